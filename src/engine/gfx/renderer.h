@@ -117,7 +117,7 @@ class Renderer {
   // the context can't run the shaders. Without a call drawing stays off.
   bool InitGl();
   void ShutdownGl();
-  bool DrawingOn() const { return m_GlReady && m_Drawing; }
+  bool DrawingOn() const;
   void SetDrawing(bool on) { m_Drawing = on; }
 
   // Builds a frame of `screenPx` and draws it when drawing is on.
@@ -138,7 +138,7 @@ class Renderer {
   TargetId CreateTarget(glm::ivec2 size);
   void ResizeTarget(TargetId target, glm::ivec2 size);
   TextureId TargetTexture(TargetId target) const;
-  TargetFormat TargetColorFormat() const { return m_TargetFormat; }
+  TargetFormat TargetColorFormat() const;
 
   MeshId CreateMesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
   // A full-screen fragment shader (GLSL ES 3.00 body after the header).
@@ -156,13 +156,11 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
  private:
-  struct Gl;
+  struct Impl;
   std::function<void(FrameContext&)> m_Source;
   FrameContext m_Frame;
-  std::unique_ptr<Gl> m_Gl;
-  bool m_GlReady = false;
+  std::unique_ptr<Impl> m_Impl;
   bool m_Drawing = true;
-  TargetFormat m_TargetFormat = TargetFormat::Rgba8;
   glm::vec4 m_ClearColor{0.f, 0.f, 0.f, 1.f};
   FrameStats m_LastStats;
 };
