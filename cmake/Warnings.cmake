@@ -3,6 +3,8 @@ target_compile_options(lumbrel_options INTERFACE
   -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
   $<$<CXX_COMPILER_ID:Clang>:-Wno-c99-designator>)
 target_include_directories(lumbrel_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(lumbrel_options INTERFACE -pthread)
+target_link_options(lumbrel_options INTERFACE -pthread)
 if(LUMBREL_SANITIZE)
   target_compile_options(lumbrel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lumbrel_options INTERFACE -fsanitize=address,undefined)

@@ -1,0 +1,106 @@
+#pragma once
+// The game's string-keyed, synchronous event bus. Listeners run in
+// registration order inside the raising call; a listener is identified by its
+// owner and a key (the method it runs), so that an equal one removes it. A
+// listener whose owner has been destroyed is skipped.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+struct EventInfo {
+  std::string Name;
+  std::any Value;
+  std::vector<std::any> ValueList;
+
+  // The single payload as T, or null when it is empty or of another type.
+  template <class T>
+  const T* Get() const {
+    return std::any_cast<T>(&Value);
+  }
+  template <class T>
+  const T* At(size_t i) const {
+    return i < ValueList.size() ? std::any_cast<T>(&ValueList[i]) : nullptr;
+  }
+};
+
+using EventCallback = std::function<void(const EventInfo&)>;
+
+class EventManager {
+ public:
+  using Key = const void*;
+
+  EventManager() = default;
+  static EventManager& Instance();
+  static bool CheckInstance();
+
+  // `owner` may be null for listeners that live as long as the process.
+  void RegisterEvent(std::string_view name, const Tracked* owner, Key key, EventCallback callback);
+  // Takes out the last listener equal to (owner, key).
+  void RemoveEvent(std::string_view name, const Tracked* owner, Key key);
+  // Takes out every listener of this owner, under every name.
+  void RemoveAll(const Tracked* owner);
+  void RemoveAllEvent() { m_EventDict.clear(); }
+
+  void TriggerEvent(std::string_view name, std::any value = {});
+  void TriggerEvent(std::string_view name, std::vector<std::any> values);
+
+  bool HasListeners(std::string_view name) const { return m_EventDict.contains(std::string(name)); }
+
+ private:
+  struct Listener {
+    const void* owner;
+    std::shared_ptr<detail::Liveness> liveness;
+    Key key;
+    EventCallback fn;
+  };
+  void Raise(std::string_view name, const EventInfo& info);
+
+  std::unordered_map<std::string, std::vector<Listener>> m_EventDict;
+};
+
+// The payload records of the bus. Fields start false, 0 or empty; the sender
+// fills them after construction.
+struct GEvent_AddDiamond {
+  bool UseAni = false;
+  bool UseIconAni = false;
+};
+struct GEvent_RefreshLifePower {
+  bool UseAni = false;
+};
+struct GEvent_UpdateGameLevel {
+  bool UseAni = false;
+};
+struct GEvent_UpdatePlayerLevel {
+  bool UseAni = false;
+};
+struct GEvent_IAP_Product {
+  bool Success = false;
+  std::string ProductId;
+};
+struct GEvent_OpenHomeScene {
+  enum class From { PanelQuit = 0, PanelFail = 1, PanelSuccess = 2, Loading = 3 };
+  From CurFrom = From::PanelQuit;
+  bool ShowAd = false;
+  bool ShowEnterDialog = false;
+};
+struct GEvent_ReviveGame {
+  bool IsNoTarget = false;
+  bool CanShuffle = false;
+  bool CanRewardFirstPlayAndPassGame = false;
+  bool Free = false;
+};
+struct GEvent_HitDiamond {
+  bool UpdateText = false;
+};
+struct GEvent_UnlockMapArea {
+  int MapAreaID = 0;
+};
+struct GEvent_UpdateFishBank {
+  bool UseAni = false;
+};
