@@ -15,7 +15,11 @@ TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 
 # The hum: brown noise kept under a few hundred hertz, breathing slowly (periods that divide the loop).
-sox -R -n -r "$RATE" -c 2 "$TMP/bed.wav" synth "$LENGTH" brownnoise \
+# Each side takes its own stretch of one noise, so the water sounds wide rather than centred.
+sox -R -n -r "$RATE" -c 1 "$TMP/noise.wav" synth "$(awk -v l="$LENGTH" 'BEGIN { print 2 * l }')" brownnoise
+sox "$TMP/noise.wav" "$TMP/left.wav" trim 0 "$LENGTH"
+sox "$TMP/noise.wav" "$TMP/right.wav" trim "$LENGTH" "$LENGTH"
+sox -M "$TMP/left.wav" "$TMP/right.wav" "$TMP/bed.wav" \
   highpass 70 lowpass 420 lowpass 420 tremolo 0.125 18 gain -6
 
 # A bubble is a short sine whose pitch rises as it shrinks, dying away fast.
