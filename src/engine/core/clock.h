@@ -1,0 +1,38 @@
+#pragma once
+// The clocks that game code reads: game time (advanced by frames), real time
+// (monotonic seconds since start), and the device's UTC and local calendar
+// time. All can be driven: the test driver runs them virtually, a test sets
+// them. The local zone is the process's (TZ).
+#include <cstdint>
+
+#include "engine/core/date_time.h"
+
+class Clock {
+ public:
+  static Clock& Get();
+
+  // Virtual clocks advance only through Advance/Skip; real ones follow the
+  // system clocks (with any shift applied).
+  void SetVirtual(bool isVirtual, DateTime utcStart = {});
+  bool IsVirtual() const { return m_Virtual; }
+
+  double GameTime() const { return m_GameTime; }  // seconds of frames run
+  double RealTime() const;                        // monotonic seconds
+  DateTime UtcNow() const;
+  DateTime LocalNow() const;
+  int64_t LocalOffsetSeconds() const;  // local - UTC at UtcNow()
+
+  // A frame of `dt` seconds: game, real and device time all move.
+  void AdvanceFrame(double dt);
+  // Real time passes without frames (the phone sleeps).
+  void Skip(double seconds);
+  // The user moves the device clock alone (may be negative).
+  void ShiftDevice(double seconds) { m_DeviceShift += seconds; }
+
+ private:
+  bool m_Virtual = false;
+  double m_GameTime = 0;
+  double m_VirtualReal = 0;
+  DateTime m_VirtualUtcStart;
+  double m_DeviceShift = 0;
+};
