@@ -7,6 +7,7 @@
 
 #include "tools/levelset/level_checks.h"
 #include "tools/levelset/level_maker.h"
+#include "tools/levelset/level_play.h"
 #include "tools/levelset/progression.h"
 
 namespace levelset {
@@ -38,6 +39,9 @@ std::vector<LevelRecord> BuildLevelRecords() {
       if (!level) continue;
       uint64_t print = LayoutFingerprint(level->layout);
       if (used.count(print) || !CheckLevel(level->record).empty()) continue;
+      // The game's own deal must find its order by the main sort, and the order must replay.
+      DealCheck deal = DealAndReplay(level->record, level->record.difficulty, kSeed + id);
+      if (deal.sort != "passed" || !deal.replayed) continue;
       used.insert(print);
       recent.push_back(SilhouetteOf(level->shape));
       if (recent.size() > kRecentShapes) recent.erase(recent.begin());
