@@ -26,9 +26,9 @@ bool GoalPlacer::InsideEdges(const Cell& big) const {
     minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
   }
   // The board is fitted to tile centres; a large cell reaches (size - 1) units
-  // further than a tile on each side, so it must keep that far inside.
-  return big.x - (big.sx - 1) >= minX && big.x + (big.sx - 1) <= maxX && big.y - (big.sy - 1) >= minY &&
-         big.y + (big.sy - 1) <= maxY;
+  // further than a tile on each side,
+  // so it keeps a further unit inside to stay off the edge.
+  return big.x - big.sx >= minX && big.x + big.sx <= maxX && big.y - big.sy >= minY && big.y + big.sy <= maxY;
 }
 
 void GoalPlacer::DropUnsupported() {

@@ -181,32 +181,36 @@ std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, uint64_t seed,
   for (int s = 0; s < static_cast<int>(shapes.size()); ++s)
     for (int p = 0; p < static_cast<int>(plans.size()); ++p) combos.push_back({s, p});
   random.Shuffle(combos);
-  for (auto [s, p] : combos) {
-    const Silhouette& shape = shapes[s];
-    if (std::find(avoid.begin(), avoid.end(), shape.name) != avoid.end()) continue;
-    Layout bottom = BottomLayer(shape);
-    if (bottom.Count() > plan.tiles - 4 || bottom.Count() < plan.tiles * kMinBottomShare) continue;
-    // The plan's first layer gives the look; the ones above shift at random.
-    StackPlan stack = plans[p];
-    for (size_t z = 1; z < stack.layers.size(); ++z)
-      stack.layers[z].parityX = random.Below(2), stack.layers[z].parityY = random.Below(2);
-    Layout layout = StackLayers(shape, stack);
-    if (layout.Count() < plan.tiles || layout.Layers() < 2) continue;
-    TrimTo(layout, plan.tiles, static_cast<Trim>(random.Below(3)), random.Next());
-    if (layout.Count() < plan.tiles - kTrimSlack || layout.Layers() < 2) continue;
-    LevelRecord record;
-    if (!PlaceGoals(plan, layout, random, record) || !EvenPlain(layout)) continue;
-    LevelRecord filled = RecordFromLayout(layout, plan.id);
-    filled.FlyCardSize = record.FlyCardSize;
-    filled.SetOtherTargetValueList = record.SetOtherTargetValueList;
-    filled.upDownCardPosList = record.upDownCardPosList;
-    filled.difficulty = plan.hard ? 2 : 1;
-    filled.HintSize = plan.hints;
-    filled.BombSize = plan.bombs;
-    filled.GoldFishSize = plan.goldFish;
-    filled.limitTime = TimeLimitFor(filled, plan.hard);
-    return MadeLevel{filled, layout, shape.name + "/" + plans[p].name};
-  }
+  // Plain blocks only when no drawn silhouette holds the planned tiles.
+  for (int pass = 0; pass < 2; ++pass)
+    for (auto [s, p] : combos) {
+      const Silhouette& shape = shapes[s];
+      if (std::find(avoid.begin(), avoid.end(), shape.name) != avoid.end()) continue;
+      bool filler = shape.name == "block" || shape.name == "bricks";
+      if (filler != (pass == 1)) continue;
+      Layout bottom = BottomLayer(shape);
+      if (bottom.Count() > plan.tiles - 4 || bottom.Count() < plan.tiles * kMinBottomShare) continue;
+      // The plan's first layer gives the look; the ones above shift at random.
+      StackPlan stack = plans[p];
+      for (size_t z = 1; z < stack.layers.size(); ++z)
+        stack.layers[z].parityX = random.Below(2), stack.layers[z].parityY = random.Below(2);
+      Layout layout = StackLayers(shape, stack);
+      if (layout.Count() < plan.tiles || layout.Layers() < 2) continue;
+      TrimTo(layout, plan.tiles, static_cast<Trim>(random.Below(3)), random.Next());
+      if (layout.Count() < plan.tiles - kTrimSlack || layout.Layers() < 2) continue;
+      LevelRecord record;
+      if (!PlaceGoals(plan, layout, random, record) || !EvenPlain(layout)) continue;
+      LevelRecord filled = RecordFromLayout(layout, plan.id);
+      filled.FlyCardSize = record.FlyCardSize;
+      filled.SetOtherTargetValueList = record.SetOtherTargetValueList;
+      filled.upDownCardPosList = record.upDownCardPosList;
+      filled.difficulty = plan.hard ? 2 : 1;
+      filled.HintSize = plan.hints;
+      filled.BombSize = plan.bombs;
+      filled.GoldFishSize = plan.goldFish;
+      filled.limitTime = TimeLimitFor(filled, plan.hard);
+      return MadeLevel{filled, layout, shape.name + "/" + plans[p].name};
+    }
   return std::nullopt;
 }
 

@@ -18,6 +18,16 @@ constexpr int kAttempts = 64;
 // A level's silhouette differs from this many levels before it.
 constexpr size_t kRecentShapes = 4;
 
+// The test player, seeing only free tiles, wins on each of these seeds.
+constexpr int kPlayerSeeds = 3;
+constexpr uint64_t kPlayerSeedStep = 7777;
+
+bool PlayerWins(const LevelRecord& level) {
+  for (int seed = 1; seed <= kPlayerSeeds; ++seed)
+    if (!PlayToEnd(level, seed * kPlayerSeedStep + level.id).won) return false;
+  return true;
+}
+
 std::string SilhouetteOf(const std::string& shape) { return shape.substr(0, shape.find('/')); }
 
 }  // namespace
@@ -41,7 +51,7 @@ std::vector<LevelRecord> BuildLevelRecords() {
       if (used.count(print) || !CheckLevel(level->record).empty()) continue;
       // The game's own deal must find its order by the main sort, and the order must replay.
       DealCheck deal = DealAndReplay(level->record, level->record.difficulty, kSeed + id);
-      if (deal.sort != "passed" || !deal.replayed) continue;
+      if (deal.sort != "passed" || !deal.replayed || !PlayerWins(level->record)) continue;
       used.insert(print);
       recent.push_back(SilhouetteOf(level->shape));
       if (recent.size() > kRecentShapes) recent.erase(recent.begin());
