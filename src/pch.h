@@ -1,12 +1,15 @@
 // Precompiled for every target: the standard library and the small, stable
 // third-party headers that nearly every file includes anyway.
 #pragma once
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +20,3 @@
 #include <utility>
 #include <variant>
 #include <vector>
-#include <fmt/format.h>
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
