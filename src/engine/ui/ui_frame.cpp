@@ -69,7 +69,11 @@ void Frame::Walk(Node& n, const glm::mat4& parent, State st) {
       Rect b = CanvasBounds(m, n.LocalRect());
       st.clip.min = glm::max(st.clip.min, b.min);
       st.clip.max = glm::min(st.clip.max, b.max);
-    } else if (auto* g = dynamic_cast<Graphic*>(c.get()); g && st.group >= 0) {
+    }
+  }
+  for (const auto& c : n.Components()) {
+    if (!c->Enabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && st.group >= 0) {
       FrameItem item{g, m, st.alpha, st.clip, CanvasBounds(m, n.LocalRect()), true, st.raycastable};
       Group& group = m_Groups[static_cast<size_t>(st.group)];
       item.raycastable = item.raycastable && group.raycasts;
