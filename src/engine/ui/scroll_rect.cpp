@@ -8,7 +8,7 @@
 namespace {
 
 constexpr float kRubberFactor = 0.55f;
-constexpr float kStopSpeed = 1.f;         // units a second under which a glide stops
+constexpr float kStopSpeed = 1.f;  // units a second under which a glide stops
 constexpr float kVelocitySmoothing = 10.f;
 
 float RubberDelta(float overStretch, float viewSize) {

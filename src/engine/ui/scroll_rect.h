@@ -11,7 +11,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_input.h"
 
-
 class ScrollRect : public Component, public DragHandler {
  public:
   enum class Movement { Unrestricted, Elastic, Clamped };

@@ -43,10 +43,11 @@ TEST(TweenLifetime, EverythingOutlivingItsOwnerIsSkippedCleanly) {
   Node& c = scene.Create("C");
   Node& owner = scene.Create("Owner");
   tween::Scale(c, 2.f, 0.2f)
-      .OnUpdate(owner, [&] {
-        ++updates;
-        owner.Destroy();
-      })
+      .OnUpdate(owner,
+                [&] {
+                  ++updates;
+                  owner.Destroy();
+                })
       .OnComplete(owner, [&] { ++completions; });
   // A button whose listener's owner is gone; a listener that destroys the
   // button's own node while it is called.

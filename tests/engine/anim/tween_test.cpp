@@ -35,9 +35,14 @@ TEST_F(TweenTest, EasesAndEndsExactlyWithFromAppliedAtOnce) {
     Ease ease;
     float at, expected;
   };
-  for (Case c : {Case{Ease::Linear, 0.5f, 0.5f}, {Ease::InQuad, 0.5f, 0.25f}, {Ease::OutCubic, 0.5f, 0.875f},
-                 {Ease::InOutQuart, 0.5f, 0.5f}, {Ease::OutBounce, 1.f, 1.f}, {Ease::OutBack, 1.f, 1.f},
-                 {Ease::Flash, 1.f, 0.f}, {Ease::InExpo, 0.f, 0.f}})
+  for (Case c : {Case{Ease::Linear, 0.5f, 0.5f},
+                 {Ease::InQuad, 0.5f, 0.25f},
+                 {Ease::OutCubic, 0.5f, 0.875f},
+                 {Ease::InOutQuart, 0.5f, 0.5f},
+                 {Ease::OutBounce, 1.f, 1.f},
+                 {Ease::OutBack, 1.f, 1.f},
+                 {Ease::Flash, 1.f, 0.f},
+                 {Ease::InExpo, 0.f, 0.f}})
     EXPECT_NEAR(tween::Evaluate(c.ease, c.at), c.expected, 1e-4f) << static_cast<int>(c.ease);
   EXPECT_GT(tween::Evaluate(Ease::OutBack, 0.7f), 1.f);  // overshoots
 }
@@ -45,8 +50,9 @@ TEST_F(TweenTest, EasesAndEndsExactlyWithFromAppliedAtOnce) {
 TEST_F(TweenTest, SequenceRunsStepsInOrderAndNests) {
   std::vector<std::string> log;
   auto inner = tween::NewSequence();
-  inner.Append(tween::LocalMoveX(node, 10.f, 0.2f).Ease(Ease::Linear))
-      .AppendCallback(node, [&] { log.push_back("inner"); });
+  inner.Append(tween::LocalMoveX(node, 10.f, 0.2f).Ease(Ease::Linear)).AppendCallback(node, [&] {
+    log.push_back("inner");
+  });
   auto seq = tween::NewSequence();
   seq.Append(tween::Scale(node, 3.f, 0.2f))
       .Join(tween::Rotate(node, {0, 0, 90}, 0.2f))

@@ -2,12 +2,16 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_frame.h"
 
 namespace {
 
-struct Recorder : Component, PointerDownHandler, PointerUpHandler, PointerClickHandler, PointerEnterHandler,
+struct Recorder : Component,
+                  PointerDownHandler,
+                  PointerUpHandler,
+                  PointerClickHandler,
+                  PointerEnterHandler,
                   DragHandler {
   std::vector<std::string>* log = nullptr;
   void Note(const char* what) { log->push_back(GetNode().Name() + ":" + what); }
@@ -109,8 +113,8 @@ TEST_F(PointerTest, DownOnPressClickOnReleaseInsideAndDrags) {
   Move({-300 + input::kDragThreshold / 2, 0});
   Move({300, 0});  // past the threshold, and entering the other tile while dragging
   input::Release();
-  EXPECT_EQ(log, (std::vector<std::string>{"Tile:enter", "Tile:down", "Tile:exit", "Other:enter", "Tile:begin",
-                                           "Tile:drag", "Tile:up", "Tile:end", "Other:exit"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Tile:enter", "Tile:down", "Tile:exit", "Other:enter",
+                                           "Tile:begin", "Tile:drag", "Tile:up", "Tile:end", "Other:exit"}));
   EXPECT_EQ(input::CanvasPosition(), glm::vec2(300, 0));
 
   // A press on the child icon reaches the tile; a disabled handler hears nothing.
