@@ -1,0 +1,73 @@
+#pragma once
+// The base of everything the UI draws: a colour, a mesh built in the node's
+// own space, and the raycast settings that decide whether taps reach it.
+// Graphics live on nodes under a Canvas; the frame builder visits them in
+// draw order and asks each to emit its mesh into the frame's draw list.
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
+// A mesh in the graphic's local space: quads (four vertices each, corners
+// bottom-left, bottom-right, top-right, top-left) drawn with one texture.
+struct UiMesh {
+  std::vector<gfx::Vertex> vertices;
+  std::vector<uint32_t> indices;  // empty: the vertices are plain quads
+  gfx::TextureId texture = 0;
+  gfx::Shader shader = gfx::Shader::Sprite;
+  gfx::Blend blend = gfx::Blend::Normal;
+  gfx::TextStyle text;
+  void Clear() { vertices.clear(), indices.clear(); }
+  void AddQuad(Rect r, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
+};
+
+// A component on the same node that rewrites the mesh each time it is
+// rebuilt (text effects: gradients, spacing, waves).
+class MeshModifier : public Component {
+ public:
+  virtual void ModifyMesh(UiMesh& mesh) = 0;
+};
+
+class Graphic : public Component {
+ public:
+  glm::vec4 Color() const { return m_Color; }
+  void SetColor(glm::vec4 c);
+  float Alpha() const { return m_Color.a; }
+  void SetAlpha(float a) { SetColor({m_Color.r, m_Color.g, m_Color.b, a}); }
+
+  // Whether taps can hit this graphic.
+  bool raycastTarget = true;
+  // Taps count only inside this rectangle (local space) when set.
+  std::optional<Rect> hitRect;
+  // A custom test on the local point (a mask's hole lets taps through).
+  // Skipped once its owner is gone.
+  void SetHitTest(const Tracked& owner, std::function<bool(glm::vec2 local)> test);
+  void ClearHitTest() { m_HitTest = nullptr, m_HitOwner.reset(); }
+  bool HitsLocal(glm::vec2 local) const;
+
+  // Marks the mesh for rebuilding before the next draw.
+  void SetDirty() { m_Dirty = true; }
+  // The current mesh, rebuilt first when dirty or when the size changed.
+  const UiMesh& Mesh();
+
+  // Emits the mesh transformed by `toCanvas` with the inherited alpha.
+  virtual void Emit(gfx::DrawList& out, const glm::mat4& toCanvas, float alpha, const gfx::Clip& clip);
+
+ protected:
+  // Fills the mesh in local space; the base draws the rectangle untextured.
+  virtual void Build(UiMesh& mesh);
+  glm::vec4 m_Color{1.f};
+
+ private:
+  UiMesh m_Mesh;
+  glm::vec2 m_BuiltSize{-1.f};
+  bool m_Dirty = true;
+  std::function<bool(glm::vec2)> m_HitTest;
+  std::shared_ptr<detail::Liveness> m_HitOwner;
+};
