@@ -1,0 +1,297 @@
+#include "engine/audio/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace audio {
+namespace {
+
+constexpr int kChannelCount = 2;
+constexpr int kPlayForever = -1;
+
+struct ChunkFree {
+  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+struct MusicFree {
+  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
+using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
+
+int Millis(float seconds) { return static_cast<int>(std::max(0.f, seconds) * 1000.f + 0.5f); }
+int MixerVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
+std::string ClipName(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+enum class MusicState { Stopped, Playing, Paused };
+
+struct Channel {
+  uint64_t serial = 0;  // which playing owns the channel; 0 before the first
+  float volume = 1.f;
+  bool silentLoop = false;  // a loop that counts as sounding while no device is open
+};
+
+}  // namespace
+
+struct AudioDevice::Impl {
+  AudioOptions options;
+  bool open = false;
+  bool appPaused = false;
+  Listener listener;
+  std::array<float, 3> volumes{1.f, 1.f, 1.f};
+  std::unordered_map<std::string, ChunkPtr> chunks;
+  std::unordered_map<std::string, MusicPtr> musics;
+  std::unordered_set<std::string> silentClips;  // files known to exist, when no device is open
+  std::vector<Channel> channels;                // the effect channels, then the ambience ones
+  uint64_t nextSerial = 1;
+  MusicState music = MusicState::Stopped;
+
+  bool Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      logging::Warn("audio: no sound device ({}); running silently", SDL_GetError());
+      return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, kChannelCount, options.bufferFrames) != 0) {
+      logging::Warn("audio: cannot open the mixer ({}); running silently", Mix_GetError());
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    Mix_AllocateChannels(static_cast<int>(channels.size()));
+    return true;
+  }
+
+  void Close() {
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    chunks.clear();
+    musics.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open = false;
+  }
+
+  float BusVolume(audio::Bus bus) const { return volumes[static_cast<size_t>(bus)]; }
+
+  void Notify(const std::string& path) {
+    if (!listener) return;
+    logging::Guard("audio listener", [&] { listener(ClipName(path)); });
+  }
+
+  bool KnownSilently(const std::string& path) {
+    if (silentClips.contains(path)) return true;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    silentClips.insert(path);
+    return true;
+  }
+
+  Mix_Chunk* Chunk(const std::string& path) {
+    if (auto found = chunks.find(path); found != chunks.end()) return found->second.get();
+    ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+    if (!chunk) return nullptr;
+    return chunks.emplace(path, std::move(chunk)).first->second.get();
+  }
+
+  Mix_Music* Music(const std::string& path) {
+    if (auto found = musics.find(path); found != musics.end()) return found->second.get();
+    MusicPtr track(Mix_LoadMUS(path.c_str()));
+    if (!track) return nullptr;
+    return musics.emplace(path, std::move(track)).first->second.get();
+  }
+
+  bool Busy(int index) const { return open ? Mix_Playing(index) != 0 : channels[index].silentLoop; }
+
+  // A free channel of the range, else the one whose clip started longest ago.
+  int PickChannel(int first, int count) const {
+    int oldest = first;
+    for (int index = first; index < first + count; ++index) {
+      if (!Busy(index)) return index;
+      if (channels[index].serial < channels[oldest].serial) oldest = index;
+    }
+    return oldest;
+  }
+
+  void ApplyVolume(int index) {
+    if (open)
+      Mix_Volume(index,
+                 MixerVolume(BusVolume(Bus::Master) * BusVolume(Bus::Effects) * channels[index].volume));
+  }
+
+  void ApplyMusicVolume() {
+    if (open) Mix_VolumeMusic(MixerVolume(BusVolume(Bus::Master) * BusVolume(Bus::Music)));
+  }
+
+  PlayHandle Play(const std::string& path, int first, int count, float volume, bool loop) {
+    Mix_Chunk* chunk = nullptr;
+    if (open ? !(chunk = Chunk(path)) : !KnownSilently(path)) return {};
+    const int index = PickChannel(first, count);
+    Channel& channel = channels[index];
+    channel = {.serial = nextSerial++, .volume = volume, .silentLoop = !open && loop};
+    if (open) {
+      Mix_HaltChannel(index);
+      ApplyVolume(index);
+      if (Mix_PlayChannel(index, chunk, loop ? kPlayForever : 0) < 0) {
+        logging::Warn("audio: cannot play {} ({})", path, Mix_GetError());
+        return {};
+      }
+      if (appPaused) Mix_Pause(index);
+    }
+    Notify(path);
+    return {.channel = index, .serial = channel.serial};
+  }
+
+  bool Owns(PlayHandle handle) const {
+    return handle && handle.channel < static_cast<int>(channels.size()) &&
+           channels[handle.channel].serial == handle.serial;
+  }
+
+  void Halt(int index) {
+    channels[index].silentLoop = false;
+    if (open) Mix_HaltChannel(index);
+  }
+};
+
+AudioDevice::AudioDevice(AudioOptions options) : m_Impl(std::make_unique<Impl>()) {
+  options.effectChannels = std::max(1, options.effectChannels);
+  options.ambienceChannels = std::max(1, options.ambienceChannels);
+  m_Impl->options = options;
+  m_Impl->channels.resize(static_cast<size_t>(options.effectChannels + options.ambienceChannels));
+  m_Impl->open = m_Impl->Open();
+  m_Impl->ApplyMusicVolume();
+}
+
+AudioDevice::~AudioDevice() { m_Impl->Close(); }
+
+bool AudioDevice::IsOpen() const { return m_Impl->open; }
+
+bool AudioDevice::Load(const std::string& path) {
+  return m_Impl->open ? m_Impl->Chunk(path) != nullptr : m_Impl->KnownSilently(path);
+}
+
+size_t AudioDevice::CachedClips() const {
+  return m_Impl->open ? m_Impl->chunks.size() + m_Impl->musics.size() : m_Impl->silentClips.size();
+}
+
+bool AudioDevice::PlayMusic(const std::string& path, bool loop, float fadeSeconds) {
+  Impl& impl = *m_Impl;
+  if (impl.open) {
+    Mix_Music* track = impl.Music(path);
+    if (!track) return false;
+    const int loops = loop ? kPlayForever : 1;
+    const int result =
+        fadeSeconds > 0.f ? Mix_FadeInMusic(track, loops, Millis(fadeSeconds)) : Mix_PlayMusic(track, loops);
+    if (result != 0) {
+      logging::Warn("audio: cannot play music {} ({})", path, Mix_GetError());
+      return false;
+    }
+    if (impl.appPaused) Mix_PauseMusic();
+  } else if (!impl.KnownSilently(path)) {
+    return false;
+  }
+  impl.music = MusicState::Playing;
+  impl.Notify(path);
+  return true;
+}
+
+void AudioDevice::StopMusic(float fadeSeconds) {
+  m_Impl->music = MusicState::Stopped;
+  if (!m_Impl->open) return;
+  if (fadeSeconds > 0.f && !m_Impl->appPaused) {
+    Mix_FadeOutMusic(Millis(fadeSeconds));
+  } else {
+    Mix_HaltMusic();
+  }
+}
+
+void AudioDevice::PauseMusic() {
+  if (m_Impl->music != MusicState::Playing) return;
+  m_Impl->music = MusicState::Paused;
+  if (m_Impl->open) Mix_PauseMusic();
+}
+
+void AudioDevice::ResumeMusic() {
+  if (m_Impl->music != MusicState::Paused) return;
+  m_Impl->music = MusicState::Playing;
+  if (m_Impl->open && !m_Impl->appPaused) Mix_ResumeMusic();
+}
+
+bool AudioDevice::IsMusicPlaying() const {
+  // A track that was not looped ends by itself; the mixer alone knows when.
+  return m_Impl->music == MusicState::Playing && (!m_Impl->open || Mix_PlayingMusic() != 0);
+}
+
+bool AudioDevice::IsMusicPaused() const { return m_Impl->music == MusicState::Paused; }
+
+PlayHandle AudioDevice::PlayEffect(const std::string& path, float volume, bool loop) {
+  return m_Impl->Play(path, 0, m_Impl->options.effectChannels, volume, loop);
+}
+
+void AudioDevice::Stop(PlayHandle handle) {
+  if (m_Impl->Owns(handle)) m_Impl->Halt(handle.channel);
+}
+
+bool AudioDevice::IsPlaying(PlayHandle handle) const {
+  return m_Impl->Owns(handle) && m_Impl->Busy(handle.channel);
+}
+
+void AudioDevice::StopAllEffects() {
+  for (int index = 0; index < m_Impl->options.effectChannels; ++index) m_Impl->Halt(index);
+}
+
+PlayHandle AudioDevice::PlayAmbience(const std::string& path, float volume) {
+  const AudioOptions& options = m_Impl->options;
+  return m_Impl->Play(path, options.effectChannels, options.ambienceChannels, volume, true);
+}
+
+void AudioDevice::StopAmbience() {
+  const AudioOptions& options = m_Impl->options;
+  for (int index = options.effectChannels; index < options.effectChannels + options.ambienceChannels;
+       ++index) {
+    m_Impl->Halt(index);
+  }
+}
+
+void AudioDevice::SetVolume(Bus bus, float volume) {
+  m_Impl->volumes[static_cast<size_t>(bus)] = std::clamp(volume, 0.f, 1.f);
+  m_Impl->ApplyMusicVolume();
+  for (int index = 0; index < static_cast<int>(m_Impl->channels.size()); ++index) m_Impl->ApplyVolume(index);
+}
+
+float AudioDevice::Volume(Bus bus) const { return m_Impl->BusVolume(bus); }
+
+void AudioDevice::PauseAll() {
+  if (m_Impl->appPaused) return;
+  m_Impl->appPaused = true;
+  if (!m_Impl->open) return;
+  Mix_Pause(-1);
+  Mix_PauseMusic();
+}
+
+void AudioDevice::ResumeAll() {
+  if (!m_Impl->appPaused) return;
+  m_Impl->appPaused = false;
+  if (!m_Impl->open) return;
+  Mix_Resume(-1);
+  // Music that the game itself paused stays paused.
+  if (m_Impl->music == MusicState::Playing) Mix_ResumeMusic();
+}
+
+bool AudioDevice::IsPausedAll() const { return m_Impl->appPaused; }
+
+void AudioDevice::SetListener(Listener listener) { m_Impl->listener = std::move(listener); }
+
+}  // namespace audio
