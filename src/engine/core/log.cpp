@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace logging {
 namespace {
 bool g_Quiet = false;
 std::function<void(LogLevel, std::string_view)> g_Sink;
+std::vector<std::string> g_RecentErrors;
+constexpr size_t kRecentErrorLimit = 200;
 }  // namespace
 
 Counters& GetCounters() {
@@ -15,7 +18,11 @@ Counters& GetCounters() {
 }
 
 void Write(LogLevel level, std::string_view text) {
-  if (level == LogLevel::Error) ++GetCounters().errors;
+  if (level == LogLevel::Error) {
+    ++GetCounters().errors;
+    if (g_RecentErrors.size() >= kRecentErrorLimit) g_RecentErrors.erase(g_RecentErrors.begin());
+    g_RecentErrors.emplace_back(text);
+  }
   if (g_Sink) g_Sink(level, text);
   if (level == LogLevel::Info && g_Quiet) return;
   const char* tag = level == LogLevel::Error ? "E" : level == LogLevel::Warning ? "W" : "I";
@@ -36,6 +43,8 @@ void Guard(std::string_view where, const std::function<void()>& fn) {
     CountException(where, nullptr);
   }
 }
+
+std::vector<std::string> RecentErrors() { return g_RecentErrors; }
 
 void SetQuiet(bool quiet) { g_Quiet = quiet; }
 void SetSink(std::function<void(LogLevel, std::string_view)> sink) { g_Sink = std::move(sink); }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -39,6 +40,9 @@ Counters& GetCounters();
 // listener) goes through here.
 void Guard(std::string_view where, const std::function<void()>& fn);
 void CountException(std::string_view where, const std::exception* e);
+
+// The error lines written so far (the latest 200).
+std::vector<std::string> RecentErrors();
 
 void SetQuiet(bool quiet);  // suppresses info lines on the console
 void SetSink(std::function<void(LogLevel, std::string_view)> sink);

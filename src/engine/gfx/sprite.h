@@ -27,7 +27,7 @@ struct Sprite {
 const Sprite* FindSprite(std::string_view key);
 // Whether a sprite exists, without counting a miss.
 bool HasSprite(std::string_view key);
-// Keys asked for and absent, for the driver's stats.
+// Distinct keys asked for and absent, for the driver's stats.
 int64_t MissingCount();
 
 }  // namespace gfx

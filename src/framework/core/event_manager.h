@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "framework/data/prop_type.h"
 
 struct EventInfo {
   std::string Name;
@@ -74,6 +75,10 @@ struct GEvent_RefreshLifePower {
   bool UseAni = false;
 };
 struct GEvent_UpdateGameLevel {
+  bool UseAni = false;
+};
+struct GEvent_UpdateGameProp {
+  std::vector<PropType> PropTypeList;
   bool UseAni = false;
 };
 struct GEvent_UpdatePlayerLevel {

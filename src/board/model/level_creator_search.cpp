@@ -1,0 +1,329 @@
+// The removal-order search: a depth-first search with undo on the shared
+// board, its steps tried in priority order and their candidates in a fresh
+// random order. Each attempt has a node budget; attempts restart with new
+// random orders, then fall back to one-pair steps and the fallback sorts.
+#include <algorithm>
+
+#include "board/model/level_creator.h"
+#include "engine/core/random.h"
+
+namespace {
+
+// Search nodes one attempt may visit before it gives up and restarts.
+constexpr int kNodeBudget = 1500;
+// Attempts of the main sort taking several pairs a step, then one at a time.
+constexpr int kPassedRestarts = 3;
+constexpr int kOnePairRestarts = 3;
+// Attempts of each fallback sort.
+constexpr int kFallbackRestarts = 2;
+// The checker's single attempt.
+constexpr int kCheckerBudget = 20000;
+// From this difficulty on, a common-pair step takes one pair.
+constexpr int kOnePairDifficulty = 4;
+constexpr int kThreePairDifficulty = 2;
+
+bool IsCommonKind(SpecialType t) {
+  return t == SpecialType::None || t == SpecialType::Multilayer || t == SpecialType::TurnOverTarget ||
+         t == SpecialType::GoldFish;
+}
+
+}  // namespace
+
+bool LevelCreator::RunSort(SortKind kind, const Attempt& attempt) {
+  passedList.clear();
+  m_Attempt = attempt;
+  m_NodeLimit = m_Nodes + attempt.budget;
+  m_Aborted = false;
+  if (m_RemainPosList.empty()) return true;
+  return Sort(kind);
+}
+
+bool LevelCreator::Sort(SortKind kind) {
+  if (m_RemainPosList.empty()) return true;
+  if (++m_Nodes > m_NodeLimit) {
+    m_Aborted = true;
+    return false;
+  }
+  if (StepFish(kind) || m_Aborted) return !m_Aborted;
+  if (StepSingles(kind, m_ShowSingleTargetList) || m_Aborted) return !m_Aborted;
+  if (StepDoubleTargets(kind) || m_Aborted) return !m_Aborted;
+  switch (kind) {
+    case SortKind::Passed:
+      if (StepSingles(kind, m_ShowSinglePropList) || m_Aborted) return !m_Aborted;
+      if (StepCommonPair(kind) || m_Aborted) return !m_Aborted;
+      return StepOneDoubleTarget(kind);
+    case SortKind::Revive:
+    case SortKind::ReviveCheck:
+      if (StepCommonPair(kind) || m_Aborted) return !m_Aborted;
+      if (StepCreateSingleProp(kind) || m_Aborted) return !m_Aborted;
+      return kind == SortKind::Revive && StepOneDoubleTarget(kind);
+    case SortKind::Dead:
+      if (StepCommonPair(kind) || m_Aborted) return !m_Aborted;
+      if (m_SinglePropTypeList.empty() ? StepDiePair(kind) : StepCreateSingleProp(kind)) return true;
+      if (m_Aborted) return false;
+      return StepOneDoubleTarget(kind);
+    case SortKind::CommonPass:
+      if (StepValueCommonPair(kind) || m_Aborted) return !m_Aborted;
+      return StepSingles(kind, m_ShowSinglePropList);
+  }
+  return false;
+}
+
+bool LevelCreator::Take(PosPair entry) {
+  passedList.push_back(entry);
+  Remove(entry);
+  return true;
+}
+
+bool LevelCreator::StepFish(SortKind kind) {
+  if (m_ShowFishPond == NullV3Int || m_ShowInPondFishList.empty()) return false;
+  Vector3Int pond = m_ShowFishPond;
+  for (Vector3Int fish : CloneRandomList(m_ShowInPondFishList)) {
+    PosPair entry{fish, LiveFishCount() == 1 ? pond : NullV3Int};
+    Take(entry);
+    if (Sort(kind)) return true;
+    passedList.pop_back();
+    Restore(entry);
+    if (m_Aborted) return false;
+  }
+  return false;
+}
+
+bool LevelCreator::StepSingles(SortKind kind, const std::vector<Vector3Int>& list) {
+  if (list.empty()) return false;
+  for (Vector3Int p : CloneRandomList(list)) {
+    PosPair entry{p, NullV3Int};
+    Take(entry);
+    if (Sort(kind)) return true;
+    passedList.pop_back();
+    Restore(entry);
+    if (m_Aborted) return false;
+  }
+  return false;
+}
+
+bool LevelCreator::StepDoubleTargets(SortKind kind) {
+  if (m_ShowDoubleTargetList.size() < 2) return false;
+  std::vector<Vector3Int> list = CloneRandomList(m_ShowDoubleTargetList);
+  for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t j = i + 1; j < list.size(); ++j) {
+      PosPair entry{list[i], list[j]};
+      Take(entry);
+      if (Sort(kind)) return true;
+      passedList.pop_back();
+      Restore(entry);
+      if (m_Aborted) return false;
+    }
+  }
+  return false;
+}
+
+bool LevelCreator::StepCommonPair(SortKind kind) {
+  if (m_ShowCommonList.size() < 2) return false;
+  std::vector<Vector3Int> list = CloneRandomList(m_ShowCommonList);
+  size_t n = list.size();
+  int pairs = 1;
+  if (!m_Attempt.onePair && m_Difficulty < kOnePairDifficulty && n >= 4)
+    pairs = (m_Difficulty <= kThreePairDifficulty && n >= 6) ? 3 : 2;
+  return TakeCommonPairs(kind, list, 0, pairs);
+}
+
+bool LevelCreator::TakeCommonPairs(SortKind kind, const std::vector<Vector3Int>& list, size_t start,
+                                   int pairsLeft) {
+  size_t n = list.size();
+  for (size_t i = start; i < n; ++i) {
+    for (size_t j = i + 1; j < n; ++j) {
+      // A pair after which no further pair of this step fits is not tried.
+      if (pairsLeft > 1 && n - (j + 1) < 2) continue;
+      PosPair entry{list[i], list[j]};
+      Take(entry);
+      bool done = pairsLeft > 1 ? TakeCommonPairs(kind, list, j + 1, pairsLeft - 1) : Sort(kind);
+      if (done) return true;
+      passedList.pop_back();
+      Restore(entry);
+      if (m_Aborted) return false;
+    }
+  }
+  return false;
+}
+
+bool LevelCreator::StepValueCommonPair(SortKind kind) {
+  if (m_ShowCommonList.size() < 2) return false;
+  std::vector<std::pair<int, std::vector<Vector3Int>>> groups;
+  for (Vector3Int p : m_ShowCommonList) {
+    int face = Card(p)->Value();
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == face; });
+    if (it == groups.end()) {
+      groups.push_back({face, {p}});
+    } else {
+      it->second.push_back(p);
+    }
+  }
+  for (auto& [face, members] : groups) {
+    if (members.size() < 2) continue;
+    std::vector<Vector3Int> list = CloneRandomList(members);
+    for (size_t i = 0; i < list.size(); ++i) {
+      for (size_t j = i + 1; j < list.size(); ++j) {
+        PosPair entry{list[i], list[j]};
+        Take(entry);
+        if (Sort(kind)) return true;
+        passedList.pop_back();
+        Restore(entry);
+        if (m_Aborted) return false;
+      }
+    }
+  }
+  return false;
+}
+
+bool LevelCreator::StepCreateSingleProp(SortKind kind) {
+  if (m_SinglePropTypeList.empty()) return false;
+  // Only a plain tile may become a prop: a multilayer or turned-over tile
+  // would lose its goal.
+  auto it = std::find_if(m_ShowCommonList.begin(), m_ShowCommonList.end(),
+                         [&](Vector3Int p) { return Card(p)->GetSpecialType() == SpecialType::None; });
+  if (it == m_ShowCommonList.end()) return false;
+  Vector3Int pos = *it;
+  CreateSingleProp(pos);
+  PosPair entry{pos, NullV3Int};
+  Take(entry);
+  if (Sort(kind)) return true;
+  passedList.pop_back();
+  Restore(entry);
+  RestoreSingleProp(*Card(pos));
+  return false;
+}
+
+bool LevelCreator::StepDiePair(SortKind kind) {
+  if (m_ShowCommonList.empty()) return false;
+  Vector3Int first = m_ShowCommonList.front();
+  std::vector<Vector3Int> others;
+  for (Vector3Int p : m_RemainPosList)
+    if (p != first) others.push_back(p);
+  // With nothing else left the tile leaves alone.
+  Vector3Int second =
+      others.empty() ? NullV3Int : others[Random::Shared().Range(0, static_cast<int>(others.size()))];
+  PosPair entry{first, second};
+  Take(entry);
+  if (Sort(kind)) return true;
+  passedList.pop_back();
+  Restore(entry);
+  return false;
+}
+
+bool LevelCreator::CanLeaveDoubleTargetAlone() const {
+  if (m_Attempt.loneDoubleTarget) return true;
+  int live = 0;
+  for (Vector3Int p : m_RemainPosList)
+    if (SpecialTypeManager::IsTypePairTarget(Card(p)->GetSpecialType())) ++live;
+  return live % 2 == 1;
+}
+
+bool LevelCreator::StepOneDoubleTarget(SortKind kind) {
+  if (m_ShowDoubleTargetList.empty()) return false;
+  if (kind != SortKind::Dead && !CanLeaveDoubleTargetAlone()) return false;
+  return StepSingles(kind, m_ShowDoubleTargetList);
+}
+
+int LevelCreator::LiveFishCount() const {
+  int live = 0;
+  for (Vector3Int p : m_AllFishTargetList)
+    if (CardData* c = Card(p); c && c->IsLive()) ++live;
+  return live;
+}
+
+bool LevelCreator::OrderIsPossible() const {
+  int units = 0;
+  bool pond = false;
+  for (Vector3Int p : m_RemainPosList) {
+    CardData* c = Card(p);
+    if (IsCommonKind(c->GetSpecialType()))
+      units += c->GetSpecialType() == SpecialType::Multilayer ? std::max(c->ValueCount(), 0) : 1;
+    pond = pond || c->GetSpecialType() == SpecialType::Fishpond;
+  }
+  if (pond && LiveFishCount() == 0) return false;
+  return units % 2 == 0;
+}
+
+bool LevelCreator::FindOrder() {
+  m_Nodes = 0;
+  bool possible = OrderIsPossible();
+  for (int i = 0; possible && i < kPassedRestarts + kOnePairRestarts; ++i) {
+    bool last = i == kPassedRestarts + kOnePairRestarts - 1;
+    if (RunSort(SortKind::Passed,
+                {.budget = kNodeBudget, .onePair = i >= kPassedRestarts, .loneDoubleTarget = last})) {
+      m_Report.sort = "passed";
+      m_Report.nodes = m_Nodes;
+      return true;
+    }
+  }
+  // The fallbacks place props themselves: every placed one turns plain again.
+  while (!m_SinglePropPosList.empty()) {
+    CardData* c = Card(m_SinglePropPosList.back());
+    if (!c) {
+      m_SinglePropPosList.pop_back();
+      continue;
+    }
+    RestoreSingleProp(*c);
+  }
+  for (Vector3Int p : m_ShowSinglePropList) m_ShowCommonList.push_back(p);
+  m_ShowSinglePropList.clear();
+  for (int i = 0; i < kFallbackRestarts; ++i) {
+    if (RunSort(SortKind::Revive, {.budget = kNodeBudget, .onePair = i > 0})) {
+      PlaceLeftoverProps();
+      m_Report.sort = "revive";
+      m_Report.nodes = m_Nodes;
+      return true;
+    }
+  }
+  for (int i = 0; i < kFallbackRestarts; ++i) {
+    if (RunSort(SortKind::Dead, {.budget = kNodeBudget, .onePair = i > 0})) {
+      m_Report.sort = "dead";
+      m_Report.nodes = m_Nodes;
+      return true;
+    }
+  }
+  passedList.clear();
+  m_Report.sort = "dead";
+  m_Report.nodes = m_Nodes;
+  return false;
+}
+
+void LevelCreator::PlaceLeftoverProps() {
+  size_t times = m_SinglePropTypeList.size() / 2;
+  for (size_t t = 0; t < times; ++t) {
+    // Both tiles must be plain, or a multilayer tile would lose its goal.
+    std::vector<size_t> plain;
+    for (size_t i = 0; i < passedList.size(); ++i) {
+      const PosPair& e = passedList[i];
+      CardData* a = Card(e.first);
+      CardData* b = e.second == NullV3Int ? nullptr : Card(e.second);
+      if (a && b && a->GetSpecialType() == SpecialType::None && b->GetSpecialType() == SpecialType::None)
+        plain.push_back(i);
+    }
+    if (plain.empty()) return;
+    size_t at = plain[Random::Shared().Range(0, static_cast<int>(plain.size()))];
+    PosPair e = passedList[at];
+    CreateSingleProp(e.first);
+    CreateSingleProp(e.second);
+    passedList[at] = {e.second, NullV3Int};
+    passedList.insert(passedList.begin() + static_cast<std::ptrdiff_t>(at) + 1, {e.first, NullV3Int});
+  }
+}
+
+std::vector<PosPair> LevelCreator::GetCommonPairList() {
+  m_Report = {};
+  m_Nodes = 0;
+  RunSort(SortKind::CommonPass, {.budget = kCheckerBudget});
+  m_Report.sort = "fixed";
+  m_Report.nodes = m_Nodes;
+  m_Report.order = passedList;
+  std::vector<PosPair> out;
+  for (const PosPair& e : passedList) {
+    CardData* a = Card(e.first);
+    CardData* b = e.second == NullV3Int ? nullptr : Card(e.second);
+    if (a && b && a->GetSpecialType() == SpecialType::None && b->GetSpecialType() == SpecialType::None)
+      out.push_back(e);
+  }
+  return out;
+}

@@ -1,0 +1,110 @@
+// Booster tiles placed on common pairs of the first deal when play starts.
+#include <algorithm>
+#include <any>
+
+#include "board/model/level_data.h"
+#include "engine/core/random.h"
+#include "framework/core/event_manager.h"
+
+namespace {
+
+template <class T>
+T DrawFrom(std::vector<T>& list) {
+  int at = Random::Shared().Range(0, static_cast<int>(list.size()));
+  T v = list[at];
+  list.erase(list.begin() + at);
+  return v;
+}
+
+}  // namespace
+
+void LevelData::CommonToSpecial(Vector3Int pos, SpecialType kind, std::vector<Vector3Int>& changed,
+                                int& removedCount) {
+  CardData* c = Card(pos);
+  if (!c) return;
+  changed.push_back(pos);
+  c->SetSpecialType(kind);
+  if (kind != SpecialType::GoldFish) ++removedCount;
+}
+
+std::optional<PosPair> LevelData::RandomTopOneProp(bool remove) {
+  auto dry = [&](Vector3Int p) { return !Card(p)->HasWaterDrop(); };
+  // The pairs that hold a top tile and no water drop; drawing a top tile at
+  // random until one fits picks among exactly these, but always ends.
+  std::vector<Vector3Int> tops;
+  for (Vector3Int t : m_TopPosList) {
+    bool fits = std::any_of(m_CommonPairList.begin(), m_CommonPairList.end(), [&](const PosPair& e) {
+      return (e.first == t || e.second == t) && dry(e.first) && dry(e.second);
+    });
+    if (fits) tops.push_back(t);
+  }
+  if (tops.empty()) return std::nullopt;
+  Vector3Int top = tops[Random::Shared().Range(0, static_cast<int>(tops.size()))];
+  for (size_t i = 0; i < m_CommonPairList.size(); ++i) {
+    const PosPair e = m_CommonPairList[i];
+    if ((e.first != top && e.second != top) || !dry(e.first) || !dry(e.second)) continue;
+    if (remove) m_CommonPairList.erase(m_CommonPairList.begin() + static_cast<std::ptrdiff_t>(i));
+    return e;
+  }
+  return std::nullopt;
+}
+
+std::optional<PosPair> LevelData::TakeCommonPair(bool preferTop) {
+  if (preferTop)
+    if (auto top = RandomTopOneProp(true)) return top;
+  if (m_CommonPairList.empty()) return std::nullopt;
+  return DrawFrom(m_CommonPairList);
+}
+
+std::vector<Vector3Int> LevelData::ChangeLevelProp(const KindCounts& boosters) {
+  std::vector<SpecialType> kinds;
+  for (const auto& [kind, count] : boosters) kinds.insert(kinds.end(), std::max(count, 0), kind);
+  std::vector<std::pair<SpecialType, SpecialType>> swapPairs, kindPairs;
+  for (size_t i = 0; i + 1 < kinds.size(); i += 2) {
+    bool swap = kinds[i] == SpecialType::Swap || kinds[i + 1] == SpecialType::Swap;
+    (swap ? swapPairs : kindPairs).push_back({kinds[i], kinds[i + 1]});
+  }
+  std::vector<Vector3Int> changed;
+  int removedCount = 0;
+
+  std::vector<PosPair> groups[4];  // A, B, C, D in the order they are used
+  if (!swapPairs.empty()) {
+    for (const PosPair& e : m_CommonPairList) {
+      int za = e.first.z;
+      int zb = e.second.z;
+      if (za == 0 && zb == 0)
+        groups[0].push_back(e);
+      else if (za > 0 && zb == 0)
+        groups[3].push_back(e);
+      else if (std::max(za, zb) == 1)
+        groups[1].push_back(e);
+      else
+        groups[2].push_back(e);
+    }
+  }
+  for (const auto& [first, second] : swapPairs) {
+    std::vector<PosPair>* source = nullptr;
+    for (auto& g : groups)
+      if (!source && !g.empty()) source = &g;
+    if (!source) break;  // fewer boosters when the common pairs run out
+    PosPair e = DrawFrom(*source);
+    CommonToSpecial(e.first, first, changed, removedCount);
+    CommonToSpecial(e.second, second, changed, removedCount);
+    std::erase(m_CommonPairList, e);
+  }
+  std::vector<SpecialType> leaders;
+  for (const auto& [first, second] : kindPairs) {
+    bool firstOfKind = std::find(leaders.begin(), leaders.end(), first) == leaders.end();
+    leaders.push_back(first);
+    auto e = TakeCommonPair(firstOfKind);
+    if (!e) break;
+    CommonToSpecial(e->first, first, changed, removedCount);
+    CommonToSpecial(e->second, second, changed, removedCount);
+  }
+  if (auto* goal = m_TargetDataDic.Find(SpecialType::None)) {
+    (*goal)->m_Count -= removedCount;
+    EventManager::Instance().TriggerEvent("UpdateTargetData",
+                                          std::vector<std::any>{SpecialType::None, (*goal)->m_Count});
+  }
+  return changed;
+}

@@ -1,0 +1,137 @@
+#include "engine/gfx/renderer.h"
+
+#include <stb_image_write.h>
+
+#include "engine/core/log.h"
+#include "engine/gfx/renderer_impl.h"
+#include "engine/gfx/texture_store.h"
+
+namespace gfx {
+
+Renderer& Renderer::Get() {
+  static Renderer renderer;
+  return renderer;
+}
+
+Renderer::Renderer() : m_Impl(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::SetFrameSource(std::function<void(FrameContext&)> source) { m_Source = std::move(source); }
+
+bool Renderer::InitGl() {
+  m_Impl->glReady = m_Impl->Init();
+  return m_Impl->glReady;
+}
+
+void Renderer::ShutdownGl() {
+  if (m_Impl->glReady) m_Impl->Shutdown();
+  m_Impl->glReady = false;
+}
+
+bool Renderer::DrawingOn() const { return m_Impl->glReady && m_Drawing; }
+
+TargetFormat Renderer::TargetColorFormat() const { return m_Impl->targetFormat; }
+
+FrameStats Renderer::Draw(glm::ivec2 screenPx) {
+  m_Frame.Begin(screenPx);
+  if (m_Source) logging::Guard("frame source", [&] { m_Source(m_Frame); });
+  if (!DrawingOn()) {
+    m_LastStats = {};
+    return m_LastStats;
+  }
+  Impl& gl = *m_Impl;
+  gl.screenPx = screenPx;
+  gl.stats = {};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenPx.x, screenPx.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const FrameContext::Pass& pass : m_Frame.Passes()) gl.DrawPass(m_Frame, pass, m_ClearColor);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  m_LastStats = gl.stats;
+  return m_LastStats;
+}
+
+void Renderer::Finish() {
+  if (m_Impl->glReady) glFinish();
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(glm::ivec2& size) {
+  size = m_Impl->screenPx;
+  std::vector<uint8_t> pixels;
+  if (!DrawingOn() || size.x <= 0 || size.y <= 0) return pixels;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  std::vector<uint8_t> raw(static_cast<size_t>(size.x) * size.y * 4);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  // GL's rows run bottom-up; a picture's run top-down. The frame is opaque.
+  pixels.resize(raw.size());
+  size_t row = static_cast<size_t>(size.x) * 4;
+  for (int y = 0; y < size.y; ++y)
+    std::copy_n(raw.data() + (size.y - 1 - y) * row, row, pixels.data() + y * row);
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  return pixels;
+}
+
+bool Renderer::Capture(const std::string& path) {
+  glm::ivec2 size;
+  std::vector<uint8_t> pixels = ReadPixels(size);
+  if (pixels.empty()) {
+    logging::Error("no frame to capture: drawing is off");
+    return false;
+  }
+  if (!stbi_write_png(path.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4)) {
+    logging::Error("can't write {}", path);
+    return false;
+  }
+  return true;
+}
+
+TargetId Renderer::CreateTarget(glm::ivec2 size) {
+  int bytes = m_Impl->targetFormat == TargetFormat::Float32   ? 16
+              : m_Impl->targetFormat == TargetFormat::Float16 ? 8
+                                                              : 4;
+  TargetData t;
+  t.size = glm::max(size, glm::ivec2(1));
+  t.texture = TextureStore::Get().AddTarget(t.size, bytes);
+  m_Impl->targets.push_back(t);
+  return static_cast<TargetId>(m_Impl->targets.size());
+}
+
+void Renderer::ResizeTarget(TargetId target, glm::ivec2 size) {
+  if (target == 0 || target > m_Impl->targets.size()) return;
+  TargetData& t = m_Impl->targets[target - 1];
+  size = glm::max(size, glm::ivec2(1));
+  if (t.size == size) return;
+  t.size = size;
+  t.built = false;
+  if (TextureImage* image = TextureStore::Get().Find(t.texture)) {
+    image->size = size;
+    ++image->version;
+  }
+}
+
+TextureId Renderer::TargetTexture(TargetId target) const {
+  if (target == 0 || target > m_Impl->targets.size()) return 0;
+  return m_Impl->targets[target - 1].texture;
+}
+
+MeshId Renderer::CreateMesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) {
+  MeshData m;
+  m.vertices = std::move(vertices);
+  m.indices = std::move(indices);
+  m_Impl->meshes.push_back(std::move(m));
+  return static_cast<MeshId>(m_Impl->meshes.size());
+}
+
+PassShaderId Renderer::CreatePassShader(std::string fragmentSource) {
+  PassShader s;
+  s.body = std::move(fragmentSource);
+  m_Impl->passShaders.push_back(std::move(s));
+  return static_cast<PassShaderId>(m_Impl->passShaders.size());
+}
+
+int64_t Renderer::TextureBytes() const { return TextureStore::Get().Bytes(); }
+
+}  // namespace gfx

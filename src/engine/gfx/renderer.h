@@ -1,0 +1,168 @@
+#pragma once
+// Draws frames through OpenGL ES 3.0. The host owns the GL context and asks
+// for a frame; the renderer then calls the one frame source (registered by
+// the UI layer) with a FrameContext, which the source fills with passes:
+// canvas quads (a DrawList), tinted meshes under their own camera, clears
+// and full-screen passes, each aimed at the screen or a render target.
+// Passes are drawn in the order they were added. With drawing switched off
+// the source still runs and resources are still created, but nothing
+// touches GL. One instance per process (Renderer::Get()).
+//
+//   gfx::Renderer::Get().SetFrameSource([](gfx::FrameContext& frame) {
+//     gfx::DrawList& ui = frame.Canvas();   // canvas units, origin at the centre, y up
+//     ...collect the UI into `ui`...
+//     frame.Meshes(fishCamera, fishDraws, fishTarget);
+//   });
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/sprite.h"
+
+namespace gfx {
+
+using TargetId = uint32_t;      // 0: the screen
+using MeshId = uint32_t;        // 0: none
+using PassShaderId = uint32_t;  // 0: plain copy of the source, times `params` as a tint
+
+// The canvas is 1080 units wide whatever the screen (matched by width).
+inline constexpr float kCanvasWidth = 1080.f;
+inline constexpr float kCanvasHeight = 1920.f;
+
+struct Camera {
+  glm::mat4 view{1.f};
+  glm::mat4 projection{1.f};
+  // Helpers in world units (192 canvas units each), looking down -z.
+  static Camera Orthographic(glm::vec2 halfSize, float nearZ = -100.f, float farZ = 100.f);
+  static Camera Perspective(float fovYRadians, float aspect, glm::vec3 eye, glm::vec3 target,
+                            float nearZ = 0.1f, float farZ = 100.f);
+};
+
+struct MeshVertex {
+  glm::vec3 pos;
+  glm::vec3 normal;
+  glm::vec2 uv;
+};
+
+// One mesh drawn with depth: texture times tint (straight alpha), lit by a
+// soft light from the camera's side.
+struct MeshDraw {
+  MeshId mesh = 0;
+  TextureId texture = 0;
+  glm::mat4 model{1.f};
+  glm::vec4 tint{1.f};
+};
+
+enum class TargetFormat : uint8_t { Float32, Float16, Rgba8 };
+
+class FrameContext {
+ public:
+  glm::ivec2 ScreenPx() const { return m_ScreenPx; }
+  // The visible canvas: 1080 wide, height following the screen's aspect.
+  glm::vec2 CanvasSize() const;
+  // Canvas units per screen pixel.
+  float CanvasPerPixel() const;
+
+  // The list to add canvas quads to. Continues the last pass when that was a
+  // canvas pass on the same target; otherwise starts a new one. A target's
+  // canvas covers the same canvas rectangle as the screen.
+  DrawList& Canvas(TargetId target = 0);
+  // Tinted meshes with a depth buffer (cleared at the pass's start).
+  void Meshes(const Camera& camera, std::span<const MeshDraw> draws, TargetId target = 0);
+  // Clears a target (the screen is cleared to the clear colour every frame).
+  void Clear(TargetId target, glm::vec4 color);
+  // Draws `source` over all of `target` through a full-screen shader.
+  void FullScreen(PassShaderId shader, TextureId source, TargetId target, glm::vec4 params = glm::vec4(1.f));
+
+  // --- for the renderer ---
+  enum class Kind : uint8_t { Canvas, Meshes, Clear, FullScreen };
+  struct Pass {
+    Kind kind = Kind::Canvas;
+    TargetId target = 0;
+    DrawList list;                 // Canvas
+    Camera camera;                 // Meshes
+    std::vector<MeshDraw> meshes;  // Meshes
+    glm::vec4 color{0.f};          // Clear; FullScreen params
+    PassShaderId shader = 0;       // FullScreen
+    TextureId source = 0;          // FullScreen
+  };
+  void Begin(glm::ivec2 screenPx);
+  std::span<const Pass> Passes() const { return {m_Passes.data(), m_Used}; }
+
+ private:
+  Pass& Next(Kind kind, TargetId target);
+  glm::ivec2 m_ScreenPx{540, 960};
+  std::vector<Pass> m_Passes;  // kept across frames, so an idle frame allocates nothing
+  size_t m_Used = 0;
+};
+
+struct FrameStats {
+  int drawCalls = 0;
+  int quads = 0;
+};
+
+class Renderer {
+ public:
+  static Renderer& Get();
+
+  // The UI layer's draw callback; called once per drawn frame.
+  void SetFrameSource(std::function<void(FrameContext&)> source);
+
+  // Called by the host once its GL context is current. False (logged) when
+  // the context can't run the shaders. Without a call drawing stays off.
+  bool InitGl();
+  void ShutdownGl();
+  bool DrawingOn() const;
+  void SetDrawing(bool on) { m_Drawing = on; }
+
+  // Builds a frame of `screenPx` and draws it when drawing is on.
+  FrameStats Draw(glm::ivec2 screenPx);
+  // Waits for GL to finish the frame (for timing).
+  void Finish();
+  // Writes the last drawn frame to a PNG. False when drawing is off or the
+  // file can't be written.
+  bool Capture(const std::string& path);
+  // Reads back the last frame as straight RGBA, top row first.
+  std::vector<uint8_t> ReadPixels(glm::ivec2& size);
+
+  void SetClearColor(glm::vec4 color) { m_ClearColor = color; }
+
+  // Render targets, with a texture that canvas passes can draw like a
+  // sprite (uv 0..1, y up). Colour is float32 where the GPU can render it,
+  // else half-float, else 8-bit.
+  TargetId CreateTarget(glm::ivec2 size);
+  void ResizeTarget(TargetId target, glm::ivec2 size);
+  TextureId TargetTexture(TargetId target) const;
+  TargetFormat TargetColorFormat() const;
+
+  MeshId CreateMesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+  // A full-screen fragment shader (GLSL ES 3.00 body after the header).
+  // Inputs: `in vec2 v_Uv`; uniforms `sampler2D u_Source`, `vec4 u_Params`,
+  // `float u_Time`; output `out vec4 o_Color` (premultiplied).
+  PassShaderId CreatePassShader(std::string fragmentSource);
+
+  // Bytes of texture memory in use (atlases, glyphs, targets), for stats.
+  int64_t TextureBytes() const;
+  FrameStats LastStats() const { return m_LastStats; }
+
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+ private:
+  struct Impl;
+  std::function<void(FrameContext&)> m_Source;
+  FrameContext m_Frame;
+  std::unique_ptr<Impl> m_Impl;
+  bool m_Drawing = true;
+  glm::vec4 m_ClearColor{0.f, 0.f, 0.f, 1.f};
+  FrameStats m_LastStats;
+};
+
+}  // namespace gfx

@@ -1,0 +1,377 @@
+// The renderer's GL side: programs, texture upload, and the passes.
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/gfx/gl_shaders.h"
+#include "engine/gfx/renderer_impl.h"
+#include "engine/gfx/texture_store.h"
+
+namespace gfx {
+namespace {
+// A clip this large is no clip at all.
+constexpr float kNoClip = 1e8f;
+const glm::vec3 kLightDir = glm::normalize(glm::vec3(-0.3f, 0.6f, 0.75f));
+
+bool HasExtension(const char* name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const char* ext = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (ext && std::strcmp(ext, name) == 0) return true;
+  }
+  return false;
+}
+
+void SetBlend(Blend blend) {
+  glEnable(GL_BLEND);
+  if (blend == Blend::Additive)
+    glBlendFunc(GL_ONE, GL_ONE);
+  else
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// Whether a triangle can show: some corner not fully transparent, and its
+// bounds meet the clip.
+bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, glm::vec2 hi) {
+  if (a.color.a <= 0.f && b.color.a <= 0.f && c.color.a <= 0.f) return false;
+  glm::vec2 mn = glm::min(a.pos, glm::min(b.pos, c.pos));
+  glm::vec2 mx = glm::max(a.pos, glm::max(b.pos, c.pos));
+  return mx.x > lo.x && mx.y > lo.y && mn.x < hi.x && mn.y < hi.y;
+}
+
+bool SameState(const Batch& a, const Batch& b) {
+  return a.texture == b.texture && a.blend == b.blend && a.shader == b.shader && a.clip == b.clip &&
+         a.text == b.text;
+}
+
+}  // namespace
+
+bool CanvasProgram::Build(const char* fragment, const char* name) {
+  if (!program.Build(shaders::kCanvasVertex, fragment, name)) return false;
+  glUseProgram(program.Id());
+  glUniform1i(program.Uniform("u_Tex"), 0);
+  canvasHalf = program.Uniform("u_CanvasHalf");
+  softness = program.Uniform("u_Softness");
+  outlineWidth = program.Uniform("u_OutlineWidth");
+  outlineColor = program.Uniform("u_OutlineColor");
+  return true;
+}
+
+bool Renderer::Impl::Init() {
+  if (!sprite.Build(shaders::kSpriteFragment, "sprite") || !text.Build(shaders::kTextFragment, "text") ||
+      !grey.Build(shaders::kGreyFragment, "grey"))
+    return false;
+  if (!mesh.Build(shaders::kMeshVertex, shaders::kMeshFragment, "mesh")) return false;
+  glUseProgram(mesh.Id());
+  glUniform1i(mesh.Uniform("u_Tex"), 0);
+  meshMvp = mesh.Uniform("u_Mvp");
+  meshModel = mesh.Uniform("u_Model");
+  meshTint = mesh.Uniform("u_Tint");
+  meshLight = mesh.Uniform("u_LightDir");
+  copy.body = shaders::kCopyBody;
+  if (!EnsurePassShader(copy)) return false;
+
+  glGenVertexArrays(1, &canvasVao);
+  glGenVertexArrays(1, &emptyVao);
+  glGenBuffers(1, &canvasVbo);
+  glGenBuffers(1, &canvasIbo);
+  glBindVertexArray(canvasVao);
+  glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, canvasIbo);
+  auto attrib = [](GLuint at, GLint n, size_t offset) {
+    glEnableVertexAttribArray(at);
+    glVertexAttribPointer(at, n, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  };
+  attrib(0, 2, offsetof(Vertex, pos));
+  attrib(1, 2, offsetof(Vertex, uv));
+  attrib(2, 4, offsetof(Vertex, color));
+  glBindVertexArray(0);
+
+  const uint32_t whitePixel = 0xFFFFFFFFu;
+  glGenTextures(1, &white);
+  glBindTexture(GL_TEXTURE_2D, white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whitePixel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  targetFormat = ChooseTargetFormat();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  logging::Info("renderer: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return true;
+}
+
+TargetFormat Renderer::Impl::ChooseTargetFormat() {
+  // Float32 must both render and filter; half-float filters in ES 3.0 anyway.
+  bool colorFloat = HasExtension("GL_EXT_color_buffer_float");
+  if (colorFloat && HasExtension("GL_OES_texture_float_linear")) return TargetFormat::Float32;
+  if (colorFloat || HasExtension("GL_EXT_color_buffer_half_float")) return TargetFormat::Float16;
+  return TargetFormat::Rgba8;
+}
+
+void Renderer::Impl::Shutdown() {
+  for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
+  textures.clear();
+  for (TargetData& t : targets) {
+    glDeleteFramebuffers(1, &t.framebuffer);
+    glDeleteRenderbuffers(1, &t.depth);
+    t = {t.size, t.texture};
+  }
+  for (MeshData& m : meshes) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    m.vao = m.vbo = m.ibo = 0;
+  }
+  for (PassShader& s : passShaders) s.program.Destroy(), s.tried = false;
+  copy.program.Destroy();
+  sprite.program.Destroy();
+  text.program.Destroy();
+  grey.program.Destroy();
+  mesh.Destroy();
+  glDeleteTextures(1, &white);
+  glDeleteBuffers(1, &canvasVbo);
+  glDeleteBuffers(1, &canvasIbo);
+  glDeleteVertexArrays(1, &canvasVao);
+  glDeleteVertexArrays(1, &emptyVao);
+}
+
+// The GL texture of an id, uploading (again) when its pixels are new.
+GLuint Renderer::Impl::Texture(TextureId id) {
+  TextureStore& store = TextureStore::Get();
+  TextureImage* image = store.Find(id);
+  if (!image) return white;
+  GlTexture& t = textures[id];
+  if (image->isTarget) return t.id ? t.id : white;
+  if (t.id && t.version == image->version) return t.id;
+  if (!store.EnsurePixels(id)) return white;
+  if (!t.id) glGenTextures(1, &t.id);
+  t.version = image->version;
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  bool r8 = image->format == PixelFormat::R8;
+  glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, image->size.x, image->size.y, 0,
+               r8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image->pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, image->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (image->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return t.id;
+}
+
+void Renderer::Impl::BuildTarget(TargetData& t) {
+  TextureImage* image = TextureStore::Get().Find(t.texture);
+  GlTexture& tex = textures[t.texture];
+  if (!tex.id) glGenTextures(1, &tex.id);
+  glBindTexture(GL_TEXTURE_2D, tex.id);
+  GLenum internal = targetFormat == TargetFormat::Float32   ? GL_RGBA32F
+                    : targetFormat == TargetFormat::Float16 ? GL_RGBA16F
+                                                            : GL_RGBA8;
+  GLenum type = targetFormat == TargetFormat::Float32   ? GL_FLOAT
+                : targetFormat == TargetFormat::Float16 ? GL_HALF_FLOAT
+                                                        : GL_UNSIGNED_BYTE;
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, t.size.x, t.size.y, 0, GL_RGBA, type, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (!t.framebuffer) glGenFramebuffers(1, &t.framebuffer);
+  if (!t.depth) glGenRenderbuffers(1, &t.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.size.x, t.size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex.id, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE &&
+      targetFormat != TargetFormat::Rgba8) {
+    logging::Warn("render target format unsupported; falling back to 8-bit");
+    targetFormat = TargetFormat::Rgba8;
+    BuildTarget(t);
+    return;
+  }
+  if (image) image->targetBytesPerPixel = internal == GL_RGBA32F ? 16 : internal == GL_RGBA16F ? 8 : 4;
+  t.built = true;
+}
+
+bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
+  if (id == 0) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    size = screenPx;
+  } else {
+    if (id > targets.size()) return false;
+    TargetData& t = targets[id - 1];
+    if (!t.built) BuildTarget(t);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    size = t.size;
+  }
+  glViewport(0, 0, size.x, size.y);
+  return true;
+}
+
+void Renderer::Impl::DrawPass(const FrameContext& frame, const FrameContext::Pass& pass,
+                              glm::vec4 clearColor) {
+  glm::ivec2 size;
+  if (!BindTarget(pass.target, size)) return;
+  glDisable(GL_SCISSOR_TEST);
+  switch (pass.kind) {
+    case FrameContext::Kind::Canvas:
+      DrawCanvas(frame, pass.list, size);
+      break;
+    case FrameContext::Kind::Meshes:
+      DrawMeshes(pass);
+      break;
+    case FrameContext::Kind::Clear:
+      glClearColor(pass.color.r * pass.color.a, pass.color.g * pass.color.a, pass.color.b * pass.color.a,
+                   pass.color.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+      break;
+    case FrameContext::Kind::FullScreen:
+      DrawFullScreen(pass);
+      break;
+  }
+}
+
+void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size) {
+  if (list.Batches().empty()) return;
+  const std::vector<Vertex>& v = list.Vertices();
+  const std::vector<uint32_t>& in = list.Indices();
+  glm::vec2 half = frame.CanvasSize() * 0.5f;
+  // Keep only triangles that can show, and join neighbouring runs of equal state.
+  indices.clear();
+  runs.clear();
+  for (const Batch& b : list.Batches()) {
+    glm::vec2 lo = glm::max(b.clip.min, -half), hi = glm::min(b.clip.max, half);
+    auto first = static_cast<uint32_t>(indices.size());
+    for (uint32_t i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3) {
+      if (!Visible(v[in[i]], v[in[i + 1]], v[in[i + 2]], lo, hi)) continue;
+      indices.insert(indices.end(), {in[i], in[i + 1], in[i + 2]});
+    }
+    auto count = static_cast<uint32_t>(indices.size()) - first;
+    if (count == 0) continue;
+    if (!runs.empty() && SameState(*runs.back().batch, b))
+      runs.back().count += count;
+    else
+      runs.push_back({&b, first, count});
+  }
+  if (runs.empty()) return;
+  glBindVertexArray(canvasVao);
+  glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STREAM_DRAW);
+  for (const Run& run : runs) DrawRun(run, half, size);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size) {
+  const Batch& b = *run.batch;
+  CanvasProgram& p = b.shader == Shader::Text ? text : b.shader == Shader::Grey ? grey : sprite;
+  glUseProgram(p.program.Id());
+  glUniform2f(p.canvasHalf, canvasHalf.x, canvasHalf.y);
+  if (b.shader == Shader::Text) {
+    glUniform1f(p.softness, b.text.softness);
+    glUniform1f(p.outlineWidth, b.text.outlineWidth);
+    glUniform4fv(p.outlineColor, 1, glm::value_ptr(b.text.outlineColor));
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
+  SetBlend(b.blend);
+  bool clipped =
+      b.clip.min.x > -kNoClip || b.clip.min.y > -kNoClip || b.clip.max.x < kNoClip || b.clip.max.y < kNoClip;
+  if (clipped) {
+    // Canvas y runs up like GL's window y, so only the origin moves.
+    glm::vec2 scale = glm::vec2(size) / (canvasHalf * 2.f);
+    glm::ivec2 lo = glm::ivec2(glm::floor((glm::max(b.clip.min, -canvasHalf) + canvasHalf) * scale));
+    glm::ivec2 hi = glm::ivec2(glm::ceil((glm::min(b.clip.max, canvasHalf) + canvasHalf) * scale));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<size_t>(run.first) * sizeof(uint32_t)));
+  ++stats.drawCalls;
+  stats.quads += static_cast<int>(run.count / 6);
+}
+
+void Renderer::Impl::UploadMesh(MeshData& m) {
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vbo);
+  glGenBuffers(1, &m.ibo);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(MeshVertex)),
+               m.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
+               m.indices.data(), GL_STATIC_DRAW);
+  auto attrib = [](GLuint at, GLint n, size_t offset) {
+    glEnableVertexAttribArray(at);
+    glVertexAttribPointer(at, n, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+  };
+  attrib(0, 3, offsetof(MeshVertex, pos));
+  attrib(1, 3, offsetof(MeshVertex, normal));
+  attrib(2, 2, offsetof(MeshVertex, uv));
+  glBindVertexArray(0);
+}
+
+void Renderer::Impl::DrawMeshes(const FrameContext::Pass& pass) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  SetBlend(Blend::Normal);
+  glUseProgram(mesh.Id());
+  glm::mat4 viewProj = pass.camera.projection * pass.camera.view;
+  glm::vec3 light = glm::mat3(glm::inverse(pass.camera.view)) * kLightDir;
+  glUniform3fv(meshLight, 1, glm::value_ptr(light));
+  glActiveTexture(GL_TEXTURE0);
+  for (const MeshDraw& d : pass.meshes) {
+    if (d.mesh == 0 || d.mesh > meshes.size() || d.tint.a <= 0.f) continue;
+    MeshData& m = meshes[d.mesh - 1];
+    if (!m.vao) UploadMesh(m);
+    glm::mat4 mvp = viewProj * d.model;
+    glUniformMatrix4fv(meshMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix4fv(meshModel, 1, GL_FALSE, glm::value_ptr(d.model));
+    glUniform4fv(meshTint, 1, glm::value_ptr(d.tint));
+    glBindTexture(GL_TEXTURE_2D, Texture(d.texture));
+    glBindVertexArray(m.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_DEPTH_TEST);
+}
+
+bool Renderer::Impl::EnsurePassShader(PassShader& s) {
+  if (s.program.Id() || s.tried) return s.program.Id() != 0;
+  s.tried = true;
+  if (!s.program.Build(shaders::kFullScreenVertex, std::string(shaders::kFullScreenHeader) + s.body, "pass"))
+    return false;
+  glUseProgram(s.program.Id());
+  glUniform1i(s.program.Uniform("u_Source"), 0);
+  s.params = s.program.Uniform("u_Params");
+  s.time = s.program.Uniform("u_Time");
+  return true;
+}
+
+void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {
+  PassShader& s = pass.shader == 0 || pass.shader > passShaders.size() ? copy : passShaders[pass.shader - 1];
+  if (!EnsurePassShader(s)) return;
+  glUseProgram(s.program.Id());
+  glUniform4fv(s.params, 1, glm::value_ptr(pass.color));
+  glUniform1f(s.time, static_cast<float>(Clock::Get().GameTime()));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, Texture(pass.source));
+  SetBlend(Blend::Normal);
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  ++stats.drawCalls;
+}
+
+}  // namespace gfx

@@ -1,0 +1,85 @@
+#pragma once
+// The renderer's private state: resources kept on the CPU side (so they can
+// be made with drawing off) and their GL objects, made when first drawn.
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/gl_program.h"
+#include "engine/gfx/renderer.h"
+
+namespace gfx {
+
+struct CanvasProgram {
+  GlProgram program;
+  GLint canvasHalf = -1, softness = -1, outlineWidth = -1, outlineColor = -1;
+  bool Build(const char* fragment, const char* name);
+};
+
+struct GlTexture {
+  GLuint id = 0;
+  uint32_t version = 0;
+};
+
+struct TargetData {
+  glm::ivec2 size{0};
+  TextureId texture = 0;
+  GLuint framebuffer = 0, depth = 0;
+  bool built = false;
+};
+
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+};
+
+struct PassShader {
+  std::string body;
+  GlProgram program;
+  GLint params = -1, time = -1;
+  bool tried = false;
+};
+
+struct Renderer::Impl {
+  bool glReady = false;
+  TargetFormat targetFormat = TargetFormat::Rgba8;
+  std::vector<TargetData> targets;      // id - 1
+  std::vector<MeshData> meshes;         // id - 1
+  std::vector<PassShader> passShaders;  // id - 1
+
+  // --- GL ---
+  CanvasProgram sprite, text, grey;
+  GlProgram mesh;
+  GLint meshMvp = -1, meshModel = -1, meshTint = -1, meshLight = -1;
+  PassShader copy;
+  GLuint canvasVao = 0, canvasVbo = 0, canvasIbo = 0, emptyVao = 0;
+  GLuint white = 0;
+  std::unordered_map<TextureId, GlTexture> textures;
+  std::vector<uint32_t> indices;  // the frame's kept triangles
+  struct Run {
+    const Batch* batch;
+    uint32_t first, count;
+  };
+  std::vector<Run> runs;
+  glm::ivec2 screenPx{0};
+  FrameStats stats;
+
+  bool Init();
+  void Shutdown();
+  TargetFormat ChooseTargetFormat();
+  GLuint Texture(TextureId id);
+  bool BindTarget(TargetId id, glm::ivec2& size);
+  void BuildTarget(TargetData& t);
+  void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
+  void DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size);
+  void DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size);
+  void DrawMeshes(const FrameContext::Pass& pass);
+  void DrawFullScreen(const FrameContext::Pass& pass);
+  bool EnsurePassShader(PassShader& shader);
+  void UploadMesh(MeshData& m);
+};
+
+}  // namespace gfx

@@ -1,0 +1,86 @@
+#include "engine/gfx/texture_store.h"
+
+#include <stb_image.h>
+
+#include "engine/core/log.h"
+
+namespace gfx {
+namespace {
+// A full mip chain adds a third to the base level.
+constexpr int64_t kMipNumerator = 4;
+constexpr int64_t kMipDenominator = 3;
+}  // namespace
+
+int BytesPerPixel(PixelFormat format) { return format == PixelFormat::R8 ? 1 : 4; }
+
+TextureStore& TextureStore::Get() {
+  static TextureStore store;
+  return store;
+}
+
+TextureId TextureStore::AddFile(std::string path, glm::ivec2 size) {
+  TextureImage image;
+  image.size = size;
+  image.path = std::move(path);
+  m_Images.push_back(std::move(image));
+  return static_cast<TextureId>(m_Images.size());
+}
+
+TextureId TextureStore::AddImage(glm::ivec2 size, PixelFormat format, bool mipmaps) {
+  TextureImage image;
+  image.size = size;
+  image.format = format;
+  image.mipmaps = mipmaps;
+  image.pixels.assign(static_cast<size_t>(size.x) * size.y * BytesPerPixel(format), 0);
+  m_Images.push_back(std::move(image));
+  return static_cast<TextureId>(m_Images.size());
+}
+
+TextureId TextureStore::AddTarget(glm::ivec2 size, int bytesPerPixel) {
+  TextureImage image;
+  image.size = size;
+  image.mipmaps = false;
+  image.isTarget = true;
+  image.targetBytesPerPixel = bytesPerPixel;
+  m_Images.push_back(std::move(image));
+  return static_cast<TextureId>(m_Images.size());
+}
+
+TextureImage* TextureStore::Find(TextureId id) {
+  if (id == 0 || id > m_Images.size()) return nullptr;
+  return &m_Images[id - 1];
+}
+
+bool TextureStore::EnsurePixels(TextureId id) {
+  TextureImage* image = Find(id);
+  if (!image || image->isTarget || image->loadFailed) return false;
+  if (!image->pixels.empty()) return true;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load(image->path.c_str(), &w, &h, &channels, 4);
+  if (!data) {
+    image->loadFailed = true;
+    logging::Error("texture {} can't be read: {}", image->path, stbi_failure_reason());
+    return false;
+  }
+  image->size = {w, h};
+  image->pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+  stbi_image_free(data);
+  ++image->version;
+  return true;
+}
+
+void TextureStore::Touch(TextureId id) {
+  if (TextureImage* image = Find(id)) ++image->version;
+}
+
+int64_t TextureStore::Bytes() const {
+  int64_t total = 0;
+  for (const TextureImage& image : m_Images) {
+    int64_t base = int64_t{image.size.x} * image.size.y *
+                   (image.isTarget ? image.targetBytesPerPixel : BytesPerPixel(image.format));
+    total += image.mipmaps ? base * kMipNumerator / kMipDenominator : base;
+  }
+  return total;
+}
+
+}  // namespace gfx

@@ -1,0 +1,51 @@
+#pragma once
+// The textures that sprites, glyphs and render targets refer to by
+// TextureId, kept on the CPU side so that the game runs with drawing off.
+// Baked atlas pages are read from disk only when first drawn; images built in
+// memory (the glyph atlas) bump a version when changed so the renderer
+// uploads them again. One instance per process; the renderer owns the GL side.
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/sprite.h"
+
+namespace gfx {
+
+enum class PixelFormat : uint8_t { Rgba8, R8 };
+
+struct TextureImage {
+  glm::ivec2 size{0};
+  PixelFormat format = PixelFormat::Rgba8;
+  bool mipmaps = true;
+  bool isTarget = false;  // a render target's colour: GL only
+  int targetBytesPerPixel = 4;
+  std::string path;             // PNG with premultiplied alpha, loaded lazily
+  std::vector<uint8_t> pixels;  // top row first, as in the file
+  uint32_t version = 1;
+  bool loadFailed = false;
+};
+
+class TextureStore {
+ public:
+  static TextureStore& Get();
+
+  TextureId AddFile(std::string path, glm::ivec2 size);
+  TextureId AddImage(glm::ivec2 size, PixelFormat format, bool mipmaps);
+  TextureId AddTarget(glm::ivec2 size, int bytesPerPixel);
+  TextureImage* Find(TextureId id);
+  // Loads a file texture's pixels if needed; false when unreadable (logged once).
+  bool EnsurePixels(TextureId id);
+  void Touch(TextureId id);  // the pixels changed
+  int64_t Bytes() const;
+  size_t Count() const { return m_Images.size(); }
+  void Clear() { m_Images.clear(); }
+
+ private:
+  std::vector<TextureImage> m_Images;  // id - 1
+};
+
+int BytesPerPixel(PixelFormat format);
+
+}  // namespace gfx
