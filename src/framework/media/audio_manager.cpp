@@ -84,8 +84,8 @@ void AudioManager::StopVoice() {
   m_VoiceAudioSourceList.fill({});
 }
 
-audio::PlayHandle AudioManager::PlaySound(SoundConfig::SoundEffect effect, std::optional<std::string_view> suffix,
-                                          bool force, bool loop) {
+audio::PlayHandle AudioManager::PlaySound(SoundConfig::SoundEffect effect,
+                                          std::optional<std::string_view> suffix, bool force, bool loop) {
   std::string name(SoundConfig::Name(effect));
   if (suffix) name += "_" + std::string(*suffix);
   if (!StatusManager::Sound() && !force) return {};

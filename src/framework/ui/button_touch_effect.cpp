@@ -62,9 +62,7 @@ void ButtonTouchEffect::AddListener(std::function<void()> callback, bool isDelay
   if (m_Btn) m_Btn->onClick.Add(*this, [this, isDelayClick] { OnClick(isDelayClick); });
 }
 
-bool ButtonTouchEffect::CanClick() const {
-  return m_CanClick || Clock::Get().GameTime() >= m_ReadyAt;
-}
+bool ButtonTouchEffect::CanClick() const { return m_CanClick || Clock::Get().GameTime() >= m_ReadyAt; }
 
 void ButtonTouchEffect::OnClick(bool isDelayClick) {
   if (!CanClick()) return;

@@ -104,8 +104,10 @@ void Play(const Tracked& owner, Kind type, Node& content, CanvasGroup* group, Bu
   try {
     tween::Sequence seq = tween::NewSequence();
     playing = build(seq, type, content, group);
-    if (playing) seq.OnComplete(owner, finish);
-    else seq.Stop();
+    if (playing)
+      seq.OnComplete(owner, finish);
+    else
+      seq.Stop();
   } catch (const std::exception& e) {
     logging::Error("{}", e.what());
     playing = false;

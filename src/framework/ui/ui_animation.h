@@ -15,7 +15,9 @@ class UIAnimation {
   // `owner` decides whether the end callbacks still run.
   explicit UIAnimation(const Tracked& owner) : m_Owner(owner) {}
   UIAnimation(const Tracked& owner, std::function<void()> onShow, std::function<void()> onHide)
-      : m_Owner(owner), _onShowAnimationComplete(std::move(onShow)), _onHideAnimationComplete(std::move(onHide)) {}
+      : m_Owner(owner),
+        _onShowAnimationComplete(std::move(onShow)),
+        _onHideAnimationComplete(std::move(onHide)) {}
 
   UIAnimation& SetShowAnimationComplete(std::function<void()> fn) {
     _onShowAnimationComplete = std::move(fn);

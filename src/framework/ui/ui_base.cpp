@@ -31,7 +31,8 @@ void UIBase::Show(const IUIData* data) {
     return;
   }
   CanvasGroup& group = GetNode().GetOrAdd<CanvasGroup>();
-  UIAnimation(*this).SetShowAnimationComplete([this] { OnShowAnimationComplete(); })
+  UIAnimation(*this)
+      .SetShowAnimationComplete([this] { OnShowAnimationComplete(); })
       .Show(ShowType, *m_Content, &group);
 }
 
@@ -53,7 +54,8 @@ void UIBase::Close() {
     return;
   }
   CanvasGroup& group = GetNode().GetOrAdd<CanvasGroup>();
-  UIAnimation(*this).SetHideAnimationComplete([this] { OnHideAnimationComplete(); })
+  UIAnimation(*this)
+      .SetHideAnimationComplete([this] { OnHideAnimationComplete(); })
       .Hide(HideType, *m_Content, &group);
 }
 

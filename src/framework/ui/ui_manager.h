@@ -33,8 +33,10 @@ class UIManager : public MonoSingleton<UIManager> {
   template <class T>
   T& ShowUI(const IUIData* data = nullptr, UICallbacks callbacks = {}) {
     T* dialog = GetUI<T>();
-    if (dialog) Unlist(*dialog);
-    else dialog = &Create<T>();
+    if (dialog)
+      Unlist(*dialog);
+    else
+      dialog = &Create<T>();
     Open(*dialog, data, std::move(callbacks));
     return *dialog;
   }
@@ -60,7 +62,9 @@ class UIManager : public MonoSingleton<UIManager> {
 
   bool HasOpenedDialog() const { return !OpenDialogs().empty(); }
   bool HasOpenedDialogNoContainTransitions() const;
-  static bool IsNoUpgradeUI(const UIBase* dialog) { return dialog && (dialog->IsTransition() || dialog->IsLoadingOverlay()); }
+  static bool IsNoUpgradeUI(const UIBase* dialog) {
+    return dialog && (dialog->IsTransition() || dialog->IsLoadingOverlay());
+  }
   // Open dialogs, top first (dead entries skipped).
   std::vector<UIBase*> OpenDialogs() const;
 

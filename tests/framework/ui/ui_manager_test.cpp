@@ -30,7 +30,9 @@ struct DialogFixture : ::testing::Test {
     EventManager::Instance().RegisterEvent("UI_EVENT_CLOSE_ALL_DIALOG", nullptr, this,
                                            [this](const EventInfo&) { ++closedAll; });
   }
-  void TearDown() override { EventManager::Instance().RemoveEvent("UI_EVENT_CLOSE_ALL_DIALOG", nullptr, this); }
+  void TearDown() override {
+    EventManager::Instance().RemoveEvent("UI_EVENT_CLOSE_ALL_DIALOG", nullptr, this);
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) scene.Step();
   }
@@ -43,8 +45,8 @@ TEST_F(DialogFixture, ReopeningReusesTheDialogAndGathersCallbacksAndASecondClose
   UIManager& ui = UIManager::Instance();
   PanelQuitGame& first = ui.ShowUI<PanelQuitGame>(nullptr, {.onCloseed = Note("closed-1")});
   Frames(30);  // the pop-in preset has ended
-  PanelQuitGame& again = ui.ShowUI<PanelQuitGame>(nullptr, {.onBeforeClose = Note("before-2"),
-                                                            .onCloseed = Note("closed-2")});
+  PanelQuitGame& again =
+      ui.ShowUI<PanelQuitGame>(nullptr, {.onBeforeClose = Note("before-2"), .onCloseed = Note("closed-2")});
   EXPECT_EQ(&first, &again);
   EXPECT_EQ(ui.OpenDialogs().size(), 1u);
 
@@ -93,6 +95,17 @@ TEST_F(DialogFixture, TheCloseButtonClosesOnceHoweverOftenItIsTapped) {
   Frames(40);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(ui.HasOpenedDialog());
+}
+
+TEST_F(DialogFixture, AFourthToastTakesOverTheOldestAndAllReturnToThePool) {
+  UIManager& ui = UIManager::Instance();
+  for (const char* m : {"one", "two", "three", "four"}) ui.ShowToast(m);
+  EXPECT_EQ(ui.ToastsOnScreen(), 3);
+  Frames(20);
+  ui.ShowToast("a message of well over thirty-six characters");
+  EXPECT_EQ(ui.ToastsOnScreen(), 3);
+  Frames(120);
+  EXPECT_EQ(ui.ToastsOnScreen(), 0);
 }
 
 }  // namespace

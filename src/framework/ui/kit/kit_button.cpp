@@ -41,10 +41,14 @@ Ref<ButtonTouchEffect> Button(Node& parent, std::string_view name, ButtonOptions
   float textWidth = kGlyphWidthFactor * textSize * static_cast<float>(o.label.size());
   float used = iconSize + (iconSize > 0 ? kIconGap : 0.f) + textWidth;
   if (iconSize > 0) Icon(caption, o.icon, {.size = iconSize, .x = -used / 2.f + iconSize / 2.f});
-  Label(caption, o.label, {.size = textSize, .color = look::kWhite, .outline = true,
-                           .outlineColor = look::ButtonOutline(o.style),
-                           .x = iconSize > 0 ? used / 2.f - textWidth / 2.f : 0.f,
-                           .box = {size.x - 40.f, size.y}, .wrap = false});
+  Label(caption, o.label,
+        {.size = textSize,
+         .color = look::kWhite,
+         .outline = true,
+         .outlineColor = look::ButtonOutline(o.style),
+         .x = iconSize > 0 ? used / 2.f - textWidth / 2.f : 0.f,
+         .box = {size.x - 40.f, size.y},
+         .wrap = false});
   return Wire(node, face, sprite, &caption, look::kButtonPressSink);
 }
 

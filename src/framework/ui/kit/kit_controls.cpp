@@ -62,13 +62,20 @@ Image& Icon(Node& parent, std::string_view spriteKey, IconOptions o) {
 Ref<::Toggle> Toggle(Node& parent, std::string_view name, ToggleOptions o) {
   Node& node = Place(parent, name, o.x, o.y, look::kToggleSize);
   node.Add<Image>("kit/toggle_off");
-  Label(node, "Off", {.size = kToggleTextSize, .color = look::Rgb(0x5A6470), .x = kToggleTextInset - 4.f,
-                      .box = {100.f, 0.f}});
+  Label(node, "Off",
+        {.size = kToggleTextSize,
+         .color = look::Rgb(0x5A6470),
+         .x = kToggleTextInset - 4.f,
+         .box = {100.f, 0.f}});
   Node& on = Place(node, "On", 0, 0, look::kToggleSize);
   on.Add<Image>("kit/toggle_on").raycastTarget = false;
-  Label(on, "On", {.size = kToggleTextSize, .color = look::kWhite, .outline = true,
-                   .outlineColor = look::ButtonOutline(Style::Green), .x = -kToggleTextInset,
-                   .box = {100.f, 0.f}});
+  Label(on, "On",
+        {.size = kToggleTextSize,
+         .color = look::kWhite,
+         .outline = true,
+         .outlineColor = look::ButtonOutline(Style::Green),
+         .x = -kToggleTextInset,
+         .box = {100.f, 0.f}});
   ::Toggle& toggle = node.Add<::Toggle>();
   toggle.transition = Selectable::Transition::None;
   toggle.checkmark = on;
@@ -80,14 +87,16 @@ Ref<::Toggle> Toggle(Node& parent, std::string_view name, ToggleOptions o) {
 BarParts Bar(Node& parent, std::string_view name, BarOptions o) {
   Node& node = Place(parent, name, o.x, o.y, {o.width, look::kBarHeight});
   SlicedImage(node, "kit/progress_back").raycastTarget = false;
-  Node& fillNode = Place(node, "Fill", 0, 0, {o.width - 2 * kBarFillInset, look::kBarHeight - 2 * kBarFillInset});
+  Node& fillNode =
+      Place(node, "Fill", 0, 0, {o.width - 2 * kBarFillInset, look::kBarHeight - 2 * kBarFillInset});
   Image& fill = fillNode.Add<Image>("kit/progress_fill");
   fill.SetType(Image::Type::Filled);
   fill.SetFill(Image::FillMethod::Horizontal, Image::FillOrigin::Left);
   fill.SetFillAmount(o.fill);
   fill.raycastTarget = false;
-  Text& text = Label(node, o.text, {.size = kBarTextSize, .color = look::kWhite, .outline = true,
-                                    .box = {o.width, look::kBarHeight}});
+  Text& text = Label(
+      node, o.text,
+      {.size = kBarTextSize, .color = look::kWhite, .outline = true, .box = {o.width, look::kBarHeight}});
   return {fill, text};
 }
 
@@ -95,17 +104,24 @@ Text& Badge(Node& parent, std::string_view text, BadgeOptions o) {
   float width = std::max(kBadgeMinWidth, kBadgeTextSize * 0.6f * static_cast<float>(text.size()) + 56.f);
   Node& node = Place(parent, "Badge", o.x, o.y, {width, look::kBadgeHeight});
   SlicedImage(node, "kit/badge").raycastTarget = false;
-  return Label(node, text, {.size = kBadgeTextSize, .color = look::kWhite, .outline = true,
-                            .outlineColor = look::ButtonOutline(Style::Red), .y = 4.f,
-                            .box = {width, look::kBadgeHeight}});
+  return Label(node, text,
+               {.size = kBadgeTextSize,
+                .color = look::kWhite,
+                .outline = true,
+                .outlineColor = look::ButtonOutline(Style::Red),
+                .y = 4.f,
+                .box = {width, look::kBadgeHeight}});
 }
 
 CounterParts Counter(Node& parent, std::string_view name, std::string_view text, CounterOptions o) {
   Node& node = Place(parent, name, o.x, o.y, {o.width, look::kCounterHeight});
   SlicedImage(node, "kit/counter").raycastTarget = false;
   Icon(node, o.icon, {.size = kCounterIconSize, .x = -o.width / 2.f + 20.f});
-  Text& label = Label(node, text, {.size = kCounterTextSize, .color = look::kWhite, .outline = true,
-                                   .box = {o.width - 2 * kCounterIconSize + 40.f, look::kCounterHeight}});
+  Text& label = Label(node, text,
+                      {.size = kCounterTextSize,
+                       .color = look::kWhite,
+                       .outline = true,
+                       .box = {o.width - 2 * kCounterIconSize + 40.f, look::kCounterHeight}});
   CounterParts parts{label, {}};
   if (!o.add) return parts;
   Node& add = Place(node, "BtnAdd", o.width / 2.f - 10.f, 0, {kCounterAddSize, kCounterAddSize});
@@ -120,8 +136,9 @@ ToastParts Toast(Node& parent) {
   Node& node = Place(parent, "MessageToast", 0, 0, look::kToastSize);
   SlicedImage(node, "kit/toast").raycastTarget = false;
   node.Add<CanvasGroup>().blocksRaycasts = false;
-  Text& text = Label(node, "", {.size = kToastTextSize, .color = look::kToastText,
-                                .box = {kToastTextWidth, look::kToastSize.y}});
+  Text& text = Label(
+      node, "",
+      {.size = kToastTextSize, .color = look::kToastText, .box = {kToastTextWidth, look::kToastSize.y}});
   return {text};
 }
 

@@ -15,9 +15,14 @@ Text& Ribbon(Node& parent, std::string_view text, RibbonOptions o) {
   Image& image = node.Add<Image>(look::RibbonSprite(o.theme));
   image.SetType(Image::Type::Sliced);
   image.raycastTarget = false;
-  return Label(node, text, {.size = look::kTitleSize, .color = look::kWhite, .outline = true,
-                            .outlineColor = look::RibbonOutline(o.theme), .y = kRibbonTextLift,
-                            .box = {o.width - 220.f, look::kRibbonSize.y}, .wrap = false});
+  return Label(node, text,
+               {.size = look::kTitleSize,
+                .color = look::kWhite,
+                .outline = true,
+                .outlineColor = look::RibbonOutline(o.theme),
+                .y = kRibbonTextLift,
+                .box = {o.width - 220.f, look::kRibbonSize.y},
+                .wrap = false});
 }
 
 Node& Inset(Node& parent, std::string_view name, InsetOptions o) {
@@ -53,8 +58,8 @@ DialogFrame Dialog(Node& root, DialogOptions o) {
   if (!o.title.empty())
     out.title = &Ribbon(content, o.title, {.theme = o.theme, .y = o.height / 2.f + kRibbonRise});
   if (o.close)
-    out.close = CloseButton(content, {.theme = o.theme, .x = o.width / 2.f - kCloseInset,
-                                      .y = o.height / 2.f - kCloseInset});
+    out.close = CloseButton(
+        content, {.theme = o.theme, .x = o.width / 2.f - kCloseInset, .y = o.height / 2.f - kCloseInset});
   return out;
 }
 

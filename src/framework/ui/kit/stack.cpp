@@ -25,8 +25,10 @@ void Stack::Arrange() {
     glm::vec2 size = item->RectSize();
     float extent = across ? size.x : size.y;
     float centre = across ? cursor + extent / 2.f : cursor - extent / 2.f;
-    if (across) item->localPosition.x = centre;
-    else item->localPosition.y = centre;
+    if (across)
+      item->localPosition.x = centre;
+    else
+      item->localPosition.y = centre;
     cursor += across ? extent + spacing : -(extent + spacing);
   }
 }
