@@ -30,6 +30,8 @@ void SayNoDisplay(const char* what) { std::fprintf(stderr, "lumbrel: %s: %s\n", 
 }  // namespace
 
 App& App::Get() {
+  // The renderer must outlive the app, whose window shuts GL down.
+  gfx::Renderer::Get();
   static App app;
   return app;
 }
