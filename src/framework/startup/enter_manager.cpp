@@ -78,7 +78,8 @@ void EnterManager::OnAnalyticsReady() {
   GameInit();
   AttributionManager::Initialize(attributionAppToken, "production", StatusManager::IsTestMode(), "");
   PrivacyManager::InitializePrivacyAndATTFlow([this] { OnPrivacyDone(); });
-  DorvEventHandler::OnDefaultRemoteConfigEvent.push_back([this](ServiceParams& p) { DefaultRemoteConfigEvent(p); });
+  DorvEventHandler::OnDefaultRemoteConfigEvent.push_back(
+      [this](ServiceParams& p) { DefaultRemoteConfigEvent(p); });
   Dorvane::FirebaseRemoteConfig::Initialization();
 }
 
@@ -118,8 +119,10 @@ Routine EnterManager::LoadingFinishWait() {
       UIManager::Instance().CloseUI<PanelPreLoad>();
       SendLoadEvent("16");
     };
-    if (LevelStarter()) LevelStarter()(StatusManager::CurrentMaxLevel(), onLoaded);
-    else MainSceneManager::Instance().LoadScene(GameScene::GameScene, onLoaded);
+    if (LevelStarter())
+      LevelStarter()(StatusManager::CurrentMaxLevel(), onLoaded);
+    else
+      MainSceneManager::Instance().LoadScene(GameScene::GameScene, onLoaded);
     co_return;
   }
   IsNotFirstLoad = true;

@@ -20,9 +20,12 @@ std::array<MainSceneManager::Builder, 3>& Builders() {
 
 std::string_view SceneName(GameScene scene) {
   switch (scene) {
-    case GameScene::EnterScene: return "EnterScene";
-    case GameScene::MainScene: return "MainScene";
-    case GameScene::GameScene: return "GameScene";
+    case GameScene::EnterScene:
+      return "EnterScene";
+    case GameScene::MainScene:
+      return "MainScene";
+    case GameScene::GameScene:
+      return "GameScene";
   }
   return "EnterScene";
 }
@@ -62,9 +65,12 @@ Routine MainSceneManager::Loading(GameScene scene, float holdSeconds, std::funct
   if (holdSeconds > 0.f) co_await Seconds(holdSeconds);
   bool loaded = false;
   Builder build = SceneBuilder(scene);
-  Scene::Get().Load(std::string(SceneName(scene)), [build](Node& root) {
-    if (build) build(root);
-  }, [&loaded] { loaded = true; });
+  Scene::Get().Load(
+      std::string(SceneName(scene)),
+      [build](Node& root) {
+        if (build) build(root);
+      },
+      [&loaded] { loaded = true; });
   co_await Until([&loaded] { return loaded; });
   if (onComplete) onComplete();
   EventManager::Instance().TriggerEvent("SCENE_CHANGED");

@@ -20,7 +20,8 @@ class MainSceneManager : public MonoSingleton<MainSceneManager> {
 
   // False when another change is running: then nothing happens and neither
   // callback ever runs.
-  bool LoadScene(GameScene scene, std::function<void()> onComplete = {}, std::function<void()> onEndOfFrame = {});
+  bool LoadScene(GameScene scene, std::function<void()> onComplete = {},
+                 std::function<void()> onEndOfFrame = {});
   // As LoadScene, holding the new scene back at least 0.6 s.
   bool LoadSceneWithTransitions(GameScene scene, std::function<void()> onComplete = {},
                                 std::function<void()> onEndOfFrame = {});

@@ -10,9 +10,10 @@ void PrivacyView::Build(Node& root) {
              "Tap Continue to accept them.",
              {.y = 90, .box = {760, 250}});
   Node& links = kit::Row(*frame.body, "Links", {.y = -110, .spacing = 40});
-  BtnPrivacy = kit::Button(links, "BtnPrivacy", {.label = "Privacy", .style = kit::Style::Blue, .size = {330, 140},
-                                                 .textSize = 50});
-  BtnTerms = kit::Button(links, "BtnTerms", {.label = "Terms", .style = kit::Style::Blue, .size = {330, 140},
-                                             .textSize = 50});
+  BtnPrivacy =
+      kit::Button(links, "BtnPrivacy",
+                  {.label = "Privacy", .style = kit::Style::Blue, .size = {330, 140}, .textSize = 50});
+  BtnTerms = kit::Button(links, "BtnTerms",
+                         {.label = "Terms", .style = kit::Style::Blue, .size = {330, 140}, .textSize = 50});
   ContinueBtn = kit::Button(*frame.body, "ContinueBtn", {.label = "Continue", .y = -320});
 }
