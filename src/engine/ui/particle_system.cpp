@@ -34,7 +34,8 @@ void ParticleSystem::EmitParticles(int count) {
 void ParticleSystem::OnFrame(float dt) {
   if (m_Playing) {
     m_Time += dt;
-    while (m_NextBurst < bursts.size() && bursts[m_NextBurst].time <= m_Time) EmitParticles(bursts[m_NextBurst++].count);
+    while (m_NextBurst < bursts.size() && bursts[m_NextBurst].time <= m_Time)
+      EmitParticles(bursts[m_NextBurst++].count);
     m_RateCarry += rate * dt;
     int n = static_cast<int>(m_RateCarry);
     m_RateCarry -= static_cast<float>(n);
