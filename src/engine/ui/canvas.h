@@ -43,7 +43,7 @@ class Canvas : public Component {
   // Lays a screen root over the screen; the frame builder calls it.
   void FitScreen();
 
-  void OnEnable() override { FitScreen(); }
+  void OnEnable() override;
 
  private:
   SortingLayer m_Layer = SortingLayer::UI;

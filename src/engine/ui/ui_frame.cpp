@@ -128,3 +128,24 @@ const FrameItem* Frame::Raycast(glm::vec2 canvasPos) const {
 void BuildDrawList(gfx::DrawList& out) { Frame::Get().Draw(out); }
 
 }  // namespace ui
+
+#include "engine/gfx/renderer.h"
+
+namespace ui {
+
+Signal<gfx::FrameContext&>& WorldPasses() {
+  static Signal<gfx::FrameContext&> passes;
+  return passes;
+}
+
+void InstallFrameSource() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  gfx::Renderer::Get().SetFrameSource([](gfx::FrameContext& frame) {
+    WorldPasses()(frame);
+    BuildDrawList(frame.Canvas());
+  });
+}
+
+}  // namespace ui
