@@ -7,7 +7,7 @@
 #include "engine/gfx/texture_store.h"
 
 namespace {
-constexpr float kBodyLength = 3.0f;   // world units from tail tip to nose at scale 1
+constexpr float kBodyLength = 3.8f;   // world units from tail tip to nose at scale 1
 constexpr float kBodyThickness = 0.17f;  // of the drawing's height, each flank
 constexpr float kFinLift = 0.012f;    // a flank fin stands this far off the body
 constexpr int kGridX = 28, kGridY = 20, kFinGrid = 10;
@@ -122,6 +122,8 @@ KindMeshes BuildKind(const Kind& kind) {
   };
   auto flat = [](glm::vec2) { return 0.002f; };
   auto part = [&](const char* suffix, auto lift, int grid, float amp, float lag, glm::vec3 axis) {
+    // Not every kind has every fin.
+    if (!gfx::HasSprite(base + suffix)) return;
     const gfx::Sprite* s = gfx::FindSprite(base + suffix);
     if (!s) return;
     Alpha a = AlphaOf(s);

@@ -8,7 +8,7 @@
 
 struct TankCamera {
   static constexpr float kHalfWidth = 5.5f;
-  static constexpr float kCentreY = 3.5f;
+  static constexpr float kCentreY = 1.5f;
   static constexpr float kEyeZ = -60.f;
 
   // aspect: screen height / width.
