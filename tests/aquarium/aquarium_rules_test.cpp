@@ -60,7 +60,8 @@ TEST_F(AquariumRules, BackgroundLocksAndNewUnlocks) {
   EXPECT_FALSE(m->IsBgLock(5));
   EXPECT_EQ(m->GetNewUnlockBGList(), std::vector<int>{5});
   int raised = 0;
-  EventManager::Instance().RegisterEvent("UpdateBgUnlockRedPoint", nullptr, this, [&](const EventInfo&) { ++raised; });
+  EventManager::Instance().RegisterEvent("UpdateBgUnlockRedPoint", nullptr, this,
+                                         [&](const EventInfo&) { ++raised; });
   m->AddShowedUnlockBg(*m->GetBgConfig(5));
   m->AddShowedUnlockBg(*m->GetBgConfig(5));
   EventManager::Instance().RemoveEvent("UpdateBgUnlockRedPoint", nullptr, this);
@@ -177,9 +178,9 @@ TEST_F(TurtleRules, VisitsComeAtLevelEightThenByCountedWins) {
     int max, count;
     bool firstShow, lastVideo, show;
   } cases[] = {
-      {7, 0, true, false, false}, {8, 0, true, false, true},   {8, 0, false, false, false},
-      {9, 0, true, false, true},  {9, 4, false, false, true},  {9, 6, false, false, false},
-      {9, 10, false, true, true}, {9, 4, false, true, false},  {9, 0, false, false, false},
+      {7, 0, true, false, false}, {8, 0, true, false, true},  {8, 0, false, false, false},
+      {9, 0, true, false, true},  {9, 4, false, false, true}, {9, 6, false, false, false},
+      {9, 10, false, true, true}, {9, 4, false, true, false}, {9, 0, false, false, false},
   };
   for (const Case& c : cases) {
     StatusManager::SetCurrentMaxLevel(c.max);

@@ -1,8 +1,8 @@
 #include "aquarium/core/aquarium_manager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <algorithm>
 
 #include "aquarium/core/config_table.h"
 #include "engine/core/log.h"
@@ -80,7 +80,8 @@ void AquariumManager::AddDefaultFish() {
   std::vector<UserFishInfo>& list = m_CacheUserFishInfoListData->m_List;
   bool added = false;
   for (int fishId : m_FishIdDefaultList) {
-    bool owned = std::any_of(list.begin(), list.end(), [&](const UserFishInfo& f) { return f.m_FishId == fishId; });
+    bool owned =
+        std::any_of(list.begin(), list.end(), [&](const UserFishInfo& f) { return f.m_FishId == fishId; });
     if (owned) continue;
     const NewFishConfig* row = GetFishConfig(fishId);
     if (!row) {
@@ -152,13 +153,20 @@ void AquariumManager::SetUserFishInfoListData(std::shared_ptr<UserFishInfoListDa
 
 std::string_view AquariumManager::RewardTypeName(FishRewardType type) {
   switch (type) {
-    case FishRewardType::Diamond: return "Diamond";
-    case FishRewardType::Hint: return "Hint";
-    case FishRewardType::Frozen: return "Frozen";
-    case FishRewardType::Shuffle: return "Shuffle";
-    case FishRewardType::BombCard: return "BombCard";
-    case FishRewardType::AddTime: return "AddTime";
-    case FishRewardType::LightningCard: return "LightningCard";
+    case FishRewardType::Diamond:
+      return "Diamond";
+    case FishRewardType::Hint:
+      return "Hint";
+    case FishRewardType::Frozen:
+      return "Frozen";
+    case FishRewardType::Shuffle:
+      return "Shuffle";
+    case FishRewardType::BombCard:
+      return "BombCard";
+    case FishRewardType::AddTime:
+      return "AddTime";
+    case FishRewardType::LightningCard:
+      return "LightningCard";
   }
   return {};
 }

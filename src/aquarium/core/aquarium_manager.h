@@ -47,7 +47,8 @@ class AquariumManager : public MonoSingleton<AquariumManager> {
   void LoadBgTable(std::string_view text);
 
   // The owned-fish list that everyone reads and changes in place.
-  std::shared_ptr<UserFishInfoListData> m_CacheUserFishInfoListData = std::make_shared<UserFishInfoListData>();
+  std::shared_ptr<UserFishInfoListData> m_CacheUserFishInfoListData =
+      std::make_shared<UserFishInfoListData>();
   bool m_ShowUnLockDialog = false;
 
  protected:

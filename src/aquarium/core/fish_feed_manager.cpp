@@ -1,8 +1,8 @@
 #include "aquarium/core/fish_feed_manager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "aquarium/core/aquarium_links.h"
 #include "aquarium/core/aquarium_manager.h"
@@ -22,7 +22,8 @@ AquariumLinks& AquariumLinks::Get() {
 }
 
 void FishFeedManager::OnInit() {
-  EventManager::Instance().RegisterEvent("SCENE_CHANGED", this, this, [this](const EventInfo& e) { OnSceneChange(e); });
+  EventManager::Instance().RegisterEvent("SCENE_CHANGED", this, this,
+                                         [this](const EventInfo& e) { OnSceneChange(e); });
 }
 
 void FishFeedManager::OnDestroy() {
@@ -105,7 +106,8 @@ std::vector<UserFishInfo> FishFeedManager::Feeding() {
 
 bool FishFeedManager::CanFeed() const {
   const auto& list = Fish();
-  return std::any_of(list.begin(), list.end(), [](const UserFishInfo& f) { return f.m_FeedValue <= ONETIME_FEED; });
+  return std::any_of(list.begin(), list.end(),
+                     [](const UserFishInfo& f) { return f.m_FeedValue <= ONETIME_FEED; });
 }
 
 std::string FishFeedManager::TodayKey() {

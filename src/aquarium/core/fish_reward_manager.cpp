@@ -22,7 +22,8 @@ glm::vec3 PosOf(const UserCacheFishReward& r) {
 }  // namespace
 
 void FishRewardManager::OnInit() {
-  EventManager::Instance().RegisterEvent("FishFeedComplete", this, this, [this](const EventInfo&) { UpdateRewardInfo(); });
+  EventManager::Instance().RegisterEvent("FishFeedComplete", this, this,
+                                         [this](const EventInfo&) { UpdateRewardInfo(); });
 }
 
 void FishRewardManager::OnDestroy() {
@@ -96,8 +97,9 @@ void FishRewardManager::AddUserCacheFishReward(const std::vector<UserCacheFishRe
 void FishRewardManager::RewardUserCacheProps(const UserCacheFishReward& reward) {
   UserCacheFishRewardListData data{GetUserCacheFishRewardList()};
   glm::vec3 pos = PosOf(reward);
-  auto it = std::find_if(data.m_List.begin(), data.m_List.end(),
-                         [&](const UserCacheFishReward& r) { return glm::distance(PosOf(r), pos) < kSamePosition; });
+  auto it = std::find_if(data.m_List.begin(), data.m_List.end(), [&](const UserCacheFishReward& r) {
+    return glm::distance(PosOf(r), pos) < kSamePosition;
+  });
   if (it != data.m_List.end()) data.m_List.erase(it);
   AquariumLinks::Get().TaskProgress("GetFishReward", 1);
   AnalyticsSendEvent(1);
@@ -107,7 +109,8 @@ void FishRewardManager::RewardUserCacheProps(const UserCacheFishReward& reward) 
   if (prop == PropType::Diamond)
     LevelManager::Instance().AddDiamondData(reward.m_Count, ResourceType::eFish, ResourceCart::Fish);
   else
-    LevelManager::Instance().UpdatePropsData(prop, reward.m_Count, true, false, ResourceType::eFish, ResourceCart::Fish);
+    LevelManager::Instance().UpdatePropsData(prop, reward.m_Count, true, false, ResourceType::eFish,
+                                             ResourceCart::Fish);
 }
 
 void FishRewardManager::AnalyticsSendEvent(int addNum) {

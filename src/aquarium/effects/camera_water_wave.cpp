@@ -19,7 +19,8 @@ void CameraWaterWave::Step(float dt) {
   TimeX = sum > kTimeWrap ? 0.f : sum;
 }
 
-void CameraWaterWave::Render(gfx::FrameContext& frame, gfx::TextureId source, gfx::TargetId target, float dt) {
+void CameraWaterWave::Render(gfx::FrameContext& frame, gfx::TextureId source, gfx::TargetId target,
+                             float dt) {
   if (!IsActiveAndEnabled() || !m_HasShader) {
     frame.FullScreen(0, source, target);
     return;

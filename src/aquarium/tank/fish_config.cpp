@@ -90,9 +90,12 @@ const DecoRow kDecoRows[] = {
 
 std::vector<int> DecoCoins(L level) {
   switch (level) {
-    case L::Level2: return {150, 600, 1500, 4500, 12000};
-    case L::Level3: return {450, 1800, 4500, 12000, 36000};
-    default: return {50, 200, 500, 1500, 4000};
+    case L::Level2:
+      return {150, 600, 1500, 4500, 12000};
+    case L::Level3:
+      return {450, 1800, 4500, 12000, 36000};
+    default:
+      return {50, 200, 500, 1500, 4000};
   }
 }
 

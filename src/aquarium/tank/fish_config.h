@@ -14,8 +14,23 @@ enum class CollectionType { Fish = 0, Decoration = 1 };
 enum class CollectionLevel { Level1 = 1, Level2 = 2, Level3 = 3, Level4 = 4 };
 enum class CollectionStatus { None = 0, Locked = 1, Unlocked = 2, Collected = 3 };
 enum class CollectionSkill {
-  CoinS, CoinM, CoinL, EggCoinS, EggCoinM, EggCoinL, DiamondS, DiamondM, DiamondL, WaterDrop, Revive,
-  EggOpenTime, EggCard, TimeLimitedBomb, TimeLimitedLightning, TimeLimitedFish, FishBank,
+  CoinS,
+  CoinM,
+  CoinL,
+  EggCoinS,
+  EggCoinM,
+  EggCoinL,
+  DiamondS,
+  DiamondM,
+  DiamondL,
+  WaterDrop,
+  Revive,
+  EggOpenTime,
+  EggCard,
+  TimeLimitedBomb,
+  TimeLimitedLightning,
+  TimeLimitedFish,
+  FishBank,
 };
 
 struct CollectionConfig {

@@ -9,7 +9,9 @@ namespace {
 constexpr float kTwoPi = 6.2831853f;
 }
 
-void FishModel::OnFrame(float dt) { m_Phase = std::fmod(m_Phase + dt * m_Speed * m_Beat * kTwoPi, kTwoPi * 64.f); }
+void FishModel::OnFrame(float dt) {
+  m_Phase = std::fmod(m_Phase + dt * m_Speed * m_Beat * kTwoPi, kTwoPi * 64.f);
+}
 
 void FishModel::Collect(std::vector<gfx::MeshDraw>& out) const {
   if (!GetNode().ActiveInHierarchy()) return;

@@ -7,9 +7,9 @@
 #include "engine/gfx/texture_store.h"
 
 namespace {
-constexpr float kBodyLength = 3.8f;   // world units from tail tip to nose at scale 1
+constexpr float kBodyLength = 3.8f;      // world units from tail tip to nose at scale 1
 constexpr float kBodyThickness = 0.17f;  // of the drawing's height, each flank
-constexpr float kFinLift = 0.012f;    // a flank fin stands this far off the body
+constexpr float kFinLift = 0.012f;       // a flank fin stands this far off the body
 constexpr int kGridX = 28, kGridY = 20, kFinGrid = 10;
 constexpr float kBlurShare = 0.09f;  // blur radius for the rounding, of the height
 
@@ -139,7 +139,8 @@ KindMeshes BuildKind(const Kind& kind) {
   // The body: one inflated mesh swaying around its middle.
   FishModel::Part b;
   b.mesh = Sheet(*body, bodyAlpha, scale, kGridX, kGridY, bodyLift);
-  b.texture = body->texture, b.joint = JointOf(*body, scale), b.amplitude = kind.bodySwing, b.lag = 0.f, b.axis = yaw;
+  b.texture = body->texture, b.joint = JointOf(*body, scale), b.amplitude = kind.bodySwing, b.lag = 0.f,
+  b.axis = yaw;
   out.parts.push_back(b);
   // The near fin lies on the flank, standing just off the inflated body.
   auto finLift = [&](glm::vec2 uv) { return bodyLift(uv) + kFinLift; };

@@ -139,8 +139,12 @@ void FishSwimManager::QuitTurtle() {
   });
 }
 
-glm::vec3 FishSwimManager::GetTurtlePos() const { return m_TurtleObj ? m_TurtleObj->WorldPosition() : glm::vec3(0); }
-TurtleEntity* FishSwimManager::GetTurtleEntity() const { return m_TurtleEntity ? m_TurtleEntity.Raw() : nullptr; }
+glm::vec3 FishSwimManager::GetTurtlePos() const {
+  return m_TurtleObj ? m_TurtleObj->WorldPosition() : glm::vec3(0);
+}
+TurtleEntity* FishSwimManager::GetTurtleEntity() const {
+  return m_TurtleEntity ? m_TurtleEntity.Raw() : nullptr;
+}
 
 void FishSwimManager::AddFish(int itemID, int fishInfoId) {
   const FishConfig* row = FishConfig::GetConfigByItemID(itemID);

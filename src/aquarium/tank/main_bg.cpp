@@ -10,7 +10,8 @@
 namespace {
 constexpr float kFadeSeconds = 0.3f;
 // Background ids to pictures, in the table's order.
-constexpr const char* kPictures[] = {"lagoon", "sunset_reef", "kelp_forest", "night_deep", "coral_garden", "pearl_cove"};
+constexpr const char* kPictures[] = {"lagoon",     "sunset_reef",  "kelp_forest",
+                                     "night_deep", "coral_garden", "pearl_cove"};
 }  // namespace
 
 std::string MainBg::SpriteOf(int bgId) {
@@ -19,9 +20,11 @@ std::string MainBg::SpriteOf(int bgId) {
 }
 
 void MainBg::OnCreate() {
-  EventManager::Instance().RegisterEvent("ChangeSceneBg", this, this, [this](const EventInfo&) { UpdateBg(); });
+  EventManager::Instance().RegisterEvent("ChangeSceneBg", this, this,
+                                         [this](const EventInfo&) { UpdateBg(); });
   UpdateBg();
-  EventManager::Instance().RegisterEvent("ChangeBgColor", this, &m_Fade, [this](const EventInfo&) { ChangeBgColor(); });
+  EventManager::Instance().RegisterEvent("ChangeBgColor", this, &m_Fade,
+                                         [this](const EventInfo&) { ChangeBgColor(); });
 }
 
 void MainBg::OnDestroy() {

@@ -29,7 +29,8 @@ float NewFishEntity::Radius() const {
   return (m ? m->Radius() : 1.f) * GetNode().localScale.x;
 }
 
-void NewFishEntity::InitFish(const NewFishConfig* fishConfig, const FishConfig* oldFishConfig, int fishInfoId) {
+void NewFishEntity::InitFish(const NewFishConfig* fishConfig, const FishConfig* oldFishConfig,
+                             int fishInfoId) {
   m_FishConfig = fishConfig, m_OldFishConfig = oldFishConfig, m_FishInfoId = fishInfoId;
   if (FishModel* m = Model()) m->Play(m_MoveSpeed);
 }
@@ -94,10 +95,17 @@ void NewFishEntity::Forward(float dt, float k) {
 
 void NewFishEntity::OnFrame(float dt) {
   switch (m_FishState) {
-    case FishState::Feeding: FeedStep(dt); break;
-    case FishState::Fleeing: FleeStep(dt); break;
-    case FishState::Wandering: WanderStep(dt); break;
-    default: break;
+    case FishState::Feeding:
+      FeedStep(dt);
+      break;
+    case FishState::Fleeing:
+      FleeStep(dt);
+      break;
+    case FishState::Wandering:
+      WanderStep(dt);
+      break;
+    default:
+      break;
   }
   if (FishModel* m = Model()) {
     m->SetSpeed(std::clamp(std::pow(m_MoveSpeed, 1.5f), 0.5f, 5.f));
@@ -120,8 +128,9 @@ void NewFishEntity::WanderStep(float dt) {
     if (glm::distance(Position(), m_TargetPosition) < kReachDistance) SetNewPos(ease, false);
   }
   if (!ease || m_Enter) {
-    float wanted = std::clamp(glm::distance(m_TargetPosition, Position()) / std::max(m_WanderRemainTime, 1e-3f),
-                              tank->m_FishMinSpeed, tank->GetFishMaxSpeed(m_FishInfoId));
+    float wanted =
+        std::clamp(glm::distance(m_TargetPosition, Position()) / std::max(m_WanderRemainTime, 1e-3f),
+                   tank->m_FishMinSpeed, tank->GetFishMaxSpeed(m_FishInfoId));
     m_MoveSpeed = Toward(m_MoveSpeed, wanted, m_OldFishConfig ? m_OldFishConfig->SpeedDelta : 0.4f);
   } else {
     m_MoveSpeed = tank->m_EaseSpeed;

@@ -15,7 +15,8 @@ const void* const kPassKey = &kPassKey;
 
 void TankView::OnEnable() {
   ui::InstallFrameSource();
-  ui::WorldPasses().Add(*this, [this](gfx::FrameContext& frame) { Draw(frame); }, kPassKey);
+  ui::WorldPasses().Add(
+      *this, [this](gfx::FrameContext& frame) { Draw(frame); }, kPassKey);
 }
 
 void TankView::OnDisable() { ui::WorldPasses().Remove(*this, kPassKey); }

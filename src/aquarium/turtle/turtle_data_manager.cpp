@@ -23,10 +23,18 @@ constexpr const char* kNoVideo = "Sorry, a video isn't available at this time.";
 
 int TurtleDataManager::TurtleSuccessLevel() { return PlayerPrefsUtil::GetInt(Key::TurtleSuccessLevel, 0); }
 void TurtleDataManager::SetTurtleSuccessLevel(int v) { PlayerPrefsUtil::SetInt(Key::TurtleSuccessLevel, v); }
-bool TurtleDataManager::LastAdVideoSuccess() { return PlayerPrefsUtil::GetBool(Key::TurtleAdVideoSuccess, false); }
-void TurtleDataManager::SetLastAdVideoSuccess(bool v) { PlayerPrefsUtil::SetBool(Key::TurtleAdVideoSuccess, v); }
-bool TurtleDataManager::FirstClaimReward() { return PlayerPrefsUtil::GetBool(Key::FirstClaimTurtleReward, true); }
-void TurtleDataManager::SetFirstClaimReward(bool v) { PlayerPrefsUtil::SetBool(Key::FirstClaimTurtleReward, v); }
+bool TurtleDataManager::LastAdVideoSuccess() {
+  return PlayerPrefsUtil::GetBool(Key::TurtleAdVideoSuccess, false);
+}
+void TurtleDataManager::SetLastAdVideoSuccess(bool v) {
+  PlayerPrefsUtil::SetBool(Key::TurtleAdVideoSuccess, v);
+}
+bool TurtleDataManager::FirstClaimReward() {
+  return PlayerPrefsUtil::GetBool(Key::FirstClaimTurtleReward, true);
+}
+void TurtleDataManager::SetFirstClaimReward(bool v) {
+  PlayerPrefsUtil::SetBool(Key::FirstClaimTurtleReward, v);
+}
 bool TurtleDataManager::FirstShowTurtle() { return PlayerPrefsUtil::GetBool(Key::FirstShowTurtle, true); }
 void TurtleDataManager::SetFirstShowTurtle(bool v) { PlayerPrefsUtil::SetBool(Key::FirstShowTurtle, v); }
 
@@ -105,7 +113,8 @@ void TurtleDataManager::StartCountdown() {
   SetFirstShowTurtle(false);
   m_CountdownRunning = true;
   CancelInvoke(kCountdownKey);
-  Invoke(TURTLE_LEAVE_TIME, [this] { CountdownEnded(); }, kCountdownKey);
+  Invoke(
+      TURTLE_LEAVE_TIME, [this] { CountdownEnded(); }, kCountdownKey);
 }
 
 void TurtleDataManager::CountdownEnded() {
