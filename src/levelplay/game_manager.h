@@ -26,6 +26,9 @@ struct WinStreakRewardData {
 
 class GameManager : public MonoSingleton<GameManager> {
  public:
+  // The start dialog installs how it opens itself for a level.
+  static inline std::function<void(int level)> openEnterDialog;
+
   GameData m_GameData;
   std::vector<int> NowLevelTargetValues;
 
