@@ -17,6 +17,7 @@
 #include "engine/scene/component.h"
 #include "framework/data/prop_type.h"
 #include "levelplay/game_data.h"
+#include "levelplay/level_clock.h"
 
 class Button;
 class CanvasGroup;
@@ -43,11 +44,6 @@ struct PanelPopResultFailData;
 
 class GameController : public Component {
  public:
-  // Star thresholds: fractions of the level's time still left.
-  static constexpr float kStarRatio1_20[4] = {0.05f, 0.3f, 0.6f, 1.1f};
-  static constexpr float kStarRatio20_Max[4] = {0.05f, 0.3f, 0.5f, 1.1f};
-  static constexpr float kStarRatioDifficulty[4] = {0.05f, 0.2f, 0.5f, 1.1f};
-
   // --- scene references, wired by the level scene's template ---
   Ref<CardController> m_CardController;
   Ref<GameUIAni> m_GameUIAni;
@@ -110,10 +106,8 @@ class GameController : public Component {
   void ClearLimitTime();
   void PlayAddTimeAni(int seconds);
   void StopLimitTimeCor();
-  // Stars for `left` seconds of `total` against a threshold list.
-  static int StarsFor(int left, int total, const float (&ratios)[4]);
-  int LimitTime() const { return limitTime; }
-  int KeepTime() const { return keepTime; }
+  int LimitTime() const { return m_Clock.Left(); }
+  int KeepTime() const { return m_Clock.Kept(); }
   float CurrentTime() const { return m_CurrentTime; }
   bool IsTimerRunning() const { return limitTimeCor.Running(); }
   int GetStarNum = 0;
@@ -196,21 +190,13 @@ class GameController : public Component {
   bool m_IsRevive = false;
   int m_SpecialCardPairCount = 0;
   std::vector<std::pair<SpecialType, int>> m_WinPropsDict;
-  int limitTime = 0;
+  LevelClock m_Clock;
+  LimitTimerHolds m_Holds;
   RoutineHandle limitTimeCor;
-  int keepTime = 0;
-  const float (*starRatio)[4] = &kStarRatio1_20;
-  bool isFrozePropIng = false;
-  bool isPause = false;
   bool isShowWinStreakPanelIng = false;
   bool isOpen = false;
   RoutineHandle stopTimeCor;
   tween::Tween m_BlinkTween;
-  // Add-time animations still running; the limit timer waits for them.
-  int m_AddTimeAnis = 0;
-  // The rating dialog is open at the start; the timer waits for it.
-  bool m_WaitRate = false;
-  bool m_LevelStarted = false;
   bool m_Left = false;
   std::unique_ptr<PanelPopResultFailData> m_FailData;
 };

@@ -12,9 +12,12 @@ constexpr int kFreeHighlightLevel = 2;
 bool GameData::GetIsAutoHighLightLevel() const {
   if (LevelId == kFreeHighlightLevel) return false;
   switch (LevelPlayHooks::Get().highlightGroup()) {
-    case 1: return LevelId < kAutoHighlightEndGroup1;
-    case 2: return LevelId < kAutoHighlightEndGroup2;
-    default: return false;
+    case 1:
+      return LevelId < kAutoHighlightEndGroup1;
+    case 2:
+      return LevelId < kAutoHighlightEndGroup2;
+    default:
+      return false;
   }
 }
 

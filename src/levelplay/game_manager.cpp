@@ -104,7 +104,8 @@ void GameManager::CheckWinStreakData() {
     ResetWinStreakData(false);
     return;
   }
-  if (!Dorvane::Util::InSameWeek(m_WinStreak->updateDateTime, Clock::Get().LocalNow())) ResetWinStreakData(false);
+  if (!Dorvane::Util::InSameWeek(m_WinStreak->updateDateTime, Clock::Get().LocalNow()))
+    ResetWinStreakData(false);
 }
 
 void GameManager::ResetWinStreakData(bool clear) {
@@ -141,7 +142,8 @@ void GameManager::InitCommonLevelTargetValue(const TargetData* goal) {
 }
 
 bool GameManager::IsTarget(int value) const {
-  return std::find(NowLevelTargetValues.begin(), NowLevelTargetValues.end(), value) != NowLevelTargetValues.end();
+  return std::find(NowLevelTargetValues.begin(), NowLevelTargetValues.end(), value) !=
+         NowLevelTargetValues.end();
 }
 
 const IapTemplate* GameManager::GetIapTemplateOfName(std::string_view name) {

@@ -18,21 +18,33 @@ inline constexpr bool kNewGuideClose = false;
 // The level a power-up is introduced on; 0: never guided, never locked.
 constexpr int PropsCardGuideLevel(PropType prop) {
   switch (prop) {
-    case PropType::HighLight: return 2;
-    case PropType::Hint: return 3;
-    case PropType::Frozen: return 5;
-    case PropType::Shuffle: return 7;
-    case PropType::BombCard: return 12;
-    case PropType::AddTime: return 15;
-    case PropType::LightningCard: return 18;
-    default: return 0;
+    case PropType::HighLight:
+      return 2;
+    case PropType::Hint:
+      return 3;
+    case PropType::Frozen:
+      return 5;
+    case PropType::Shuffle:
+      return 7;
+    case PropType::BombCard:
+      return 12;
+    case PropType::AddTime:
+      return 15;
+    case PropType::LightningCard:
+      return 18;
+    default:
+      return 0;
   }
 }
 
 constexpr bool IsCardPairGuideLevel(int level) { return !kNewGuideClose && level == kCardPairGuideLevel; }
-constexpr bool IsSeasonFlowerGuideLevel(int level) { return !kNewGuideClose && level == kSeasonFlowerGuideLevel; }
+constexpr bool IsSeasonFlowerGuideLevel(int level) {
+  return !kNewGuideClose && level == kSeasonFlowerGuideLevel;
+}
 constexpr bool IsPlayBtnClickGuideLevel(int level) { return !kNewGuideClose && level == kCardPairGuideLevel; }
-constexpr bool IsEnterPopTargetGuideLevel(int level) { return !kNewGuideClose && level == kNewTargetGuideLevel; }
+constexpr bool IsEnterPopTargetGuideLevel(int level) {
+  return !kNewGuideClose && level == kNewTargetGuideLevel;
+}
 constexpr bool IsPropsCardGuideLevel(PropType prop, int level) {
   return !kNewGuideClose && PropsCardGuideLevel(prop) != 0 && level == PropsCardGuideLevel(prop);
 }
