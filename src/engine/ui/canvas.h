@@ -28,6 +28,8 @@ class Canvas : public Component {
     World,   // placed by its own transform in the world
   };
   Mode mode = Mode::Screen;
+  // Whether taps reach the graphics of this canvas's sorting group.
+  bool raycasts = true;
 
   // Own sorting for a nested canvas (always on for a root canvas).
   void SetSorting(SortingLayer layer, int order);
@@ -51,6 +53,6 @@ class Canvas : public Component {
 
 // Gets and loses its own sorting on any node (adds or removes a Canvas).
 namespace ui {
-Canvas& SetSorting(Node& node, SortingLayer layer, int order);
+Canvas& SetSorting(Node& node, SortingLayer layer, int order, bool raycasts = true);
 void ClearSorting(Node& node);
 }  // namespace ui

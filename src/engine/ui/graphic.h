@@ -62,6 +62,8 @@ class Graphic : public Component {
  protected:
   // Fills the mesh in local space; the base draws the rectangle untextured.
   virtual void Build(UiMesh& mesh);
+  static void EmitMesh(gfx::DrawList& out, const UiMesh& mesh, const glm::mat4& toCanvas, float alpha,
+                       const gfx::Clip& clip);
   glm::vec4 m_Color{1.f};
 
  private:

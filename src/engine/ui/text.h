@@ -9,19 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/alignment.h"
 #include "engine/ui/graphic.h"
 
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
 
 class Text : public Graphic {
  public:
