@@ -198,5 +198,6 @@ class GameController : public Component {
   RoutineHandle stopTimeCor;
   tween::Tween m_BlinkTween;
   bool m_Left = false;
+  int m_WinCoins = 0;
   std::unique_ptr<PanelPopResultFailData> m_FailData;
 };

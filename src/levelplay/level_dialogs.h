@@ -22,6 +22,7 @@ struct LevelDialogs {
   std::function<void(int level, bool hard, std::function<void()> closed)> openPause;
   std::function<void(PropType type, bool hard)> openGetProp;
   std::function<void()> openCoinShop;
+  std::function<bool()> hasOpenedDialog = [] { return false; };
   // Whether the rating dialog is due at this level's start.
   std::function<bool(int level)> rateDue = [](int) { return false; };
   std::function<void(std::function<void()> closed)> openRate;
