@@ -83,7 +83,7 @@ class GuideManager : public Component {
   void StopGuide();
   bool GetDisableGamePause() const { return _disableGamePause; }
   void DisableGamePause(bool disable) { _disableGamePause = disable; }
-  void ShowUI(bool show) { GetNode().SetActive(show); }
+  void ShowUI(bool show);
   // The clock is held by a scripted guide or a prop guide.
   bool HoldsClock() const { return m_HoldsClock; }
   int PairGuideStep() const { return _cardGuideStep; }
