@@ -22,16 +22,15 @@ class CardGroup;
 class CardEnterAnim;
 class HintController;
 class Elevator;
-class GameController;
-class CameraAnim;
+class BoardHost;
 struct EventInfo;
 
 class CardController : public Component {
  public:
   // --- wiring (set by the level scene's template) ---
-  Ref<GameController> _panelGame;
+  // The level around the board: state, clock, win and loss, camera, sound.
+  std::shared_ptr<BoardHost> host;
   Ref<::CardEnterAnim> EnterAnim;
-  Ref<::CameraAnim> CameraAnim;
   Ref<HintController> m_HintController;
 
   // --- level life (set-up, taps and the game-over test) ---
@@ -70,6 +69,8 @@ class CardController : public Component {
   LevelData* GetLevelData() const { return m_LevelData.get(); }
   CardGroup* GetCardGroup() const { return m_CardGroup.TryGet(); }
   Card* SelectedCard() const { return m_SelectedCard.TryGet(); }
+  // Nothing animates that will still change the board or the level's state.
+  bool Settled() const;
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -95,7 +96,12 @@ class CardController : public Component {
   void InitFishpondData();
   void RecoverUIAndCardRaycast();
   void ReactToNoMove(bool isNoTarget);
-  void TestAfterSettle();
+  void RetestNoMove();
+  void AutoBomb();
+  void DeadBoard();
+  void RunPendingTest();
+  bool TapsAllowed() const;
+  BoardHost& Host() const;
 
   // Matching (card_controller_match.cpp).
   void MatchPair(Card& first, Card& second);
@@ -118,6 +124,7 @@ class CardController : public Component {
   void ReplacePropCards();
   void ReplacePropCards(const std::vector<Card*>& cards);
   void FinishShuffle(bool revive);
+  void SettleArrivals();
 
   // Lightning and swap (card_controller_strike.cpp).
   void TriggerLightningCard(Card& lightning, Card& target);
@@ -173,4 +180,14 @@ class CardController : public Component {
   int m_BombsRunning = 0;
   // A no-move test that arrived while a shuffle or bomb ran.
   bool m_TestPending = false;
+  // The automatic bomb is asking; a bomb with nothing to remove then does
+  // not test again (the reaction decides what follows).
+  bool m_InNoMoveReaction = false;
+  // Flights, strikes and swaps still under way.
+  int m_Pending = 0;
+  // Faces taken off multilayer tiles: their views show these records.
+  std::vector<std::shared_ptr<CardData>> m_Layers;
+  CardData* Keep(const DepartedCard& departed);
+  // The board can never move again: its loss sells no revive.
+  bool m_DeadForGood = false;
 };
