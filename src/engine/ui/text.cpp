@@ -10,13 +10,15 @@
 
 namespace {
 
-constexpr float kBestFitStep = 1.f;    // canvas units between tried sizes
-constexpr float kSpriteEm = 1.1f;      // an inline sprite's side, in ems
+constexpr float kBestFitStep = 1.f;  // canvas units between tried sizes
+constexpr float kSpriteEm = 1.1f;    // an inline sprite's side, in ems
 constexpr float kMaxOutlineDistance = 0.45f;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 // Lines may break before and after these without a space.
-bool IsCjk(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF); }
+bool IsCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
 
 struct Line {
   size_t begin = 0, end = 0;  // items [begin, end)
@@ -31,7 +33,9 @@ struct Laid {
   float height = 0.f;  // the block
 };
 
-float ItemSize(const ui::TextItem& item, float size, float scale) { return item.size > 0 ? item.size * scale : size; }
+float ItemSize(const ui::TextItem& item, float size, float scale) {
+  return item.size > 0 ? item.size * scale : size;
+}
 
 Laid LayOut(const std::vector<ui::TextItem>& items, float size, float scale, float spacing, float maxWidth) {
   gfx::Font& font = gfx::Font::Get();
@@ -49,8 +53,10 @@ Laid LayOut(const std::vector<ui::TextItem>& items, float size, float scale, flo
   auto finish = [&](size_t begin, size_t end) {
     Line line{begin, end, 0.f, size};
     size_t visibleEnd = end;
-    while (visibleEnd > begin && items[visibleEnd - 1].code && IsSpace(items[visibleEnd - 1].code)) --visibleEnd;
-    for (size_t i = begin; i < end; ++i) line.maxSize = std::max(line.maxSize, ItemSize(items[i], size, scale));
+    while (visibleEnd > begin && items[visibleEnd - 1].code && IsSpace(items[visibleEnd - 1].code))
+      --visibleEnd;
+    for (size_t i = begin; i < end; ++i)
+      line.maxSize = std::max(line.maxSize, ItemSize(items[i], size, scale));
     for (size_t i = begin; i < visibleEnd; ++i) line.width += out.advance[i];
     out.width = std::max(out.width, line.width);
     out.lines.push_back(line);

@@ -12,7 +12,6 @@
 #include "engine/ui/alignment.h"
 #include "engine/ui/graphic.h"
 
-
 class Text : public Graphic {
  public:
   Text() = default;

@@ -69,9 +69,12 @@ bool ParseHexColor(std::string_view hex, glm::vec4& out) {
   hex.remove_prefix(1);
   for (char c : hex)
     if (HexDigit(c) < 0) return false;
-  auto byte = [&](size_t i) { return static_cast<float>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1])) / 255.f; };
+  auto byte = [&](size_t i) {
+    return static_cast<float>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1])) / 255.f;
+  };
   if (hex.size() == 3) {
-    for (int i = 0; i < 3; ++i) out[i] = static_cast<float>(HexDigit(hex[static_cast<size_t>(i)]) * 17) / 255.f;
+    for (int i = 0; i < 3; ++i)
+      out[i] = static_cast<float>(HexDigit(hex[static_cast<size_t>(i)]) * 17) / 255.f;
     out.a = 1.f;
     return true;
   }

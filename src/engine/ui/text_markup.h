@@ -11,10 +11,10 @@
 namespace ui {
 
 struct TextItem {
-  char32_t code = 0;       // 0 for a sprite
-  std::string sprite;      // key of an inline sprite
-  glm::vec4 color{1.f};    // multiplies the label's colour
-  float size = 0.f;        // 0: the label's size
+  char32_t code = 0;     // 0 for a sprite
+  std::string sprite;    // key of an inline sprite
+  glm::vec4 color{1.f};  // multiplies the label's colour
+  float size = 0.f;      // 0: the label's size
 };
 
 void ParseMarkup(std::string_view text, bool rich, std::vector<TextItem>& out);

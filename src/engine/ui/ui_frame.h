@@ -20,8 +20,8 @@ struct FrameItem {
   glm::mat4 toCanvas{1.f};
   float alpha = 1.f;
   gfx::Clip clip;
-  Rect bounds;             // canvas space, axis-aligned
-  bool draws = true;       // visible (not transparent, not clipped away)
+  Rect bounds;              // canvas space, axis-aligned
+  bool draws = true;        // visible (not transparent, not clipped away)
   bool raycastable = true;  // the groups above let taps through
 };
 
