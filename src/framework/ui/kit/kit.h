@@ -133,6 +133,13 @@ struct StackOptions {
 Node& Row(Node& parent, std::string_view name, StackOptions o = {});
 Node& Column(Node& parent, std::string_view name, StackOptions o = {});
 
+struct BackdropOptions {
+  std::string_view sprite;  // a background picture, drawn to cover the screen
+};
+// A full-screen picture behind a screen's parts (the loading overlay, the
+// scenes); returns the node to build on, centred on the screen.
+Node& Backdrop(Node& root, BackdropOptions o);
+
 // A child at (x, y) from the parent's centre with this size.
 Node& Place(Node& parent, std::string_view name, float x, float y, glm::vec2 size);
 

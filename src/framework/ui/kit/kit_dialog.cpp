@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
 #include "framework/ui/kit/kit.h"
 
 namespace kit {
@@ -8,6 +11,7 @@ constexpr float kRibbonRise = 30.f;
 constexpr float kRibbonTextLift = 14.f;
 constexpr float kCloseInset = 30.f;
 constexpr float kInsetSliceFloor = 100.f;
+constexpr glm::vec2 kBackdropArt{1080.f, 2340.f};
 }  // namespace
 
 Text& Ribbon(Node& parent, std::string_view text, RibbonOptions o) {
@@ -23,6 +27,18 @@ Text& Ribbon(Node& parent, std::string_view text, RibbonOptions o) {
                 .y = kRibbonTextLift,
                 .box = {o.width - 220.f, look::kRibbonSize.y},
                 .wrap = false});
+}
+
+Node& Backdrop(Node& root, BackdropOptions o) {
+  root.Stretch();
+  Node& node = root.AddChild("Backdrop");
+  node.Stretch();
+  Node& picture = node.AddChild("Picture");
+  // Wide enough and tall enough for any phone: the art is drawn for 9:19.5.
+  picture.SetSize(kBackdropArt * std::max(1.f, ui::CanvasSize().y / kBackdropArt.y));
+  Image& image = picture.Add<Image>(o.sprite);
+  image.raycastTarget = true;
+  return node;
 }
 
 Node& Inset(Node& parent, std::string_view name, InsetOptions o) {
