@@ -29,7 +29,7 @@ void AllCellData::AddCard(CardData& cardData) {
   CardData* stored = Card(cardData.Pos());
   if (stored && stored != &cardData) return;
   // A tile already in play would be listed twice.
-  if (stored && cardData.IsLive() && ListHolds(m_RemainPosList, cardData.Pos())) return;
+  if (stored && cardData.IsLive()) return;
   cardData.SetIsFind(false);
   m_RemainPosList.push_back(cardData.Pos());
   if (!stored) {
@@ -70,7 +70,7 @@ void AllCellData::UpdateAfterMove(CardData& card, bool removed) {
 
 void AllCellData::UpdateNeighbour(CellData& cell) {
   if (CardData* card = cell.AsCard()) {
-    if (Card(card->Pos()) == card) UpdateCardCoverd(*card);
+    RefreshCardCover(*card);
     return;
   }
   if (ElevatorData* e = cell.AsElevator()) {
@@ -91,6 +91,21 @@ void AllCellData::UpdateCardCoverd(CardData& card) {
   if (!covered && !shown) AddShowCard(card);
 }
 
+void AllCellData::RefreshCardCover(CardData& card) {
+  // The stored flags say which lists hold the tile (a live tile is on the top
+  // list exactly when its top flag is set, and likewise for the free list),
+  // which spares two list scans on every neighbour of every move.
+  if (card.IsFind()) return;
+  bool wasTop = card.GetIsTop();
+  bool wasShown = !card.GetIsCovered();
+  bool top = card.IsTop();
+  if (top && !wasTop) m_TopPosList.push_back(card.Pos());
+  if (!top && wasTop) EraseFirst(m_TopPosList, card.Pos());
+  bool covered = card.IsCovered();
+  if (covered && wasShown) RemoveShowCard(card);
+  if (!covered && !wasShown) AddShowCard(card);
+}
+
 void AllCellData::UpdateElevatorCover(ElevatorData& elevator) {
   bool empty = elevator.IsTop();
   if (empty == elevator.IsFind()) return;
@@ -98,7 +113,7 @@ void AllCellData::UpdateElevatorCover(ElevatorData& elevator) {
   std::vector<CellData*> around;
   elevator.CollectCovered(around);
   for (CellData* c : around)
-    if (CardData* card = c->AsCard(); card && Card(card->Pos()) == card) UpdateCardCoverd(*card);
+    if (CardData* card = c->AsCard()) RefreshCardCover(*card);
 }
 
 std::vector<Vector3Int> AllCellData::CloneRandomList(const std::vector<Vector3Int>& oldList) {

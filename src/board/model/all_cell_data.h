@@ -54,6 +54,7 @@ class AllCellData {
 
  private:
   void UpdateNeighbour(CellData& cell);
+  void RefreshCardCover(CardData& card);
   std::vector<CellData*> m_Scratch;
 };
 

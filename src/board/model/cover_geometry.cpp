@@ -8,7 +8,9 @@ struct Lists {
   CellData::CellList left, right, high, low;
 };
 
-void Classify(const XyzRange& a, const XyzRange& b, CellData* other, Lists& lists) {
+inline void Classify(const XyzRange& a, const XyzRange& b, CellData* other, Lists& lists) {
+  // Cells apart in x or y neither cover nor touch: most pairs end here.
+  if (b.m_MaxX < a.m_MinX || b.m_MinX > a.m_MaxX || b.m_MaxY <= a.m_MinY || b.m_MinY >= a.m_MaxY) return;
   if (b.m_TopZ < a.m_PosZ) {
     if (IsHighCovered(a, b)) lists.low.push_back(other);
   } else if (b.m_PosZ > a.m_TopZ) {

@@ -157,8 +157,15 @@ std::vector<PosPair> LevelCreator::DealFaces(std::vector<int>& valuePool, int mo
     }
     w.refilled = true;
   };
-  auto isFree = [&](Vector3Int p) { return p != NullV3Int && ListHolds(m_ShowPosList, p); };
-  auto isTop = [&](Vector3Int p) { return p != NullV3Int && ListHolds(m_TopPosList, p); };
+  // A live tile's flags say whether the free and top lists hold it.
+  auto isFree = [&](Vector3Int p) {
+    CardData* c = p == NullV3Int ? nullptr : Card(p);
+    return c && c->IsLive() && !c->GetIsCovered();
+  };
+  auto isTop = [&](Vector3Int p) {
+    CardData* c = p == NullV3Int ? nullptr : Card(p);
+    return c && c->IsLive() && c->GetIsTop();
+  };
 
   for (size_t index = 0; index < passedList.size(); ++index) {
     PosPair entry = passedList[index];
@@ -199,13 +206,14 @@ std::vector<PosPair> LevelCreator::DealFaces(std::vector<int>& valuePool, int mo
           forks = false;
         }
       } else if (m_Difficulty == 1) {
+        std::vector<const std::vector<int>*> columns;
+        for (Vector3Int p : tiles)
+          if (p != NullV3Int)
+            if (auto it = w.layerValues.find(ColumnOf(p)); it != w.layerValues.end())
+              columns.push_back(&it->second);
         auto seen = [&](int face) {
-          for (Vector3Int p : tiles) {
-            if (p == NullV3Int) continue;
-            auto it = w.layerValues.find(ColumnOf(p));
-            if (it != w.layerValues.end() && Holds(it->second, face)) return true;
-          }
-          return false;
+          return std::any_of(columns.begin(), columns.end(),
+                             [&](const std::vector<int>* c) { return Holds(*c, face); });
         };
         auto it = std::find_if(w.valueList.begin(), w.valueList.end(), [&](int face) { return !seen(face); });
         if (it == w.valueList.end()) it = w.valueList.begin();

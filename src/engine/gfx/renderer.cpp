@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include <chrono>
+
 #include "engine/core/log.h"
 #include "engine/gfx/renderer_impl.h"
 #include "engine/gfx/texture_store.h"
@@ -34,14 +36,17 @@ TargetFormat Renderer::TargetColorFormat() const { return m_Impl->targetFormat; 
 
 FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   m_Frame.Begin(screenPx);
+  auto start = std::chrono::steady_clock::now();
   if (m_Source) logging::Guard("frame source", [&] { m_Source(m_Frame); });
+  double sourceMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (!DrawingOn()) {
-    m_LastStats = {};
+    m_LastStats = {0, 0, sourceMs};
     return m_LastStats;
   }
   Impl& gl = *m_Impl;
   gl.screenPx = screenPx;
-  gl.stats = {};
+  gl.stats = {0, 0, sourceMs};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenPx.x, screenPx.y);
   glDisable(GL_SCISSOR_TEST);

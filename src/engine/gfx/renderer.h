@@ -103,7 +103,8 @@ class FrameContext {
 
 struct FrameStats {
   int drawCalls = 0;
-  int quads = 0;
+  int quads = 0;          // triangles drawn / 2
+  double sourceMs = 0.0;  // time in the frame source (game side, not GL)
 };
 
 class Renderer {

@@ -44,6 +44,11 @@ class Selectable : public Component,
   bool m_Interactable = true;
   bool m_Pressed = false;
   bool m_Inside = false;
+  // The tinted graphic's own colour, which the tint multiplies.
+  glm::vec4 m_Base{1.f};
+  glm::vec4 m_LastSet{1.f};
+  const Graphic* m_Tinted = nullptr;
+  bool m_HasBase = false;
 };
 
 class Button : public Selectable, public PointerClickHandler {

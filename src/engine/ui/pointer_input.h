@@ -77,6 +77,8 @@ class PointerEnterHandler {
 class DragHandler {
  public:
   virtual ~DragHandler() = default;
+  // On press, before any drag (a scroll view stops its glide).
+  virtual void OnInitializeDrag(const PointerEvent& e) {}
   virtual void OnBeginDrag(const PointerEvent& e) {}
   virtual void OnDrag(const PointerEvent& e) = 0;
   virtual void OnEndDrag(const PointerEvent& e) {}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "framework/data/prop_type.h"
 
 struct EventInfo {
   std::string Name;
@@ -76,12 +77,18 @@ struct GEvent_RefreshLifePower {
 struct GEvent_UpdateGameLevel {
   bool UseAni = false;
 };
+struct GEvent_UpdateGameProp {
+  std::vector<PropType> PropTypeList;
+  bool UseAni = false;
+};
 struct GEvent_UpdatePlayerLevel {
   bool UseAni = false;
 };
 struct GEvent_IAP_Product {
   bool Success = false;
   std::string ProductId;
+  // The store's name for this purchase: goods are granted once for each.
+  std::string TransactionId;
 };
 struct GEvent_OpenHomeScene {
   enum class From { PanelQuit = 0, PanelFail = 1, PanelSuccess = 2, Loading = 3 };

@@ -1,0 +1,283 @@
+#include "app/drive/drive_session.h"
+
+#include <charconv>
+#include <chrono>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+#include "engine/anim/tween.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/probe.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/pointer_input.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+class CommandError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string_view NextWord(std::string_view& s) {
+  size_t start = s.find_first_not_of(" \t");
+  if (start == std::string_view::npos) {
+    s = {};
+    return {};
+  }
+  s.remove_prefix(start);
+  size_t end = s.find_first_of(" \t");
+  std::string_view word = s.substr(0, end);
+  s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
+  return word;
+}
+
+std::string_view Trim(std::string_view s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string_view::npos) return {};
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+double Number(std::string_view word, std::string_view what) {
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (word.empty() || ec != std::errc() || ptr != word.data() + word.size())
+    throw CommandError(fmt::format("{} must be a number", what));
+  return v;
+}
+
+int64_t CountNodes(const Node& n) {
+  int64_t count = 1;
+  for (auto& c : n.Children()) count += CountNodes(*c);
+  return count;
+}
+
+struct Timing {
+  std::vector<double> samples;
+  json::Value Summary() {
+    if (samples.empty()) return json::Object{{"p50", 0.0}, {"p99", 0.0}, {"max", 0.0}};
+    std::sort(samples.begin(), samples.end());
+    auto at = [&](double q) {
+      return samples[static_cast<size_t>(q * static_cast<double>(samples.size() - 1))];
+    };
+    return json::Object{{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", samples.back()}};
+  }
+};
+
+double MillisSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+}  // namespace
+
+DriveSession::DriveSession(DriveOptions options, Host host)
+    : m_Options(std::move(options)), m_Host(std::move(host)) {}
+
+int DriveSession::Run(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (Trim(line).empty()) continue;
+    out << Execute(line) << '\n';
+    out.flush();
+  }
+  return 0;
+}
+
+std::string DriveSession::Execute(std::string_view line) {
+  std::string_view rest = line;
+  std::string_view verb = NextWord(rest);
+  json::Object answer;
+  try {
+    answer = Dispatch(verb, Trim(rest));
+  } catch (const std::exception& e) {
+    return json::Value(json::Object{{"ok", false}, {"error", std::string(e.what())}}).Dump();
+  }
+  answer.insert(answer.begin(), {"ok", true});
+  return json::Value(std::move(answer)).Dump();
+}
+
+bool DriveSession::EnsureBooted() {
+  if (m_Booted) return true;
+  m_Booted = true;
+  input::SetScreenSize(m_Options.size);
+  if (m_Host.boot && !m_Host.boot()) throw CommandError("the game could not start");
+  return true;
+}
+
+void DriveSession::Frames(int count) {
+  EnsureBooted();
+  for (int i = 0; i < count; ++i) Scene::Get().Step(kFrame);
+}
+
+glm::vec2 DriveSession::ToScreen(std::string_view args) const {
+  double x = Number(NextWord(args), "X");
+  double y = Number(NextWord(args), "Y");
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+json::Object DriveSession::Dispatch(std::string_view verb, std::string_view args) {
+  if (verb == "wait") {
+    double seconds = Number(NextWord(args), "SECONDS");
+    if (seconds < 0) throw CommandError("SECONDS must not be negative");
+    Frames(std::max(1, static_cast<int>(std::lround(seconds * 60.0))));
+    return {};
+  }
+  if (verb == "tap") {
+    glm::vec2 p = ToScreen(args);
+    EnsureBooted();
+    input::Press(p);
+    Frames(1);
+    input::Release();
+    Frames(1);
+    return {};
+  }
+  if (verb == "down" || verb == "move") {
+    glm::vec2 p = ToScreen(args);
+    EnsureBooted();
+    verb == "down" ? input::Press(p) : input::Move(p);
+    Frames(1);
+    return {};
+  }
+  if (verb == "up" || verb == "back") {
+    EnsureBooted();
+    verb == "up" ? input::Release() : input::Back();
+    Frames(1);
+    return {};
+  }
+  if (verb == "pause" || verb == "resume") {
+    EnsureBooted();
+    Scene::Get().SetAppPaused(verb == "pause");
+    Frames(1);
+    return {};
+  }
+  if (verb == "skip" || verb == "clock") {
+    double seconds = Number(NextWord(args), "SECONDS");
+    if (verb == "skip" && seconds < 0) throw CommandError("SECONDS must not be negative");
+    verb == "skip" ? Clock::Get().Skip(seconds) : Clock::Get().ShiftDevice(seconds);
+    return {};
+  }
+  if (verb == "set") return SetPref(args);
+  if (verb == "prefs") return Prefs();
+  if (verb == "remote" || verb == "outcome") return Forward(verb, args);
+  if (verb == "screen") return Screen();
+  if (verb == "board" || verb == "journal") {
+    EnsureBooted();
+    return Provided(verb);
+  }
+  if (verb == "stats") return Stats();
+  if (verb == "shot") return Shot(args);
+  if (verb == "bench") return Bench(args);
+  throw CommandError(fmt::format("unknown command \"{}\"", verb));
+}
+
+json::Object DriveSession::SetPref(std::string_view args) {
+  std::string key(NextWord(args));
+  std::string_view text = Trim(args);
+  if (key.empty() || text.empty()) throw CommandError("usage: set KEY JSON");
+  std::optional<json::Value> v = json::Value::Parse(text);
+  if (!v) throw CommandError("the value is not JSON");
+  ::Prefs& prefs = ::Prefs::Shared();
+  if (v->GetKind() == json::Value::Kind::Int) {
+    auto i = *v->AsInt();
+    if (i < INT32_MIN || i > INT32_MAX) throw CommandError("the integer does not fit 32 bits");
+    prefs.SetInt(key, static_cast<int32_t>(i));
+  } else if (v->GetKind() == json::Value::Kind::Float) {
+    prefs.SetFloat(key, static_cast<float>(*v->AsDouble()));
+  } else if (v->IsString()) {
+    prefs.SetString(key, *v->AsString());
+  } else {
+    throw CommandError("the value must be an integer, a float or a string");
+  }
+  prefs.Commit();
+  return {};
+}
+
+json::Object DriveSession::Prefs() {
+  ::Prefs& prefs = ::Prefs::Shared();
+  json::Object all;
+  for (const std::string& key : prefs.AllKeys()) {
+    if (prefs.GetString(key, "\x01") != "\x01")
+      all.emplace_back(key, prefs.GetString(key));
+    else if (prefs.GetInt(key, INT32_MIN) != INT32_MIN || prefs.GetInt(key, 0) == INT32_MIN)
+      all.emplace_back(key, prefs.GetInt(key));
+    else
+      all.emplace_back(key, prefs.GetFloat(key));
+  }
+  return {{"prefs", std::move(all)}};
+}
+
+json::Object DriveSession::Forward(std::string_view name, std::string_view args) {
+  std::optional<std::string> error = probe::Command(name, args);
+  if (!error) throw CommandError(fmt::format("nothing answers \"{}\" yet", name));
+  if (!error->empty()) throw CommandError(*error);
+  return {};
+}
+
+json::Object DriveSession::Provided(std::string_view name) {
+  std::optional<probe::Answer> a = probe::Ask(name);
+  if (!a) throw CommandError(fmt::format("nothing answers \"{}\" here", name));
+  if (!a->error.empty()) throw CommandError(a->error);
+  return std::move(a->fields);
+}
+
+json::Object DriveSession::Screen() {
+  EnsureBooted();
+  json::Object out{{"scene", Scene::Get().Name()}};
+  for (const char* part : {"dialogs", "items"}) {
+    std::optional<probe::Answer> a = probe::Ask(part);
+    json::Value v = json::Array{};
+    if (a && !a->fields.empty()) v = a->fields.front().second;
+    out.emplace_back(part, std::move(v));
+  }
+  return out;
+}
+
+json::Object DriveSession::Stats() {
+  Scene& scene = Scene::Get();
+  json::Array errors;
+  for (std::string& e : logging::RecentErrors()) errors.emplace_back(std::move(e));
+  int64_t nodes = CountNodes(scene.Root()) + CountNodes(scene.PersistentRoot()) - 2;
+  return {{"errors", std::move(errors)},
+          {"missing", gfx::MissingCount()},
+          {"nodes", nodes},
+          {"tweens", int64_t{tween::LiveCount()}},
+          {"routines", static_cast<int64_t>(scene.GetScheduler().RoutineCount())},
+          {"textureBytes", gfx::Renderer::Get().TextureBytes()}};
+}
+
+json::Object DriveSession::Shot(std::string_view args) {
+  std::string path(Trim(args));
+  if (path.empty()) throw CommandError("usage: shot FILE");
+  EnsureBooted();
+  if (!m_Host.draw || !m_Host.draw(m_Options.size)) throw CommandError("this run cannot draw");
+  if (!gfx::Renderer::Get().Capture(path)) throw CommandError(fmt::format("could not write {}", path));
+  return {};
+}
+
+json::Object DriveSession::Bench(std::string_view args) {
+  int frames = static_cast<int>(Number(NextWord(args), "FRAMES"));
+  if (frames <= 0) throw CommandError("FRAMES must be positive");
+  EnsureBooted();
+  Timing logic, frame;
+  int drawCalls = 0;
+  for (int i = 0; i < frames; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    Scene::Get().Step(kFrame);
+    logic.samples.push_back(MillisSince(start));
+    if (m_Host.draw) {
+      m_Host.draw(m_Options.size);
+      if (m_Host.finishGl) m_Host.finishGl();
+      drawCalls = std::max(drawCalls, gfx::Renderer::Get().LastStats().drawCalls);
+    }
+    frame.samples.push_back(MillisSince(start));
+  }
+  return {{"logicMs", logic.Summary()}, {"frameMs", frame.Summary()}, {"drawCalls", int64_t{drawCalls}}};
+}

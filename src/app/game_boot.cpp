@@ -1,0 +1,40 @@
+#include "app/game_boot.h"
+
+#include <filesystem>
+
+#include "app/scenes.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/store/prefs.h"
+#include "framework/core/resources.h"
+
+namespace {
+bool g_SaveOpen = false;
+}
+
+std::string AtlasDir() { return std::string(LUMBREL_BUILD_ASSETS) + "/Atlases"; }
+
+void OpenSave(const GameStartOptions& options) {
+  if (g_SaveOpen) return;
+  g_SaveOpen = true;
+  Resources::SetAssetsRoot(LUMBREL_SOURCE_ASSETS);
+  if (!options.overlay.empty()) Resources::SetOverlay(options.overlay);
+  std::filesystem::path dir =
+      options.dataDir.empty() ? Prefs::DefaultDataDir() : std::filesystem::path(options.dataDir);
+  Prefs& prefs = Prefs::Shared();
+  if (prefs.Open(dir) != Prefs::Mode::Writable) logging::Warn("saved game: {}", prefs.Problem());
+  prefs.CommitAtEndOfFrame();
+}
+
+bool BootGame(const GameStartOptions& options) {
+  OpenSave(options);
+  // The boot scene's manager runs the start-up over the following frames.
+  Scene::Get().Load("EnterScene", BuildEnterScene);
+  return true;
+}
+
+void ShutdownGame() {
+  Prefs::Shared().Commit();
+  Scene::Get().Shutdown();
+  Prefs::Shared().Close();
+}

@@ -1,0 +1,314 @@
+#include "board/model/level_validator.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "board/model/grid.h"
+#include "board/model/special_type.h"
+
+namespace {
+
+// Beyond these a position is a typing slip, not a layout.
+constexpr int kMaxCoordinate = 512;
+constexpr int kMaxLayer = 64;
+// More tiles than any phone board holds; the pairwise checks stop here.
+constexpr size_t kMaxTiles = 2000;
+constexpr int kMinFace = 1;
+constexpr int kMaxFace = 36;
+const Vector3Int kPondSize{3, 2, 1};
+
+class Checker {
+ public:
+  Checker(const GameLevel& level, std::string_view file) : m_Level(level), m_File(file) {}
+
+  std::vector<LevelFault> Run();
+
+ private:
+  void Fault(std::string_view member, std::string text) {
+    m_Faults.push_back({m_File, std::string(member), std::move(text)});
+  }
+  bool Shape(std::string_view member, const std::optional<EntryList>& list, size_t width);
+  void CheckPositions();
+  void CheckOverlaps();
+  void CheckKinds();
+  void CheckElevators();
+  void CheckFaces();
+  void CheckPairs();
+  void CheckGoals();
+  bool IsTile(Vector3Int p) const { return m_Tiles.contains(p); }
+  static Vector3Int Pos(const IntList& e) { return {e[0], e[1], e[2]}; }
+
+  const GameLevel& m_Level;
+  std::string m_File;
+  std::vector<LevelFault> m_Faults;
+  std::vector<Vector3Int> m_Order;
+  std::unordered_set<Vector3Int, Vector3IntHash> m_Tiles;
+  std::unordered_map<Vector3Int, SpecialType, Vector3IntHash> m_Kinds;
+  std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> m_Sizes;
+  std::map<int, int> m_PresetFaces;  // face -> preset tiles
+  bool m_ShapesOk = true;
+};
+
+bool Checker::Shape(std::string_view member, const std::optional<EntryList>& list, size_t width) {
+  if (!list) return true;
+  for (size_t i = 0; i < list->size(); ++i) {
+    if ((*list)[i].size() >= width) continue;
+    Fault(member, fmt::format("entry {} has {} numbers, needs {}", i, (*list)[i].size(), width));
+    m_ShapesOk = false;
+    return false;
+  }
+  return true;
+}
+
+std::vector<LevelFault> Checker::Run() {
+  if (!m_Level.cardList || m_Level.cardList->empty()) {
+    Fault("cardList", "no tiles");
+    return m_Faults;
+  }
+  Shape("cardList", m_Level.cardList, 3);
+  Shape("targetCardPosList", m_Level.targetCardPosList, 3);
+  Shape("autoClearTargetPosList", m_Level.autoClearTargetPosList, 6);
+  Shape("goodsCardPosList", m_Level.goodsCardPosList, 3);
+  Shape("multiLayerCardPosList", m_Level.multiLayerCardPosList, 3);
+  Shape("upDownCardPosList", m_Level.upDownCardPosList, 5);
+  Shape("NormalSetValueList", m_Level.NormalSetValueList, 4);
+  Shape("SetOtherTargetValueList", m_Level.SetOtherTargetValueList, 2);
+  if (m_Level.containerCardPos && m_Level.containerCardPos->size() < 3) {
+    Fault("containerCardPos", fmt::format("has {} numbers, needs 3", m_Level.containerCardPos->size()));
+    m_ShapesOk = false;
+  }
+  if (!m_ShapesOk) return m_Faults;
+  if (m_Level.cardList->size() > kMaxTiles) {
+    Fault("cardList", fmt::format("{} tiles, more than {}", m_Level.cardList->size(), kMaxTiles));
+    return m_Faults;
+  }
+  CheckPositions();
+  CheckKinds();
+  CheckOverlaps();
+  CheckElevators();
+  CheckFaces();
+  CheckPairs();
+  CheckGoals();
+  return m_Faults;
+}
+
+void Checker::CheckPositions() {
+  for (size_t i = 0; i < m_Level.cardList->size(); ++i) {
+    Vector3Int p = Pos((*m_Level.cardList)[i]);
+    if (p == NullV3Int) {
+      Fault("cardList", fmt::format("entry {} is the no-position marker (100, 100, 100)", i));
+      continue;
+    }
+    if (std::abs(p.x) > kMaxCoordinate || std::abs(p.y) > kMaxCoordinate || p.z < 0 || p.z > kMaxLayer) {
+      Fault("cardList", fmt::format("entry {} at ({}, {}, {}) is out of range", i, p.x, p.y, p.z));
+      continue;
+    }
+    if (!m_Tiles.insert(p).second) {
+      Fault("cardList", fmt::format("entry {} repeats the position ({}, {}, {})", i, p.x, p.y, p.z));
+      continue;
+    }
+    m_Order.push_back(p);
+    m_Kinds[p] = SpecialType::None;
+    m_Sizes[p] = {1, 1, 1};
+  }
+}
+
+void Checker::CheckKinds() {
+  // The build's own order: a later list overrides an earlier one.
+  if (m_Level.autoClearTargetPosList)
+    for (const IntList& e : *m_Level.autoClearTargetPosList)
+      if (IsTile(Pos(e))) {
+        m_Kinds[Pos(e)] = SpecialType::AutoClearTarget;
+        m_Sizes[Pos(e)] = {e[3], e[4], e[5]};
+        if (e[3] < 1 || e[4] < 1 || e[5] < 1) Fault("autoClearTargetPosList", "a size below 1");
+      }
+  auto mark = [&](const std::optional<EntryList>& list, SpecialType kind) {
+    if (list)
+      for (const IntList& e : *list)
+        if (IsTile(Pos(e))) m_Kinds[Pos(e)] = kind;
+  };
+  mark(m_Level.targetCardPosList, SpecialType::Target);
+  mark(m_Level.multiLayerCardPosList, SpecialType::Multilayer);
+  if (!m_Level.containerCardPos || !IsTile(Pos(*m_Level.containerCardPos))) return;
+  Vector3Int pond = Pos(*m_Level.containerCardPos);
+  m_Kinds[pond] = SpecialType::Fishpond;
+  m_Sizes[pond] = kPondSize;
+  int fish = 0;
+  if (m_Level.goodsCardPosList)
+    for (const IntList& e : *m_Level.goodsCardPosList)
+      if (IsTile(Pos(e)) && Pos(e) != pond) {
+        m_Kinds[Pos(e)] = SpecialType::InPondFish;
+        ++fish;
+      }
+  if (fish == 0) Fault("goodsCardPosList", "the pond holds no fish, so it can never leave");
+}
+
+void Checker::CheckOverlaps() {
+  std::vector<Vector3Int> sorted = m_Order;
+  std::sort(sorted.begin(), sorted.end(),
+            [](Vector3Int a, Vector3Int b) { return a.z != b.z ? a.z < b.z : a.x < b.x; });
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    for (size_t j = i + 1; j < sorted.size() && sorted[j].z == sorted[i].z; ++j) {
+      Vector3Int a = sorted[i], b = sorted[j];
+      Vector3Int sa = m_Sizes[a], sb = m_Sizes[b];
+      if (std::abs(a.x - b.x) >= sa.x + sb.x) continue;
+      if (std::abs(a.y - b.y) >= sa.y + sb.y) continue;
+      SpecialType ka = m_Kinds[a], kb = m_Kinds[b];
+      // Fish lie inside their pond.
+      bool pondAndFish = (ka == SpecialType::Fishpond && kb == SpecialType::InPondFish) ||
+                         (kb == SpecialType::Fishpond && ka == SpecialType::InPondFish);
+      if (pondAndFish) continue;
+      Fault("cardList",
+            fmt::format("tiles at ({}, {}, {}) and ({}, {}, {}) overlap", a.x, a.y, a.z, b.x, b.y, b.z));
+    }
+  }
+}
+
+void Checker::CheckElevators() {
+  if (!m_Level.upDownCardPosList) return;
+  std::unordered_set<Vector3Int, Vector3IntHash> seen;
+  for (size_t i = 0; i < m_Level.upDownCardPosList->size(); ++i) {
+    const IntList& e = (*m_Level.upDownCardPosList)[i];
+    Vector3Int p = Pos(e);
+    if (!seen.insert(p).second) continue;  // a second entry is ignored
+    if (e[3] < 1 || e[3] > kMaxLayer) {
+      Fault("upDownCardPosList", fmt::format("entry {} has height {}", i, e[3]));
+      continue;
+    }
+    if (e[4] != 1) continue;
+    std::vector<Vector3Int> column;
+    for (Vector3Int c = p; IsTile(c); ++c.z) column.push_back(c);
+    for (Vector3Int c : column) {
+      Vector3Int to = c + Vector3Int{0, 0, e[3]};
+      if (IsTile(to) && std::find(column.begin(), column.end(), to) == column.end())
+        Fault("upDownCardPosList",
+              fmt::format("entry {} lifts a tile onto ({}, {}, {})", i, to.x, to.y, to.z));
+    }
+  }
+}
+
+void Checker::CheckFaces() {
+  auto inRange = [](int f) { return f >= kMinFace && f <= kMaxFace; };
+  if (m_Level.valueList && !m_Level.valueList->empty()) {
+    const IntList& faces = *m_Level.valueList;
+    if (faces.size() < m_Tiles.size())
+      Fault("valueList", fmt::format("{} faces for {} tiles", faces.size(), m_Tiles.size()));
+    std::map<int, int> counts;
+    for (size_t i = 0; i < faces.size(); ++i) {
+      if (!inRange(faces[i]))
+        Fault("valueList", fmt::format("face {} at {} is outside 1 to 36", faces[i], i));
+      ++counts[faces[i]];
+    }
+    for (const auto& [face, n] : counts)
+      if (n % 2 == 1)
+        Fault("valueList", fmt::format("face {} appears {} times, which can't pair up", face, n));
+  }
+  if (m_Level.NormalSetValueList) {
+    for (const IntList& e : *m_Level.NormalSetValueList) {
+      PresetFace preset = DecodePresetFace(e[3]);
+      if (!inRange(preset.face)) {
+        Fault("NormalSetValueList", fmt::format("face {} is outside 1 to 36", preset.face));
+        continue;
+      }
+      if (IsTile(Pos(e))) ++m_PresetFaces[preset.face];
+    }
+    for (const auto& [face, n] : m_PresetFaces)
+      if (n % 2 == 1)
+        Fault("NormalSetValueList", fmt::format("{} preset tiles of face {} can't pair up", n, face));
+  }
+  if (m_Level.SetOtherTargetValueList)
+    for (const IntList& e : *m_Level.SetOtherTargetValueList)
+      if (!inRange(e[0])) Fault("SetOtherTargetValueList", fmt::format("face {} is outside 1 to 36", e[0]));
+}
+
+void Checker::CheckPairs() {
+  if (m_Level.valueList && !m_Level.valueList->empty()) return;
+  int plain = 0;
+  int units = 0;
+  int targets = 0;
+  for (Vector3Int p : m_Order) {
+    SpecialType k = m_Kinds[p];
+    if (k == SpecialType::None) ++plain;
+    if (k == SpecialType::Multilayer) units += 3;
+    if (k == SpecialType::Target) ++targets;
+  }
+  int presets = 0;
+  for (const auto& [face, n] : m_PresetFaces) presets += n;
+  int props = std::max(m_Level.HintSize, 0) + std::max(m_Level.BombSize, 0);
+  int dealt = plain - presets - props;
+  if (dealt < 0)
+    Fault("HintSize", fmt::format("{} prop tiles for {} plain tiles", props, plain - presets));
+  else if ((dealt + units) % 2 == 1)
+    Fault("cardList", fmt::format("{} tiles are dealt in pairs, an odd number", dealt + units));
+  if (m_Level.GoldFishSize % 2 == 1) Fault("GoldFishSize", "an odd number of tiles that are placed in pairs");
+  if (targets % 2 == 1)
+    Fault("targetCardPosList", fmt::format("{} goal tiles pair up by kind, one is left", targets));
+}
+
+void Checker::CheckGoals() {
+  int plain = 0;
+  for (Vector3Int p : m_Order)
+    if (m_Kinds[p] == SpecialType::None) ++plain;
+  if (m_Level.FlyCardSize > plain)
+    Fault("FlyCardSize",
+          fmt::format("asks for {} moving goals among {} plain tiles", m_Level.FlyCardSize, plain));
+  if (!m_Level.SetOtherTargetValueList) return;
+  int needed = 0;
+  for (const IntList& e : *m_Level.SetOtherTargetValueList) {
+    int face = e[0], count = e[1];
+    int presets = m_PresetFaces.contains(face) ? m_PresetFaces[face] : 0;
+    int dealt = count > presets ? 2 * ((count - presets) / 2) : 0;
+    if (presets + dealt < count)
+      Fault("SetOtherTargetValueList",
+            fmt::format("face {} can show only {} of the {} tiles asked for", face, presets + dealt, count));
+    needed += std::max(count, 0);
+  }
+  if (needed > plain)
+    Fault("SetOtherTargetValueList", fmt::format("asks for {} tiles among {} plain tiles", needed, plain));
+}
+
+}  // namespace
+
+std::string LevelFault::Text() const {
+  if (member.empty()) return fmt::format("{}: {}", file, fault);
+  return fmt::format("{}: {}: {}", file, member, fault);
+}
+
+std::optional<GameLevel> LevelValidator::Read(std::string_view text, std::string_view file,
+                                              std::vector<LevelFault>& faults) {
+  std::string error;
+  std::optional<json::Value> v = json::Value::Parse(text, &error);
+  if (!v) {
+    faults.push_back({std::string(file), "", "unreadable JSON: " + error});
+    return std::nullopt;
+  }
+  const json::Object* object = v->AsObject();
+  if (!object) {
+    faults.push_back({std::string(file), "", "not a JSON object"});
+    return std::nullopt;
+  }
+  GameLevel level;
+  json::Fields f = json::Fields::Reader(*object);
+  level.Describe(f);
+  if (f.Failed()) {
+    faults.push_back({std::string(file), f.FailedMember(), "has the wrong type"});
+    return std::nullopt;
+  }
+  std::vector<LevelFault> found = Check(level, file);
+  faults.insert(faults.end(), found.begin(), found.end());
+  return level;
+}
+
+std::vector<LevelFault> LevelValidator::CheckText(std::string_view text, std::string_view file) {
+  std::vector<LevelFault> faults;
+  Read(text, file, faults);
+  return faults;
+}
+
+std::vector<LevelFault> LevelValidator::Check(const GameLevel& level, std::string_view file) {
+  return Checker(level, file).Run();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The saved game: typed preferences (integer, float, text under a text key)
+// kept in one SQLite file in the user's data folder. Reads come from memory;
+// the writes of one frame are committed together at the frame's end, so a
+// kill never leaves half a frame and a frame without writes touches no disk.
+// One shared instance serves the game; tests may make their own.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+class Prefs {
+ public:
+  using Value = std::variant<int32_t, float, std::string>;
+
+  enum class Mode {
+    Memory,    // not opened, or the folder can't be used: nothing is saved
+    Writable,  // the normal case
+    ReadOnly,  // another copy holds the save, or the folder can't be written
+  };
+
+  Prefs();
+  ~Prefs();
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+
+  static Prefs& Shared();
+  // $XDG_DATA_HOME/lumbrel, else ~/.local/share/lumbrel.
+  static std::filesystem::path DefaultDataDir();
+  static constexpr const char* kFileName = "save.db";
+  static constexpr const char* kLockName = "save.lock";
+
+  // Opens (or creates) the save in `dir`. Never throws: when the folder or
+  // the file can't be used the store keeps working in memory, and Problem()
+  // says why in a line fit for the player. A damaged file is set aside.
+  Mode Open(const std::filesystem::path& dir);
+  // Commits what is pending and releases the file and the lock.
+  void Close();
+  // Commits at every end of frame of the engine's scene.
+  void CommitAtEndOfFrame();
+
+  Mode GetMode() const { return m_Mode; }
+  const std::string& Problem() const { return m_Problem; }
+  const std::filesystem::path& Dir() const { return m_Dir; }
+  // The name a damaged file was set aside under, when that happened.
+  const std::filesystem::path& SetAside() const { return m_SetAside; }
+
+  bool Has(std::string_view key) const;
+  // A key of another kind reads as missing (the default).
+  int32_t GetInt(std::string_view key, int32_t def = 0) const;
+  float GetFloat(std::string_view key, float def = 0.f) const;
+  std::string GetString(std::string_view key, std::string_view def = {}) const;
+  void SetInt(std::string_view key, int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void Delete(std::string_view key);
+  void DeleteAll();
+  std::vector<std::string> AllKeys() const;
+
+  // Writes the frame's changes as one transaction. Returns false when the
+  // disk refused them (they stay pending and go with the next commit).
+  bool Commit();
+  bool HasPending() const { return !m_Pending.empty() || m_PendingClear; }
+  int64_t CommitCount() const { return m_Commits; }
+
+ private:
+  struct Db;
+  void Set(std::string_view key, Value value);
+  const Value* Find(std::string_view key) const;
+  bool OpenFile(const std::filesystem::path& file, bool readOnly, bool immutable = false);
+  bool LoadReadOnly(const std::filesystem::path& file);
+  bool LoadAll();
+  void SetFileAside(const std::filesystem::path& file, std::string_view why);
+  void Report(std::string problem);
+
+  std::map<std::string, Value, std::less<>> m_Values;
+  // Changes since the last commit: a value, or nothing for a deletion.
+  std::map<std::string, std::optional<Value>, std::less<>> m_Pending;
+  bool m_PendingClear = false;
+  Mode m_Mode = Mode::Memory;
+  std::string m_Problem;
+  std::filesystem::path m_Dir;
+  std::filesystem::path m_SetAside;
+  std::unique_ptr<Db> m_Db;
+  int m_LockFd = -1;
+  bool m_Hooked = false;
+  bool m_CommitFailing = false;
+  int64_t m_Commits = 0;
+};

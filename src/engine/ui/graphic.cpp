@@ -1,0 +1,70 @@
+#include "engine/ui/graphic.h"
+
+void UiMesh::AddQuad(Rect r, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
+  vertices.push_back({{r.min.x, r.min.y}, {uvMin.x, uvMin.y}, color});
+  vertices.push_back({{r.max.x, r.min.y}, {uvMax.x, uvMin.y}, color});
+  vertices.push_back({{r.max.x, r.max.y}, {uvMax.x, uvMax.y}, color});
+  vertices.push_back({{r.min.x, r.max.y}, {uvMin.x, uvMax.y}, color});
+}
+
+void Graphic::SetColor(glm::vec4 c) {
+  if (c == m_Color) return;
+  m_Color = c;
+  m_Dirty = true;
+}
+
+void Graphic::SetHitTest(const Tracked& owner, std::function<bool(glm::vec2 local)> test) {
+  m_HitTest = std::move(test);
+  m_HitOwner = owner.Liveness();
+}
+
+bool Graphic::HitsLocal(glm::vec2 local) const {
+  Rect r = hitRect ? *hitRect : GetNode().LocalRect();
+  if (!r.Contains(local)) return false;
+  if (m_HitTest && m_HitOwner && m_HitOwner->alive) return m_HitTest(local);
+  return true;
+}
+
+const UiMesh& Graphic::Mesh() {
+  glm::vec2 size = GetNode().RectSize();
+  if (!m_Dirty && size == m_BuiltSize) return m_Mesh;
+  m_Dirty = false;
+  m_BuiltSize = size;
+  m_Mesh.Clear();
+  Build(m_Mesh);
+  for (const auto& c : GetNode().Components())
+    if (auto* mod = dynamic_cast<MeshModifier*>(c.get()); mod && mod->Enabled() && mod->IsAlive())
+      mod->ModifyMesh(m_Mesh);
+  return m_Mesh;
+}
+
+void Graphic::Build(UiMesh& mesh) { mesh.AddQuad(GetNode().LocalRect(), {0, 0}, {1, 1}, m_Color); }
+
+void Graphic::Emit(gfx::DrawList& out, const glm::mat4& toCanvas, float alpha, const gfx::Clip& clip) {
+  const UiMesh& mesh = Mesh();
+  EmitMesh(out, mesh, toCanvas, alpha, clip);
+}
+
+void Graphic::EmitMesh(gfx::DrawList& out, const UiMesh& mesh, const glm::mat4& toCanvas, float alpha,
+                       const gfx::Clip& clip) {
+  if (mesh.vertices.empty()) return;
+  if (!mesh.indices.empty()) {
+    static thread_local std::vector<gfx::Vertex> scratch;
+    scratch.assign(mesh.vertices.begin(), mesh.vertices.end());
+    for (gfx::Vertex& v : scratch) {
+      v.pos = glm::vec2(toCanvas * glm::vec4(v.pos, 0.f, 1.f));
+      v.color.a *= alpha;
+    }
+    out.Mesh(scratch, mesh.indices, mesh.texture, clip, mesh.blend);
+    return;
+  }
+  for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
+    gfx::Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+      quad[i] = mesh.vertices[q + static_cast<size_t>(i)];
+      quad[i].pos = glm::vec2(toCanvas * glm::vec4(quad[i].pos, 0.f, 1.f));
+      quad[i].color.a *= alpha;
+    }
+    out.Quad(quad, mesh.texture, clip, mesh.blend, mesh.shader, mesh.text);
+  }
+}

@@ -1,0 +1,162 @@
+#include "engine/ui/ui_frame.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_mask.h"
+
+namespace ui {
+namespace {
+
+constexpr float kInvisibleAlpha = 1.f / 512.f;
+constexpr size_t kMaxUiComponents = 16;
+
+Rect CanvasBounds(const glm::mat4& m, Rect r) {
+  glm::vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+  Rect out{glm::vec2(1e30f), glm::vec2(-1e30f)};
+  for (glm::vec2 c : corners) {
+    glm::vec2 p = glm::vec2(m * glm::vec4(c, 0.f, 1.f));
+    out.min = glm::min(out.min, p);
+    out.max = glm::max(out.max, p);
+  }
+  return out;
+}
+
+bool Overlaps(Rect a, const gfx::Clip& c) {
+  return a.max.x >= c.min.x && a.min.x <= c.max.x && a.max.y >= c.min.y && a.min.y <= c.max.y;
+}
+
+}  // namespace
+
+Frame& Frame::Get() {
+  static Frame frame;
+  return frame;
+}
+
+int Frame::NewGroup(int layer, int order, bool raycasts) {
+  if (m_GroupCount == m_Groups.size()) m_Groups.emplace_back();
+  Group& g = m_Groups[m_GroupCount];
+  g.layer = layer, g.order = order, g.raycasts = raycasts;
+  g.seq = static_cast<int>(m_GroupCount);
+  g.items.clear();
+  return static_cast<int>(m_GroupCount++);
+}
+
+void Frame::Walk(Node& n, const glm::mat4& parent, State st) {
+  if (!n.ActiveSelf() || n.Destroying()) return;
+  // One pass finds the UI components; placement changes act first.
+  UiComponent* found[kMaxUiComponents];
+  size_t count = 0;
+  for (const auto& c : n.Components())
+    if (c->Enabled() && count < kMaxUiComponents)
+      if (auto* ui = dynamic_cast<UiComponent*>(c.get())) found[count++] = ui;
+  for (size_t i = 0; i < count; ++i) {
+    if (found[i]->Kind() == UiKind::Canvas) {
+      auto* canvas = static_cast<Canvas*>(found[i]);
+      bool root = canvas->IsRoot();
+      if (root) canvas->FitScreen();
+      if (root || canvas->OverridesSorting())
+        st.group = NewGroup(static_cast<int>(canvas->Layer()), canvas->Order(), canvas->raycasts);
+    } else if (found[i]->Kind() == UiKind::Layout) {
+      static_cast<LayoutGroup*>(found[i])->RebuildIfChanged();
+    }
+  }
+  glm::mat4 m = parent * n.LocalMatrix();
+  for (size_t i = 0; i < count; ++i) {
+    if (found[i]->Kind() == UiKind::Group) {
+      auto* group = static_cast<CanvasGroup*>(found[i]);
+      st.alpha *= group->alpha;
+      st.raycastable = st.raycastable && group->blocksRaycasts;
+    } else if (found[i]->Kind() == UiKind::Mask) {
+      Rect b = CanvasBounds(m, n.LocalRect());
+      st.clip.min = glm::max(st.clip.min, b.min);
+      st.clip.max = glm::min(st.clip.max, b.max);
+    }
+  }
+  for (size_t i = 0; i < count && st.group >= 0; ++i) {
+    if (found[i]->Kind() != UiKind::Graphic) continue;
+    auto* g = static_cast<Graphic*>(found[i]);
+    FrameItem item{g, m, st.alpha, st.clip, CanvasBounds(m, n.LocalRect()), true, st.raycastable};
+    Group& group = m_Groups[static_cast<size_t>(st.group)];
+    item.raycastable = item.raycastable && group.raycasts;
+    bool clipped =
+        !Overlaps(item.bounds, st.clip) || st.clip.min.x > st.clip.max.x || st.clip.min.y > st.clip.max.y;
+    item.draws = !clipped && st.alpha * g->Alpha() > kInvisibleAlpha;
+    if (clipped) item.raycastable = false;
+    group.items.push_back(item);
+  }
+  for (size_t i = 0; i < n.ChildCount(); ++i) Walk(*n.Child(i), m, st);
+}
+
+void Frame::Collect() {
+  m_GroupCount = 0;
+  // World units to canvas units: the shared world's scale.
+  glm::mat4 world =
+      glm::scale(glm::mat4(1.f), glm::vec3(kCanvasUnitsPerWorldUnit, kCanvasUnitsPerWorldUnit, 1.f));
+  Scene& scene = Scene::Get();
+  Walk(scene.Root(), world, {});
+  Walk(scene.PersistentRoot(), world, {});
+  m_Sorted.clear();
+  for (size_t i = 0; i < m_GroupCount; ++i) m_Sorted.push_back(static_cast<int>(i));
+  std::sort(m_Sorted.begin(), m_Sorted.end(), [&](int a, int b) {
+    const Group& ga = m_Groups[static_cast<size_t>(a)];
+    const Group& gb = m_Groups[static_cast<size_t>(b)];
+    if (ga.layer != gb.layer) return ga.layer < gb.layer;
+    if (ga.order != gb.order) return ga.order < gb.order;
+    return ga.seq < gb.seq;
+  });
+  m_Ordered.clear();
+  for (int gi : m_Sorted)
+    for (const FrameItem& item : m_Groups[static_cast<size_t>(gi)].items) m_Ordered.push_back(&item);
+}
+
+void Frame::Draw(gfx::DrawList& out) {
+  Collect();
+  for (const FrameItem* item : m_Ordered)
+    if (item->draws) item->graphic->Emit(out, item->toCanvas, item->alpha, item->clip);
+}
+
+const FrameItem* Frame::Raycast(glm::vec2 canvasPos) const {
+  for (size_t i = m_Ordered.size(); i-- > 0;) {
+    const FrameItem& item = *m_Ordered[i];
+    if (!item.raycastable || !item.graphic->raycastTarget || !item.graphic->IsAlive()) continue;
+    const gfx::Clip& c = item.clip;
+    if (canvasPos.x < c.min.x || canvasPos.x > c.max.x || canvasPos.y < c.min.y || canvasPos.y > c.max.y)
+      continue;
+    if (!item.bounds.Contains(canvasPos) && !item.graphic->hitRect) continue;
+    float det = glm::determinant(item.toCanvas);
+    if (std::abs(det) < 1e-12f) continue;
+    glm::vec2 local = glm::vec2(glm::inverse(item.toCanvas) * glm::vec4(canvasPos, 0.f, 1.f));
+    if (item.graphic->HitsLocal(local)) return &item;
+  }
+  return nullptr;
+}
+
+void BuildDrawList(gfx::DrawList& out) { Frame::Get().Draw(out); }
+
+}  // namespace ui
+
+#include "engine/gfx/renderer.h"
+
+namespace ui {
+
+Signal<gfx::FrameContext&>& WorldPasses() {
+  static Signal<gfx::FrameContext&> passes;
+  return passes;
+}
+
+void InstallFrameSource() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  gfx::Renderer::Get().SetFrameSource([](gfx::FrameContext& frame) {
+    WorldPasses()(frame);
+    BuildDrawList(frame.Canvas());
+  });
+}
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+#pragma once
+// Builds the frame's picture of the UI: walks the persistent root and the
+// scene root, sorts what it finds by canvas layer, order and child order,
+// and skips what is inactive, transparent or clipped away. The same ordered
+// list answers raycasts, so what is drawn on top is what a tap hits.
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/scene/node.h"
+
+class Graphic;
+
+namespace ui {
+
+// One graphic as the frame sees it.
+struct FrameItem {
+  Graphic* graphic = nullptr;
+  glm::mat4 toCanvas{1.f};
+  float alpha = 1.f;
+  gfx::Clip clip;
+  Rect bounds;              // canvas space, axis-aligned
+  bool draws = true;        // visible (not transparent, not clipped away)
+  bool raycastable = true;  // the groups above let taps through
+};
+
+class Frame {
+ public:
+  static Frame& Get();
+
+  // Lays out dirty layouts and collects the graphics in draw order.
+  void Collect();
+  // Collect, then append every visible graphic to `out`.
+  void Draw(gfx::DrawList& out);
+  // The topmost graphic that takes a tap at this canvas point (from the
+  // last Collect), or null.
+  const FrameItem* Raycast(glm::vec2 canvasPos) const;
+  const std::vector<const FrameItem*>& Ordered() const { return m_Ordered; }
+
+ private:
+  struct Group {
+    int layer = 0;
+    int order = 0;
+    int seq = 0;
+    bool raycasts = true;
+    std::vector<FrameItem> items;
+  };
+  struct State {
+    float alpha = 1.f;
+    bool raycastable = true;
+    gfx::Clip clip;
+    int group = -1;
+  };
+  void Walk(Node& n, const glm::mat4& parent, State st);
+  int NewGroup(int layer, int order, bool raycasts);
+
+  std::vector<Group> m_Groups;
+  size_t m_GroupCount = 0;
+  std::vector<int> m_Sorted;
+  std::vector<const FrameItem*> m_Ordered;
+};
+
+// The renderer's frame source: the UI's draw list for this frame.
+void BuildDrawList(gfx::DrawList& out);
+
+}  // namespace ui
+
+namespace gfx {
+class FrameContext;
+}
+
+namespace ui {
+// Registers the UI as the renderer's frame source (once; canvases do it
+// when they first wake). Passes added to WorldPasses() run first, so the
+// aquarium's meshes and render targets lie under the UI.
+void InstallFrameSource();
+Signal<gfx::FrameContext&>& WorldPasses();
+}  // namespace ui

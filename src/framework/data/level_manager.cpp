@@ -1,0 +1,190 @@
+#include "framework/data/level_manager.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "framework/core/analytics_hook.h"
+#include "framework/core/event_manager.h"
+#include "framework/core/util.h"
+#include "framework/data/data_manager.h"
+#include "framework/data/player_prefs_util.h"
+#include "framework/data/status_manager.h"
+
+namespace {
+constexpr int kLevelDiamondMin = 20;
+constexpr int kLevelDiamondMax = 25;  // exclusive
+constexpr const char* kDiamond = "Diamond";
+
+int* Counter(PlayerData& d, PropType type) {
+  switch (type) {
+    case PropType::Hint:
+      return &d.HintPropCount;
+    case PropType::Bomb:
+      return &d.BombPropCount;
+    case PropType::Shuffle:
+      return &d.ShufflePropCount;
+    case PropType::Frozen:
+      return &d.FrozenPropCount;
+    case PropType::HintCard:
+      return &d.HintCardPropCount;
+    case PropType::BombCard:
+      return &d.BombCardPropCount;
+    case PropType::GoldFishCard:
+      return &d.GoldFishCardPropCount;
+    case PropType::LightningCard:
+      return &d.LightningCardPropCount;
+    case PropType::SwapCard:
+      return &d.SwapCardPropCount;
+    case PropType::AddTime:
+      return &d.AddTimePropCount;
+    default:
+      return nullptr;
+  }
+}
+
+void Report(std::string_view item, int change, ResourceType type, ResourceCart cart) {
+  AnalyticsHook& hook = AnalyticsHook::Get();
+  if (change < 0 && hook.spend) hook.spend(item, -change, ToName(type), ToName(cart));
+  if (change > 0 && hook.earn) hook.earn(item, change, ToName(type), ToName(cart));
+}
+}  // namespace
+
+void LevelManager::InitData() { m_PlayerData = StatusManager::UserData(); }
+
+void LevelManager::Save() { m_PlayerData->UpdateSelf(); }
+
+void LevelManager::RefreshLives(bool useAni) {
+  Save();
+  EventManager::Instance().TriggerEvent("RefreshLifePower", GEvent_RefreshLifePower{useAni});
+}
+
+bool LevelManager::ExpireUnlimitedLives(int now) {
+  PlayerData& d = *m_PlayerData;
+  if (d.UnConsumeLifePowerTime <= 0 || d.UnlimitedEnd() > now) return false;
+  d.UnConsumeLifePowerTime = 0;
+  d.UnConsumeLifePowerTimestamp = 0;
+  return true;
+}
+
+void LevelManager::AddLifePower(int life, bool useAni) {
+  if (life == 0) return;
+  int now = Dorvane::Util::Timestamp();
+  // Unlimited time that has run out no longer shields a loss.
+  bool expired = ExpireUnlimitedLives(now);
+  PlayerData& d = *m_PlayerData;
+  if (d.UnConsumeLifePowerTime > 0 && life < 0) return;
+  int lives = d.LifePower;
+  int cap = d.PlayerMaxLifePower;
+  if ((life < 0 && lives > 0 && lives == cap) || (life > 0 && lives >= 0 && lives + 1 < cap))
+    d.LifePowerTimestamp = now;
+  int next = lives + life;
+  if (next < 0 || next > cap) {
+    if (expired) Save();
+    return;
+  }
+  d.LifePower = next;
+  if (next == cap) d.LifePowerTimestamp = 0;
+  RefreshLives(useAni);
+}
+
+void LevelManager::RecoverFullLifePower(bool useAni) {
+  m_PlayerData->LifePower = m_PlayerData->PlayerMaxLifePower;
+  m_PlayerData->LifePowerTimestamp = 0;
+  RefreshLives(useAni);
+}
+
+void LevelManager::AddExtraLifePower(int extraLife, bool useAni) {
+  if (extraLife == 0) return;
+  m_PlayerData->LifePower += extraLife;
+  m_PlayerData->PlayerMaxLifePower += extraLife;
+  RefreshLives(useAni);
+}
+
+void LevelManager::AddUnConsumeLifePowerTime(int minutes, bool useAni) {
+  if (minutes <= 0) return;
+  int now = Dorvane::Util::Timestamp();
+  // New minutes start now, not at the stamp of a period that has ended.
+  ExpireUnlimitedLives(now);
+  PlayerData& d = *m_PlayerData;
+  d.UnConsumeLifePowerTime += minutes * 60;
+  if (d.UnConsumeLifePowerTimestamp == 0) d.UnConsumeLifePowerTimestamp = now;
+  RefreshLives(useAni);
+}
+
+void LevelManager::AddDiamondData(int diamond, ResourceType type, ResourceCart cart) {
+  if (diamond == 0) return;
+  m_PlayerData->Coins += diamond;
+  Save();
+  Report(kDiamond, diamond, type, cart);
+  AnalyticsHook::Send("CoinChange",
+                      {{"change", std::to_string(diamond)}, {"remain", std::to_string(m_PlayerData->Coins)}});
+}
+
+void LevelManager::AddDiamond(int diamond, ResourceType type, ResourceCart cart, bool useAni, bool useIconAni,
+                              bool needTriggerEvent) {
+  AddDiamondData(diamond, type, cart);
+  if (needTriggerEvent)
+    EventManager::Instance().TriggerEvent("AddDiamond", GEvent_AddDiamond{useAni, useIconAni});
+}
+
+void LevelManager::UpdatePropsData(PropType propType, int count, bool sendUpdateEvent, bool useAni,
+                                   ResourceType type, ResourceCart cart) {
+  if (int* counter = Counter(*m_PlayerData, propType))
+    *counter += count;
+  else
+    logging::Error("奖励出错!没有这个类型:{}", ToName(propType));
+  Save();
+  if (sendUpdateEvent)
+    EventManager::Instance().TriggerEvent("UpdateGameProp", GEvent_UpdateGameProp{{propType}, useAni});
+  Report(ToName(propType), count, type, cart);
+}
+
+bool LevelManager::IsProp(PropType propType) {
+  PlayerData probe;
+  return Counter(probe, propType) != nullptr;
+}
+
+std::map<PropType, int> LevelManager::GetAwardPropData(int level) {
+  if (level == 2) return {{PropType::LifePowerUnConsumeTime, 60}};
+  return {{PropType::BombCard, 1}, {PropType::GoldFishCard, 1}, {PropType::LightningCard, 1}};
+}
+
+int LevelManager::GetPlayerLevel(int g, const std::function<void(int, float)>& callback) {
+  int level = 0;
+  float progress = 0.f;
+  if (g <= 13) {
+    level = (g - 1) / 3 + 1, progress = static_cast<float>((g - 1) % 3) / 3.f;
+  } else if (g <= 29) {
+    level = (g - 13) / 4 + 5, progress = static_cast<float>((g - 13) % 4) * 0.25f;
+  } else if (g <= 49) {
+    level = (g - 29) / 5 + 9, progress = static_cast<float>((g - 29) % 5) / 5.f;
+  } else {
+    level = (g - 49) / 6 + 13, progress = static_cast<float>((g - 49) % 6) / 6.f;
+  }
+  progress = std::round(progress * 100.f) / 100.f;
+  if (callback) callback(level, progress);
+  return level;
+}
+
+void LevelManager::UpdateGameLevel(bool useAni) {
+  EventManager::Instance().TriggerEvent("UpdateHomeGameLevel", GEvent_UpdateGameLevel{useAni});
+}
+
+void LevelManager::UpdatePlayerLevel(bool useAni) {
+  EventManager::Instance().TriggerEvent("UpdatePlayerLevel", GEvent_UpdatePlayerLevel{useAni});
+}
+
+void LevelManager::LevelSuccessGetDiamond() {
+  m_LevelSuccessRewardDiamond = Random::Shared().Range(kLevelDiamondMin, kLevelDiamondMax);
+}
+
+void LevelManager::LevelSuccessGetWaterDrop(int num) {
+  if (waterDropIsMaxLevel && waterDropIsMaxLevel()) return;
+  m_LevelSuccessGetWater += num;
+}
+
+void LevelManager::ResetLevelTempData() {
+  PlayerPrefsUtil::DeleteKey(LevelTempData::kKey);
+  m_LevelTempData = DataManager::TempData();
+}

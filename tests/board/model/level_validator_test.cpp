@@ -1,0 +1,66 @@
+// The level validator names the member and the fault of each bad file, and
+// passes sound ones.
+#include <gtest/gtest.h>
+
+#include "board/model/level_validator.h"
+
+namespace {
+
+struct Row {
+  std::string text;
+  const char* member;  // the member the first fault names; "" for the whole file
+  const char* words;   // words the fault must hold
+};
+
+const char* kSlab = R"("cardList":[[0,0,0],[2,0,0],[4,0,0],[6,0,0]])";
+
+std::string Level(const std::string& extra) {
+  return "{" + std::string(kSlab) + (extra.empty() ? "" : "," + extra) + "}";
+}
+
+TEST(LevelValidator, NamesMemberAndFault) {
+  const std::vector<Row> rows{
+      {"{\"cardList\":[[0,0,0]", "", "unreadable JSON"},
+      {"[1,2]", "", "not a JSON object"},
+      {R"({"cardList":"tiles"})", "cardList", "wrong type"},
+      {R"({"id":3})", "cardList", "no tiles"},
+      {R"({"cardList":[]})", "cardList", "no tiles"},
+      {R"({"cardList":[[0,0],[2,0,0]]})", "cardList", "entry 0 has 2 numbers"},
+      {R"({"cardList":[[0,0,0],[0,0,0],[2,0,0],[4,0,0],[6,0,0]]})", "cardList", "repeats"},
+      {R"({"cardList":[[0,0,0],[1,0,0]]})", "cardList", "overlap"},
+      {R"({"cardList":[[100,100,100],[2,0,0]]})", "cardList", "no-position marker"},
+      {R"({"cardList":[[0,0,0],[90000,0,0]]})", "cardList", "out of range"},
+      {Level(R"("valueList":[1,1,2])"), "valueList", "3 faces for 4 tiles"},
+      {Level(R"("valueList":[1,1,40,40])"), "valueList", "outside 1 to 36"},
+      {Level(R"("NormalSetValueList":[[0,0,0,372],[2,0,0,372]])"), "NormalSetValueList", "face 37"},
+      {Level(R"("NormalSetValueList":[[0,0,0,5]])"), "NormalSetValueList", "can't pair"},
+      {R"({"cardList":[[0,0,0],[2,0,0],[4,0,0]]})", "cardList", "odd number"},
+      {Level(R"("containerCardPos":[0,0,0])"), "goodsCardPosList", "no fish"},
+      {R"({"cardList":[[0,0,0],[0,0,2],[4,0,0],[6,0,0]],"upDownCardPosList":[[0,0,0,2,1]]})",
+       "upDownCardPosList", "lifts a tile onto (0, 0, 2)"},
+      {Level(R"("SetOtherTargetValueList":[[5,3]])"), "SetOtherTargetValueList", "only 2 of the 3"},
+      {Level(R"("FlyCardSize":6)"), "FlyCardSize", "6 moving goals among 4"},
+      {Level(R"("targetCardPosList":[[0,0,0]])"), "cardList", "odd number"},
+  };
+  for (const Row& row : rows) {
+    std::vector<LevelFault> faults = LevelValidator::CheckText(row.text, "level_1.txt");
+    ASSERT_FALSE(faults.empty()) << row.text;
+    EXPECT_EQ(faults.front().file, "level_1.txt");
+    EXPECT_EQ(faults.front().member, row.member) << row.text;
+    EXPECT_NE(faults.front().fault.find(row.words), std::string::npos)
+        << row.text << " -> " << faults.front().Text();
+  }
+}
+
+TEST(LevelValidator, PassesSoundLevelsAndIgnoresWhatPlayIgnores) {
+  for (const std::string& text : {
+           Level(""),
+           Level(R"("goodsCardPosList":[[0,0,0]],"coveredCardPosList":[[9]],"fixedCardPosList":[[1]])"),
+           Level(R"("NormalSetValueList":[[0,0,0,352],[2,0,0,351],[40,0,0,3]])"),
+           Level(R"("upDownCardPosList":[[0,0,0,2,0],[0,0,0,2,1]],"difficulty":0)"),
+           Level(R"("SetOtherTargetValueList":[[5,2]],"HintSize":2)"),
+       })
+    EXPECT_TRUE(LevelValidator::CheckText(text, "level_2.txt").empty()) << text;
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// Draws a real frame offscreen and checks its pixels: plain and textured
+// quads, a stretched nine-slice frame, clipping, skipped transparent quads,
+// SDF text in Latin and Chinese with an outline, and a mesh drawn with depth
+// into a render target.
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/gfx/atlas.h"
+#include "engine/gfx/font.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/texture_store.h"
+#include "engine/host/app.h"
+
+namespace {
+
+constexpr glm::ivec2 kScreen{540, 960};
+const glm::vec4 kBackdrop{0.1f, 0.2f, 0.4f, 1.f};
+
+using gfx::Vertex;
+
+void Rect(gfx::DrawList& list, glm::vec2 lo, glm::vec2 hi, glm::vec4 color, gfx::TextureId tex = 0,
+          glm::vec2 uvLo = {0, 0}, glm::vec2 uvHi = {1, 1}, const gfx::Clip& clip = {}) {
+  Vertex q[4] = {{lo, uvLo, color},
+                 {{hi.x, lo.y}, {uvHi.x, uvLo.y}, color},
+                 {hi, uvHi, color},
+                 {{lo.x, hi.y}, {uvLo.x, uvHi.y}, color}};
+  list.Quad(q, tex, clip);
+}
+
+// Nine quads: corners keep their native size, edges and centre stretch.
+void NineSlice(gfx::DrawList& list, const gfx::Sprite& s, glm::vec2 lo, glm::vec2 hi) {
+  float xs[4] = {lo.x, lo.x + s.border.x, hi.x - s.border.z, hi.x};
+  float ys[4] = {lo.y, lo.y + s.border.y, hi.y - s.border.w, hi.y};
+  glm::vec2 uvSpan = s.uvMax - s.uvMin;
+  float us[4] = {0, s.border.x / s.size.x, 1 - s.border.z / s.size.x, 1};
+  float vs[4] = {0, s.border.y / s.size.y, 1 - s.border.w / s.size.y, 1};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      Rect(list, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, glm::vec4(1.f), s.texture,
+           s.uvMin + uvSpan * glm::vec2(us[i], vs[j]), s.uvMin + uvSpan * glm::vec2(us[i + 1], vs[j + 1]));
+}
+
+float TextLine(gfx::DrawList& list, std::string_view text, glm::vec2 pen, float size, glm::vec4 color,
+               const gfx::TextStyle& style) {
+  gfx::Font& font = gfx::Font::Get();
+  char32_t prev = 0;
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp = gfx::Font::NextCodePoint(text, i);
+    if (prev) pen.x += font.Kerning(prev, cp, size);
+    gfx::GlyphQuad g = font.Glyph(cp, size);
+    if (!g.Empty()) {
+      Vertex q[4] = {{pen + g.min, g.uvMin, color},
+                     {pen + glm::vec2(g.max.x, g.min.y), {g.uvMax.x, g.uvMin.y}, color},
+                     {pen + g.max, g.uvMax, color},
+                     {pen + glm::vec2(g.min.x, g.max.y), {g.uvMin.x, g.uvMax.y}, color}};
+      list.Quad(q, g.texture, {}, gfx::Blend::Normal, gfx::Shader::Text, style);
+    }
+    pen.x += g.advance;
+    prev = cp;
+  }
+  return pen.x;
+}
+
+// A 64x64 frame sprite: a red 8-pixel rim around white, slice 8 on each side.
+std::string WriteFrameAtlas(const std::filesystem::path& dir) {
+  std::vector<uint8_t> px(64 * 64 * 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      bool rim = x < 8 || y < 8 || x >= 56 || y >= 56;
+      uint8_t* p = &px[(y * 64 + x) * 4];
+      p[0] = 255, p[1] = rim ? 0 : 255, p[2] = rim ? 0 : 255, p[3] = 255;
+    }
+  stbi_write_png((dir / "test_0.png").string().c_str(), 64, 64, 4, px.data(), 64 * 4);
+  return R"({"atlas":"test","pages":[{"file":"test_0.png","size":[64,64]}],
+    "sprites":[{"name":"frame","page":0,"rect":[0,0,64,64],"size":[64,64],"slice":[8,8,8,8]}]})";
+}
+
+// Canvas point to screen pixel at 540x960 (2 canvas units a pixel).
+glm::ivec2 Px(glm::vec2 canvas) { return {int((canvas.x + 540.f) / 2.f), int((960.f - canvas.y) / 2.f)}; }
+
+struct Picture {
+  std::vector<uint8_t> rgba;
+  glm::ivec2 size;
+  glm::vec3 At(glm::vec2 canvas) const {
+    glm::ivec2 p = Px(canvas);
+    const uint8_t* c = &rgba[(static_cast<size_t>(p.y) * size.x + p.x) * 4];
+    return glm::vec3(c[0], c[1], c[2]) / 255.f;
+  }
+};
+
+class RendererPicture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { opened = host::App::Get().Open({.size = kScreen, .headless = true}); }
+  void SetUp() override {
+    if (!opened) GTEST_SKIP() << "no GL ES 3.0 here";
+  }
+  static inline bool opened = false;
+};
+
+TEST_F(RendererPicture, DrawsQuadsNineSliceTextAndMeshes) {
+  auto dir = std::filesystem::path(::testing::TempDir()) / "lumbrel_picture";
+  std::filesystem::create_directories(dir);
+  gfx::ClearSprites();
+  ASSERT_EQ(gfx::LoadAtlasManifest(WriteFrameAtlas(dir), dir.string()), 1);
+  const gfx::Sprite* frame = gfx::FindSprite("test/frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->border, glm::vec4(8.f));
+  EXPECT_EQ(gfx::FindSprite("test/absent"), nullptr);
+  EXPECT_EQ(gfx::FindSprite("test/absent"), nullptr);
+  EXPECT_EQ(gfx::MissingCount(), 1);
+
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TargetId target = r.CreateTarget({256, 256});
+  gfx::MeshId square = r.CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
+                                     {{1, -1, 0}, {0, 0, 1}, {1, 0}},
+                                     {{1, 1, 0}, {0, 0, 1}, {1, 1}},
+                                     {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
+                                    {0, 1, 2, 0, 2, 3});
+  gfx::TextStyle outlined{.softness = 0.f, .outlineColor = {0, 0, 0, 1}, .outlineWidth = 0.2f};
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    // Near quad (white, z 0) in front of a far one (red, z -0.5) sticking out at the top right.
+    // Drawn after the near one, so only depth keeps it behind.
+    gfx::MeshDraw farDraw{square, 0, glm::translate(glm::mat4(1.f), {0.8f, 0.8f, -1.f}), {1, 0, 0, 1}};
+    gfx::MeshDraw nearDraw{square, 0, glm::mat4(1.f), {1, 1, 1, 1}};
+    f.Clear(target, {0, 0, 0, 0});
+    std::vector<gfx::MeshDraw> draws{nearDraw, farDraw};
+    f.Meshes(gfx::Camera::Orthographic({2.f, 2.f}), draws, target);
+    gfx::DrawList& ui = f.Canvas();
+    Rect(ui, {-500, 700}, {-300, 900}, {0, 1, 0, 1});
+    Rect(ui, {-300, 700}, {-100, 900}, {1, 0, 1, 0});  // fully transparent: skipped
+    NineSlice(ui, *frame, {-400, 200}, {400, 600});
+    Rect(ui, {100, 700}, {500, 900}, {1, 1, 0, 1}, 0, {0, 0}, {1, 1}, gfx::Clip{{300, 650}, {600, 950}});
+    TextLine(ui, "Lumbrel AV", {-480, -100}, 120.f, {1, 1, 1, 1}, outlined);
+    TextLine(ui, "水族馆", {-480, -300}, 120.f, {1, 0.85f, 0.3f, 1}, outlined);
+    Rect(ui, {-500, -900}, {-100, -500}, glm::vec4(1.f), r.TargetTexture(target));
+  });
+  gfx::FrameStats stats = r.Draw(kScreen);
+  ASSERT_TRUE(r.Capture((dir / "picture.png").string()));
+  Picture pic;
+  pic.rgba = r.ReadPixels(pic.size);
+  ASSERT_EQ(pic.size, kScreen);
+  auto near = [](glm::vec3 a, glm::vec3 b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(0.06f)));
+  };
+  glm::vec3 back = glm::vec3(kBackdrop);
+  EXPECT_TRUE(near(pic.At({-400, 800}), {0, 1, 0}));
+  EXPECT_TRUE(near(pic.At({-200, 800}), back)) << "a transparent quad draws nothing";
+  // Nine-slice: the rim stays 8 units thick though the frame is stretched.
+  EXPECT_TRUE(near(pic.At({-396, 400}), {1, 0, 0}));
+  EXPECT_TRUE(near(pic.At({-380, 400}), {1, 1, 1}));
+  EXPECT_TRUE(near(pic.At({0, 596}), {1, 0, 0}));
+  EXPECT_TRUE(near(pic.At({0, 400}), {1, 1, 1}));
+  EXPECT_TRUE(near(pic.At({-410, 400}), back));
+  // Clip: only x >= 300 of the yellow quad shows.
+  EXPECT_TRUE(near(pic.At({200, 800}), back));
+  EXPECT_TRUE(near(pic.At({400, 800}), {1, 1, 0}));
+  // Text: the glyphs cover white fill and black outline within their line.
+  auto countIn = [&](glm::vec2 lo, glm::vec2 hi, auto pred) {
+    int n = 0;
+    for (float y = lo.y; y < hi.y; y += 2)
+      for (float x = lo.x; x < hi.x; x += 2) n += pred(pic.At({x, y}));
+    return n;
+  };
+  auto white = [&](glm::vec3 c) { return near(c, {1, 1, 1}); };
+  auto black = [&](glm::vec3 c) { return glm::all(glm::lessThan(c, glm::vec3(0.08f))); };
+  EXPECT_GT(countIn({-480, -110}, {0, 0}, white), 500);
+  EXPECT_GT(countIn({-480, -110}, {0, 0}, black), 200);
+  EXPECT_TRUE(gfx::Font::Get().Glyph(U'水', 120.f).present);
+  EXPECT_GT(countIn({-480, -320}, {-120, -190}, [](glm::vec3 c) { return c.r > 0.9f && c.b < 0.4f; }), 500);
+  // Mesh in a target: the near white quad hides the far red one where they overlap.
+  auto lit = pic.At({-300, -700}), far = pic.At({-200, -600});
+  EXPECT_TRUE(lit.r > 0.8f && lit.g > 0.8f && lit.b > 0.8f) << lit.g;
+  EXPECT_TRUE(far.r > 0.8f && far.g < 0.1f) << far.g;
+  EXPECT_GT(stats.drawCalls, 0);
+  EXPECT_LT(stats.drawCalls, 12);
+}
+
+TEST_F(RendererPicture, DrawingOffStillRunsTheSourceAndTouchesNoGl) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  int calls = 0;
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    ++calls;
+    Rect(f.Canvas(), {0, 0}, {10, 10}, {1, 1, 1, 1});
+  });
+  r.SetDrawing(false);
+  gfx::FrameStats stats = r.Draw(kScreen);
+  r.SetDrawing(true);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(stats.drawCalls, 0);
+  r.SetFrameSource({});
+}
+
+}  // namespace
