@@ -1,6 +1,7 @@
 #include "board/view/card_controller.h"
 
 #include "board/view/board_host.h"
+#include "board/view/board_probe.h"
 #include "board/view/card.h"
 #include "board/view/card_constant.h"
 #include "board/view/card_enter_anim.h"
@@ -46,9 +47,14 @@ void CardController::OnCreate() {
         HighlightStateChange();
     });
   }
+  probe::Provide("board", [ref = Ref<CardController>(*this)] {
+    if (!ref) return probe::Answer{{}, "no level is running"};
+    return board_probe::Describe(*ref);
+  });
 }
 
 void CardController::OnDestroy() {
+  probe::Remove("board");
   if (!EventManager::CheckInstance()) return;
   for (const char* name : kEvents) EventManager::Instance().RemoveEvent(name, this, name);
 }

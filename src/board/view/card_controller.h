@@ -69,6 +69,7 @@ class CardController : public Component {
   LevelData* GetLevelData() const { return m_LevelData.get(); }
   CardGroup* GetCardGroup() const { return m_CardGroup.TryGet(); }
   Card* SelectedCard() const { return m_SelectedCard.TryGet(); }
+  BoardHost& Host() const;
   // Nothing animates that will still change the board or the level's state.
   bool Settled() const;
 
@@ -101,7 +102,6 @@ class CardController : public Component {
   void DeadBoard();
   void RunPendingTest();
   bool TapsAllowed() const;
-  BoardHost& Host() const;
 
   // Matching (card_controller_match.cpp).
   void MatchPair(Card& first, Card& second);

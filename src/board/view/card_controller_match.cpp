@@ -4,6 +4,7 @@
 #include "board/view/card.h"
 #include "board/view/card_controller.h"
 #include "board/view/card_constant.h"
+#include "board/view/card_group.h"
 #include "board/view/elevator.h"
 #include "board/view/hint_controller.h"
 #include "board/view/play_effect_manager.h"

@@ -12,7 +12,6 @@
 #include "engine/ui/image.h"
 
 namespace {
-constexpr glm::vec4 kWhite{1.f};
 constexpr glm::vec2 kDropAt{196.f - 108.5f, 138.f + 4.f};
 constexpr int kElevatorLayers = 4;
 
@@ -98,7 +97,7 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
   light.SetColor({0.75f, 0.55f, 1.f, 0.55f});
   card.LightFxObj = Ref<Node>(light.GetNode());
   card.m_SelectUI = Ref<SelectUI>(select);
-  for (Node* n : {&show.GetNode(), &autoHint.GetNode(), &select.m_SelectObj->GetNode(), &select.HintBg->GetNode(),
+  for (Node* n : {&show.GetNode(), &autoHint.GetNode(), select.m_SelectObj.Get(), &select.HintBg->GetNode(),
                   &hintGlow.GetNode(), &card.m_CoverImage->GetNode(), &drop.GetNode(), &light.GetNode()})
     n->SetActive(false);
   if (type == SpecialType::MoveTarget) {

@@ -7,6 +7,7 @@
 #include "board/model/grid.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 class Card;
 class Elevator;
