@@ -19,6 +19,7 @@
 #include "levelplay/game_ui_ani.h"
 #include "levelplay/guide_levels.h"
 #include "levelplay/guide_manager.h"
+#include "levelplay/level_board_host.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_play_hooks.h"
 #include "levelplay/pre_game_ani.h"
@@ -61,6 +62,8 @@ void GameController::OnStart() {
   m_GameData = GameManager::Instance().m_GameData;
   m_LevelID = m_GameData.LevelId;
   EventManager::Instance().TriggerEvent("UpdateThemeItem", m_GameData.DifficultyLevel);
+  if (m_CardController) m_CardController->host = std::make_shared<LevelBoardHost>(*this);
+  LevelBoardHost::InstallGuideBoard();
   InitData();
   if (m_GameUIAni) m_GameUIAni->UpdateUI();
   Load();

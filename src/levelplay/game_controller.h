@@ -12,6 +12,7 @@
 
 #include "board/model/game_level.h"
 #include "board/model/special_type.h"
+#include "board/view/game_state.h"
 #include "engine/anim/tween.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -36,7 +37,6 @@ class Text;
 struct EventInfo;
 struct TargetData;
 
-enum class GameState { Start = 0, GameOver = 1, Lock = 2, Shuffle = 3 };
 enum class GameOverState { None = 0, Failed = 1, Success = 2 };
 
 // What the fail dialogs are opened with.

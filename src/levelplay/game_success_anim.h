@@ -28,6 +28,9 @@ class GameSuccessAnim : public Component {
   void ContinueBtnClick() { IsSuccessAniFinish = true; }
   void OnStart() override;
 
+  // The panel's template, under the level screen's canvas.
+  static GameSuccessAnim& Build(Node& parent);
+
  private:
   void OnSequenceEnd(int coins);
 };

@@ -28,6 +28,7 @@ class PreGameAni : public Component {
                   std::function<void()> onCompleteCard, std::function<void()> onCompleteUI);
 
  private:
+  void FlyItems();
   std::vector<Ref<TargetItem>> m_TargetItemPool, m_ShowList;
   bool m_IsDifficultyLevel = false;
 };
