@@ -1,6 +1,7 @@
 #include "levelplay/game_controller.h"
 
 #include "board/view/card_controller.h"
+#include "board/view/card_enter_anim.h"
 #include "board/view/enter_ani_type.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -158,8 +159,11 @@ void GameController::GameEnterAni(const std::vector<std::shared_ptr<TargetData>>
     else
       first(), second();
   };
-  // The goal streamer follows the deal-in, which the board runs at load.
-  afterDeal();
+  // The goal streamer follows the board's deal-in.
+  if (m_CardController && m_CardController->EnterAnim)
+    m_CardController->EnterAnim->Play(afterDeal);
+  else
+    afterDeal();
 }
 
 void GameController::CardEnterOver(const EventInfo& e) {

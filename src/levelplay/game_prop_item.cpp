@@ -27,6 +27,10 @@ constexpr const char* kEvents[] = {"UpdateGameProp", "PropPlayShake", "PropStopS
 void Shown(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
+// The count sits on its badge, which shows and hides with it.
+void ShowCount(const Ref<Text>& text, bool shown) {
+  if (text && text->GetNode().Parent()) text->GetNode().Parent()->SetActive(shown);
+}
 const PropType* Named(const EventInfo& e) { return e.Get<PropType>(); }
 }  // namespace
 
@@ -61,7 +65,7 @@ void GamePropItem::RefreshUI() {
     if (UnlockTxt) UnlockTxt->SetText(fmt::format("LVL {}", guide_levels::GetPropsCardUnlockLevel(type)));
     Shown(LockObj, true);
     if (IconImg) IconImg->GetNode().SetActive(false);
-    if (NumTxt) NumTxt->GetNode().SetActive(false);
+    ShowCount(NumTxt, false);
     for (const Ref<Node>* n : {&FreeObj, &AddObj, &CoinObj}) Shown(*n, false);
     return;
   }
@@ -71,7 +75,7 @@ void GamePropItem::RefreshUI() {
   int n = GetNum();
   if (NumTxt) {
     NumTxt->SetText(Dorvane::Util::GetPropsCountText(n));
-    NumTxt->GetNode().SetActive(true);
+    ShowCount(NumTxt, true);
   }
   Shown(AddObj, n == 0);
   if (type != PropType::HighLight || !gameController) return;
@@ -79,7 +83,7 @@ void GamePropItem::RefreshUI() {
   Shown(FreeObj, free);
   Shown(CoinObj, !free);
   Shown(AddObj, false);
-  if (NumTxt) NumTxt->GetNode().SetActive(false);
+  ShowCount(NumTxt, false);
   const GameData& data = gameController->MGameData();
   if (data.GetIsAutoHighLightLevel() || data.IsUseHighLightProp) SetClickState(false);
 }

@@ -24,6 +24,9 @@ class GamePropItem : public Component {
   Ref<Button> btn;
   Ref<GameController> gameController;
 
+  // The button's template, placed at (x, y) under the power-up bar.
+  static GamePropItem& Build(Node& parent, PropType type, float x, float y);
+
   void RefreshUI();
   int GetNum() const;
   void SetClickState(bool clickable);

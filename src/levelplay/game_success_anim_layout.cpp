@@ -24,6 +24,7 @@ Node& Row(Node& body, std::string_view name, std::string_view icon, std::string_
 
 GameSuccessAnim& GameSuccessAnim::Build(Node& parent) {
   Node& root = parent.AddChild("GameSuccessAnim");
+  root.Stretch();
   auto& self = root.Add<GameSuccessAnim>();
   Node& complete = root.AddChild("CompleteObj");
   auto frame = kit::Dialog(complete, {.title = "Well done!", .height = kPanelHeight, .close = false});
@@ -49,7 +50,8 @@ GameSuccessAnim& GameSuccessAnim::Build(Node& parent) {
   auto& group = tips.Add<CanvasGroup>();
   group.SetAlpha(0.f);
   self.ContinueTips = Ref<CanvasGroup>(group);
-  self.ContinueBtn = Ref<Button>(kit::Button(tips, "ContinueBtn", {.label = "Continue"})->GetButton());
+  self.ContinueBtn =
+      Ref<Button>(*kit::Button(tips, "ContinueBtn", {.label = "Continue"})->GetNode().Get<Button>());
   complete.SetActive(false);
   return self;
 }

@@ -59,6 +59,10 @@ class GuideManager : public Component {
   Ref<Node> Mask;
   Ref<Node> MaskHole;
 
+  // The overlay's template (mask with its hole, hand, toast) above the
+  // dialogs, under `parent`.
+  static GuideManager& Build(Node& parent);
+
   // Level start and the board's hooks.
   void OnEnterAnimStart(int level);
   void OnEnterAnimComplete(std::function<void()> stop, std::function<void(int)> start);

@@ -29,6 +29,10 @@ class TargetItem : public Component {
   Ref<Image> m_NormalImg;
   Ref<Node> m_FinishIcon;
 
+  // One goal item's template: an icon of `size` over its count, all under
+  // the child "Content" that the fly-in moves.
+  static TargetItem& Build(Node& parent, float size);
+
   void Show(std::shared_ptr<TargetData> goal, int index);
   void CheckIsTarget(SpecialType kind);
   void UpdateCount(int count);
