@@ -6,7 +6,7 @@ namespace {
 constexpr float kPanelHeight = 900.f;
 constexpr float kStarSize = 220.f;
 constexpr float kMiddleStarSize = 280.f;
-constexpr float kStarsY = 560.f;
+constexpr float kStarsY = 660.f;
 constexpr glm::vec2 kRowSize{720.f, 130.f};
 
 // One row of the panel: an icon, a label and a value, grown in by the panel.

@@ -10,6 +10,7 @@
 #include "levelplay/level_play_hooks.h"
 #include "levelplay/level_scene.h"
 #include "levelplay/panel_pop_enter_game.h"
+#include "levelplay/panel_pop_result_fail.h"
 
 namespace {
 void InstallDialogs() {
@@ -19,6 +20,14 @@ void InstallDialogs() {
     UICallbacks callbacks;
     callbacks.onCloseed = Callback<>(std::move(closed));
     UIManager::Instance().ShowUI<PanelRewardFly>(CoinFlyData(coins, {x, y, z}), std::move(callbacks));
+  };
+  dialogs.openFail = [](const PanelPopResultFailData& data, bool groupB) {
+    PanelPopResultFailOpen open;
+    open.data = data;
+    if (groupB)
+      UIManager::Instance().ShowUI<PanelPopResultFail>(open);
+    else
+      UIManager::Instance().ShowUI<PanelPopResultFail_A>(open);
   };
   GameManager::openEnterDialog = [](int level) {
     PanelPopEnterGameData open;
