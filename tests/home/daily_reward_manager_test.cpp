@@ -64,8 +64,9 @@ TEST_F(DailyRewardTest, SkippedDayStartsOverAndFullCycleWrapsKeepingTheStreak) {
 }
 
 TEST_F(DailyRewardTest, ClaimGrantsOnceAndVideoGrantRepeatsTheCounters) {
-  Table("DailyConfig", "0_100_1_0_0_0_0_0#1_0_0_0_0_0_0_0#2_0_0_0_0_0_0_0#3_0_0_0_0_0_0_0#"
-                       "4_0_0_0_0_0_0_0#5_0_0_0_0_0_0_0#6_0_0_0_0_0_0_0");
+  Table("DailyConfig",
+        "0_100_1_0_0_0_0_0#1_0_0_0_0_0_0_0#2_0_0_0_0_0_0_0#3_0_0_0_0_0_0_0#"
+        "4_0_0_0_0_0_0_0#5_0_0_0_0_0_0_0#6_0_0_0_0_0_0_0");
   Daily().InitConfigData();
   int coins = Player().Coins, hints = Player().HintPropCount;
   std::optional<DailyConfig> row = Daily().SignIn();

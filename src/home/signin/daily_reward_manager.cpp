@@ -19,8 +19,8 @@ namespace {
 constexpr int kDayStartHour = 4;
 constexpr int64_t kTicksPerHour = DateTime::kTicksPerSecond * 3600;
 // The reward kind of each count column, fields 1 to 7.
-constexpr std::array<PropType, 7> kColumnKinds{PropType::Diamond,  PropType::Hint,    PropType::Frozen,
-                                               PropType::Shuffle,  PropType::BombCard, PropType::AddTime,
+constexpr std::array<PropType, 7> kColumnKinds{PropType::Diamond,      PropType::Hint,     PropType::Frozen,
+                                               PropType::Shuffle,      PropType::BombCard, PropType::AddTime,
                                                PropType::LightningCard};
 
 // Dates are compared as their stored text would be: to the whole second.
@@ -141,11 +141,13 @@ void DailyRewardManager::DoReward(const DailyConfig& config, bool ad) {
     if (info.m_PropType == PropType::Diamond)
       ledger.AddDiamondData(info.m_Count, ResourceType::eDaily, ResourceCart::Daily);
     else
-      ledger.UpdatePropsData(info.m_PropType, info.m_Count, true, false, ResourceType::eDaily, ResourceCart::Daily);
+      ledger.UpdatePropsData(info.m_PropType, info.m_Count, true, false, ResourceType::eDaily,
+                             ResourceCart::Daily);
   }
   EventManager::Instance().TriggerEvent("CheckHomeDailyBtn");
-  AnalyticsHook::Send(ad ? "ClaimDoubleDailyReward" : "ClaimDailyReward",
-                      {{"day", std::to_string(DailySignInDays())}, {"cday", std::to_string(DailyContinuousDays())}});
+  AnalyticsHook::Send(
+      ad ? "ClaimDoubleDailyReward" : "ClaimDailyReward",
+      {{"day", std::to_string(DailySignInDays())}, {"cday", std::to_string(DailyContinuousDays())}});
 }
 
 bool DailyRewardManager::CanShowDailyDialog() const {
@@ -168,7 +170,8 @@ void DailyRewardManager::SetPlayedGame(bool played) {
 
 int DailyRewardManager::GetRefreshRemainTime() {
   refreshTime = GetNowTime();
-  DateTime target = TimeCenter::Instance().Now().Hour() < kDayStartHour ? refreshTime : refreshTime.AddDays(1);
+  DateTime target =
+      TimeCenter::Instance().Now().Hour() < kDayStartHour ? refreshTime : refreshTime.AddDays(1);
   return TimeUtil::GetTimeRemaining(TimeUtil::GetNowTimeStamp(target));
 }
 
@@ -180,9 +183,15 @@ void DailyRewardManager::AddDaysTest() {
 
 int DailyRewardManager::DailySignInDays() { return PlayerPrefsUtil::GetInt(Key::m_DailySignInDays, 0); }
 void DailyRewardManager::SetDailySignInDays(int v) { PlayerPrefsUtil::SetInt(Key::m_DailySignInDays, v); }
-int DailyRewardManager::DailyContinuousDays() { return PlayerPrefsUtil::GetInt(Key::m_DailyContinuousDays, 0); }
-void DailyRewardManager::SetDailyContinuousDays(int v) { PlayerPrefsUtil::SetInt(Key::m_DailyContinuousDays, v); }
+int DailyRewardManager::DailyContinuousDays() {
+  return PlayerPrefsUtil::GetInt(Key::m_DailyContinuousDays, 0);
+}
+void DailyRewardManager::SetDailyContinuousDays(int v) {
+  PlayerPrefsUtil::SetInt(Key::m_DailyContinuousDays, v);
+}
 DateTime DailyRewardManager::LastSignInDate() { return PlayerPrefsUtil::GetDateTime(Key::m_LastSignInDate); }
-void DailyRewardManager::SetLastSignInDate(DateTime v) { PlayerPrefsUtil::SetDateTime(Key::m_LastSignInDate, v); }
+void DailyRewardManager::SetLastSignInDate(DateTime v) {
+  PlayerPrefsUtil::SetDateTime(Key::m_LastSignInDate, v);
+}
 int DailyRewardManager::AddTestDays() { return PlayerPrefsUtil::GetInt(Key::m_AddTestDays, 0); }
 void DailyRewardManager::SetAddTestDays(int v) { PlayerPrefsUtil::SetInt(Key::m_AddTestDays, v); }

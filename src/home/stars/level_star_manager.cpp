@@ -10,7 +10,8 @@ bool LevelStarManager::IsUnlock() const { return StatusManager::CurrentMaxLevel(
 
 void LevelStarManager::OnInit() {
   InitActive();
-  EventManager::Instance().RegisterEvent("FinishLevel", this, this, [this](const EventInfo& e) { FinishLevel(e); });
+  EventManager::Instance().RegisterEvent("FinishLevel", this, this,
+                                         [this](const EventInfo& e) { FinishLevel(e); });
 }
 
 void LevelStarManager::OnDestroy() {
@@ -52,7 +53,8 @@ void LevelStarManager::InitPlayData() {
   m_PlayerData = *StatusManager::LevelStarPlayerData();
   // Every level reached is paid once, the newest one too: a run that ended
   // before the home screen replayed the gain must not lose it.
-  for (int level = m_PlayerData->RewardLevel + 1; level <= m_PlayerData->StarLevel; ++level) GetLevelReward(level);
+  for (int level = m_PlayerData->RewardLevel + 1; level <= m_PlayerData->StarLevel; ++level)
+    GetLevelReward(level);
 }
 
 void LevelStarManager::FinishLevel(const EventInfo&) {

@@ -20,8 +20,8 @@ class LevelStarManager : public MonoSingleton<LevelStarManager> {
   struct Gain {
     int added = 0;
     bool levelUp = false;
-    int filledNeed = 0;                // the need of the row that filled
-    std::vector<RewardData> granted;   // what that fill granted; empty when nothing
+    int filledNeed = 0;               // the need of the row that filled
+    std::vector<RewardData> granted;  // what that fill granted; empty when nothing
   };
 
   bool IsUnlock() const;

@@ -76,8 +76,8 @@ void TaskManager::LoadTaskTable() {
       ConfigTable::Skip("TaskConfig", r, "expected id_kind_target_points_kinds_counts_weight");
       continue;
     }
-    TaskConfigData row{.Id = *id, .Task_Name = *type, .Conditions = *conditions, .PointsEarned = *points,
-                       .Weight = *weight};
+    TaskConfigData row{
+        .Id = *id, .Task_Name = *type, .Conditions = *conditions, .PointsEarned = *points, .Weight = *weight};
     if (auto rewards = ConfigTable::Rewards(r[4], r[5]))
       row.RewardList = std::move(*rewards);
     else
@@ -200,12 +200,13 @@ void TaskManager::GetReward(const RewardData& reward) {
   if (reward.TypeId == kRewardCoinsCode)
     ledger.AddDiamond(reward.Num, ResourceType::sGame, ResourceCart::Game, true, true, false);
   else if (reward.IsPropReward())
-    ledger.UpdatePropsData(static_cast<PropType>(reward.TypeId), reward.Num, false, false, ResourceType::eReward,
-                           ResourceCart::WaterDropActive);
+    ledger.UpdatePropsData(static_cast<PropType>(reward.TypeId), reward.Num, false, false,
+                           ResourceType::eReward, ResourceCart::WaterDropActive);
 }
 
 bool TaskManager::IsWeekRewardDue(int position) const {
-  if (!m_PlayerData || position < 0 || position >= static_cast<int>(taskWeekRewardConfigDatas.size())) return false;
+  if (!m_PlayerData || position < 0 || position >= static_cast<int>(taskWeekRewardConfigDatas.size()))
+    return false;
   return m_PlayerData->WeekProgress >= taskWeekRewardConfigDatas[position].Integral_Reached &&
          m_PlayerData->RewardLevel < position;
 }

@@ -38,7 +38,9 @@ class TaskManager : public MonoSingleton<TaskManager> {
   // Null until the first set-up.
   TaskPlayerData* playerData() { return m_PlayerData ? &*m_PlayerData : nullptr; }
   const std::vector<TaskConfigData>& TaskConfigDatas() const { return taskConfigDatas; }
-  const std::vector<TaskWeekRewardConfigData>& TaskWeekRewardConfigDatas() const { return taskWeekRewardConfigDatas; }
+  const std::vector<TaskWeekRewardConfigData>& TaskWeekRewardConfigDatas() const {
+    return taskWeekRewardConfigDatas;
+  }
 
  protected:
   void OnInit() override { InitActive(); }

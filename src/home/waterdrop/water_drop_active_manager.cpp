@@ -18,7 +18,8 @@ void WaterDropActiveManager::OnInit() {
       return WaterDropActiveManager::CheckInstance() && WaterDropActiveManager::Instance().IsMaxLevel();
     };
   InitActive();
-  EventManager::Instance().RegisterEvent("FinishLevel", this, this, [this](const EventInfo& e) { FinishLevel(e); });
+  EventManager::Instance().RegisterEvent("FinishLevel", this, this,
+                                         [this](const EventInfo& e) { FinishLevel(e); });
 }
 
 void WaterDropActiveManager::OnDestroy() {
@@ -141,8 +142,8 @@ void WaterDropActiveManager::GrantTier(int index) {
     if (reward.TypeId == kRewardCoinsCode)
       ledger.AddDiamondData(reward.Num, ResourceType::sGame, ResourceCart::Game);
     else if (reward.IsPropReward())
-      ledger.UpdatePropsData(static_cast<PropType>(reward.TypeId), reward.Num, false, false, ResourceType::eReward,
-                             ResourceCart::WaterDropActive);
+      ledger.UpdatePropsData(static_cast<PropType>(reward.TypeId), reward.Num, false, false,
+                             ResourceType::eReward, ResourceCart::WaterDropActive);
   }
   SavePlayerData();
 }
