@@ -27,8 +27,9 @@ TEST(Singletons, MadeOnceOnAPersistentNodeAndDuplicatesLeave) {
 
   Node& dup = Scene::Get().Create("Placed");
   dup.Add<CountingManager>();
+  Ref<Node> dupRef(dup);
   Scene::Get().Step();
-  EXPECT_TRUE(dup.Destroying() || !dup.IsAlive());
+  EXPECT_FALSE(dupRef) << "a second instance destroys itself";
   EXPECT_EQ(&CountingManager::Instance(), &first);
   Scene::Get().Load("Next", [](Node&) {});
   for (int i = 0; i < 3; ++i) Scene::Get().Step();
