@@ -151,5 +151,7 @@ struct CardOptions {
 };
 // A row of a list or a shop cell: the list item's face in one of its looks.
 Node& Card(Node& parent, std::string_view name, CardOptions o = {});
+// Gives a card made by Card another look, as a list row changes state.
+void SetCardStyle(Node& card, CardStyle style);
 
 }  // namespace kit
