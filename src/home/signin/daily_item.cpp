@@ -37,7 +37,8 @@ void DailyItem::ShowRewards() {
   for (const DailyConfig::DailyRewardInfo& info : m_DailyConfig.m_RewardList) {
     Node& cell = kit::Place(*m_Rewards, "Reward", 0, 0, {size, size + 40.f});
     kit::Icon(cell, PropIconKey(static_cast<int>(info.m_PropType), false), {.size = size, .y = 20.f});
-    kit::Label(cell, fmt::format("x{0}", info.m_Count), {.size = m_Wide ? 40.f : 32.f, .y = -size / 2 - 4.f, .box = {size + 60, 44}});
+    kit::Label(cell, fmt::format("x{0}", info.m_Count),
+               {.size = m_Wide ? 40.f : 32.f, .y = -size / 2 - 4.f, .box = {size + 60, 44}});
   }
 }
 

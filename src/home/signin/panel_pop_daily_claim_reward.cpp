@@ -126,7 +126,8 @@ void PanelPopDailyClaimReward::OnClickVideoClaimBtn() {
 
 void PanelPopDailyClaimReward::ChangeItemCount(std::function<void()> action) {
   tween::Sequence seq = tween::NewSequence();
-  for (const Ref<DailyRewardItem>& item : m_DailyRewardItemList) seq.Insert(kCountAt, item->DoTextChangeAni(kCountSeconds));
+  for (const Ref<DailyRewardItem>& item : m_DailyRewardItemList)
+    seq.Insert(kCountAt, item->DoTextChangeAni(kCountSeconds));
   seq.InsertCallback(kCountActionAt, *this, std::move(action));
 }
 

@@ -7,14 +7,16 @@ constexpr float kCountY = -100.f;
 constexpr float kBoxY = 330.f;
 constexpr float kRewardsY = -40.f;
 constexpr float kButtonsY = -420.f;
-constexpr float kButtonGap = 230.f;
+constexpr float kButtonX = 200.f;
+constexpr glm::vec2 kButtonSize{340.f, 150.f};
 }  // namespace
 
 DailyRewardItem& DailyRewardItem::Build(Node& parent) {
   Node& node = kit::Place(parent, "DailyRewardItem", 0, 0, {kIconSize, kIconSize});
   auto& item = node.Add<DailyRewardItem>();
   item.m_Icon = kit::Icon(node, "icons/prop_2_big", {.size = kIconSize});
-  kit::LabelOptions count{.size = 60, .color = kit::look::kWhite, .outline = true, .y = kCountY, .box = {260, 80}};
+  kit::LabelOptions count{
+      .size = 60, .color = kit::look::kWhite, .outline = true, .y = kCountY, .box = {260, 80}};
   item.m_NoneText = kit::Label(node, "x0", count);
   count.color = kit::look::kGold;
   item.m_DoubleText = kit::Label(node, "x0", count);
@@ -31,7 +33,13 @@ void PanelPopDailyClaimReward::Build(Node& root) {
   m_ShowPropsPosRect = kit::Place(*frame.body, "ShowPropsPos", 0, kBoxY, {10, 10});
   m_PosParent = kit::Row(*frame.body, "PosParent", {.y = kRewardsY, .spacing = 30});
   m_FlyItemParent = kit::Place(*frame.body, "FlyItems", 0, 0, {10, 10});
-  m_ClaimBtn = kit::Button(*frame.body, "ClaimBtn", {.label = "Claim", .x = -kButtonGap / 2 - 60, .y = kButtonsY, .size = {360, 150}});
+  m_ClaimBtn = kit::Button(*frame.body, "ClaimBtn",
+                           {.label = "Claim", .x = -kButtonX, .y = kButtonsY, .size = kButtonSize});
   m_VideoClaimBtn = kit::Button(*frame.body, "VideoClaimBtn",
-                                {.label = "x2", .style = kit::Style::Blue, .icon = "icons/video", .x = kButtonGap / 2 + 60, .y = kButtonsY, .size = {360, 150}});
+                                {.label = "x2",
+                                 .style = kit::Style::Blue,
+                                 .icon = "icons/video",
+                                 .x = kButtonX,
+                                 .y = kButtonsY,
+                                 .size = kButtonSize});
 }

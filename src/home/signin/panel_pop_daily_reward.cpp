@@ -26,7 +26,8 @@ void PanelPopDailyReward::InitUI() {
   const std::vector<DailyConfig>& rows = daily.GetDailyConfigList();
   for (size_t i = 0; i < m_DailyItems.size() && i < rows.size(); ++i)
     m_DailyItems[i]->InitUI(
-        rows[i], [this](const DailyConfig& row) { ShowRewardUI(row); }, [this](bool show) { ShowCloseBtn(show); });
+        rows[i], [this](const DailyConfig& row) { ShowRewardUI(row); },
+        [this](bool show) { ShowCloseBtn(show); });
   m_ClaimBtn->GetNode().SetActive(!daily.IsTodaySigned());
   for (const Ref<DailyItem>& item : m_DailyItems) item->DoBoxFade(0.f, 0.f);
 }
