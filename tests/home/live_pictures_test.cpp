@@ -13,6 +13,8 @@
 #include "home/signin/daily_reward_manager.h"
 #include "home/signin/panel_pop_daily_claim_reward.h"
 #include "home/signin/panel_pop_daily_reward.h"
+#include "home/tasks/panel_task.h"
+#include "home/tasks/task_manager.h"
 
 namespace {
 
@@ -49,6 +51,13 @@ TEST_F(LivePictures, SignIn) {
   data.m_DailyConfig = DailyRewardManager::Instance().GetDailyConfigList()[6];
   UIManager::Instance().ShowUI<PanelPopDailyClaimReward>(data);
   Picture("signin_claim");
+}
+
+TEST_F(LivePictures, Tasks) {
+  TaskManager& tasks = TaskManager::Instance();
+  tasks.UpdateTaskProgress(TaskType::FinishLevel, 3);
+  UIManager::Instance().ShowUI<PanelTask>();
+  Picture("tasks");
 }
 
 }  // namespace
