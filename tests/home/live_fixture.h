@@ -22,6 +22,8 @@ struct LiveFixture : HomeFixture {
     TimeCenter::SetServers({});
     Clock::Get().SetVirtual(true, DateTime::FromCivil(2025, 1, 6, 12));
     HomeFixture::SetUp();
+    // A clock left by another test may hold a server answer: start afresh.
+    Restart<TimeCenter>();
     overlay = std::filesystem::temp_directory_path() / ("live_tables_" + std::to_string(::getpid()));
     std::filesystem::remove_all(overlay);
     std::filesystem::create_directories(overlay / "Config");
