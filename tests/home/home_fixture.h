@@ -3,6 +3,7 @@
 // stepping: what the home tests share.
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
@@ -14,13 +15,17 @@ struct HomeFixture : ::testing::Test {
   Node* screen = nullptr;
 
   void SetUp() override {
+    Clock::Get().SetVirtual(true, DateTime::FromCivil(2025, 1, 6, 12));
     Prefs::Shared().DeleteAll();
     StatusManager::ResetCaches();
     LevelManager::Instance().InitData();
     screen = &scene.Root().AddChild("Screen");
     screen->Add<Canvas>();
   }
-  void TearDown() override { Prefs::Shared().DeleteAll(); }
+  void TearDown() override {
+    Prefs::Shared().DeleteAll();
+    Clock::Get().SetVirtual(false);
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) scene.Step();
   }
