@@ -37,7 +37,8 @@ void AutoClearTargetCard::PlayCoveredAni() {
   Card::PlayCoveredAni();
   if (!m_PufferRect) return;
   tween::Punch(*m_PufferRect, tween::Property::Scale, glm::vec3(0.25f), 0.5f, 4);
-  Invoke(kClickBack, [] {}, this);
+  Invoke(
+      kClickBack, [] {}, this);
 }
 
 float AutoClearTargetCard::FindCard(glm::vec3 targetPos, float, std::function<void()> complete) {
@@ -47,9 +48,10 @@ float AutoClearTargetCard::FindCard(glm::vec3 targetPos, float, std::function<vo
   auto seq = tween::NewSequence();
   seq.Append(tween::Scale(puffer, puffer.localScale * 1.25f, 0.3f).Ease(Ease::OutBack))
       .AppendInterval(kReleasedWait - 0.3f)
-      .AppendCallback(*this, [this] {
-        if (m_PufferParticle) m_PufferParticle->SetActive(true);
-      })
+      .AppendCallback(*this,
+                      [this] {
+                        if (m_PufferParticle) m_PufferParticle->SetActive(true);
+                      })
       .AppendInterval(kRunWait)
       .Append(tween::Move(puffer, targetPos, kFlight))
       .Join(tween::Scale(puffer, 0.3f, kFlight));

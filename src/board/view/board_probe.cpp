@@ -35,7 +35,8 @@ int DrawRank(const Card& card) {
 json::Array Goals(LevelData& level) {
   json::Array goals;
   for (auto& target : level.GetTargetList()) {
-    json::Object goal{{"kind", std::string(SpecialTypeName(target->m_SpecialType))}, {"count", target->m_Count}};
+    json::Object goal{{"kind", std::string(SpecialTypeName(target->m_SpecialType))},
+                      {"count", target->m_Count}};
     if (target->m_SpecialType == SpecialType::NormalValue) {
       json::Array faces;
       for (auto& entry : target->normal) faces.push_back(json::Array{entry.Value, entry.Count});
@@ -50,13 +51,15 @@ json::Array Goals(LevelData& level) {
 namespace board_probe {
 
 std::optional<glm::vec2> TapPoint(const Card& card) {
-  if (!card.m_CardData || card.m_CardState != CardState::Active || !card.GetNode().ActiveInHierarchy()) return {};
+  if (!card.m_CardData || card.m_CardState != CardState::Active || !card.GetNode().ActiveInHierarchy())
+    return {};
   if (!card.m_RaycastImage || !card.m_RaycastImage->raycastTarget) return {};
   Rect face = FaceOnCanvas(card);
   int rank = DrawRank(card);
   std::vector<Rect> above;
   for (Card* other : SpecialManager::Instance().GetCardList())
-    if (other != &card && other->m_CardData && other->GetNode().ActiveInHierarchy() && DrawRank(*other) > rank)
+    if (other != &card && other->m_CardData && other->GetNode().ActiveInHierarchy() &&
+        DrawRank(*other) > rank)
       above.push_back(FaceOnCanvas(*other));
   // Points inward from the edges, centre first, so a tap lands well inside.
   for (int r = 0; r <= kSamples; ++r)
@@ -84,7 +87,8 @@ probe::Answer Describe(const CardController& controller) {
                        {"face", tile.Value()},
                        {"free", !tile.GetIsCovered()}};
     if (Card* view = registry.GetCard(tile.Pos()); view && view->m_CardData == &tile)
-      if (auto tap = TapPoint(*view)) entry.emplace_back("tap", json::Array{int(tap->x + 0.5f), int(tap->y + 0.5f)});
+      if (auto tap = TapPoint(*view))
+        entry.emplace_back("tap", json::Array{int(tap->x + 0.5f), int(tap->y + 0.5f)});
     tiles.push_back(std::move(entry));
   }
   json::Array elevators;

@@ -51,7 +51,8 @@ void Card::UpdateUI(bool isInit) {
 void Card::FitBase() {
   if (!m_RaycastImage || !m_RaycastImage->Sprite() || !m_RaycastImage->Sprite()->HasBorder()) return;
   glm::vec2 face = CardConstant::FaceSize(m_CardData->Size());
-  glm::vec2 size = m_RaycastImage->Sprite()->size + face - glm::vec2(CardConstant::CardWidth, CardConstant::CardHeight);
+  glm::vec2 size =
+      m_RaycastImage->Sprite()->size + face - glm::vec2(CardConstant::CardWidth, CardConstant::CardHeight);
   Node& base = m_RaycastImage->GetNode();
   base.SetSize(size);
   base.pivot = {(kPlateInset + face.x * 0.5f) / size.x, (size.y - kPlateInset - face.y * 0.5f) / size.y};
@@ -120,7 +121,9 @@ void Card::SetSelect(bool isSelect, int layer, bool /*hasRayCaster*/) {
   }
 }
 
-glm::vec3 Card::GetCardPos() const { return m_UIRect ? m_UIRect->WorldPosition() : GetNode().WorldPosition(); }
+glm::vec3 Card::GetCardPos() const {
+  return m_UIRect ? m_UIRect->WorldPosition() : GetNode().WorldPosition();
+}
 
 void Card::FadeHideCard(float delay, float duration, std::function<void()> onComplete) {
   if (!m_CanvasGroup) return;
@@ -139,10 +142,14 @@ void Card::ResetCardAlpha() {
 
 const char* CardStateName(CardState state) {
   switch (state) {
-    case CardState::None: return "None";
-    case CardState::Active: return "Active";
-    case CardState::Inactive: return "Inactive";
-    case CardState::Find: return "Find";
+    case CardState::None:
+      return "None";
+    case CardState::Active:
+      return "Active";
+    case CardState::Inactive:
+      return "Inactive";
+    case CardState::Find:
+      return "Find";
   }
   return "None";
 }

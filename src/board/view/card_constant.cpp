@@ -12,7 +12,9 @@ constexpr float kNarrowAspect = 0.625f;
 float g_MaxHeight = 0.f;
 }  // namespace
 
-void SetScreenAspect(float widthOverHeight) { g_MaxHeight = widthOverHeight == kNarrowAspect ? 1070.f : 1320.f; }
+void SetScreenAspect(float widthOverHeight) {
+  g_MaxHeight = widthOverHeight == kNarrowAspect ? 1070.f : 1320.f;
+}
 
 float MaxHeight() {
   if (g_MaxHeight == 0.f) {

@@ -20,9 +20,10 @@ namespace {
 constexpr int kStreakDifficultyFrom = 2;
 constexpr int kStreakLevelFrom = 26;
 constexpr float kExitHeight = 1920.f;
-constexpr const char* kEvents[] = {"GameSelectedCard",      "GameClickCoveredCard",  "GameCollectAutoTargetCard",
-                                   "GameCollectMultilayerCard", "GameCollectInPondFish", "GameCollectFishpond",
-                                   "GameOpenFishpond",      "GameChangeMoveTarget",  "HighlightStateChange"};
+constexpr const char* kEvents[] = {
+    "GameSelectedCard",          "GameClickCoveredCard",  "GameCollectAutoTargetCard",
+    "GameCollectMultilayerCard", "GameCollectInPondFish", "GameCollectFishpond",
+    "GameOpenFishpond",          "GameChangeMoveTarget",  "HighlightStateChange"};
 }  // namespace
 
 BoardHost& CardController::Host() const {
@@ -32,10 +33,14 @@ BoardHost& CardController::Host() const {
 
 void CardController::OnCreate() {
   using Handler = void (CardController::*)(const EventInfo&);
-  const Handler handlers[] = {&CardController::OnSelectedCard,        &CardController::ClickCoveredCard,
-                              &CardController::CollectAutoTargetCard, &CardController::CollectMultilayerCard,
-                              &CardController::CollectInPondFish,     &CardController::CollectFishpond,
-                              &CardController::OpenFishpond,          &CardController::ChangeMoveTarget,
+  const Handler handlers[] = {&CardController::OnSelectedCard,
+                              &CardController::ClickCoveredCard,
+                              &CardController::CollectAutoTargetCard,
+                              &CardController::CollectMultilayerCard,
+                              &CardController::CollectInPondFish,
+                              &CardController::CollectFishpond,
+                              &CardController::OpenFishpond,
+                              &CardController::ChangeMoveTarget,
                               nullptr};
   auto& bus = EventManager::Instance();
   for (size_t i = 0; i < std::size(kEvents); ++i) {
@@ -86,13 +91,16 @@ void CardController::ResetLevel() {
   PlayEffectManager::Instance().RemoveAllActiveEffect();
   // Views still animating off the board go back to their pools first.
   if (m_CardAniContent)
-    for (Card* card : m_CardAniContent->GetAllInChildren<Card>(true)) SpecialManager::Instance().CollectCard(card);
+    for (Card* card : m_CardAniContent->GetAllInChildren<Card>(true))
+      SpecialManager::Instance().CollectCard(card);
   m_CardGroup = {};
   Node& self = GetNode();
   for (int i = int(self.ChildCount()) - 1; i >= 0; --i) {
     Node* child = self.Child(i);
-    if (auto* group = child->Get<CardGroup>()) group->Destroy();
-    else if (child == m_CardAniContent.TryGet()) child->Destroy();
+    if (auto* group = child->Get<CardGroup>())
+      group->Destroy();
+    else if (child == m_CardAniContent.TryGet())
+      child->Destroy();
   }
   m_CardAniContent = {};
   tween::Kill(self);

@@ -2,8 +2,8 @@
 // fixed then, and the two views jump apart, meet, burst and vanish.
 #include "board/view/board_host.h"
 #include "board/view/card.h"
-#include "board/view/card_controller.h"
 #include "board/view/card_constant.h"
+#include "board/view/card_controller.h"
 #include "board/view/card_group.h"
 #include "board/view/elevator.h"
 #include "board/view/hint_controller.h"
@@ -65,14 +65,17 @@ void CardController::MatchPair(Card& s, Card& t) {
 std::pair<Card*, Card*> CardController::RemovePairCard(Card& first, Card& second, bool& pairMulti) {
   CardData* a = first.m_CardData;
   CardData* b = second.m_CardData;
-  pairMulti = a->GetSpecialType() == SpecialType::Multilayer || b->GetSpecialType() == SpecialType::Multilayer;
+  pairMulti =
+      a->GetSpecialType() == SpecialType::Multilayer || b->GetSpecialType() == SpecialType::Multilayer;
   DepartedPair removed = m_LevelData->PairCard(*a, *b, 1);
   Card* l1 = RemoveCard(first, a, Keep(removed.first));
   Card* l2 = RemoveCard(second, b, Keep(removed.second));
   return {l1, l2};
 }
 
-void CardController::ShowBubble(Card& card) { PlayEffectManager::Instance().ShowCardBubble(card.GetNode().WorldPosition()); }
+void CardController::ShowBubble(Card& card) {
+  PlayEffectManager::Instance().ShowCardBubble(card.GetNode().WorldPosition());
+}
 
 void CardController::NewDoMatchPair(Card& first, Card& second, std::function<void()> complete,
                                     std::function<void()> startUp) {
@@ -98,22 +101,25 @@ void CardController::NewDoMatchPair(Card& first, Card& second, std::function<voi
       .Join(tween::Scale(R.GetNode(), aniScale, kJumpTime))
       .Append(tween::LocalMove(R.GetNode(), {mid + h, ymid, 0.f}, kSlideTime).Ease(Ease::InQuint))
       .Join(tween::LocalMove(L.GetNode(), {mid - h, ymid, 0.f}, kSlideTime).Ease(Ease::InQuint))
-      .AppendCallback(*this, [this, lRef, rRef] {
-        Vibrate();
-        for (const Ref<Card>& r : {lRef, rRef})
-          if (Card* c = r.TryGet(); c && c->m_CardData && c->m_CardData->HasWaterDrop()) c->CollectWaterDrop();
-        Host().PlaySound("match_pair");
-        for (const Ref<Card>& r : {lRef, rRef})
-          if (Card* c = r.TryGet()) ShowBubble(*c);
-      })
-      .AppendCallback(*this, [this, lRef, rRef, fRef, sRef, hasMoveTarget] {
-        if (Card* l = lRef.TryGet()) l->GetNode().SetPivotKeepPlace({0.72f, 0.5f});
-        if (Card* r = rRef.TryGet()) r->GetNode().SetPivotKeepPlace({0.f, 0.5f});
-        if (hasMoveTarget && fRef && sRef && m_LevelData) {
-          glm::vec3 a = fRef->GetNode().WorldPosition(), b = sRef->GetNode().WorldPosition();
-          m_LevelData->FindMoveTargetPair({{a.x, a.y, a.z}, {b.x, b.y, b.z}});
-        }
-      })
+      .AppendCallback(*this,
+                      [this, lRef, rRef] {
+                        Vibrate();
+                        for (const Ref<Card>& r : {lRef, rRef})
+                          if (Card* c = r.TryGet(); c && c->m_CardData && c->m_CardData->HasWaterDrop())
+                            c->CollectWaterDrop();
+                        Host().PlaySound("match_pair");
+                        for (const Ref<Card>& r : {lRef, rRef})
+                          if (Card* c = r.TryGet()) ShowBubble(*c);
+                      })
+      .AppendCallback(*this,
+                      [this, lRef, rRef, fRef, sRef, hasMoveTarget] {
+                        if (Card* l = lRef.TryGet()) l->GetNode().SetPivotKeepPlace({0.72f, 0.5f});
+                        if (Card* r = rRef.TryGet()) r->GetNode().SetPivotKeepPlace({0.f, 0.5f});
+                        if (hasMoveTarget && fRef && sRef && m_LevelData) {
+                          glm::vec3 a = fRef->GetNode().WorldPosition(), b = sRef->GetNode().WorldPosition();
+                          m_LevelData->FindMoveTargetPair({{a.x, a.y, a.z}, {b.x, b.y, b.z}});
+                        }
+                      })
       .AppendInterval(kPause)
       .Append(tween::Scale(L.GetNode(), 0.5f, kShrinkTime))
       .Join(tween::Scale(R.GetNode(), 0.5f, kShrinkTime))
@@ -137,16 +143,18 @@ void CardController::DoMatchPair(Card& card, float shrink, std::function<void()>
   }
   Ref<Card> ref(card);
   auto seq = tween::NewSequence();
-  seq.AppendCallback(*this, [this, ref] {
-       if (ref) tween::Kill(ref->GetNode());
-       Host().PlaySound("single_card_bubble_crush");
-     })
+  seq.AppendCallback(*this,
+                     [this, ref] {
+                       if (ref) tween::Kill(ref->GetNode());
+                       Host().PlaySound("single_card_bubble_crush");
+                     })
       .Append(tween::LocalMove(node, target, kRiseTime).Ease(Ease::InOutSine))
       .Join(tween::Scale(node, 1.2f, kRiseTime))
-      .AppendCallback(*this, [this, ref, startUp] {
-        if (ref) ShowBubble(*ref);
-        if (startUp) startUp();
-      })
+      .AppendCallback(*this,
+                      [this, ref, startUp] {
+                        if (ref) ShowBubble(*ref);
+                        if (startUp) startUp();
+                      })
       .Append(tween::Scale(node, 0.f, shrink))
       .AppendCallback(*this, [ref, complete] {
         SpecialManager::Instance().CollectCard(ref.TryGet());
@@ -187,8 +195,10 @@ void CardController::MatchPairComplete(bool gameOver, bool isComplete) {
   // A match releases only its own lock: a shuffle or bomb begun since keeps its own.
   h.OnMatchCard(gameOver);
   if (h.GetGameState() != GameState::GameOver) {
-    if (m_ShuffleRunning) h.SetState(GameState::Shuffle);
-    else if (m_BombsRunning > 0) h.SetState(GameState::Lock);
+    if (m_ShuffleRunning)
+      h.SetState(GameState::Shuffle);
+    else if (m_BombsRunning > 0)
+      h.SetState(GameState::Lock);
   }
   if (isComplete) {
     h.SetComplete();

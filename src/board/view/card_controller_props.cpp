@@ -148,7 +148,8 @@ void CardController::PlayBombPair(std::vector<DepartedPair> pairs, std::vector<R
   }
 }
 
-void CardController::PlayOneBombPair(const DepartedPair& pair, std::vector<Ref<Elevator>> elevators, bool isLast) {
+void CardController::PlayOneBombPair(const DepartedPair& pair, std::vector<Ref<Elevator>> elevators,
+                                     bool isLast) {
   KillCoveredAni();
   SpecialManager& registry = SpecialManager::Instance();
   Card* v1 = pair.first ? registry.GetCard(pair.first.Get()->Pos()) : nullptr;

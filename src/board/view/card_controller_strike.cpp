@@ -72,9 +72,10 @@ void CardController::DoLightningCardPair(std::vector<DepartedPair> pairs) {
     });
 }
 
-void CardController::PlayPairLightningAnim(std::shared_ptr<std::vector<std::pair<Ref<Card>, Ref<Card>>>> views,
-                                           std::shared_ptr<std::vector<DepartedPair>> records,
-                                           std::vector<Ref<Elevator>> elevators, float delay, float duration) {
+void CardController::PlayPairLightningAnim(
+    std::shared_ptr<std::vector<std::pair<Ref<Card>, Ref<Card>>>> views,
+    std::shared_ptr<std::vector<DepartedPair>> records, std::vector<Ref<Elevator>> elevators, float delay,
+    float duration) {
   if (views->empty() || records->empty()) return;
   auto [r1, r2] = views->front();
   DepartedPair record = records->front();
@@ -84,7 +85,8 @@ void CardController::PlayPairLightningAnim(std::shared_ptr<std::vector<std::pair
   Card* v1 = r1.TryGet();
   Card* v2 = r2.TryGet();
   Card* card1 = v1 && v1->m_CardData ? RemoveCard(*v1, v1->m_CardData, record.first.Get()) : nullptr;
-  Card* card2 = v2 && v2->m_CardData && record.second ? RemoveCard(*v2, v2->m_CardData, record.second.Get()) : nullptr;
+  Card* card2 =
+      v2 && v2->m_CardData && record.second ? RemoveCard(*v2, v2->m_CardData, record.second.Get()) : nullptr;
   bool hasMoveTarget = (record.first && record.first.Get()->GetSpecialType() == SpecialType::MoveTarget) ||
                        (record.second && record.second.Get()->GetSpecialType() == SpecialType::MoveTarget);
   Host().PlayCardContentShake(duration / 3.f + delay);
@@ -149,9 +151,10 @@ void CardController::PlayLightningAnim(Card& card, float delay, float duration, 
   auto seq = tween::NewSequence();
   seq.AppendInterval(delay)
       .Append(tween::Scale(node, kStrikeScale, duration / 3.f))
-      .AppendCallback(*this, [this, playSound] {
-        if (playSound) Host().PlaySound("lightning_hit");
-      })
+      .AppendCallback(*this,
+                      [this, playSound] {
+                        if (playSound) Host().PlaySound("lightning_hit");
+                      })
       .AppendInterval(duration / 6.f)
       .Append(tween::Scale(node, 1.f, duration / 2.f))
       .AppendCallback(*this, [done = std::move(done)] {
@@ -209,20 +212,22 @@ void CardController::ShowSwapTargetCardAnim(Card& swap, Card* final, Card& leavi
   }
   seq.Append(tween::Scale(l, 0.1f, 0.3f).Ease(Ease::InQuint))
       .Join(tween::LocalMove(l, p, 0.26f).Ease(Ease::InQuint))
-      .AppendCallback(*this, [ref = Ref<Node>(l), q] {
-        if (ref) ref->localPosition = q;
-      })
+      .AppendCallback(*this,
+                      [ref = Ref<Node>(l), q] {
+                        if (ref) ref->localPosition = q;
+                      })
       .Append(tween::LocalMove(l, q + kLandHop, 0.3f).Ease(Ease::OutQuint))
       .Join(tween::Scale(l, 1.f, 0.3f).Ease(Ease::OutQuint))
       .Append(tween::LocalMove(l, q, 0.2f).Ease(Ease::InQuint))
-      .AppendCallback(*this, [this, s = Ref<Card>(swap), lv = Ref<Card>(leaving), f = Ref<Card>(final), elevators] {
-        --m_Pending;
-        CollectElevator(elevators);
-        if (auto* sv = dynamic_cast<SwapCard*>(s.TryGet())) sv->CloseVortex();
-        SpecialManager::Instance().CollectCard(s.TryGet());
-        SpecialManager::Instance().CollectCard(lv.TryGet());
-        EndOfSwapAnim(f.TryGet());
-      });
+      .AppendCallback(*this,
+                      [this, s = Ref<Card>(swap), lv = Ref<Card>(leaving), f = Ref<Card>(final), elevators] {
+                        --m_Pending;
+                        CollectElevator(elevators);
+                        if (auto* sv = dynamic_cast<SwapCard*>(s.TryGet())) sv->CloseVortex();
+                        SpecialManager::Instance().CollectCard(s.TryGet());
+                        SpecialManager::Instance().CollectCard(lv.TryGet());
+                        EndOfSwapAnim(f.TryGet());
+                      });
   // A second swirl opens where the target stood and closes as it leaves.
   Node& copy = swap.GetNode().AddChild("VortexCopy");
   copy.Add<Image>("board/swap_vortex").raycastTarget = false;

@@ -42,7 +42,9 @@ bool CardController::CheckPointCard() const {
 }
 
 // Tiles take no taps while the board re-deals: the deal-in counts them.
-bool CardController::TapsAllowed() const { return CheckPointCard() && Host().GetGameState() != GameState::Shuffle; }
+bool CardController::TapsAllowed() const {
+  return CheckPointCard() && Host().GetGameState() != GameState::Shuffle;
+}
 
 void CardController::OnSelectedCard(const EventInfo& e) {
   Card* t = Payload(e);
@@ -61,8 +63,8 @@ void CardController::OnSelectedCard(const EventInfo& e) {
   } else if (s == t) {
     UnselectedCard();
     Host().PlaySound("card_select");
-  } else if (s->m_CardData->GetSpecialType() == SpecialType::Swap && SpecialTypeManager::IsSwapCardTarget(tKind) &&
-             dynamic_cast<SwapCard*>(s)) {
+  } else if (s->m_CardData->GetSpecialType() == SpecialType::Swap &&
+             SpecialTypeManager::IsSwapCardTarget(tKind) && dynamic_cast<SwapCard*>(s)) {
     ClearSelectedCard(false);
     TriggerSwapCard(*s, *t);
     Host().PlaySound("card_select");

@@ -79,12 +79,13 @@ void CardEnterAnim::PlayAnim(Ref<Card> ref, int run) {
     Card* card = ref.TryGet();
     if (!card) return;
     RemoveCanvas(*card);
-    tween::Punch(card->GetNode(), tween::Property::Position, glm::vec3(m_PunchPos, 0.f), punchDuration, vibrato,
-                 elasticity)
+    tween::Punch(card->GetNode(), tween::Property::Position, glm::vec3(m_PunchPos, 0.f), punchDuration,
+                 vibrato, elasticity)
         .OnComplete(*this, [this, run] {
           if (run != m_Run || !CheckComplete(++CompleteCardsCount2)) return;
           m_Running = false;
-          auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_Started);
+          auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                          m_Started);
           logging::Info("CardEnterAnim total: {} ms", ms.count());
           if (m_Done) std::exchange(m_Done, nullptr)();
         });
@@ -110,6 +111,8 @@ void CardEnterAnim::PlayOthertCardAnim(Card* card, float insertDuration, int run
 // without a view are never waited for.
 bool CardEnterAnim::CheckComplete(int count) const { return count == m_Dealt; }
 
-void CardEnterAnim::SetCardLayer(Card& card, int layer) { ui::SetSorting(card.GetNode(), SortingLayer::UI, layer + 1); }
+void CardEnterAnim::SetCardLayer(Card& card, int layer) {
+  ui::SetSorting(card.GetNode(), SortingLayer::UI, layer + 1);
+}
 
 void CardEnterAnim::RemoveCanvas(Card& card) { ui::ClearSorting(card.GetNode()); }

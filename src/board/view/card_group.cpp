@@ -24,7 +24,8 @@ void CardGroup::Create(CardMap& cardDataDic, ElevatorMap& elevatorDic) {
 
   SpecialManager& registry = SpecialManager::Instance();
   for (Vector3Int pos : positions) {
-    if (ElevatorData* const* elevator = elevatorDic.Find(pos)) registry.CreateElevator(**elevator).GetNode().SetActive(true);
+    if (ElevatorData* const* elevator = elevatorDic.Find(pos))
+      registry.CreateElevator(**elevator).GetNode().SetActive(true);
     if (CardData* const* data = cardDataDic.Find(pos)) {
       Card& card = registry.CreateCard(**data);
       if (auto* turnOver = dynamic_cast<TurnOverCard*>(&card)) turnOver->InitLeaf(false);

@@ -28,34 +28,57 @@ Image& Picture(Node& parent, const char* name, std::string_view key, bool native
 
 const char* PropFace(SpecialType type) {
   switch (type) {
-    case SpecialType::Bomb: return "tiles/prop_bomb";
-    case SpecialType::Hint: return "tiles/prop_hint";
-    case SpecialType::GoldFish: return "tiles/prop_gold_fish";
-    case SpecialType::Swap: return "tiles/prop_swap";
-    case SpecialType::Lightning: return "tiles/prop_lightning";
-    case SpecialType::AddTime: return "tiles/prop_add_time";
-    case SpecialType::MoveTarget: return "tiles/move_target";
-    case SpecialType::InPondFish: return "tiles/pond_fish_water";
-    default: return "";
+    case SpecialType::Bomb:
+      return "tiles/prop_bomb";
+    case SpecialType::Hint:
+      return "tiles/prop_hint";
+    case SpecialType::GoldFish:
+      return "tiles/prop_gold_fish";
+    case SpecialType::Swap:
+      return "tiles/prop_swap";
+    case SpecialType::Lightning:
+      return "tiles/prop_lightning";
+    case SpecialType::AddTime:
+      return "tiles/prop_add_time";
+    case SpecialType::MoveTarget:
+      return "tiles/move_target";
+    case SpecialType::InPondFish:
+      return "tiles/pond_fish_water";
+    default:
+      return "";
   }
 }
 
 Card& MakeComponent(Node& root, SpecialType type) {
   switch (type) {
-    case SpecialType::Bomb: return root.Add<BombCard>();
-    case SpecialType::Hint: return root.Add<HintCard>();
-    case SpecialType::GoldFish: return root.Add<GoldFishCard>();
-    case SpecialType::Swap: return root.Add<SwapCard>();
-    case SpecialType::Lightning: return root.Add<LightningCard>();
-    case SpecialType::AddTime: return root.Add<AddTimeCard>();
-    case SpecialType::Target: return root.Add<TargetCard>();
-    case SpecialType::TurnOverTarget: return root.Add<TurnOverCard>();
-    case SpecialType::MoveTarget: return root.Add<MoveTargetCard>();
-    case SpecialType::Multilayer: return root.Add<MultilayerCard>();
-    case SpecialType::AutoClearTarget: return root.Add<AutoClearTargetCard>();
-    case SpecialType::Fishpond: return root.Add<Fishpond>();
-    case SpecialType::InPondFish: return root.Add<InPondFish>();
-    default: return root.Add<CommonCard>();
+    case SpecialType::Bomb:
+      return root.Add<BombCard>();
+    case SpecialType::Hint:
+      return root.Add<HintCard>();
+    case SpecialType::GoldFish:
+      return root.Add<GoldFishCard>();
+    case SpecialType::Swap:
+      return root.Add<SwapCard>();
+    case SpecialType::Lightning:
+      return root.Add<LightningCard>();
+    case SpecialType::AddTime:
+      return root.Add<AddTimeCard>();
+    case SpecialType::Target:
+      return root.Add<TargetCard>();
+    case SpecialType::TurnOverTarget:
+      return root.Add<TurnOverCard>();
+    case SpecialType::MoveTarget:
+      return root.Add<MoveTargetCard>();
+    case SpecialType::Multilayer:
+      return root.Add<MultilayerCard>();
+    case SpecialType::AutoClearTarget:
+      return root.Add<AutoClearTargetCard>();
+    case SpecialType::Fishpond:
+      return root.Add<Fishpond>();
+    case SpecialType::InPondFish:
+      return root.Add<InPondFish>();
+    default:
+      return root.Add<CommonCard>();
   }
 }
 
@@ -65,7 +88,8 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
   Node& turn = pos.AddChild("TurnContent");
   Node& face = turn.AddChild("CardUI");
   SelectUI& select = ui.Add<SelectUI>();
-  select.m_PosContent = Ref<Node>(pos), select.m_TurnContent = Ref<Node>(turn), select.m_CardUI = Ref<Node>(face);
+  select.m_PosContent = Ref<Node>(pos), select.m_TurnContent = Ref<Node>(turn),
+  select.m_CardUI = Ref<Node>(face);
 
   Image& hintGlow = Picture(face, "HintGlow", "tiles/hint_glow");
   select.HintGlow = Ref<Image>(hintGlow);
@@ -80,7 +104,8 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
     Image& vortex = Picture(face, "Vortex", "board/swap_vortex");
     static_cast<SwapCard&>(card).VortexObj = Ref<Node>(vortex.GetNode());
   }
-  if (type == SpecialType::Multilayer) static_cast<MultilayerCard&>(card).m_Ice = Ref<Image>(Picture(face, "Ice", "tiles/ice_3"));
+  if (type == SpecialType::Multilayer)
+    static_cast<MultilayerCard&>(card).m_Ice = Ref<Image>(Picture(face, "Ice", "tiles/ice_3"));
   if (type == SpecialType::TurnOverTarget)
     static_cast<TurnOverCard&>(card).m_Leaf = Ref<Node>(Picture(face, "Leaf", "tiles/leaf_cover").GetNode());
   Image& show = Picture(face, "ShowImage", "tiles/highlight");
@@ -138,7 +163,8 @@ void BuildCharacter(Card& card, Node& ui, SpecialType type) {
     pond.m_PufferParticle = Ref<Node>(Picture(mover, "Trail", "board/particle_sparkle").GetNode());
   } else if (type == SpecialType::InPondFish) {
     Picture(ui, "Water", "tiles/pond_fish_water");
-    static_cast<InPondFish&>(card).m_PufferParticle = Ref<Node>(Picture(mover, "Fx", "board/particle_splash").GetNode());
+    static_cast<InPondFish&>(card).m_PufferParticle =
+        Ref<Node>(Picture(mover, "Fx", "board/particle_splash").GetNode());
   }
 }
 }  // namespace

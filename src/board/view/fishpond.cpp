@@ -120,9 +120,10 @@ float Fishpond::FindCard(glm::vec3 targetPos, float scale, std::function<void()>
   auto seq = tween::NewSequence();
   seq.AppendInterval(kWaitBeforeRise)
       .Append(tween::Scale(pond, 1.1f / scale, kRise))
-      .AppendCallback(*this, [this] {
-        if (m_PufferParticle) m_PufferParticle->SetActive(true);
-      })
+      .AppendCallback(*this,
+                      [this] {
+                        if (m_PufferParticle) m_PufferParticle->SetActive(true);
+                      })
       .AppendInterval(kTrail)
       .Append(tween::Move(pond, targetPos, kFlight))
       .Join(tween::Scale(pond, 0.15f / scale, kFlight));

@@ -2,10 +2,14 @@
 
 const char* GameStateName(GameState state) {
   switch (state) {
-    case GameState::Start: return "Start";
-    case GameState::GameOver: return "GameOver";
-    case GameState::Lock: return "Lock";
-    case GameState::Shuffle: return "Shuffle";
+    case GameState::Start:
+      return "Start";
+    case GameState::GameOver:
+      return "GameOver";
+    case GameState::Lock:
+      return "Lock";
+    case GameState::Shuffle:
+      return "Shuffle";
   }
   return "Start";
 }

@@ -13,8 +13,10 @@ void HintController::OnCreate() {
   bus.RegisterEvent("GameAutoHintPause", this, "GameAutoHintPause", [this](const EventInfo& e) {
     if (const bool* p = e.Get<bool>()) SetIsPause(*p);
   });
-  bus.RegisterEvent("AutoHintStateChange", this, "AutoHintStateChange", [this](const EventInfo&) { AutoHintStateChange(); });
-  bus.RegisterEvent("AutoForkStateChange", this, "AutoForkStateChange", [this](const EventInfo&) { AutoForkStateChange(); });
+  bus.RegisterEvent("AutoHintStateChange", this, "AutoHintStateChange",
+                    [this](const EventInfo&) { AutoHintStateChange(); });
+  bus.RegisterEvent("AutoForkStateChange", this, "AutoForkStateChange",
+                    [this](const EventInfo&) { AutoForkStateChange(); });
 }
 
 void HintController::OnDestroy() {
@@ -110,7 +112,8 @@ void HintController::SetIsPause(bool pause) {
 }
 
 void HintController::TryStartAutoHintWait() {
-  if (!autoHintOn() || m_IsPause || m_HintState != HintState::None || m_IsForkHint || m_AutoHintWait.Running())
+  if (!autoHintOn() || m_IsPause || m_HintState != HintState::None || m_IsForkHint ||
+      m_AutoHintWait.Running())
     return;
   m_AutoHintWait = StartRoutine(AutoHintWait());
 }

@@ -59,7 +59,8 @@ void InPondFish::PlayCoveredAni() {
   Card::PlayCoveredAni();
   if (!m_PufferRect) return;
   tween::Punch(*m_PufferRect, tween::Property::Rotation, {0, 0, 15}, 0.5f, 3);
-  Invoke(kClickBack, [] {}, this);
+  Invoke(
+      kClickBack, [] {}, this);
 }
 
 void InPondFish::UpdateCoverUI(bool) {
@@ -88,9 +89,10 @@ void InPondFish::FindCardAnim(Node& slot, std::function<void()> splash, std::fun
   auto seq = tween::NewSequence();
   seq.Append(tween::Punch(fish, tween::Property::Scale, glm::vec3(0.2f), kUnlockWait, 3))
       .AppendInterval(kTurnAt)
-      .AppendCallback(*this, [this, converted] {
-        if (converted) ConvertFishDirection();
-      })
+      .AppendCallback(*this,
+                      [this, converted] {
+                        if (converted) ConvertFishDirection();
+                      })
       .Append(tween::Jump(fish, end, kJumpPower, 1, kJumpSeconds));
   seq.InsertCallback(kSplashAt, *this, std::move(splash));
   // The landing runs even when this view went back to its pool meanwhile.

@@ -82,6 +82,7 @@ void MultilayerCard::UpdateValue() {
 }
 
 float MultilayerCard::FindCard(glm::vec3 targetPos, float scale, std::function<void()> complete) {
-  if (m_SelectUI) m_SelectUI->FindMultilayerCard(targetPos, scale, kFlightWait, kFlightMove, std::move(complete));
+  if (m_SelectUI)
+    m_SelectUI->FindMultilayerCard(targetPos, scale, kFlightWait, kFlightMove, std::move(complete));
   return kFlightSeconds;
 }

@@ -38,13 +38,16 @@ PlayEffectManager& PlayEffectManager::Instance() {
 void PlayEffectManager::OnCreate() {
   if (!m_ParticlePool.empty()) return;
   for (const auto& row : PlayGameEffectTemplate::GetPlayGameEffectTemplateDic())
-    for (int i = 0; i < row.m_InitCount; ++i) m_ParticlePool[row.m_EffectType].push_back(Ref<Node>(Build(row.m_EffectType)));
+    for (int i = 0; i < row.m_InitCount; ++i)
+      m_ParticlePool[row.m_EffectType].push_back(Ref<Node>(Build(row.m_EffectType)));
 }
 
 // A burst of bubbles (and, for a collision, a ring) that play from the centre.
 Node& PlayEffectManager::Build(PlayGameEffectType kind) {
-  Node& root = GetNode().AddChild(kind == PlayGameEffectType::CardBubble ? "CardBubble" : "PairCardCollision");
-  const char* key = kind == PlayGameEffectType::CardBubble ? "board/particle_bubble" : "board/particle_smoke_ring";
+  Node& root =
+      GetNode().AddChild(kind == PlayGameEffectType::CardBubble ? "CardBubble" : "PairCardCollision");
+  const char* key =
+      kind == PlayGameEffectType::CardBubble ? "board/particle_bubble" : "board/particle_smoke_ring";
   for (int i = 0; i < kBubbleDots; ++i) {
     Node& dot = root.AddChild("Dot");
     Image& image = dot.Add<Image>(key);
@@ -66,7 +69,8 @@ void PlayEffectManager::Play(PlayGameEffectType kind, Node& effect) {
     dot.localScale = glm::vec3(0.3f);
     tween::LocalMove(dot, to * random.Range(0.6f, 1.f), kBubbleSeconds).Ease(Ease::OutCubic);
     tween::Scale(dot, random.Range(0.6f, 1.1f), kBubbleSeconds);
-    if (auto* image = dot.Get<Image>()) image->SetAlpha(1.f), tween::Fade(*image, 0.f, kBubbleSeconds).Ease(Ease::InQuad);
+    if (auto* image = dot.Get<Image>())
+      image->SetAlpha(1.f), tween::Fade(*image, 0.f, kBubbleSeconds).Ease(Ease::InQuad);
   }
 }
 
@@ -103,7 +107,8 @@ void PlayEffectManager::DeSpawnEffect(PlayGameEffectType kind, Node& effect, flo
 }
 
 void PlayEffectManager::RecycleEffect(PlayGameEffectType kind, Node& effect) {
-  auto it = std::find_if(m_ParticleList.begin(), m_ParticleList.end(), [&](auto& r) { return r.TryGet() == &effect; });
+  auto it = std::find_if(m_ParticleList.begin(), m_ParticleList.end(),
+                         [&](auto& r) { return r.TryGet() == &effect; });
   if (it == m_ParticleList.end()) return;
   m_ParticleList.erase(it);
   m_ParticleTypeDic.erase(&effect);

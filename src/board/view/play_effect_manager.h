@@ -31,7 +31,9 @@ class PlayEffectManager : public Component {
   void RemoveAllActiveEffect();
   void SetEffectParentAsCardGroup(Node& effect);
   void SetCardGroupTransform(Node& group) { m_CardGroup = Ref<Node>(group); }
-  bool CanBePartOfOtherEffect(PlayGameEffectType kind) const { return kind == PlayGameEffectType::CardBubble; }
+  bool CanBePartOfOtherEffect(PlayGameEffectType kind) const {
+    return kind == PlayGameEffectType::CardBubble;
+  }
   void PlayMatchParticleSystem(glm::vec3 localPosition);
   // A bubble burst at a world position under the board, gone after 2 s.
   void ShowCardBubble(glm::vec3 world);

@@ -18,10 +18,9 @@ void PropCard::PlayChangePropAni() {
   burst.SetActive(true);
   burst.localScale = glm::vec3(0.4f);
   auto seq = tween::NewSequence();
-  seq.Append(tween::Scale(burst, 1.3f, kChangePop).Ease(Ease::OutBack))
-      .AppendCallback(*this, [this] {
-        if (m_ChangeParticle) m_ChangeParticle->SetActive(false);
-      });
+  seq.Append(tween::Scale(burst, 1.3f, kChangePop).Ease(Ease::OutBack)).AppendCallback(*this, [this] {
+    if (m_ChangeParticle) m_ChangeParticle->SetActive(false);
+  });
 }
 
 void SwapCard::Init(CardData& cardData) {

@@ -68,7 +68,8 @@ void SelectUI::PlayHintSpineAnim() {
   m_HintSpineAni.Stop(true);
   if (HintBg) tween::Fade(*HintBg, 1.f, kHintFadeIn).From(0.f);
   m_GlowLoop.Stop();
-  if (HintGlow) m_GlowLoop = tween::Fade(*HintGlow, 0.35f, kGlowPulse).From(1.f).Loops(-1, tween::LoopType::Yoyo);
+  if (HintGlow)
+    m_GlowLoop = tween::Fade(*HintGlow, 0.35f, kGlowPulse).From(1.f).Loops(-1, tween::LoopType::Yoyo);
 }
 
 void SelectUI::CloseHintSpineAnim(bool playAnim) {
@@ -76,8 +77,10 @@ void SelectUI::CloseHintSpineAnim(bool playAnim) {
   m_HintSpineAni.Stop(true);
   m_HintSpineAni = tween::NewSequence();
   float wait = std::min(4.f / t, 1.f);
-  if (HintBg && HintBg->GetNode().ActiveSelf()) m_HintSpineAni.Append(tween::Fade(*HintBg, 0.f, wait));
-  else m_HintSpineAni.AppendInterval(wait);
+  if (HintBg && HintBg->GetNode().ActiveSelf())
+    m_HintSpineAni.Append(tween::Fade(*HintBg, 0.f, wait));
+  else
+    m_HintSpineAni.AppendInterval(wait);
   m_HintSpineAni.AppendCallback(*this, [this] { CloseHintSpineAnim(); });
   m_HintSpineAni.OnComplete(*this, [this] { m_HintSpineAni = {}; });
 }

@@ -31,7 +31,8 @@ void SpecialManager::OnCreate() {
   for (int i = 0; i < CardSeatInitCount; ++i) Park(card_layout::BuildSeat(GetNode()).GetNode());
   for (int i = 0; i < ElevatorInitCount; ++i) Park(card_layout::BuildElevator(GetNode()).GetNode());
   for (const CardTemplate& row : CardTemplate::GetCardTemplateDic())
-    for (int i = 0; i < row.m_InitCount; ++i) Park(card_layout::BuildCard(GetNode(), row.m_SpecialType).GetNode());
+    for (int i = 0; i < row.m_InitCount; ++i)
+      Park(card_layout::BuildCard(GetNode(), row.m_SpecialType).GetNode());
 }
 
 void SpecialManager::Park(Node& node) {
@@ -100,12 +101,15 @@ size_t SpecialManager::IdleCards(SpecialType type) const {
 bool SpecialManager::CheckIsCovered(const RangeMap& cardRange, Vector3Int pos) const {
   return cover::CheckIsCovered(cardRange, pos);
 }
-RangeMap SpecialManager::GetAllCellRange(const CellMap& cellDic) const { return cover::GetAllCellRange(cellDic); }
+RangeMap SpecialManager::GetAllCellRange(const CellMap& cellDic) const {
+  return cover::GetAllCellRange(cellDic);
+}
 void SpecialManager::InitAllCellCoverData(const CellMap& cellDic, std::vector<Vector3Int>& showPosList,
                                           std::vector<Vector3Int>& topPosList) const {
   cover::InitAllCellCoverData(cellDic, showPosList, topPosList);
 }
-void SpecialManager::InitCellCoverData(const CellMap& cellDic, CellData& cell, std::vector<Vector3Int>* showPosList,
+void SpecialManager::InitCellCoverData(const CellMap& cellDic, CellData& cell,
+                                       std::vector<Vector3Int>* showPosList,
                                        std::vector<Vector3Int>* topPosList) const {
   cover::InitCellCoverData(cellDic, cell, showPosList, topPosList);
 }

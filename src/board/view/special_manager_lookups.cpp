@@ -53,7 +53,8 @@ std::vector<Card*> SpecialManager::GetCardList(const std::vector<CardData*>& dat
   return out;
 }
 
-std::vector<SpecialManager::CardPair> SpecialManager::GetCardPairList(const std::vector<DepartedPair>& pairs) const {
+std::vector<SpecialManager::CardPair> SpecialManager::GetCardPairList(
+    const std::vector<DepartedPair>& pairs) const {
   std::vector<CardPair> out;
   for (const DepartedPair& pair : pairs) {
     Card* first = pair.first ? GetCard(pair.first.Get()->Pos()) : nullptr;
