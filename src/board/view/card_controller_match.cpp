@@ -200,7 +200,8 @@ void CardController::MatchPairComplete(bool gameOver, bool isComplete) {
     else if (m_BombsRunning > 0)
       h.SetState(GameState::Lock);
   }
-  if (isComplete) {
+  // The win is reported once, whichever path saw it first.
+  if (isComplete && h.GetGameState() != GameState::GameOver) {
     h.SetComplete();
     if (!hasFlyTarget) {
       h.SaveRemains(m_LevelData->GetRemainCount());

@@ -25,17 +25,13 @@ struct BoardPlayer {
   }
   // One move: a pair, else a prop tile; false when none could be made.
   bool Move() {
-    if (auto pair = f.FreePair(data)) {
-      if (!TapWhenReady(pair->first)) return false;
-      return TapWhenReady(pair->second);
-    }
     if (CardData* prop = FreeOf(SpecialTypeManager::IsSingleClickProp)) return TapWhenReady(prop->Pos());
     if (CardData* aim = FreeOf(SpecialTypeManager::IsSingleSelectProp)) {
       for (CardData* target : FreeTiles())
         if (target != aim && SpecialTypeManager::IsPairCard(target->GetSpecialType()))
           return TapWhenReady(aim->Pos()) && TapWhenReady(target->Pos());
-      return TapWhenReady(aim->Pos()) && TapWhenReady(aim->Pos());
     }
+    if (auto pair = f.FreePair(data)) return TapWhenReady(pair->first) && TapWhenReady(pair->second);
     return false;
   }
   // Plays until the level ends; gives the number of moves made.
