@@ -52,7 +52,8 @@ void Frame(Scene& scene, Samples& s, bool draw) {
 }
 
 void Shot(const char* dir, const std::string& name) {
-  if (dir && host::App::Get().DrawingAvailable()) host::App::Get().Shot(std::string(dir) + "/" + name + ".png");
+  if (dir && host::App::Get().DrawingAvailable())
+    host::App::Get().Shot(std::string(dir) + "/" + name + ".png");
 }
 
 void BM_Board144DealAndBomb(benchmark::State& state) {

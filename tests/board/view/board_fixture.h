@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/game_boot.h"
 #include "board/model/layouts.h"
 #include "board/view/board_host.h"
 #include "board/view/board_probe.h"
@@ -17,10 +18,15 @@
 #include "board/view/special_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/host/app.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_frame.h"
+
+#include <cstdlib>
+#include <string>
 
 struct RecordingHost : BoardHost {
   std::vector<std::string> sounds, events;
@@ -34,6 +40,8 @@ struct RecordingHost : BoardHost {
 };
 
 struct BoardFixture : ::testing::Test {
+  // Pictures need GL before the scene's canvas exists.
+  bool drawing = ShotDir() && OpenDrawing();
   Scene scene;
   Node& canvasNode = scene.Create("Canvas");
   Canvas& canvas = canvasNode.Add<Canvas>();
@@ -50,6 +58,26 @@ struct BoardFixture : ::testing::Test {
     controller.m_HintController = Ref<HintController>(board.Add<HintController>());
     scene.Step();
   }
+  // With LUMBREL_BOARD_SHOTS set to a folder, pictures of the play go there.
+  static const char* ShotDir() { return std::getenv("LUMBREL_BOARD_SHOTS"); }
+  static bool OpenDrawing() {
+    static bool open = host::App::Get().Open({.size = {540, 960}, .headless = true, .atlasDir = AtlasDir()});
+    return open;
+  }
+  bool Shot(const std::string& name) {
+    if (!drawing) return false;
+    if (!backdrop) {
+      Node& back = canvasNode.AddChild("Backdrop");
+      back.Stretch();
+      back.Add<Image>("bg/night_deep").raycastTarget = false;
+      back.SetAsFirstSibling();
+      backdrop = true;
+    }
+    host::App::Get().DrawFrame();
+    return host::App::Get().Shot(std::string(ShotDir()) + "/" + name + ".png");
+  }
+  bool backdrop = false;
+
   void TearDown() override {
     input::Release();
     EXPECT_EQ(logging::GetCounters().exceptions, exceptionsBefore);

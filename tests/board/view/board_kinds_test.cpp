@@ -24,7 +24,9 @@ TEST_F(KindsTest, EveryPropTilePlaysToAWin) {
     // The placed tiles show as views of their own kind.
     for (auto& slot : data.CardDic())
       if (slot.value->GetSpecialType() == prop) EXPECT_EQ(View(slot.key)->m_SpecialType, prop);
-    BoardPlayer{*this, data}.PlayToEnd();
+    BoardPlayer player{*this, data};
+    player.shots = std::string("prop_") + std::string(SpecialTypeName(prop));
+    player.PlayToEnd();
     EXPECT_EQ(host->wins, 1);
     EXPECT_EQ(host->losses, 0);
     ExpectViewsMatchModel(data);
@@ -67,7 +69,9 @@ TEST_F(KindsTest, EveryGoalKindPlaysToAWin) {
     LevelData& data = Start(level);
     auto goals = data.GetTargetList();
     ASSERT_FALSE(goals.empty());
-    BoardPlayer{*this, data}.PlayToEnd();
+    BoardPlayer player{*this, data};
+    player.shots = std::string("goal_") + c.name;
+    player.PlayToEnd();
     EXPECT_EQ(host->wins, 1);
     EXPECT_EQ(host->losses, 0);
     for (auto& goal : data.GetTargetList())

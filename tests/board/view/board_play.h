@@ -35,11 +35,17 @@ struct BoardPlayer {
     return false;
   }
   // Plays until the level ends; gives the number of moves made.
+  std::string shots;  // a name: pictures through the play
   int PlayToEnd(float limitSeconds = 240.f) {
     int moves = 0;
+    int frame = 0;
     for (int guard = 0; guard < int(limitSeconds * 2) && f.host->Ends() == 0; ++guard) {
       if (Move()) ++moves;
-      f.Seconds(0.5f);
+      for (int i = 0; i < 30; ++i) {
+        f.scene.Step();
+        if (!shots.empty() && i % 10 == 5 && frame++ < 60)
+          f.Shot(shots + "_" + std::to_string(1000 + frame).substr(1));
+      }
       f.Run([&] { return f.controller.Settled() && f.host->GetGameState() != GameState::Lock; }, 8.f);
     }
     f.Settle();
