@@ -100,3 +100,53 @@ TEST_F(KindsTest, AMultilayerTileIsCollectedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+GameLevel PondLevel() {
+  GameLevel l = layouts::FromCards(layouts::Slab(4, 3, 0, 8, 0));
+  l.cardList->push_back(layouts::P(0, 2, 0));
+  l.cardList->push_back(layouts::P(0, 2, 1));
+  l.containerCardPos = IntList{0, 2, 0};
+  l.goodsCardPosList = EntryList{layouts::P(8, 0, 0), layouts::P(14, 4, 0)};
+  return l;
+}
+
+// A fish that already has its slot in the pond is not sent a second time.
+TEST_F(KindsTest, APondFishTakesOneSlot) {
+  LevelData& data = Start(PondLevel());
+  auto* fish = dynamic_cast<InPondFish*>(View({8, 0, 0}));
+  auto* pond = dynamic_cast<Fishpond*>(View({0, 2, 0}));
+  ASSERT_NE(fish, nullptr);
+  ASSERT_NE(pond, nullptr);
+  for (int i = 0; i < 2; ++i)
+    EventManager::Instance().TriggerEvent("GameCollectInPondFish", static_cast<Card*>(fish));
+  EXPECT_EQ(pond->FishGotPos.size(), 1u);
+  Seconds(3.f);
+  EXPECT_FALSE(data.Card({8, 0, 0})->IsLive());
+  // The recycled fish view comes back clean for its next board.
+  EXPECT_FALSE(fish->m_IsCollecting);
+  EXPECT_FALSE(fish->m_Fishpond);
+}
+
+// Clearing a selected lightning tile, by any path, puts its glow out.
+TEST_F(KindsTest, LightningGlowEndsWithItsSelection) {
+  LevelData& data = Start(layouts::FromCards(layouts::Slab(6, 3)));
+  CardData* lightning = data.Card({0, 0, 0});
+  lightning->SetSpecialType(SpecialType::Lightning);
+  SpecialManager::Instance().CreateCard(*lightning).ShowCardSuccess();
+  ASSERT_TRUE(TapTile(lightning->Pos()));
+  auto glowing = [&] {
+    int n = 0;
+    for (Card* card : SpecialManager::Instance().GetCardList())
+      if (auto* common = dynamic_cast<CommonCard*>(card);
+          common && common->LightFxObj && common->LightFxObj->ActiveSelf())
+        ++n;
+    return n;
+  };
+  EXPECT_GT(glowing(), 0);
+  ASSERT_TRUE(controller.UseShuffleProp(false));
+  EXPECT_EQ(glowing(), 0);
+}
+
+}  // namespace
