@@ -8,6 +8,7 @@
 #include "framework/startup/event_listener_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/kit/kit.h"
+#include "levelplay/level_play_install.h"
 
 namespace {
 void Placeholder(Node& root, GameScene scene, std::string_view picture) {
@@ -30,6 +31,7 @@ void InstallPlaceholderScenes() {
 
 void BuildEnterScene(Node& root) {
   aquarium::Install();
+  InstallLevelPlay();
   InstallPlaceholderScenes();
   Node& canvasNode = root.AddChild("Canvas");
   canvasNode.Add<Canvas>();
