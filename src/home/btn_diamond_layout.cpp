@@ -2,7 +2,7 @@
 #include "home/btn_diamond.h"
 
 namespace {
-constexpr float kWidth = 380.f;
+constexpr float kWidth = 340.f;
 constexpr float kIconX = -kWidth / 2.f + 20.f;
 }  // namespace
 

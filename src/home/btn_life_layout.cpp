@@ -2,7 +2,7 @@
 #include "home/btn_life.h"
 
 namespace {
-constexpr float kWidth = 380.f;
+constexpr float kWidth = 340.f;
 constexpr float kLivesTextSize = 56.f;
 constexpr float kInfinitySize = 70.f;
 }  // namespace

@@ -12,7 +12,7 @@ constexpr std::string_view kPlainBackdrop = "bg/lagoon";
 }
 
 std::function<void(Node& root)>& HomeTankBuilder() {
-  static std::function<void(Node& root)> builder;
+  static std::function<void(Node & root)> builder;
   return builder;
 }
 

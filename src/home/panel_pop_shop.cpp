@@ -21,7 +21,7 @@
 namespace {
 constexpr float kRowSpacing = 22.f;
 constexpr float kSlideSeconds = 0.5f;
-constexpr float kRemoveAdCellX = 235.f;
+constexpr float kRemoveAdCellX = 225.f;
 constexpr char kPurchaseKey = 0;
 
 void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
@@ -74,13 +74,13 @@ std::vector<Ref<Node>> PanelPopShop::CreateShopItems() {
   bool ownsBeginner = LevelManager::Instance().GetPlayerData().OwnerCoinShopNewerGiftPack;
   for (const CoinShopItemData& item : _giftPackIapDatas) {
     if (ownsBeginner && item.IapData->name == kBeginnerPackName) continue;
-    Node& row = NewRow(*ItemParent, "ShopGiftpackdItem", {940.f, 400.f});
+    Node& row = NewRow(*ItemParent, "ShopGiftpackdItem", {900.f, 460.f});
     CellCoinShopItem::BuildGiftPack(row, 0, 0).SetData(item);
     rows.emplace_back(row);
   }
   if (!EnterManager::Instance().IsRemoveAd()) {
     for (size_t i = 0; i < _removeAdIapDatas.size(); i += 2) {
-      Node& row = NewRow(*ItemParent, "ShopRemoveIdItem", {940.f, 330.f});
+      Node& row = NewRow(*ItemParent, "ShopRemoveIdItem", {900.f, 330.f});
       CellCoinShopItem::BuildRemoveAd(row, -kRemoveAdCellX, 0).SetData(_removeAdIapDatas[i]);
       CoinShopItemData right =
           i + 1 < _removeAdIapDatas.size() ? _removeAdIapDatas[i + 1] : CoinShopItemData{};
@@ -89,7 +89,7 @@ std::vector<Ref<Node>> PanelPopShop::CreateShopItems() {
     }
   }
   for (const CoinShopItemData& item : _coinIapDatas) {
-    Node& row = NewRow(*ItemParent, "ShopCoinItem", {940.f, 170.f});
+    Node& row = NewRow(*ItemParent, "ShopCoinItem", {900.f, 170.f});
     CellCoinShopItem::BuildCoin(row, 0, 0).SetData(item);
     rows.emplace_back(row);
   }

@@ -5,17 +5,23 @@
 #include "home/panel_pop_shop.h"
 
 namespace {
-constexpr float kHeight = 1560.f;
-constexpr glm::vec2 kViewSize{980.f, 1300.f};
-constexpr float kViewY = -40.f;
+constexpr float kHeight = 1440.f;
+constexpr float kWidth = 980.f;
+// The list fills the face below the ribbon.
+constexpr glm::vec2 kViewInset{20.f, 110.f};
 }  // namespace
 
 void PanelPopShop::Build(Node& root) {
-  auto frame = kit::Dialog(root, {.title = "Shop", .height = kHeight});
+  auto frame = kit::Dialog(root, {.title = "Shop", .height = kHeight, .width = kWidth});
   m_Content = frame.content;
   BtnClose = frame.close;
-  Node& view = kit::Place(*frame.body, "ScrollView", 0, kViewY, kViewSize);
+  Node& view = frame.body->AddChild("ScrollView");
+  view.Stretch();
+  view.sizeDelta = -kViewInset;
+  view.localPosition.y = -kViewInset.y / 2.f + 10.f;
   view.Add<RectMask>();
+  // Drags anywhere on the list move it.
+  view.Add<Image>().SetColor({1.f, 1.f, 1.f, 0.f});
   Node& items = kit::Column(view, "ItemsRect", {.spacing = 22});
   items.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
   items.pivot = {0.5f, 1.f};
