@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "aquarium/aquarium_home.h"
 #include "engine/ui/canvas.h"
 #include "framework/startup/enter_manager.h"
 #include "framework/startup/event_listener_manager.h"
@@ -30,6 +31,7 @@ void InstallPlaceholderScenes() {
 
 void BuildEnterScene(Node& root) {
   InstallHomeScene();
+  aquarium::Install();
   InstallPlaceholderScenes();
   Node& canvasNode = root.AddChild("Canvas");
   canvasNode.Add<Canvas>();

@@ -1,15 +1,11 @@
 #include "home/home_scene.h"
 
+#include "aquarium/aquarium_home.h"
 #include "engine/ui/canvas.h"
 #include "framework/startup/event_listener_manager.h"
 #include "framework/startup/main_scene_manager.h"
-#include "framework/ui/kit/kit.h"
 #include "home/panel_home.h"
 #include "home/panel_pop_purchase_message.h"
-
-namespace {
-constexpr std::string_view kPlainBackdrop = "bg/lagoon";
-}
 
 std::function<void(Node& root)>& HomeTankBuilder() {
   static std::function<void(Node & root)> builder;
