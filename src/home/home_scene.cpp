@@ -7,19 +7,8 @@
 #include "home/panel_home.h"
 #include "home/panel_pop_purchase_message.h"
 
-std::function<void(Node& root)>& HomeTankBuilder() {
-  static std::function<void(Node & root)> builder;
-  return builder;
-}
-
 void BuildHomeScene(Node& root) {
-  if (HomeTankBuilder()) {
-    HomeTankBuilder()(root);
-  } else {
-    Node& back = root.AddChild("Backdrop");
-    back.Add<Canvas>();
-    kit::Backdrop(back, {.sprite = kPlainBackdrop});
-  }
+  aquarium::BuildTank(root);
   Node& overlay = root.AddChild("HomeCanvas");
   overlay.Add<Canvas>();
   PanelHome::Build(overlay);
