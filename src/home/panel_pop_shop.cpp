@@ -13,8 +13,7 @@
 #include "framework/startup/enter_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "home/ad_quota.h"
-#include "home/coin_fly_data.h"
-#include "home/panel_reward_fly.h"
+#include "home/panel_get_reward.h"
 #include "home/reward_video.h"
 #include "home/store_purchase.h"
 

@@ -9,8 +9,7 @@
 #include "framework/data/status_manager.h"
 #include "framework/ui/auto_pop_ui_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "home/coin_fly_data.h"
-#include "home/panel_reward_fly.h"
+#include "home/panel_get_reward.h"
 
 namespace {
 constexpr float kEmptyClose = 0.1f;
