@@ -170,11 +170,7 @@ void PanelPopShop::GainCoinByRewardAD(const CoinShopItemData& item) {
     StatusManager::SetAdCoinNum(StatusManager::AdCoinNum() - 1);
     AnalyticsHook::Send("AdGetDiamond");
     if (self && !self->IsClosing()) self->CloseSelf();
-    if (StatusManager::GameStatus == GameStatus::Home)
-      EventManager::Instance().TriggerEvent("CollectDiamondAni",
-                                            std::vector<std::any>{coins, glm::vec3(0.f)});
-    else
-      UIManager::Instance().ShowUI<PanelRewardFly>(CoinFlyData(coins, glm::vec3(0.f)));
+    SendCoins(coins, glm::vec3(0.f));
     LevelManager::Instance().AddDiamond(coins, ResourceType::eVideo, ResourceCart::Shop, true, true, false);
   });
 }

@@ -93,11 +93,7 @@ Routine PanelPurchaseGetReward::Ani() {
 }
 
 void PanelPurchaseGetReward::PlayCoinAni(bool needClose) {
-  if (StatusManager::GameStatus == GameStatus::Home)
-    EventManager::Instance().TriggerEvent("CollectDiamondAni",
-                                          std::vector<std::any>{hasCoinNum, glm::vec3(0.f)});
-  else
-    UIManager::Instance().ShowUI<PanelRewardFly>(CoinFlyData(hasCoinNum, glm::vec3(0.f)));
+  SendCoins(hasCoinNum, glm::vec3(0.f));
   if (needClose) Component::Invoke(kCoinClose, [this] { CloseAc(); });
 }
 
