@@ -4,7 +4,7 @@
 #include "framework/core/time_util.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
-#include "framework/startup/enter_manager.h"
+#include "home/ads_removed.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/auto_pop_ui_manager.h"
 #include "home/home_hooks.h"
@@ -36,7 +36,7 @@ void PanelHome::UpdateHomeIcon() {
   SafeSetActive(BtnNewPlayerGift->GetNode(), !ownsBeginner && max > kBeginnerGiftAbove);
   auto noAdsFrom =
       static_cast<int32_t>(Dorvane::FirebaseRemoteConfig::GetLong("lumbrel_ad_interstitial_level", 4));
-  bool noAds = !EnterManager::Instance().IsRemoveAd() && max >= noAdsFrom;
+  bool noAds = !AdsRemoved() && max >= noAdsFrom;
   SafeSetActive(BtnNoAd1->GetNode(), noAds);
   SafeSetActive(BtnNoAd2->GetNode(), noAds);
   auto streakFrom = static_cast<int32_t>(Dorvane::FirebaseRemoteConfig::GetLong("lumbrel_streak_level", 30));

@@ -10,7 +10,7 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"
-#include "framework/startup/enter_manager.h"
+#include "home/ads_removed.h"
 #include "framework/ui/ui_manager.h"
 #include "home/ad_quota.h"
 #include "home/panel_get_reward.h"
@@ -77,7 +77,7 @@ std::vector<Ref<Node>> PanelPopShop::CreateShopItems() {
     CellCoinShopItem::BuildGiftPack(row, 0, 0).SetData(item);
     rows.emplace_back(row);
   }
-  if (!EnterManager::Instance().IsRemoveAd()) {
+  if (!AdsRemoved()) {
     for (size_t i = 0; i < _removeAdIapDatas.size(); i += 2) {
       Node& row = NewRow(*ItemParent, "ShopRemoveIdItem", {900.f, 330.f});
       CellCoinShopItem::BuildRemoveAd(row, -kRemoveAdCellX, 0).SetData(_removeAdIapDatas[i]);
