@@ -1,3 +1,4 @@
+#include "engine/scene/build_scope.h"
 #include "framework/ui/kit/kit.h"
 #include "home/btn_life.h"
 
@@ -8,6 +9,8 @@ constexpr float kInfinitySize = 70.f;
 }  // namespace
 
 BtnLife& BtnLife::Build(Node& parent, float x, float y) {
+  // Wakes once wired, wherever it is built.
+  BuildScope scope;
   auto parts =
       kit::Counter(parent, "BtnLife", "Full", {.icon = "icons/heart", .x = x, .y = y, .width = kWidth});
   Node& node = *parts.text->GetNode().Parent();

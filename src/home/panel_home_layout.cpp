@@ -1,3 +1,4 @@
+#include "engine/scene/build_scope.h"
 #include "framework/ui/kit/kit.h"
 #include "home/home_layout.h"
 #include "home/panel_home.h"
@@ -41,6 +42,8 @@ Ref<Text> CountdownUnder(ButtonTouchEffect& entry) {
 }  // namespace
 
 PanelHome& PanelHome::Build(Node& parent) {
+  // Wakes once wired, wherever it is built.
+  BuildScope scope;
   Node& root = parent.AddChild("PanelHome");
   root.Stretch();
   auto& home = root.Add<PanelHome>();
