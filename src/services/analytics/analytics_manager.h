@@ -8,12 +8,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "services/analytics/analytics_platform.h"
+#include "services/analytics/facebook_platform.h"
 #include "services/dorv_event_handler.h"
 
 namespace Dorvane {
 
-class FacebookPlatform;
 
 class AnalyticsManager {
  public:
