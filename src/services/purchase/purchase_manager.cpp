@@ -6,6 +6,10 @@
 #include "services/purchase/in_app_purchase_impl.h"
 
 namespace Dorvane {
+namespace {
+// The one wrapper, made at the first initialisation.
+std::unique_ptr<InAppPurchaseImpl> inAppPurchaseImpl;
+}  // namespace
 
 void PurchaseManager::Initialize(PurchaseConfig config, std::function<void(const InitRequestStatus&)> callback) {
   if (!inAppPurchaseImpl) inAppPurchaseImpl = std::make_unique<InAppPurchaseImpl>();

@@ -57,9 +57,6 @@ class PurchaseManager {
   // The goods of this transaction are saved: the store may forget it.
   static void ConfirmPendingPurchase(const std::string& transactionId);
   static void ResetProcess();
-
- private:
-  static inline std::unique_ptr<InAppPurchaseImpl> inAppPurchaseImpl;
 };
 
 }  // namespace Dorvane

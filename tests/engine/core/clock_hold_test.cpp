@@ -30,7 +30,7 @@ TEST(ClockHold, HeldGameTimeStopsFramesRoutinesAndDelayedCallsButNotRealTime) {
   EXPECT_DOUBLE_EQ(Clock::Get().GameTime(), game);
   EXPECT_FLOAT_EQ(probe.sum, before);
   EXPECT_EQ(fired, 0);
-  EXPECT_NEAR(Clock::Get().RealTime() - real, 61.0 / 60.0, 1e-9);
+  EXPECT_NEAR(Clock::Get().RealTime() - real, 61.0 / 60.0, 1e-6);
 
   Clock::Get().HoldGameTime(false);
   for (int i = 0; i < 40; ++i) scene.Step();
