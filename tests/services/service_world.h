@@ -33,8 +33,8 @@ inline std::string FloorTable() {
   for (int f : floors) {
     inter += (inter.empty() ? "" : ",") + std::string("{\"ecpm\":") + std::to_string(f) + ",\"aid\":\"i" +
              std::to_string(f) + "\"}";
-    rewarded += (rewarded.empty() ? "" : ",") + std::string("{\"ecpm\":") + std::to_string(f) + ",\"aid\":\"r" +
-                std::to_string(f) + "\"}";
+    rewarded += (rewarded.empty() ? "" : ",") + std::string("{\"ecpm\":") + std::to_string(f) +
+                ",\"aid\":\"r" + std::to_string(f) + "\"}";
   }
   return "{\"interstitial\":[" + inter + "],\"rewarded\":[" + rewarded + "]}";
 }

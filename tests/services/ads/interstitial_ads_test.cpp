@@ -52,9 +52,8 @@ TEST_F(InterstitialWaterfall, AFillUnderItsFloorClosesTheChainInsteadOfAskingThe
 
 TEST_F(InterstitialWaterfall, WithoutFloorsItKeepsThreeBaseAdsAndShowsTheBestFirst) {
   double revenue = 0.001;
-  platform::AdMarket::Get().SetScript([&](const std::string&, double) -> std::optional<double> {
-    return revenue += 0.001;
-  });
+  platform::AdMarket::Get().SetScript(
+      [&](const std::string&, double) -> std::optional<double> { return revenue += 0.001; });
   platform::Ports::Get().mediation->Initialize({});
   Dorvane::InterstitialAds ads("base", nullptr);
   Run(5);
