@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/scenes.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
@@ -18,7 +19,8 @@ void OpenSave(const GameStartOptions& options) {
   g_SaveOpen = true;
   Resources::SetAssetsRoot(LUMBREL_SOURCE_ASSETS);
   if (!options.overlay.empty()) Resources::SetOverlay(options.overlay);
-  std::filesystem::path dir = options.dataDir.empty() ? Prefs::DefaultDataDir() : std::filesystem::path(options.dataDir);
+  std::filesystem::path dir =
+      options.dataDir.empty() ? Prefs::DefaultDataDir() : std::filesystem::path(options.dataDir);
   Prefs& prefs = Prefs::Shared();
   if (prefs.Open(dir) != Prefs::Mode::Writable) logging::Warn("saved game: {}", prefs.Problem());
   prefs.CommitAtEndOfFrame();
@@ -27,7 +29,7 @@ void OpenSave(const GameStartOptions& options) {
 bool BootGame(const GameStartOptions& options) {
   OpenSave(options);
   // The boot scene's manager runs the start-up over the following frames.
-  Scene::Get().Load("EnterScene", [](Node&) {});
+  Scene::Get().Load("EnterScene", BuildEnterScene);
   return true;
 }
 

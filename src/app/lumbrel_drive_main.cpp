@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/drive/drive_session.h"
+#include "app/drive/screen_probe.h"
 #include "app/game_boot.h"
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
@@ -12,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/host/app.h"
 #include "engine/store/prefs.h"
+#include "framework/core/time_center.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Drives the game from standard input, one command a line"};
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   Clock::Get().SetVirtual(true, *now);
+  // No network: the time server agrees with the device clock.
+  TimeCenter::SetServers({});
+  drive::InstallScreenProbes();
   Random::SeedShared(options.seed);
 
   GameStartOptions start{.dataDir = options.dataDir, .overlay = options.overlay, .tools = options.tools};

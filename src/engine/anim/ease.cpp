@@ -32,16 +32,26 @@ float InOut(F in, float t) {
 
 float Shape(Ease family, float t) {
   switch (family) {
-    case Ease::InQuad: return t * t;
-    case Ease::InCubic: return In(t, 3);
-    case Ease::InQuart: return In(t, 4);
-    case Ease::InQuint: return In(t, 5);
-    case Ease::InSine: return 1.f - std::cos(t * kPi * 0.5f);
-    case Ease::InCirc: return 1.f - std::sqrt(std::max(0.f, 1.f - t * t));
-    case Ease::InBack: return t * t * ((kBackOvershoot + 1.f) * t - kBackOvershoot);
-    case Ease::InBounce: return 1.f - OutBounce(1.f - t);
-    case Ease::InExpo: return t <= 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f));
-    default: return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::InCubic:
+      return In(t, 3);
+    case Ease::InQuart:
+      return In(t, 4);
+    case Ease::InQuint:
+      return In(t, 5);
+    case Ease::InSine:
+      return 1.f - std::cos(t * kPi * 0.5f);
+    case Ease::InCirc:
+      return 1.f - std::sqrt(std::max(0.f, 1.f - t * t));
+    case Ease::InBack:
+      return t * t * ((kBackOvershoot + 1.f) * t - kBackOvershoot);
+    case Ease::InBounce:
+      return 1.f - OutBounce(1.f - t);
+    case Ease::InExpo:
+      return t <= 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f));
+    default:
+      return t;
   }
 }
 
@@ -59,9 +69,12 @@ float Evaluate(Ease ease, float t) {
   auto family = static_cast<Ease>(static_cast<int>(Ease::InQuad) + index / 3 * 3);
   auto in = [family](float x) { return Shape(family, x); };
   switch (index % 3) {
-    case 0: return in(t);
-    case 1: return Out(in, t);
-    default: return InOut(in, t);
+    case 0:
+      return in(t);
+    case 1:
+      return Out(in, t);
+    default:
+      return InOut(in, t);
   }
 }
 

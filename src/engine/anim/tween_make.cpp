@@ -38,15 +38,20 @@ glm::vec4 V(glm::vec2 v) { return glm::vec4(v, 0.f, 0.f); }
 
 Get PositionGet(Node* n, Space space) {
   switch (space) {
-    case Space::World: return [n] { return V(n->WorldPosition()); };
-    default: return [n] { return V(n->localPosition); };
+    case Space::World:
+      return [n] { return V(n->WorldPosition()); };
+    default:
+      return [n] { return V(n->localPosition); };
   }
 }
 Set PositionSet(Node* n, Space space) {
   switch (space) {
-    case Space::World: return [n](glm::vec4 v) { n->SetWorldPosition(glm::vec3(v)); };
-    case Space::Anchored: return [n](glm::vec4 v) { n->SetAnchoredPosition(glm::vec2(v)); };
-    default: return [n](glm::vec4 v) { n->localPosition = glm::vec3(v); };
+    case Space::World:
+      return [n](glm::vec4 v) { n->SetWorldPosition(glm::vec3(v)); };
+    case Space::Anchored:
+      return [n](glm::vec4 v) { n->SetAnchoredPosition(glm::vec2(v)); };
+    default:
+      return [n](glm::vec4 v) { n->localPosition = glm::vec3(v); };
   }
 }
 
@@ -57,16 +62,22 @@ Tween NodeTween(Target t, Get get, Set set, glm::vec4 to, float seconds, Shape s
 
 Get PropertyGet(Node* n, Property p) {
   switch (p) {
-    case Property::Scale: return [n] { return V(n->localScale); };
-    case Property::Rotation: return [n] { return V(n->EulerAngles()); };
-    default: return [n] { return V(n->localPosition); };
+    case Property::Scale:
+      return [n] { return V(n->localScale); };
+    case Property::Rotation:
+      return [n] { return V(n->EulerAngles()); };
+    default:
+      return [n] { return V(n->localPosition); };
   }
 }
 Set PropertySet(Node* n, Property p) {
   switch (p) {
-    case Property::Scale: return [n](glm::vec4 v) { n->localScale = glm::vec3(v); };
-    case Property::Rotation: return [n](glm::vec4 v) { n->SetEulerAngles(glm::vec3(v)); };
-    default: return [n](glm::vec4 v) { n->localPosition = glm::vec3(v); };
+    case Property::Scale:
+      return [n](glm::vec4 v) { n->localScale = glm::vec3(v); };
+    case Property::Rotation:
+      return [n](glm::vec4 v) { n->SetEulerAngles(glm::vec3(v)); };
+    default:
+      return [n](glm::vec4 v) { n->localPosition = glm::vec3(v); };
   }
 }
 

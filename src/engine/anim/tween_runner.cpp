@@ -43,10 +43,12 @@ void Rewind(TweenData& d) {
 }
 
 bool RunItems(TweenData& d, float seqTime, bool forward, bool callbacks) {
+  // At the timeline's end every step counts as reached, whatever rounding says.
+  bool atEnd = forward && seqTime >= d.duration;
   for (size_t i = 0; i < d.items.size(); ++i) {
     SequenceItem& it = d.items[i];
     if (!it.tween) {
-      if (it.done || seqTime < it.at || !forward) continue;
+      if (it.done || (seqTime < it.at && !atEnd) || !forward) continue;
       it.done = true;
       if (!callbacks) continue;
       Callback<> call = it.call;  // the call may add to this sequence
@@ -55,8 +57,8 @@ bool RunItems(TweenData& d, float seqTime, bool forward, bool callbacks) {
       continue;
     }
     std::shared_ptr<TweenData> child = it.tween;
-    float local = seqTime - it.at;
     float end = child->Total();
+    float local = atEnd ? std::max(seqTime - it.at, end) : seqTime - it.at;
     if (local < 0.f || (it.done && local >= end)) continue;
     if (!Goto(*child, std::min(local, end), callbacks)) return false;
     if (local < end) continue;

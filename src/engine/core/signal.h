@@ -64,8 +64,18 @@ class Signal {
   // Calls every live listener in registration order; a listener added during
   // the call waits for the next one. Each listener's exception is contained.
   void operator()(Args... args) {
-    auto slots = m_Slots;
-    for (const Slot& s : slots) s.fn(args...);
+    // The outermost call reuses one copy of the list, so a frame's signals
+    // allocate nothing once warm; a nested call makes its own.
+    if (m_Calling) {
+      auto slots = m_Slots;
+      for (const Slot& s : slots) s.fn(args...);
+    } else {
+      m_Calling = true;
+      m_Scratch.assign(m_Slots.begin(), m_Slots.end());
+      for (const Slot& s : m_Scratch) s.fn(args...);
+      m_Scratch.clear();
+      m_Calling = false;
+    }
     RemoveIf([](const Slot& s) { return !s.fn.OwnerAlive(); });
   }
 
@@ -79,4 +89,6 @@ class Signal {
     std::erase_if(m_Slots, pred);
   }
   std::vector<Slot> m_Slots;
+  std::vector<Slot> m_Scratch;
+  bool m_Calling = false;
 };

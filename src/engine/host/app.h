@@ -37,6 +37,9 @@ class App {
   // The windowed loop, at 60 steps a second, until the window closes.
   int Run();
   void Close();
+  // Ends the windowed loop after the current frame (the game's quit button).
+  void RequestQuit() { m_QuitRequested = true; }
+  bool QuitRequested() const { return m_QuitRequested; }
 
   // --- headless use (the driver) ---
   void StepFrame();  // one step of 1/60 s (the clocks follow)
@@ -59,6 +62,7 @@ class App {
   glm::ivec2 m_ScreenPx{540, 960};
   bool m_Paused = false;
   bool m_Headless = false;
+  bool m_QuitRequested = false;
 };
 
 }  // namespace host

@@ -102,6 +102,7 @@ int App::Run() {
   bool quit = false;
   while (!quit) {
     PumpEvents(quit);
+    quit = quit || m_QuitRequested;
     if (m_Paused) {
       next = Steady::now();
       continue;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "engine/core/clock.h"
 
 #include "engine/scene/routine.h"
 
@@ -42,5 +43,6 @@ class Scheduler {
 
   std::vector<Running> m_Routines;
   std::vector<Pending> m_Invokes;
-  double m_GameTime = 0, m_RealTime = 0;
+  // The clocks run on across scenes; a new scheduler starts from their now.
+  double m_GameTime = Clock::Get().GameTime(), m_RealTime = Clock::Get().RealTime();
 };

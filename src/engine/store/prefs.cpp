@@ -97,8 +97,10 @@ Prefs::Mode Prefs::Open(const fs::path& dir) {
   m_LockFd = ::open((dir / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (m_LockFd < 0) {
     // The folder can't be written: show what is there, save nothing.
-    bool loaded = fs::exists(file, ec) && OpenFile(file, true) && LoadAll();
+    int why = errno;
+    bool loaded = LoadReadOnly(file);
     m_Db.reset();
+    errno = why;
     Report(fmt::format("the data folder {} can't be written ({}); progress will not be saved", dir.string(),
                        std::strerror(errno)));
     m_Mode = loaded ? Mode::ReadOnly : Mode::Memory;
@@ -107,7 +109,7 @@ Prefs::Mode Prefs::Open(const fs::path& dir) {
   if (::flock(m_LockFd, LOCK_EX | LOCK_NB) != 0) {
     ::close(m_LockFd);
     m_LockFd = -1;
-    bool loaded = fs::exists(file, ec) && OpenFile(file, true) && LoadAll();
+    bool loaded = LoadReadOnly(file);
     m_Db.reset();
     Report("another copy of Lumbrel is running with this save; this copy will not save progress");
     m_Mode = loaded ? Mode::ReadOnly : Mode::Memory;
@@ -136,10 +138,21 @@ Prefs::Mode Prefs::Open(const fs::path& dir) {
   return m_Mode;
 }
 
-bool Prefs::OpenFile(const fs::path& file, bool readOnly) {
+bool Prefs::LoadReadOnly(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return false;
+  if (OpenFile(file, true) && LoadAll()) return true;
+  // Where the log can't be shared (a folder nobody may write), read the
+  // file as it stands.
+  return OpenFile(file, true, true) && LoadAll();
+}
+
+bool Prefs::OpenFile(const fs::path& file, bool readOnly, bool immutable) {
   m_Db = std::make_unique<Db>();
   int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  int rc = sqlite3_open_v2(file.c_str(), &m_Db->handle, flags, nullptr);
+  std::string name = immutable ? "file:" + file.string() + "?immutable=1" : file.string();
+  if (immutable) flags |= SQLITE_OPEN_URI;
+  int rc = sqlite3_open_v2(name.c_str(), &m_Db->handle, flags, nullptr);
   if (rc != SQLITE_OK) return m_Db->Fail(rc);
   sqlite3_busy_timeout(m_Db->handle, kBusyTimeoutMs);
   if (!readOnly) {
@@ -235,7 +248,11 @@ void Prefs::CommitAtEndOfFrame() {
 
 bool Prefs::Commit() {
   if (!HasPending()) return true;
-  if (m_Mode != Mode::Writable || !m_Db) {
+  if (m_Mode == Mode::Writable && !m_Db && !OpenFile(m_Dir / kFileName, false)) {
+    m_Db.reset();
+    return false;
+  }
+  if (m_Mode != Mode::Writable) {
     // Nothing can be saved; the values live on in memory for this run.
     m_Pending.clear();
     m_PendingClear = false;

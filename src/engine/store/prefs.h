@@ -72,7 +72,8 @@ class Prefs {
   struct Db;
   void Set(std::string_view key, Value value);
   const Value* Find(std::string_view key) const;
-  bool OpenFile(const std::filesystem::path& file, bool readOnly);
+  bool OpenFile(const std::filesystem::path& file, bool readOnly, bool immutable = false);
+  bool LoadReadOnly(const std::filesystem::path& file);
   bool LoadAll();
   void SetFileAside(const std::filesystem::path& file, std::string_view why);
   void Report(std::string problem);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/ui_frame.h"
 
 namespace ui {
 
@@ -44,4 +45,9 @@ void Canvas::FitScreen() {
   n.localPosition = glm::vec3(0.f);
   n.localRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
   n.localScale = glm::vec3(1.f / ui::kCanvasUnitsPerWorldUnit);
+}
+
+void Canvas::OnEnable() {
+  ui::InstallFrameSource();
+  FitScreen();
 }

@@ -8,7 +8,7 @@
 // Draw order: sorting layer, then order, then child order.
 #include <glm/glm.hpp>
 
-#include "engine/scene/component.h"
+#include "engine/ui/ui_component.h"
 
 enum class SortingLayer { UI = 0, Dialog = 1, UpDialog = 2 };
 
@@ -21,8 +21,9 @@ constexpr float kCanvasUnitsPerWorldUnit = 192.f;
 glm::vec2 CanvasSize();
 }  // namespace ui
 
-class Canvas : public Component {
+class Canvas : public UiComponent {
  public:
+  UiKind Kind() const override { return UiKind::Canvas; }
   enum class Mode {
     Screen,  // a root over the whole screen
     World,   // placed by its own transform in the world
@@ -43,7 +44,7 @@ class Canvas : public Component {
   // Lays a screen root over the screen; the frame builder calls it.
   void FitScreen();
 
-  void OnEnable() override { FitScreen(); }
+  void OnEnable() override;
 
  private:
   SortingLayer m_Layer = SortingLayer::UI;

@@ -13,6 +13,7 @@
 #include "engine/gfx/draw_list.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/ui_component.h"
 
 // A mesh in the graphic's local space: quads (four vertices each, corners
 // bottom-left, bottom-right, top-right, top-left) drawn with one texture.
@@ -34,8 +35,9 @@ class MeshModifier : public Component {
   virtual void ModifyMesh(UiMesh& mesh) = 0;
 };
 
-class Graphic : public Component {
+class Graphic : public UiComponent {
  public:
+  UiKind Kind() const override { return UiKind::Graphic; }
   glm::vec4 Color() const { return m_Color; }
   void SetColor(glm::vec4 c);
   float Alpha() const { return m_Color.a; }

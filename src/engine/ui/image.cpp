@@ -58,7 +58,8 @@ void Image::Build(UiMesh& mesh) {
   if (m_PreserveAspect && m_Sprite && m_Sprite->size.x > 0 && m_Sprite->size.y > 0) {
     glm::vec2 size = r.Size();
     float aspect = m_Sprite->size.x / m_Sprite->size.y;
-    glm::vec2 fit = size.x / size.y > aspect ? glm::vec2(size.y * aspect, size.y) : glm::vec2(size.x, size.x / aspect);
+    glm::vec2 fit =
+        size.x / size.y > aspect ? glm::vec2(size.y * aspect, size.y) : glm::vec2(size.x, size.x / aspect);
     glm::vec2 pivot = GetNode().pivot;
     r.min += (size - fit) * pivot;
     r.max = r.min + fit;
@@ -67,9 +68,12 @@ void Image::Build(UiMesh& mesh) {
     case Type::Sliced:
       if (m_Sprite && m_Sprite->HasBorder()) return BuildSliced(mesh, r);
       return BuildSimple(mesh, r);
-    case Type::Tiled: return BuildTiled(mesh, r);
-    case Type::Filled: return m_FillMethod == FillMethod::Radial360 ? BuildRadial(mesh, r) : BuildFilled(mesh, r);
-    default: return BuildSimple(mesh, r);
+    case Type::Tiled:
+      return BuildTiled(mesh, r);
+    case Type::Filled:
+      return m_FillMethod == FillMethod::Radial360 ? BuildRadial(mesh, r) : BuildFilled(mesh, r);
+    default:
+      return BuildSimple(mesh, r);
   }
 }
 
@@ -89,8 +93,10 @@ void Image::BuildSliced(UiMesh& mesh, Rect r) {
   glm::vec2 uvPerUnit = (s.uvMax - s.uvMin) / glm::max(s.size, glm::vec2(1e-6f));
   float xs[4] = {r.min.x, r.min.x + lo.x, r.max.x - hi.x, r.max.x};
   float ys[4] = {r.min.y, r.min.y + lo.y, r.max.y - hi.y, r.max.y};
-  float us[4] = {s.uvMin.x, s.uvMin.x + s.border.x * uvPerUnit.x, s.uvMax.x - s.border.z * uvPerUnit.x, s.uvMax.x};
-  float vs[4] = {s.uvMin.y, s.uvMin.y + s.border.y * uvPerUnit.y, s.uvMax.y - s.border.w * uvPerUnit.y, s.uvMax.y};
+  float us[4] = {s.uvMin.x, s.uvMin.x + s.border.x * uvPerUnit.x, s.uvMax.x - s.border.z * uvPerUnit.x,
+                 s.uvMax.x};
+  float vs[4] = {s.uvMin.y, s.uvMin.y + s.border.y * uvPerUnit.y, s.uvMax.y - s.border.w * uvPerUnit.y,
+                 s.uvMax.y};
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x) {
       if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
@@ -130,10 +136,18 @@ void Image::BuildRadial(UiMesh& mesh, Rect r) {
   constexpr float kPi = std::numbers::pi_v<float>;
   float start = 0.f;  // angle from +x, counter-clockwise
   switch (m_FillOrigin) {
-    case FillOrigin::Bottom: start = -kPi / 2; break;
-    case FillOrigin::Right: start = 0.f; break;
-    case FillOrigin::Top: start = kPi / 2; break;
-    case FillOrigin::Left: start = kPi; break;
+    case FillOrigin::Bottom:
+      start = -kPi / 2;
+      break;
+    case FillOrigin::Right:
+      start = 0.f;
+      break;
+    case FillOrigin::Top:
+      start = kPi / 2;
+      break;
+    case FillOrigin::Left:
+      start = kPi;
+      break;
   }
   float sweep = 2.f * kPi * m_Fill * (m_Clockwise ? -1.f : 1.f);
   glm::vec2 c = r.Center(), half = r.Size() * 0.5f;

@@ -105,7 +105,9 @@ void GridLayout::Arrange(const std::vector<Node*>& children) {
   int count = static_cast<int>(children.size());
   int cols = 1;
   switch (constraint) {
-    case Constraint::FixedColumns: cols = std::max(1, constraintCount); break;
+    case Constraint::FixedColumns:
+      cols = std::max(1, constraintCount);
+      break;
     case Constraint::FixedRows:
       cols = std::max(1, (count + std::max(1, constraintCount) - 1) / std::max(1, constraintCount));
       break;

@@ -7,8 +7,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/ui/alignment.h"
+#include "engine/ui/ui_component.h"
 
 class Node;
 
@@ -16,8 +16,9 @@ struct Padding {
   float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public UiComponent {
  public:
+  UiKind Kind() const override { return UiKind::Layout; }
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
   // Resizes the node along the layout's main axis to fit its children.

@@ -76,7 +76,9 @@ Node* HitAt(glm::vec2 canvas) {
   return item ? &item->graphic->GetNode() : nullptr;
 }
 
-bool Contains(const std::vector<Node*>& v, const Node* n) { return std::find(v.begin(), v.end(), n) != v.end(); }
+bool Contains(const std::vector<Node*>& v, const Node* n) {
+  return std::find(v.begin(), v.end(), n) != v.end();
+}
 
 // Enter and exit follow the hit node and its ancestors.
 void UpdateHover(Node* hit) {
@@ -89,11 +91,13 @@ void UpdateHover(Node* hit) {
   for (Node* n : now) s.hovered.emplace_back(n);
   for (const Ref<Node>& n : before)
     if (n && !Contains(now, n.Get()))
-      Send<PointerEnterHandler>(n.Get(), "OnPointerExit", [&](PointerEnterHandler& h) { h.OnPointerExit(Event()); });
+      Send<PointerEnterHandler>(n.Get(), "OnPointerExit",
+                                [&](PointerEnterHandler& h) { h.OnPointerExit(Event()); });
   for (Node* n : now) {
     bool was = std::any_of(before.begin(), before.end(), [&](const Ref<Node>& b) { return b.TryGet() == n; });
     if (!was)
-      Send<PointerEnterHandler>(n, "OnPointerEnter", [&](PointerEnterHandler& h) { h.OnPointerEnter(Event()); });
+      Send<PointerEnterHandler>(n, "OnPointerEnter",
+                                [&](PointerEnterHandler& h) { h.OnPointerEnter(Event()); });
   }
 }
 
@@ -118,7 +122,9 @@ glm::vec2 CanvasToScreen(glm::vec2 canvasPos) {
   return {canvasPos.x * scale + screen.x * 0.5f, screen.y * 0.5f - canvasPos.y * scale};
 }
 
-glm::vec3 CanvasToWorld(glm::vec2 canvasPos) { return glm::vec3(canvasPos / ui::kCanvasUnitsPerWorldUnit, 0.f); }
+glm::vec3 CanvasToWorld(glm::vec2 canvasPos) {
+  return glm::vec3(canvasPos / ui::kCanvasUnitsPerWorldUnit, 0.f);
+}
 glm::vec2 WorldToCanvas(glm::vec3 worldPos) { return glm::vec2(worldPos) * ui::kCanvasUnitsPerWorldUnit; }
 
 void Press(glm::vec2 screenPx) {
@@ -135,9 +141,11 @@ void Press(glm::vec2 screenPx) {
   s.pressed = Ref<Node>(pressed);
   s.dragged = Ref<Node>(FindHandler<DragHandler>(hit));
   if (s.dragged)
-    Send<DragHandler>(s.dragged.Get(), "OnInitializeDrag", [&](DragHandler& h) { h.OnInitializeDrag(Event()); });
+    Send<DragHandler>(s.dragged.Get(), "OnInitializeDrag",
+                      [&](DragHandler& h) { h.OnInitializeDrag(Event()); });
   if (s.pressed)
-    Send<PointerDownHandler>(s.pressed.Get(), "OnPointerDown", [&](PointerDownHandler& h) { h.OnPointerDown(Event()); });
+    Send<PointerDownHandler>(s.pressed.Get(), "OnPointerDown",
+                             [&](PointerDownHandler& h) { h.OnPointerDown(Event()); });
 }
 
 void Move(glm::vec2 screenPx) {
@@ -166,7 +174,8 @@ void Release() {
   if (pressed)
     Send<PointerUpHandler>(pressed, "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(Event()); });
   if (pressed && !s.dragging && s.pressed && FindHandler<PointerClickHandler>(hit) == pressed)
-    Send<PointerClickHandler>(pressed, "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(Event()); });
+    Send<PointerClickHandler>(pressed, "OnPointerClick",
+                              [&](PointerClickHandler& h) { h.OnPointerClick(Event()); });
   if (s.dragging && s.dragged)
     Send<DragHandler>(s.dragged.Get(), "OnEndDrag", [&](DragHandler& h) { h.OnEndDrag(Event()); });
   s.down = false;
@@ -177,6 +186,8 @@ void Release() {
   UpdateHover(nullptr);
 }
 
-void Back() { logging::Guard("back", [] { S().back(); }); }
+void Back() {
+  logging::Guard("back", [] { S().back(); });
+}
 
 }  // namespace input

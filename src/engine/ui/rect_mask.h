@@ -2,6 +2,9 @@
 // Clips everything below its node to the node's rectangle (as it lies on
 // the canvas, axis-aligned): scroll views, windows into a list. Graphics
 // wholly outside are neither drawn nor tappable.
-#include "engine/scene/component.h"
+#include "engine/ui/ui_component.h"
 
-class RectMask : public Component {};
+class RectMask : public UiComponent {
+ public:
+  UiKind Kind() const override { return UiKind::Mask; }
+};

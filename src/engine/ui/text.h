@@ -12,7 +12,6 @@
 #include "engine/ui/alignment.h"
 #include "engine/ui/graphic.h"
 
-
 class Text : public Graphic {
  public:
   Text() = default;
@@ -43,7 +42,7 @@ class Text : public Graphic {
   // The size used after best fit.
   float UsedFontSize();
   // Centre (local space) of the n-th character of the visible text
-  // (markup removed), or the origin when out of range.
+  // (markup and line breaks removed), or the origin when out of range.
   glm::vec2 CharacterCenter(int index);
   // The text without markup.
   std::string PlainText() const;
@@ -54,7 +53,6 @@ class Text : public Graphic {
   void Build(UiMesh& mesh) override;
 
  private:
-  friend class TextLayout;
   std::string m_Text;
   float m_Size = 40.f;
   TextAnchor m_Alignment = TextAnchor::MiddleCenter;
@@ -73,4 +71,7 @@ class Text : public Graphic {
   std::vector<glm::vec2> m_CharCenters;
   // Inline sprites are drawn from their own atlas, apart from the glyphs.
   UiMesh m_Sprites;
+  std::vector<gfx::TextureId> m_SpriteTextures;
+  // The glyph page of each glyph quad (Chinese text may span pages).
+  std::vector<gfx::TextureId> m_QuadTextures;
 };

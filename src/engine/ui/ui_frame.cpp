@@ -13,6 +13,7 @@ namespace ui {
 namespace {
 
 constexpr float kInvisibleAlpha = 1.f / 512.f;
+constexpr size_t kMaxUiComponents = 16;
 
 Rect CanvasBounds(const glm::mat4& m, Rect r) {
   glm::vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
@@ -47,38 +48,46 @@ int Frame::NewGroup(int layer, int order, bool raycasts) {
 
 void Frame::Walk(Node& n, const glm::mat4& parent, State st) {
   if (!n.ActiveSelf() || n.Destroying()) return;
-  // Components that change how this node is placed act first.
-  for (const auto& c : n.Components()) {
-    if (!c->Enabled()) continue;
-    if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+  // One pass finds the UI components; placement changes act first.
+  UiComponent* found[kMaxUiComponents];
+  size_t count = 0;
+  for (const auto& c : n.Components())
+    if (c->Enabled() && count < kMaxUiComponents)
+      if (auto* ui = dynamic_cast<UiComponent*>(c.get())) found[count++] = ui;
+  for (size_t i = 0; i < count; ++i) {
+    if (found[i]->Kind() == UiKind::Canvas) {
+      auto* canvas = static_cast<Canvas*>(found[i]);
       bool root = canvas->IsRoot();
       if (root) canvas->FitScreen();
       if (root || canvas->OverridesSorting())
         st.group = NewGroup(static_cast<int>(canvas->Layer()), canvas->Order(), canvas->raycasts);
-    } else if (auto* layout = dynamic_cast<LayoutGroup*>(c.get())) {
-      layout->RebuildIfChanged();
+    } else if (found[i]->Kind() == UiKind::Layout) {
+      static_cast<LayoutGroup*>(found[i])->RebuildIfChanged();
     }
   }
   glm::mat4 m = parent * n.LocalMatrix();
-  for (const auto& c : n.Components()) {
-    if (!c->Enabled()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+  for (size_t i = 0; i < count; ++i) {
+    if (found[i]->Kind() == UiKind::Group) {
+      auto* group = static_cast<CanvasGroup*>(found[i]);
       st.alpha *= group->alpha;
       st.raycastable = st.raycastable && group->blocksRaycasts;
-    } else if (dynamic_cast<RectMask*>(c.get())) {
+    } else if (found[i]->Kind() == UiKind::Mask) {
       Rect b = CanvasBounds(m, n.LocalRect());
       st.clip.min = glm::max(st.clip.min, b.min);
       st.clip.max = glm::min(st.clip.max, b.max);
-    } else if (auto* g = dynamic_cast<Graphic*>(c.get()); g && st.group >= 0) {
-      FrameItem item{g, m, st.alpha, st.clip, CanvasBounds(m, n.LocalRect()), true, st.raycastable};
-      Group& group = m_Groups[static_cast<size_t>(st.group)];
-      item.raycastable = item.raycastable && group.raycasts;
-      bool clipped = !Overlaps(item.bounds, st.clip) || st.clip.min.x > st.clip.max.x ||
-                     st.clip.min.y > st.clip.max.y;
-      item.draws = !clipped && st.alpha * g->Alpha() > kInvisibleAlpha;
-      if (clipped) item.raycastable = false;
-      group.items.push_back(item);
     }
+  }
+  for (size_t i = 0; i < count && st.group >= 0; ++i) {
+    if (found[i]->Kind() != UiKind::Graphic) continue;
+    auto* g = static_cast<Graphic*>(found[i]);
+    FrameItem item{g, m, st.alpha, st.clip, CanvasBounds(m, n.LocalRect()), true, st.raycastable};
+    Group& group = m_Groups[static_cast<size_t>(st.group)];
+    item.raycastable = item.raycastable && group.raycasts;
+    bool clipped =
+        !Overlaps(item.bounds, st.clip) || st.clip.min.x > st.clip.max.x || st.clip.min.y > st.clip.max.y;
+    item.draws = !clipped && st.alpha * g->Alpha() > kInvisibleAlpha;
+    if (clipped) item.raycastable = false;
+    group.items.push_back(item);
   }
   for (size_t i = 0; i < n.ChildCount(); ++i) Walk(*n.Child(i), m, st);
 }
@@ -86,7 +95,8 @@ void Frame::Walk(Node& n, const glm::mat4& parent, State st) {
 void Frame::Collect() {
   m_GroupCount = 0;
   // World units to canvas units: the shared world's scale.
-  glm::mat4 world = glm::scale(glm::mat4(1.f), glm::vec3(kCanvasUnitsPerWorldUnit, kCanvasUnitsPerWorldUnit, 1.f));
+  glm::mat4 world =
+      glm::scale(glm::mat4(1.f), glm::vec3(kCanvasUnitsPerWorldUnit, kCanvasUnitsPerWorldUnit, 1.f));
   Scene& scene = Scene::Get();
   Walk(scene.Root(), world, {});
   Walk(scene.PersistentRoot(), world, {});
@@ -115,7 +125,8 @@ const FrameItem* Frame::Raycast(glm::vec2 canvasPos) const {
     const FrameItem& item = *m_Ordered[i];
     if (!item.raycastable || !item.graphic->raycastTarget || !item.graphic->IsAlive()) continue;
     const gfx::Clip& c = item.clip;
-    if (canvasPos.x < c.min.x || canvasPos.x > c.max.x || canvasPos.y < c.min.y || canvasPos.y > c.max.y) continue;
+    if (canvasPos.x < c.min.x || canvasPos.x > c.max.x || canvasPos.y < c.min.y || canvasPos.y > c.max.y)
+      continue;
     if (!item.bounds.Contains(canvasPos) && !item.graphic->hitRect) continue;
     float det = glm::determinant(item.toCanvas);
     if (std::abs(det) < 1e-12f) continue;
@@ -126,5 +137,26 @@ const FrameItem* Frame::Raycast(glm::vec2 canvasPos) const {
 }
 
 void BuildDrawList(gfx::DrawList& out) { Frame::Get().Draw(out); }
+
+}  // namespace ui
+
+#include "engine/gfx/renderer.h"
+
+namespace ui {
+
+Signal<gfx::FrameContext&>& WorldPasses() {
+  static Signal<gfx::FrameContext&> passes;
+  return passes;
+}
+
+void InstallFrameSource() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  gfx::Renderer::Get().SetFrameSource([](gfx::FrameContext& frame) {
+    WorldPasses()(frame);
+    BuildDrawList(frame.Canvas());
+  });
+}
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/scene/node.h"
 
@@ -19,8 +20,8 @@ struct FrameItem {
   glm::mat4 toCanvas{1.f};
   float alpha = 1.f;
   gfx::Clip clip;
-  Rect bounds;             // canvas space, axis-aligned
-  bool draws = true;       // visible (not transparent, not clipped away)
+  Rect bounds;              // canvas space, axis-aligned
+  bool draws = true;        // visible (not transparent, not clipped away)
   bool raycastable = true;  // the groups above let taps through
 };
 
@@ -63,4 +64,16 @@ class Frame {
 // The renderer's frame source: the UI's draw list for this frame.
 void BuildDrawList(gfx::DrawList& out);
 
+}  // namespace ui
+
+namespace gfx {
+class FrameContext;
+}
+
+namespace ui {
+// Registers the UI as the renderer's frame source (once; canvases do it
+// when they first wake). Passes added to WorldPasses() run first, so the
+// aquarium's meshes and render targets lie under the UI.
+void InstallFrameSource();
+Signal<gfx::FrameContext&>& WorldPasses();
 }  // namespace ui

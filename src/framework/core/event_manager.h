@@ -87,6 +87,8 @@ struct GEvent_UpdatePlayerLevel {
 struct GEvent_IAP_Product {
   bool Success = false;
   std::string ProductId;
+  // The store's name for this purchase: goods are granted once for each.
+  std::string TransactionId;
 };
 struct GEvent_OpenHomeScene {
   enum class From { PanelQuit = 0, PanelFail = 1, PanelSuccess = 2, Loading = 3 };

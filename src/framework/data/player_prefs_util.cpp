@@ -75,7 +75,8 @@ void SetDateTime(std::string_view key, DateTime value) { SetString(key, std::to_
 
 std::vector<std::string> GetStringList(std::string_view key) {
   std::vector<std::string> out;
-  for (std::string_view piece : Split(GetString(key), s_listSeparator)) out.emplace_back(piece);
+  std::string text = GetString(key);
+  for (std::string_view piece : Split(text, s_listSeparator)) out.emplace_back(piece);
   return out;
 }
 void SetStringList(std::string_view key, const std::vector<std::string>& list) {

@@ -38,7 +38,8 @@ AnalyticsManager& AnalyticsManager::Instance() {
   return instance;
 }
 
-void AnalyticsManager::Initialize(std::function<void()> onInitializeComplete, std::function<void()> onFailed) {
+void AnalyticsManager::Initialize(std::function<void()> onInitializeComplete,
+                                  std::function<void()> onFailed) {
   if (IsInitialized() || isInitializing) return;
   isInitializing = true;
   StatusManager::SessionStart();
@@ -59,20 +60,22 @@ void AnalyticsManager::Initialize(std::function<void()> onInitializeComplete, st
 
 void AnalyticsManager::Replay() {
   auto events = ReadCache();
-  for (auto& [name, params] : events) SendEvent(name, std::move(params));
+  for (auto& [name, params] : events) Dispatch(name, std::move(params));
   Prefs::Shared().Delete(CACHED_EVENT_KEY);
 }
 
 void AnalyticsManager::CacheEvent(const std::string& eventName, const ServiceParams& parameters) {
   json::Array list;
   for (auto& [name, params] : ReadCache())
-    list.push_back(json::Object{{"eventName", name}, {"parameters", json::Object(params.begin(), params.end())}});
+    list.push_back(
+        json::Object{{"eventName", name}, {"parameters", json::Object(params.begin(), params.end())}});
   list.push_back(json::Object{{"eventName", eventName},
                               {"parameters", json::Object(parameters.begin(), parameters.end())}});
   Prefs::Shared().SetString(CACHED_EVENT_KEY, json::Value(std::move(list)).Dump());
 }
 
 void AnalyticsManager::SendEvent(const std::string& eventName) {
+  if (sink) sink(eventName, {});
   if (!IsInitialized()) return CacheEvent(eventName, {});
   for (AnalyticsPlatform* p : std::vector(m_platforms)) {
     ServiceParams own;
@@ -81,11 +84,17 @@ void AnalyticsManager::SendEvent(const std::string& eventName) {
 }
 
 void AnalyticsManager::SendValue(const std::string& eventName, const json::Value& value) {
+  if (sink) sink(eventName, {{"param", value}});
   if (!IsInitialized()) return CacheEvent(eventName, {{"param", value}});
   for (AnalyticsPlatform* p : std::vector(m_platforms)) p->SendEvent(eventName, value);
 }
 
 void AnalyticsManager::SendEvent(const std::string& eventName, ServiceParams parameters) {
+  if (sink) sink(eventName, parameters);
+  Dispatch(eventName, std::move(parameters));
+}
+
+void AnalyticsManager::Dispatch(const std::string& eventName, ServiceParams parameters) {
   if (!IsInitialized()) return CacheEvent(eventName, parameters);
   for (AnalyticsPlatform* p : std::vector(m_platforms)) p->SendEvent(eventName, parameters);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "services/dorv_event_handler.h"
 
 namespace Dorvane {
-
 
 class AnalyticsManager {
  public:
@@ -46,8 +46,11 @@ class AnalyticsManager {
 
   // A test's fresh process.
   static void ResetProcess();
+  // Hears every event handed to the facade, as it is handed (tests listen).
+  static inline std::function<void(std::string_view name, const ServiceParams& params)> sink;
 
  private:
+  static void Dispatch(const std::string& eventName, ServiceParams parameters);
   static void SendValue(const std::string& eventName, const json::Value& value);
   static void CacheEvent(const std::string& eventName, const ServiceParams& parameters);
   static void Replay();

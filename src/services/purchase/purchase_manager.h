@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-namespace Dorvane {
-
+// The result records are the game's as well, so they live outside the
+// service layer's namespace.
 enum class InitResult { FAIL = 0, SUCCESS = 1 };
 enum class PurchaseResult { FAIL = 0, SUCCESS = 1, RESTORE = 2 };
 enum class RestoreResult { NOTINITIALIZE = 0, FAIL = 1, SUCCESS = 2, START = 3 };
@@ -40,10 +40,22 @@ struct PurchaseConfig {
   bool testMode = false;
   std::function<void(const PurchaseRequestStatus&)> onResult;
 
-  void SetPurchaseResultCallback(std::function<void(const PurchaseRequestStatus&)> fn) { onResult = std::move(fn); }
+  void SetPurchaseResultCallback(std::function<void(const PurchaseRequestStatus&)> fn) {
+    onResult = std::move(fn);
+  }
   void SetAdjustEventToken(std::string token) { purchaseEventToken = std::move(token); }
   void SetTestMode(bool on) { testMode = on; }
 };
+
+namespace Dorvane {
+
+using ::InitRequestStatus;
+using ::InitResult;
+using ::PurchaseConfig;
+using ::PurchaseRequestStatus;
+using ::PurchaseResult;
+using ::RestoreRequestStatus;
+using ::RestoreResult;
 
 class InAppPurchaseImpl;
 
@@ -60,7 +72,4 @@ class PurchaseManager {
 };
 
 }  // namespace Dorvane
-using Dorvane::PurchaseConfig;
 using Dorvane::PurchaseManager;
-using Dorvane::PurchaseRequestStatus;
-using Dorvane::PurchaseResult;

@@ -2,8 +2,6 @@
 // showed the fault and checks the sound behaviour.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "board/model/layouts.h"
 #include "board/model/level_data.h"
 #include "board/model/replay_checker.h"
@@ -13,8 +11,6 @@
 namespace {
 
 using layouts::P;
-
-constexpr double kFrameMillis = 16.0;
 
 std::shared_ptr<const GameLevel> Shared(GameLevel level) {
   return std::make_shared<const GameLevel>(std::move(level));
@@ -26,7 +22,8 @@ int CountKind(const LevelData& board, SpecialType t) {
   return n;
 }
 
-// Boards with no order at all still deal within a frame, and no tile is blank.
+// Boards with no order at all still come back (the search is bounded; its
+// speed is measured by the deal benchmark), and no tile is blank.
 TEST(LevelFaults, SearchIsBoundedOnBoardsWithoutOrder) {
   EntryList odd = layouts::Slab(5, 3);  // 15 tiles
   EntryList stacked{P(0, 0, 0), P(0, 0, 1)};
@@ -39,12 +36,9 @@ TEST(LevelFaults, SearchIsBoundedOnBoardsWithoutOrder) {
        {layouts::FromCards(odd), layouts::FromCards(stacked), layouts::FromCards(spire), pond}) {
     for (int difficulty = 1; difficulty <= 4; ++difficulty) {
       Random::SeedShared(difficulty);
-      auto start = std::chrono::steady_clock::now();
       LevelData board(Shared(level), difficulty);
       board.CreateNewLayout(nullptr);
       board.CreateNewLayout(false, true);
-      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      EXPECT_LT(ms, kFrameMillis);
       for (Vector3Int p : board.RemainPosList())
         if (board.Card(p)->GetSpecialType() == SpecialType::None) EXPECT_GT(board.Card(p)->Value(), 0);
     }

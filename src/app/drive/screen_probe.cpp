@@ -1,0 +1,96 @@
+#include "app/drive/screen_probe.h"
+
+#include <cmath>
+#include <typeinfo>
+
+#include "engine/core/probe.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_frame.h"
+#include "framework/ui/ui_base.h"
+#include "framework/ui/ui_manager.h"
+
+namespace drive {
+namespace {
+
+std::string PathOf(const Node& n) {
+  std::string path = n.Name();
+  for (const Node* p = n.Parent(); p && p->Parent(); p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+
+bool Within(const Node* hit, const Node& target) {
+  for (const Node* n = hit; n; n = n->Parent())
+    if (n == &target) return true;
+  return false;
+}
+
+// A screen point inside the canvas rectangle where a tap reaches `target`:
+// the centre if it does, else the first of a few points across it.
+std::optional<glm::vec2> TapPoint(const Rect& canvas, const Node& target) {
+  const ui::Frame& frame = ui::Frame::Get();
+  for (glm::vec2 f : {glm::vec2(0.5f, 0.5f), {0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f}}) {
+    glm::vec2 p = canvas.min + canvas.Size() * f;
+    const ui::FrameItem* hit = frame.Raycast(p);
+    if (hit && Within(&hit->graphic->GetNode(), target)) return input::CanvasToScreen(p);
+  }
+  return std::nullopt;
+}
+
+json::Value ScreenRect(const Rect& canvas) {
+  glm::vec2 a = input::CanvasToScreen({canvas.min.x, canvas.max.y});
+  glm::vec2 b = input::CanvasToScreen({canvas.max.x, canvas.min.y});
+  return json::Array{int64_t(std::lround(a.x)), int64_t(std::lround(a.y)), int64_t(std::lround(b.x - a.x)),
+                     int64_t(std::lround(b.y - a.y))};
+}
+
+std::string ClassName(const UIBase& dialog) {
+  std::string name = typeid(dialog).name();
+  // Itanium names are a length followed by the name.
+  size_t i = 0;
+  while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i]))) ++i;
+  return name.substr(i);
+}
+
+}  // namespace
+
+json::Array VisibleItems() {
+  ui::Frame& frame = ui::Frame::Get();
+  frame.Collect();
+  json::Array items;
+  std::vector<const Node*> buttons;
+  for (const ui::FrameItem* item : frame.Ordered()) {
+    if (!item->draws) continue;
+    const Node& node = item->graphic->GetNode();
+    // A button is listed once, by its own graphic, with its label as text.
+    if (const Button* b = node.GetInParent<Button>(); b && b->IsActiveAndEnabled()) {
+      const Node& bn = b->GetNode();
+      if (std::find(buttons.begin(), buttons.end(), &bn) != buttons.end()) continue;
+      buttons.push_back(&bn);
+      json::Object o{{"path", PathOf(bn)}, {"rect", ScreenRect(item->bounds)}};
+      if (const Text* label = bn.GetInChildren<Text>()) o.emplace_back("text", label->PlainText());
+      if (auto tap = TapPoint(item->bounds, bn); tap && b->IsInteractable())
+        o.emplace_back("tap", json::Array{int64_t(std::lround(tap->x)), int64_t(std::lround(tap->y))});
+      items.emplace_back(std::move(o));
+      continue;
+    }
+    if (const Text* text = dynamic_cast<const Text*>(item->graphic)) {
+      json::Object o{{"path", PathOf(node)}, {"rect", ScreenRect(item->bounds)}, {"text", text->PlainText()}};
+      items.emplace_back(std::move(o));
+    }
+  }
+  return items;
+}
+
+void InstallScreenProbes() {
+  probe::Provide("items", [] { return probe::Answer{{{"items", VisibleItems()}}, {}}; });
+  probe::Provide("dialogs", [] {
+    json::Array names;
+    if (UIManager::CheckInstance())
+      for (UIBase* d : UIManager::Instance().OpenDialogs()) names.emplace_back(ClassName(*d));
+    return probe::Answer{{{"dialogs", std::move(names)}}, {}};
+  });
+}
+
+}  // namespace drive

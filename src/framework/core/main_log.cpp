@@ -1,0 +1,87 @@
+#include "framework/core/main_log.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+
+namespace MainLog {
+namespace {
+constexpr std::string_view kRed = "<color=#ff0000>";
+constexpr std::string_view kEnd = "</color>";
+bool g_Enabled = true;
+
+std::string Bracket(std::string_view text) { return "[" + std::string(text) + "] "; }
+
+std::string Joined(const std::vector<std::string>& args) {
+  std::string out;
+  for (size_t i = 0; i < args.size(); ++i) out += (i ? "," : "") + args[i];
+  return out;
+}
+}  // namespace
+
+bool FormatIndexed(std::string_view pattern, const std::vector<std::string>& args, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    char c = pattern[i];
+    if (c == '}') {
+      if (i + 1 < pattern.size() && pattern[i + 1] == '}') {
+        out += '}', ++i;
+        continue;
+      }
+      return false;
+    }
+    if (c != '{') {
+      out += c;
+      continue;
+    }
+    if (i + 1 < pattern.size() && pattern[i + 1] == '{') {
+      out += '{', ++i;
+      continue;
+    }
+    size_t close = pattern.find('}', i);
+    if (close == std::string_view::npos) return false;
+    std::string_view inside = pattern.substr(i + 1, close - i - 1);
+    inside = inside.substr(0, inside.find_first_of(",:"));
+    size_t index = 0;
+    auto [end, ec] = std::from_chars(inside.data(), inside.data() + inside.size(), index);
+    if (ec != std::errc() || end != inside.data() + inside.size() || index >= args.size()) return false;
+    out += args[index];
+    i = close;
+  }
+  return true;
+}
+
+std::string BuildLine(std::string_view context, std::string_view tag, std::string_view message,
+                      const std::vector<std::string>& args, bool error) {
+  std::string line = error ? std::string(kRed) : std::string();
+  line += kPrefix;
+  if (!tag.empty()) line += Bracket(tag);
+  if (!context.empty()) line += Bracket(context);
+  line += message;
+  if (error) line += kEnd;
+  std::string formatted;
+  if (FormatIndexed(line, args, formatted)) return formatted;
+  if (error)
+    return std::string(kRed) + "Format exception while logging message { " + line + " } with arguments " +
+           std::string(kEnd) + " { " + Joined(args) + " }";
+  return "Format exception while logging message { " + line + " } with arguments { " + Joined(args) + " }";
+}
+
+void Log(std::string_view context, std::string_view tag, std::string_view message,
+         const std::vector<std::string>& args) {
+  if (g_Enabled) logging::Write(LogLevel::Info, BuildLine(context, tag, message, args, false));
+}
+
+void LogError(std::string_view context, std::string_view tag, std::string_view message,
+              const std::vector<std::string>& args) {
+  if (g_Enabled) logging::Write(LogLevel::Info, BuildLine(context, tag, message, args, true));
+}
+
+void StaticLog(std::string_view tag, std::string_view message, const std::vector<std::string>& args) {
+  if (g_Enabled) logging::Write(LogLevel::Info, BuildLine({}, tag, message, args, false));
+}
+
+void SetEnabled(bool enabled) { g_Enabled = enabled; }
+bool Enabled() { return g_Enabled; }
+
+}  // namespace MainLog

@@ -1,0 +1,114 @@
+#include "framework/media/assets_manager.h"
+
+#include <cctype>
+
+#include "engine/scene/build_scope.h"
+
+namespace {
+
+// "GiftPack4" -> "gift_pack_4", "AdToCoin100" -> "ad_to_coin_100".
+std::string SnakeCase(const std::string& name) {
+  std::string out;
+  for (size_t i = 0; i < name.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    bool boundary = i > 0 && (std::isupper(c) ||
+                              (std::isdigit(c) && !std::isdigit(static_cast<unsigned char>(name[i - 1]))));
+    if (boundary) out += '_';
+    out += static_cast<char>(std::tolower(c));
+  }
+  return out;
+}
+
+// Props that stand on the board as tiles, and their tile faces.
+const std::map<PropType, const char*> kPropCards = {
+    {PropType::HintCard, "tiles/prop_hint"},          {PropType::BombCard, "tiles/prop_bomb"},
+    {PropType::GoldFishCard, "tiles/prop_gold_fish"}, {PropType::LightningCard, "tiles/prop_lightning"},
+    {PropType::SwapCard, "tiles/prop_swap"},          {PropType::AddTime, "tiles/prop_add_time"},
+};
+
+}  // namespace
+
+void AssetsManager::OnInit() {
+  // The touch-press effects wait, switched off, for the first taps.
+  if (!m_DownEffect) return;
+  for (int i = 0; i < kDownEffectsInAdvance; ++i)
+    if (Node* n = Make(m_DownEffect, GetNode())) {
+      n->SetActive(false);
+      m_DownEffectPool.emplace_back(*n);
+    }
+}
+
+Node* AssetsManager::Make(const Builder& b, Node& parent) {
+  if (!b) return nullptr;
+  BuildScope scope;
+  return &b(parent);
+}
+
+Node* AssetsManager::CreateObjSpine(Node& parent, float scale) const {
+  Node* n = Make(m_ObjSpine, parent);
+  if (!n) return nullptr;
+  n->localPosition = glm::vec3(0.f);
+  n->localRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
+  n->localScale = glm::vec3(scale);
+  return n;
+}
+
+const gfx::Sprite* AssetsManager::Lookup(const std::string& key) {
+  return gfx::HasSprite(key) ? gfx::FindSprite(key) : nullptr;
+}
+
+const gfx::Sprite* AssetsManager::GetPropSprite(PropType type, bool big) const {
+  std::string key = fmt::format("icons/prop_{}{}", static_cast<int>(type), big ? "_big" : "");
+  return Lookup(key);
+}
+
+const gfx::Sprite* AssetsManager::GetPropCardSprite(PropType type) const {
+  auto it = kPropCards.find(type);
+  return it == kPropCards.end() ? nullptr : Lookup(it->second);
+}
+
+const gfx::Sprite* AssetsManager::GetWinStreakSprite(int level, WinStreakPlace place) const {
+  level = std::clamp(level, 1, 3);
+  if (place == WinStreakPlace::Result)
+    if (const gfx::Sprite* result = Lookup(fmt::format("icons/win_streak_{}_result", level))) return result;
+  return Lookup(fmt::format("icons/win_streak_{}", level));
+}
+
+const gfx::Sprite* AssetsManager::GetShopItemSprite(const std::string& shopItemName) const {
+  if (shopItemName.empty()) return nullptr;
+  return Lookup("icons/shop_" + SnakeCase(shopItemName));
+}
+
+const gfx::Sprite* AssetsManager::GetEggSprite(EggLevel level) const {
+  return Lookup(fmt::format("icons/egg_{}", static_cast<int>(level)));
+}
+
+const gfx::Sprite* AssetsManager::GetMapAreaSprite(int id) const {
+  auto it = m_MapAreaDic.find(id);
+  return it == m_MapAreaDic.end() ? nullptr : Lookup(it->second);
+}
+
+const gfx::Sprite* AssetsManager::GetBgSprite(int id) const {
+  auto it = m_BgDic.find(id);
+  return it == m_BgDic.end() ? nullptr : Lookup(it->second);
+}
+
+Node* AssetsManager::UseDownEffect(Node& parent) {
+  std::erase_if(m_DownEffectPool, [](const Ref<Node>& n) { return !n; });
+  Node* effect = nullptr;
+  if (!m_DownEffectPool.empty()) {
+    effect = m_DownEffectPool.back().Get();
+    m_DownEffectPool.pop_back();
+    effect->SetParent(&parent);
+  } else {
+    effect = Make(m_DownEffect, parent);
+  }
+  if (effect) effect->SetActive(true);
+  return effect;
+}
+
+void AssetsManager::RecycleDownEffect(Node& effect) {
+  effect.SetActive(false);
+  effect.SetParent(&GetNode());
+  m_DownEffectPool.emplace_back(effect);
+}

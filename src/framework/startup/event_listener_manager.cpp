@@ -1,0 +1,99 @@
+#include "framework/startup/event_listener_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/store/prefs.h"
+#include "framework/data/data_manager.h"
+#include "framework/data/level_manager.h"
+#include "framework/startup/enter_manager.h"
+#include "services/purchase/purchase_manager.h"
+
+namespace {
+constexpr const char* kBeginnerBundle = "GiftPack4";
+const int kListenerKey = 0;
+
+void RecordGranted(const std::string& transactionId) {
+  std::string list = Prefs::Shared().GetString(EventListenerManager::kGrantedKey);
+  Prefs::Shared().SetString(EventListenerManager::kGrantedKey,
+                            list.empty() ? transactionId : list + "|" + transactionId);
+}
+}  // namespace
+
+bool EventListenerManager::WasGranted(const std::string& transactionId) {
+  if (transactionId.empty()) return false;
+  std::string list = "|" + Prefs::Shared().GetString(kGrantedKey) + "|";
+  return list.find("|" + transactionId + "|") != std::string::npos;
+}
+
+void EventListenerManager::OnStart() {
+  EventManager::Instance().RegisterEvent("IAP_Product", this, &kListenerKey,
+                                         [this](const EventInfo& info) { OnProductPurchase(info); });
+}
+
+void EventListenerManager::OnDestroy() {
+  EventManager::Instance().RemoveEvent("IAP_Product", this, &kListenerKey);
+  MonoSingleton::OnDestroy();
+}
+
+void EventListenerManager::OnProductPurchase(const EventInfo& info) {
+  const auto* product = info.Get<GEvent_IAP_Product>();
+  auto entry = product ? DataManager::FindByProductId(product->ProductId) : nullptr;
+  if (!entry) {
+    logging::Error("[PanelHome] [OnProductPurchase] Null Error");
+    return;
+  }
+  OnTryGainPurchaseIapProps(product->Success, entry, product->TransactionId);
+}
+
+void EventListenerManager::OnTryGainPurchaseIapProps(bool success, std::shared_ptr<IapTemplate> entry,
+                                                     std::string transactionId) {
+  Invoke(kGrantDelaySeconds, [this, success, entry, transactionId] {
+    if (showPurchaseMessage) showPurchaseMessage(success, entry->productId);
+    if (!success) return;
+    // A purchase that the store delivers again (it was not confirmed before
+    // a kill) pays once.
+    if (!WasGranted(transactionId)) {
+      OnClaimAwardProps(*entry);
+      if (!transactionId.empty()) RecordGranted(transactionId);
+    }
+    if (transactionId.empty()) return;
+    // The frame's writes (goods and record) commit at its end; confirm after.
+    Invoke(0.f, [transactionId] { PurchaseManager::ConfirmPendingPurchase(transactionId); });
+  });
+}
+
+void EventListenerManager::OnClaimAwardProps(const IapTemplate& entry) {
+  for (size_t i = 0; i < entry.itemNum.size() && i < entry.itemID.size(); ++i)
+    AddAwardProp(entry.itemID[i], entry.itemNum[i], ResourceType::eIAP, ResourceCart::Shop);
+  PlayerData& playerData = LevelManager::Instance().GetPlayerData();
+  // The beginner bundle is owned from now on: its offers leave the shop,
+  // the home screen and the level end.
+  const bool beginnerBundle = entry.name == kBeginnerBundle;
+  if (beginnerBundle) playerData.OwnerCoinShopNewerGiftPack = true;
+  playerData.UpdateSelf();
+  GEvent_UpdateGameProp update;
+  update.UseAni = true;
+  EventManager::Instance().TriggerEvent("UpdateGameProp", update);
+  if (entry.itemType == "RemoveAD") EnterManager::Instance().SetIsRemoveAd(true);
+  if (entry.itemType == "RemoveAD" || beginnerBundle)
+    EventManager::Instance().TriggerEvent("UpdateHomeGameLevel");
+}
+
+void EventListenerManager::AddAwardProp(int code, int count, ResourceType type, ResourceCart cart) {
+  LevelManager& ledger = LevelManager::Instance();
+  switch (static_cast<PropType>(code)) {
+    case PropType::LifePower:
+      return ledger.AddLifePower(count, true);
+    case PropType::LifePowerRefill:
+      return ledger.RecoverFullLifePower(true);
+    case PropType::LifePowerUnConsumeTime:
+      return ledger.AddUnConsumeLifePowerTime(count, true);
+    case PropType::LifePowerExtra:
+      return ledger.AddExtraLifePower(count, true);
+    case PropType::Diamond:
+      return ledger.AddDiamond(count, type, cart, true, true, false);
+    default:
+      break;
+  }
+  if (LevelManager::IsProp(static_cast<PropType>(code)))
+    ledger.UpdatePropsData(static_cast<PropType>(code), count, false, false, type, cart);
+}

@@ -1,0 +1,246 @@
+#include "engine/store/prefs.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kKeysPerFrame = 6;
+constexpr int kKills = 12;
+constexpr uid_t kNobody = 65534;
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    path = fs::temp_directory_path() /
+           ("lumbrel-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    fs::create_directories(path);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, ec);
+    fs::remove_all(path, ec);
+  }
+};
+
+// Runs fn in a child process and gives its exit status.
+template <class F>
+int InChild(F fn) {
+  pid_t pid = ::fork();
+  if (pid == 0) _exit(fn());
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string Key(int i) { return "k" + std::to_string(i); }
+}  // namespace
+
+TEST(Prefs, ValuesRoundTripThroughTheFileByKind) {
+  TempDir dir;
+  {
+    Prefs p;
+    ASSERT_EQ(p.Open(dir.path), Prefs::Mode::Writable);
+    p.SetInt("i", -7);
+    p.SetFloat("f", 0.1f);
+    p.SetString("s", "Lumbrel 鱼");
+    p.SetString("gone", "x");
+    p.Commit();
+    p.Delete("gone");
+    p.SetInt("s2", 1);
+    p.SetString("s2", "text now");  // a later kind replaces the earlier
+  }                                 // closing commits the rest
+  Prefs p;
+  ASSERT_EQ(p.Open(dir.path), Prefs::Mode::Writable);
+  EXPECT_EQ(p.GetInt("i"), -7);
+  EXPECT_EQ(p.GetFloat("f"), 0.1f);
+  EXPECT_EQ(p.GetString("s"), "Lumbrel 鱼");
+  EXPECT_FALSE(p.Has("gone"));
+  EXPECT_EQ(p.GetString("s2"), "text now");
+  EXPECT_EQ(p.GetInt("s2", 5), 5) << "a key of another kind reads as missing";
+  EXPECT_EQ(p.AllKeys(), (std::vector<std::string>{"f", "i", "s", "s2"}));
+}
+
+TEST(Prefs, AFrameWithoutWritesTouchesNoDisk) {
+  TempDir dir;
+  Prefs p;
+  p.Open(dir.path);
+  p.SetInt("a", 1);
+  EXPECT_TRUE(p.Commit());
+  int64_t commits = p.CommitCount();
+  auto stamp = fs::last_write_time(dir.path / "save.db-wal");
+  for (int i = 0; i < 5; ++i) p.Commit();
+  EXPECT_EQ(p.CommitCount(), commits);
+  EXPECT_EQ(fs::last_write_time(dir.path / "save.db-wal"), stamp);
+}
+
+// A writer sets every key to the frame number each frame; killed at random
+// moments, the save must always hold one whole frame.
+TEST(Prefs, AKillAtAnyMomentLeavesOneWholeFrame) {
+  TempDir dir;
+  std::mt19937 rng(20240611);
+  int lastSeen = -1;
+  for (int round = 0; round < kKills; ++round) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      Prefs p;
+      if (p.Open(dir.path) != Prefs::Mode::Writable) _exit(3);
+      for (int frame = p.GetInt("frame", 0) + 1;; ++frame) {
+        for (int k = 0; k < kKeysPerFrame; ++k) p.SetString(Key(k), std::to_string(frame));
+        p.SetInt("frame", frame);
+        p.Commit();
+      }
+    }
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 40000)(rng)));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+
+    Prefs p;
+    ASSERT_EQ(p.Open(dir.path), Prefs::Mode::Writable) << p.Problem();
+    int frame = p.GetInt("frame", 0);
+    EXPECT_GE(frame, lastSeen) << "a committed frame was lost";
+    for (int k = 0; k < kKeysPerFrame; ++k)
+      ASSERT_EQ(p.GetString(Key(k), "0"), std::to_string(frame)) << "half a frame after kill " << round;
+    EXPECT_TRUE(p.SetAside().empty());
+    lastSeen = frame;
+  }
+  EXPECT_GT(lastSeen, 0);
+}
+
+TEST(Prefs, ADamagedFileIsSetAsideAndTheGameStartsFresh) {
+  struct Case {
+    const char* name;
+    void (*damage)(const fs::path&);
+  };
+  const Case cases[] = {
+      {"garbage",
+       [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "this is not a save file at all"; }},
+      {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2 + 7); }},
+      {"zeroed header",
+       [](const fs::path& f) {
+         std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+         io.seekp(0);
+         io.write(std::string(100, '\0').data(), 100);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    fs::path file = dir.path / Prefs::kFileName;
+    {
+      Prefs p;
+      p.Open(dir.path);
+      for (int i = 0; i < 400; ++i) p.SetString(Key(i), std::string(200, 'x'));
+    }
+    ASSERT_FALSE(fs::exists(file.string() + "-wal")) << "a clean close folds the log in";
+    std::string before;
+    c.damage(file);
+    {
+      std::ifstream in(file, std::ios::binary);
+      before.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    Prefs p;
+    ASSERT_EQ(p.Open(dir.path), Prefs::Mode::Writable) << p.Problem();
+    ASSERT_FALSE(p.SetAside().empty());
+    EXPECT_TRUE(p.AllKeys().empty());
+    std::ifstream aside(p.SetAside(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), before)
+        << "the damaged file is kept as it was";
+    p.SetInt("fresh", 1);
+    EXPECT_TRUE(p.Commit());
+  }
+}
+
+TEST(Prefs, ASecondCopyCantWriteTheFirstOnesSave) {
+  TempDir dir;
+  Prefs first;
+  ASSERT_EQ(first.Open(dir.path), Prefs::Mode::Writable);
+  first.SetInt("coins", 7);
+  first.Commit();
+
+  Prefs second;
+  EXPECT_EQ(second.Open(dir.path), Prefs::Mode::ReadOnly);
+  EXPECT_NE(second.Problem().find("another copy"), std::string::npos);
+  EXPECT_EQ(second.GetInt("coins"), 7);
+  second.SetInt("coins", 999);
+  EXPECT_TRUE(second.Commit());
+  second.Close();
+
+  first.SetInt("lives", 5);
+  EXPECT_TRUE(first.Commit());
+  first.Close();
+  Prefs again;
+  again.Open(dir.path);
+  EXPECT_EQ(again.GetInt("coins"), 7);
+  EXPECT_EQ(again.GetInt("lives"), 5);
+}
+
+// Permissions bind only an ordinary user, so these run in a child that is one.
+TEST(Prefs, AReadOnlyFolderGivesAMessageAndNoCrash) {
+  TempDir dir;
+  {
+    Prefs p;
+    p.Open(dir.path);
+    p.SetInt("coins", 7);
+  }
+  fs::remove(dir.path / Prefs::kLockName);
+  fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
+  fs::permissions(dir.path / Prefs::kFileName, fs::perms::owner_read | fs::perms::others_read);
+  int status = InChild([&] {
+    if (::getuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      return 10;
+    Prefs p;
+    Prefs::Mode mode = p.Open(dir.path);
+    if (mode != Prefs::Mode::ReadOnly) return 11;
+    if (p.Problem().find("can't be written") == std::string::npos) return 12;
+    if (p.GetInt("coins") != 7) return 13;
+    p.SetInt("coins", 8);
+    if (!p.Commit() || p.GetInt("coins") != 8) return 14;
+    Prefs nowhere;
+    nowhere.Open("/proc/lumbrel-no-such-place");
+    return nowhere.GetMode() == Prefs::Mode::Memory && !nowhere.Problem().empty() ? 0 : 15;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+TEST(Prefs, AFullDiskKeepsTheGameGoingAndSavesWhenThereIsRoom) {
+  TempDir dir;
+  int status = InChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    Prefs p;
+    if (p.Open(dir.path) != Prefs::Mode::Writable) return 10;
+    p.SetInt("coins", 7);
+    if (!p.Commit()) return 11;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 64 * 1024;  // the disk is full from here
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    for (int i = 0; i < 200; ++i) p.SetString(Key(i), std::string(1000, 'y'));
+    if (p.Commit()) return 12;
+    if (p.Problem().find("can't write") == std::string::npos) return 13;
+    if (p.GetString(Key(5)).size() != 1000) return 14;
+    limit.rlim_cur = unlimited;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    p.SetInt("coins", 8);
+    if (!p.Commit() || !p.Problem().empty()) return 15;
+    return 0;
+  });
+  ASSERT_EQ(status, 0);
+  Prefs p;
+  p.Open(dir.path);
+  EXPECT_EQ(p.GetInt("coins"), 8);
+  EXPECT_EQ(p.GetString(Key(199)).size(), 1000u) << "the refused frame went with the next commit";
+}

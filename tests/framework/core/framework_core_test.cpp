@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "framework/core/main_log.h"
+#include "framework/core/singleton.h"
+#include "framework/core/timer_manager.h"
+
+namespace {
+struct CountingManager : MonoSingleton<CountingManager> {
+  static inline int inits = 0;
+  void OnInit() override { ++inits; }
+};
+struct PlainManager : Singleton<PlainManager> {
+  static inline int inits = 0;
+  void OnInit() override { ++inits; }
+};
+}  // namespace
+
+TEST(Singletons, MadeOnceOnAPersistentNodeAndDuplicatesLeave) {
+  CountingManager& first = CountingManager::Instance();
+  EXPECT_EQ(&first, &CountingManager::Instance());
+  EXPECT_EQ(CountingManager::inits, 1);
+  EXPECT_EQ(first.GetNode().Name(), "CountingManager");
+  EXPECT_TRUE(first.GetNode().Persistent());
+  first.Init();
+  EXPECT_EQ(CountingManager::inits, 1);
+
+  Node& dup = Scene::Get().Create("Placed");
+  dup.Add<CountingManager>();
+  Ref<Node> dupRef(dup);
+  Scene::Get().Step();
+  EXPECT_FALSE(dupRef) << "a second instance destroys itself";
+  EXPECT_EQ(&CountingManager::Instance(), &first);
+  Scene::Get().Load("Next", [](Node&) {});
+  for (int i = 0; i < 3; ++i) Scene::Get().Step();
+  EXPECT_EQ(&CountingManager::Instance(), &first) << "kept across a scene load";
+
+  PlainManager& plain = PlainManager::Instance();
+  EXPECT_EQ(&plain, &PlainManager::Instance());
+  plain.Destroy();
+  EXPECT_FALSE(PlainManager::CheckInstance());
+  PlainManager::Instance();
+  EXPECT_EQ(PlainManager::inits, 2);
+}
+
+TEST(Timers, FireOncePerTickAndStopFromInside) {
+  using Dorvane::TimerManager;
+  TimerManager::Clear();
+  TimerManager& timers = TimerManager::Instance();
+  int fired = 0;
+  int key = 0;
+  timers.Add(1, 0, nullptr, &key, [&] { ++fired; });
+  timers.Add(1, 0, nullptr, &key, [&] { ++fired; });  // the same callback: one timer
+  for (float dt : {0.4f, 0.4f, 0.4f}) timers.Update(dt);
+  EXPECT_EQ(fired, 1);
+  EXPECT_NEAR(timers.Find({nullptr, &key})->elapsed, 0.2f, 1e-5);
+  timers.Update(5.5f);
+  EXPECT_EQ(fired, 2) << "a long pause fires once";
+  EXPECT_NEAR(timers.Find({nullptr, &key})->elapsed, 0.7f, 1e-5);
+
+  int limited = 0, self = 0;
+  timers.Add(1, 3, nullptr, &limited, [&] { ++limited; });
+  timers.Add(1, 0, nullptr, &self, [&] { timers.Remove({nullptr, &self}); });
+  timers.Update(5);
+  timers.Update(5);
+  EXPECT_EQ(limited, 1);
+  EXPECT_EQ(timers.Find({nullptr, &limited}), nullptr);
+  EXPECT_EQ(timers.Find({nullptr, &self}), nullptr);
+  int never = 0;
+  timers.Add(1, 0, nullptr, &never, [&] { ++never; });
+  timers.Remove({nullptr, &never});
+  timers.Update(2);
+  EXPECT_EQ(never, 0);
+  TimerManager::Clear();
+}
+
+TEST(MainLog, LinesFormatOrFallBackWithTheirArguments) {
+  EXPECT_EQ(MainLog::BuildLine("String", "OnProductPurchase", "Null Error", {}, true),
+            "<color=#ff0000>[Dorvane-Engine] [OnProductPurchase] [String] Null Error</color>");
+  EXPECT_EQ(MainLog::BuildLine({}, "", "got {0}", {"7"}, false), "[Dorvane-Engine] got 7");
+  EXPECT_EQ(MainLog::BuildLine({}, "T", "a {1}", {"x"}, false),
+            "Format exception while logging message { [Dorvane-Engine] [T] a {1} } with arguments { x }");
+}

@@ -1,0 +1,166 @@
+#include "framework/core/time_center.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/clock.h"
+#include "engine/net/http.h"
+#include "engine/scene/scene.h"
+#include "framework/core/event_manager.h"
+#include "framework/core/util.h"
+
+namespace {
+// No test asks the build's real time servers.
+const bool kNoRealServers = (TimeCenter::SetServers({}), true);
+
+constexpr double kMaxFrameSeconds = 0.05;
+
+// A tiny HTTP server on loopback: "/date" answers 200 with a Date header,
+// "/fail" 500 with one, "/hang" never answers.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    m_Fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(m_Fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(m_Fd, 16);
+    socklen_t len = sizeof addr;
+    ::getsockname(m_Fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    m_Port = ntohs(addr.sin_port);
+    m_Thread = std::thread([this] { Serve(); });
+  }
+  ~LoopbackServer() {
+    m_Stop = true;
+    ::shutdown(m_Fd, SHUT_RDWR);
+    ::close(m_Fd);
+    m_Thread.join();
+    for (std::thread& t : m_Clients) t.join();
+  }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_Port) + path;
+  }
+
+ private:
+  void Serve() {
+    while (!m_Stop) {
+      int client = ::accept(m_Fd, nullptr, nullptr);
+      if (client < 0) return;
+      m_Clients.emplace_back([this, client] { Answer(client); });
+    }
+  }
+  void Answer(int client) {
+    char buf[2048];
+    ssize_t n = ::recv(client, buf, sizeof buf - 1, 0);
+    std::string request(buf, n > 0 ? static_cast<size_t>(n) : 0);
+    std::string reply;
+    if (request.starts_with("GET /date"))
+      reply =
+          "HTTP/1.1 200 OK\r\nDate: Tue, 15 Nov 1994 08:12:31 GMT\r\nContent-Length: 2\r\nConnection: "
+          "close\r\n\r\nok";
+    else if (request.starts_with("GET /fail"))
+      reply =
+          "HTTP/1.1 500 Oops\r\nDate: Wed, 16 Nov 1994 08:12:31 GMT\r\nContent-Length: 0\r\nConnection: "
+          "close\r\n\r\n";
+    if (request.starts_with("GET /hang"))
+      while (!m_Stop) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    ::close(client);
+  }
+
+  int m_Fd = -1;
+  int m_Port = 0;
+  std::atomic<bool> m_Stop{false};
+  std::thread m_Thread;
+  std::vector<std::thread> m_Clients;
+};
+
+// Steps frames until `done` or the deadline; gives the longest frame.
+template <class P>
+double RunFrames(P done, double seconds) {
+  double longest = 0;
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    auto start = std::chrono::steady_clock::now();
+    Scene::Get().Step();
+    longest =
+        std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return longest;
+}
+}  // namespace
+
+TEST(Http, AnswersArriveOnTheMainThreadInALaterFrame) {
+  LoopbackServer server;
+  std::optional<http::Response> got;
+  int64_t asked = Scene::Get().FrameCount();
+  int64_t answered = -1;
+  auto main = std::this_thread::get_id();
+  http::Client::Shared().Get({server.Url("/date"), 2, {}},
+                             Callback<const http::Response&>([&](const http::Response& r) {
+                               EXPECT_EQ(std::this_thread::get_id(), main);
+                               answered = Scene::Get().FrameCount();
+                               got = r;
+                             }));
+  RunFrames([&] { return got.has_value(); }, 5);
+  ASSERT_TRUE(got);
+  EXPECT_GT(answered, asked);
+  EXPECT_TRUE(got->ok);
+  EXPECT_EQ(got->body, "ok");
+  ASSERT_TRUE(got->Header("date"));
+  EXPECT_EQ(*http::ParseDate(*got->Header("DATE")), 784887151.0);
+
+  std::optional<http::Response> refused;
+  http::Client::Shared().Get({"file:///etc/hostname", 2, {}},
+                             Callback<const http::Response&>([&](const http::Response& r) { refused = r; }));
+  std::optional<http::Response> tls;
+  // A plain server spoken to over TLS fails the handshake, never passes.
+  http::Client::Shared().Get({"https://127.0.0.1:1/", 2, {}},
+                             Callback<const http::Response&>([&](const http::Response& r) { tls = r; }));
+  RunFrames([&] { return refused && tls; }, 5);
+  ASSERT_TRUE(refused && tls);
+  EXPECT_FALSE(refused->ok) << "only http and https are fetched";
+  EXPECT_FALSE(tls->ok);
+}
+
+TEST(TimeCenter, FailingAndHangingServersArePassedOverWithoutADroppedFrame) {
+  LoopbackServer server;
+  Clock::Get().SetVirtual(false);
+  TimeCenter::SetServers({server.Url("/hang"), server.Url("/fail"), server.Url("/date")});
+  int ready = 0;
+  EventManager::Instance().RegisterEvent("TimeReady", nullptr, &ready, [&](const EventInfo&) { ++ready; });
+  TimeCenter& clock = TimeCenter::Instance();
+  EXPECT_FALSE(clock.IsServerTime());
+  EXPECT_NEAR(clock.Now().ToUnixSeconds(), Clock::Get().UtcNow().ToUnixSeconds(), 1)
+      << "the device clock serves first";
+  double longest = RunFrames([&] { return clock.IsServerTime(); }, 10);
+  EventManager::Instance().RemoveEvent("TimeReady", nullptr, &ready);
+  ASSERT_TRUE(clock.IsServerTime());
+  EXPECT_LT(longest, kMaxFrameSeconds);
+  EXPECT_EQ(ready, 1);
+  EXPECT_NEAR(clock.Now().ToUnixSeconds(), 784887151.0, 2) << "the third server's Date rules, not the 500's";
+
+  // The corrected clock follows real time, not the device clock.
+  Clock::Get().ShiftDevice(86400);
+  EXPECT_LT(clock.Now().ToUnixSeconds(), 784887151.0 + 60);
+  Clock::Get().ShiftDevice(-86400);
+}
+
+TEST(Util, TheMailLinkEncodesSubjectAndBodyEach) {
+  std::string link = Dorvane::Util::FeedbackMailLink("feedback@example.com", "[USERFEED] Lumbrel",
+                                                     "a & b\nVersion: 1.0.2#x?y=z");
+  EXPECT_EQ(link,
+            "mailto:feedback@example.com?subject=%5BUSERFEED%5D%20Lumbrel&body=a%20%26%20b%0AVersion%3A%201."
+            "0.2%23x%"
+            "3Fy%3Dz");
+  EXPECT_EQ(Dorvane::Util::TimestampAt(DateTime::FromCivil(2021, 1, 2, 0, 0, 30)), 86430);
+}
