@@ -159,10 +159,10 @@ glm::vec2 Text::CharacterCenter(int index) {
   return m_CharCenters[static_cast<size_t>(index)];
 }
 
-int Text::QuadOfCharacter(int index) {
+int Text::QuadOfItem(int index) {
   Mesh();
-  if (index < 0 || static_cast<size_t>(index) >= m_CharQuads.size()) return -1;
-  return m_CharQuads[static_cast<size_t>(index)];
+  if (index < 0 || static_cast<size_t>(index) >= m_ItemQuads.size()) return -1;
+  return m_ItemQuads[static_cast<size_t>(index)];
 }
 
 void Text::Build(UiMesh& mesh) {
@@ -171,9 +171,9 @@ void Text::Build(UiMesh& mesh) {
   m_SpriteTextures.clear();
   m_QuadTextures.clear();
   m_CharCenters.clear();
-  m_CharQuads.clear();
   std::vector<ui::TextItem> items;
   ui::ParseMarkup(LayoutText(), m_Rich, items);
+  m_ItemQuads.assign(items.size(), -1);
   Rect r = GetNode().LocalRect();
   float maxWidth = m_Wrap ? r.Size().x : std::numeric_limits<float>::infinity();
   float size = m_BestFit && m_MaxSize > 0.f ? m_MaxSize : m_Size;
@@ -202,7 +202,6 @@ void Text::Build(UiMesh& mesh) {
       glm::vec4 color = m_Color * item.color;
       float adv = laid.advance[i];
       m_CharCenters.push_back({x + adv * 0.5f, baseline + (m.ascent + m.descent) * 0.5f});
-      m_CharQuads.push_back(-1);
       if (item.code == 0) {
         if (const gfx::Sprite* sp = gfx::FindSprite(item.sprite)) {
           float side = s * kSpriteEm;
@@ -213,7 +212,7 @@ void Text::Build(UiMesh& mesh) {
         }
       } else if (gfx::GlyphQuad g = font.Glyph(item.code, s); g.present && !g.Empty()) {
         glm::vec2 pen{x, baseline};
-        m_CharQuads.back() = static_cast<int>(mesh.vertices.size() / 4);
+        m_ItemQuads[i] = static_cast<int>(mesh.vertices.size() / 4);
         mesh.AddQuad({pen + g.min, pen + g.max}, g.uvMin, g.uvMax, color);
         m_QuadTextures.push_back(g.texture);
         mesh.texture = g.texture;

@@ -50,9 +50,11 @@ class Text : public Graphic {
   glm::vec2 CharacterCenter(int index);
   // The text without markup.
   std::string PlainText() const;
-  // The mesh quad of the n-th visible character (as CharacterCenter counts
-  // them), or -1 when it has none (a space, an inline sprite).
-  int QuadOfCharacter(int index);
+  // The mesh quad of the n-th code point of the laid-out text (markup
+  // removed, line breaks and inline sprites counted), or -1 when it has none
+  // (a space, a line break, a sprite).
+  int QuadOfItem(int index);
+  bool RichText() const { return m_Rich; }
 
   void Emit(gfx::DrawList& out, const glm::mat4& toCanvas, float alpha, const gfx::Clip& clip) override;
 
@@ -79,7 +81,7 @@ class Text : public Graphic {
   glm::vec2 m_ShadowOffset{0.f};
   // Glyph centres by visible character, from the last build.
   std::vector<glm::vec2> m_CharCenters;
-  std::vector<int> m_CharQuads;
+  std::vector<int> m_ItemQuads;
   // Inline sprites are drawn from their own atlas, apart from the glyphs.
   UiMesh m_Sprites;
   std::vector<gfx::TextureId> m_SpriteTextures;

@@ -1,7 +1,5 @@
 #include "framework/core/game_object_extend.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -59,10 +57,10 @@ void RemoveAllChildren(Node& node) {
   for (size_t n = node.ChildCount(); n > 0 && node.ChildCount() > 0; --n) RemoveFromParent(*node.Child(0));
 }
 
-void LogMissingChild(std::string_view path) { logging::Error(fmt::format("childPath Error ! ----{}", path)); }
+void LogMissingChild(std::string_view path) { logging::Error("childPath Error ! ----{}", path); }
 
 void LogMissingComponent(const Node& node, std::string_view typeName) {
-  logging::Error(fmt::format("getComponentByChildPath Error!!： 对象：{}  组件：{}", node.Name(), typeName));
+  logging::Error("getComponentByChildPath Error!!： 对象：{}  组件：{}", node.Name(), typeName);
 }
 
 }  // namespace GameObjectExtend

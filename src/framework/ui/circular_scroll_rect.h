@@ -25,7 +25,9 @@ class CircularScrollRect : public Component {
   static constexpr float kFlingSpeed = 8000.f;
 
   // --- settings (the template's) ---
+  // The hidden cell that sets the size, and what builds a copy of it.
   Ref<Node> m_CellGameObject;
+  std::function<Node&(Node& parent)> m_CellBuilder;
   int m_Direction = 1;  // 1 vertical, otherwise horizontal
   int m_Row = 1;
   float m_Spacing = 0.f;

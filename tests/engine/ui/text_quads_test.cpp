@@ -19,18 +19,22 @@ struct ShoutText : Text {
 
 using TextQuads = UiFixture;
 
-TEST_F(TextQuads, CharactersMapToTheirGlyphQuadsSkippingSpacesAndMarkup) {
+TEST_F(TextQuads, CodePointsMapToTheirGlyphQuadsSkippingSpacesAndMarkup) {
   Node& n = canvasNode.AddChild("Label");
   n.SetSize({600, 100});
   Text& t = n.Add<Text>("a <color=#ff0000>b</color>c");
   // Visible characters: 'a', ' ', 'b', 'c'; the space has no quad.
-  EXPECT_EQ(t.QuadOfCharacter(0), 0);
-  EXPECT_EQ(t.QuadOfCharacter(1), -1);
-  EXPECT_EQ(t.QuadOfCharacter(2), 1);
-  EXPECT_EQ(t.QuadOfCharacter(3), 2);
-  EXPECT_EQ(t.QuadOfCharacter(4), -1);
-  EXPECT_EQ(t.QuadOfCharacter(-1), -1);
+  EXPECT_EQ(t.QuadOfItem(0), 0);
+  EXPECT_EQ(t.QuadOfItem(1), -1);
+  EXPECT_EQ(t.QuadOfItem(2), 1);
+  EXPECT_EQ(t.QuadOfItem(3), 2);
+  EXPECT_EQ(t.QuadOfItem(4), -1);
+  EXPECT_EQ(t.QuadOfItem(-1), -1);
   EXPECT_EQ(t.Mesh().vertices.size(), 12u);
+  // A line break counts as an item without a quad.
+  t.SetText("a\nb");
+  EXPECT_EQ(t.QuadOfItem(1), -1);
+  EXPECT_EQ(t.QuadOfItem(2), 1);
 }
 
 TEST_F(TextQuads, ALabelMayLayOutATransformedFormOfItsText) {
