@@ -21,6 +21,7 @@ constexpr int kFillLow = 50;
 constexpr int kFillHigh = 70;
 constexpr int kTypeCap = 20;
 constexpr int kMinFreeTiles = 5;
+constexpr int kV9MaxHeight = 3;
 
 std::vector<Pos> MirrorPoints(RemoveType kind, int x, int y) {
   if (x == 0 && y == 0) return {At(0, 0, 0)};
@@ -223,11 +224,14 @@ std::unique_ptr<ToolRun> LevelTest3::V9() {
     level.id = 0;
     BaseGrid base = GetBaseListV9(kind, split);
     int b = static_cast<int>(base.tiles.size());
+    int fill = b * 100 / (base.rows * base.columns);
+    if (fill < kFillLow || fill > kFillHigh) return false;
+    // Stacks end at most kV9MaxHeight high: a base too small for the count
+    // can never pass, so it is not stacked.
+    if (b * kV9MaxHeight < (settings.Fixed ? settings.FixedCount : settings.MinCount)) return false;
     AddHighLevelV9(base.tiles);
     level.groupCount = GetGroupValue(base.tiles);
-    int fill = b * 100 / (base.rows * base.columns);
-    if (fill < kFillLow || fill > kFillHigh || !CheckCountProper(base.tiles, level.groupCount, true))
-      return false;
+    if (!CheckCountProper(base.tiles, level.groupCount, true)) return false;
     level.cardList = std::move(base.tiles);
     if (!SaveGameLevelV9(level, fill, base.rows, base.columns)) return false;
     logging::Info("第{0}关 总数:{1}", produced + 1, level.cardList->size());
