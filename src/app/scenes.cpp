@@ -8,6 +8,7 @@
 #include "framework/startup/event_listener_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/kit/kit.h"
+#include "home/home_scene.h"
 
 namespace {
 void Placeholder(Node& root, GameScene scene, std::string_view picture) {
@@ -29,6 +30,7 @@ void InstallPlaceholderScenes() {
 }
 
 void BuildEnterScene(Node& root) {
+  InstallHomeScene();
   aquarium::Install();
   InstallPlaceholderScenes();
   Node& canvasNode = root.AddChild("Canvas");
