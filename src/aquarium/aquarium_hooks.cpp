@@ -61,8 +61,11 @@ TaskType TaskOf(const std::string& name) {
 void FitHomeScreen(PanelHome& home) {
   if (home.BtnFeed) FeedRedPoint::Build(home.BtnFeed->GetNode());
   if (home.BtnFishList) FishUnlockRedPoint::Build(home.BtnFishList->GetNode());
-  if (FishTrackUI* overlay = FishTrackUI::Instance(); overlay && home.BtnGame)
-    overlay->m_HomePlayBtn = home.BtnGame->GetNode();
+  FishTrackUI* overlay = FishTrackUI::Instance();
+  if (!overlay) return;
+  if (home.BtnGame) overlay->m_HomePlayBtn = home.BtnGame->GetNode();
+  // Bubbles and pick-ups take taps over the home screen's full-screen parts.
+  if (Node* canvas = overlay->GetNode().Parent()) canvas->SetAsLastSibling();
 }
 }  // namespace
 

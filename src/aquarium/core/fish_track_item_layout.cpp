@@ -4,8 +4,8 @@
 #include "framework/ui/kit/kit.h"
 
 namespace {
-constexpr glm::vec2 kBubbleSize{250.f, 150.f};
-constexpr float kIconSize = 96.f;
+constexpr glm::vec2 kBubbleSize{190.f, 190.f};
+constexpr float kIconSize = 92.f;
 constexpr float kCountSize = 64.f;
 constexpr float kBarWidth = 200.f;
 }  // namespace
@@ -18,11 +18,18 @@ FishTrackItem& FishTrackItem::Build(Node& parent) {
 
   Node& reward = kit::Place(content, "RewardUI", 0, kBubbleSize.y / 2.f, kBubbleSize);
   Image& face = kit::Icon(reward, "fish/reward_bubble", {.size = kBubbleSize.x});
+  face.raycastTarget = true;
   face.GetNode().Add<Button>();
   auto& btn = face.GetNode().Add<ButtonTouchEffect>();
   FishPropsIcon& icon = FishPropsIcon::Build(reward, kIconSize);
-  icon.GetNode().localPosition = {-50.f, 8.f, 0.f};
-  Text& count = kit::Label(reward, "0", {.size = kCountSize, .x = 55.f, .y = 8.f, .box = {110.f, 0.f}});
+  icon.GetNode().localPosition = {-22.f, 14.f, 0.f};
+  Text& count = kit::Label(reward, "0",
+                           {.size = kCountSize,
+                            .color = kit::look::kWhite,
+                            .outline = true,
+                            .x = 40.f,
+                            .y = -38.f,
+                            .box = {110.f, 0.f}});
 
   Node& feed = kit::Place(content, "FeedUI", 0, 40.f, {kBarWidth, 50.f});
   kit::BarParts bar = kit::Bar(feed, "FeedProgress", {.fill = 0.f, .width = kBarWidth});

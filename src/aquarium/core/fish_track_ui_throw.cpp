@@ -161,6 +161,7 @@ void FishTrackUI::OnClaimAllReward() {
   std::vector<glm::vec3> coinPositions;
   tween::Sequence props;
   bool anyProps = false;
+  std::vector<Ref<FishCacheRewardItem>> flying;
   for (const Ref<FishCacheRewardItem>& ref : m_FishCacheRewardItemList) {
     FishCacheRewardItem* item = ref.TryGet();
     if (!item) continue;
@@ -182,13 +183,15 @@ void FishTrackUI::OnClaimAllReward() {
     item->ShowShadow(false);
     props.Insert(0.f, tween::Jump(node, target, h, 1, kFlySeconds, tween::Space::World));
     props.Insert(0.f, ScaleInOut(node, kFlyPeak, kFlyEnd, kFlyUpSeconds, kFlyDownSeconds, Ease::OutQuad));
-    props.InsertCallback(kFlySeconds, *this, [ref] {
-      if (!ref) return;
-      tween::Kill(ref->GetNode());
-      ref->GetNode().Destroy();
-    });
+    flying.push_back(ref);
   }
-  if (anyProps) props.OnComplete(*this, [] { EventManager::Instance().TriggerEvent("PlayGameBtnAni"); });
+  // At the end of the flight (0.45 s) the props are gone into the button.
+  if (anyProps)
+    props.OnComplete(*this, [flying] {
+      for (const Ref<FishCacheRewardItem>& f : flying)
+        if (f) f->GetNode().Destroy();
+      EventManager::Instance().TriggerEvent("PlayGameBtnAni");
+    });
   if (!coinCounts.empty())
     EventManager::Instance().TriggerEvent(
         "CollectGroupDiamondAni", std::vector<std::any>{coinCounts, coinPositions, std::function<void()>{}});

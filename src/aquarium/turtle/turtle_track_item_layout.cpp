@@ -14,6 +14,7 @@ TurtleTrackItem& TurtleTrackItem::Build(Node& parent) {
   Node& root = kit::Place(parent, "TurtleTrackItem", 0, 0, kBubbleSize);
   Node& rect = kit::Place(root, "Rect", 0, 0, kBubbleSize);
   Image& face = kit::Icon(rect, "kit/speech_bubble", {.size = kBubbleSize.x});
+  face.raycastTarget = true;
   face.GetNode().Add<Button>();
   auto& btn = face.GetNode().Add<ButtonTouchEffect>();
   Node& rewards = kit::Place(rect, "RewardUI", 0, 25.f, {kBubbleSize.x, 120.f});
