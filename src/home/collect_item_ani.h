@@ -43,9 +43,9 @@ class CollectItemAni : public Component {
   int InFlight() const { return m_InFlight; }
 
  private:
-  struct Burst;
   void EnsurePool();
-  Ref<Image> TakeIcon();
+  Image& MakeIcon();
+  Image& TakeIcon();
   void Recycle(Image& icon);
   std::vector<Ref<Image>> Prepare(int count, glm::vec3 startPos);
   Routine PlayCollectAni(std::vector<Ref<Image>> icons, float startScale, float endScale, float flightTime,
@@ -53,6 +53,7 @@ class CollectItemAni : public Component {
   void Arrive(Image& icon, bool last, bool sound, const std::function<void()>& onComplete,
               const std::function<void()>& oneRespond);
 
-  std::vector<Ref<Image>> m_Pool;
+  std::vector<Ref<Image>> m_Free;
+  bool m_PoolMade = false;
   int m_InFlight = 0;
 };
