@@ -74,8 +74,10 @@ void PanelTask::GrantNextMilestone() {
         [shown] {
           if (shown) shown->ShowGetAni();
         },
+        // The next pop-up opens once this one has really closed, so the
+        // two never share one dialog.
         [self] {
-          if (self) self->GrantNextMilestone();
+          if (self) self->DelayWeekProgress(0.f, [self] { self->GrantNextMilestone(); });
         }));
     return;
   }
