@@ -24,7 +24,9 @@ void InstallManagers() {
   EnterManager::SetManagerInit("DailyRewardManager", [] { DailyRewardManager::Instance(); });
   EnterManager::SetManagerInit("TaskManager", [] { TaskManager::Instance(); });
   EnterManager::SetManagerInit("WinStreakManager", [] { WinStreakManager::Instance(); });
-  WinStreakManager::resetWinStreakData = [](bool clear) { GameManager::Instance().ResetWinStreakData(clear); };
+  WinStreakManager::resetWinStreakData = [](bool clear) {
+    GameManager::Instance().ResetWinStreakData(clear);
+  };
 }
 
 void InstallSignIn(HomeHooks& hooks) {

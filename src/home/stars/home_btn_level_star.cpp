@@ -16,7 +16,9 @@ constexpr float kPunchSeconds = 0.5f;
 constexpr int kPunchVibrato = 6;
 const int kIconAniKey = 0;
 
-float Share(int count, int need) { return need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 0.f; }
+float Share(int count, int need) {
+  return need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 0.f;
+}
 }  // namespace
 
 void HomeBtnLevelStar::OnStart() {
@@ -30,7 +32,8 @@ void HomeBtnLevelStar::OnStart() {
   int added = ledger.LevelSuccessGetStar();
   if (added <= 0) return RefreshItem();
   StartRoutine(PlayAddAniCor(added));
-  AutoPopUIManager::Instance().AddAutoPopUI(AutoPopType::LevelGetStarAni, *this, [this] { IsFinishHomeAni = true; });
+  AutoPopUIManager::Instance().AddAutoPopUI(AutoPopType::LevelGetStarAni, *this,
+                                            [this] { IsFinishHomeAni = true; });
   ledger.ResetLevelStar();
 }
 

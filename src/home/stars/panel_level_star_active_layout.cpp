@@ -11,7 +11,8 @@ void PanelLevelStarActive::Build(Node& root) {
   CloseBtn = frame.close;
   Node& body = *frame.body;
   kit::Icon(body, "icons/home_stars_chest", {.size = 260, .y = 200});
-  kit::Label(body, "Win levels to collect stars.\nFill the bar to open the chest!", {.y = 20, .box = {720, 130}});
+  kit::Label(body, "Win levels to collect stars.\nFill the bar to open the chest!",
+             {.y = 20, .box = {720, 130}});
   auto bar = kit::Bar(body, "ProgressSlider", {.width = 600, .x = 30, .y = -110, .text = "0/0"});
   ProgressSlider = bar.fill;
   Progresstxt = bar.text;

@@ -4,9 +4,8 @@
 
 #include "framework/ui/kit/kit.h"
 #include "framework/ui/ui_manager.h"
-#include "home/prop_icon.h"
-#include "framework/ui/ui_manager.h"
 #include "home/panel_get_reward.h"
+#include "home/prop_icon.h"
 #include "home/tasks/panel_task.h"
 #include "home/tasks/task_manager.h"
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/layout.h"
 #include "framework/core/time_util.h"
 #include "home/waterdrop/water_drop_active_manager.h"
 
@@ -54,6 +55,7 @@ void PanelWaterDropActive::InitUI() {
     Cells[index]->GetNode().SetActive(index < rows);
     if (index < rows) Cells[index]->Init(*drops.GetConfigLevel(rows - index));
   }
+  if (auto* layout = LevelList->Get<LayoutGroup>()) layout->Rebuild();
   // The chain's bar is turned upright: its length is its width.
   float chain = static_cast<float>(std::max(rows - 1, 0)) * (ItemHeight + ItemSpace);
   ItemProgressImg->sizeDelta.x = chain;

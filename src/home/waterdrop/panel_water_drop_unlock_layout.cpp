@@ -11,7 +11,8 @@ void PanelWaterDropUnlock::Build(Node& root) {
   CloseBtn = frame.close;
   Node& body = *frame.body;
   kit::Icon(body, "icons/home_water_drop", {.size = 220, .y = 290});
-  kit::Label(body, "Collect water drops from the tiles of every level you win, and fill the tiers for prizes!",
+  kit::Label(body,
+             "Collect water drops from the tiles of every level you win, and fill the tiers for prizes!",
              {.y = 120, .box = {740, 170}});
   Node& prize = kit::Inset(body, "Prize", {.y = -80, .size = {420, 200}});
   RewardItemView = RewardItem::Build(prize, "RewardItem");

@@ -15,8 +15,9 @@ WaterDropLevelItem& WaterDropLevelItem::Build(Node& parent) {
   Node& card = kit::Card(parent, "WaterDropLevelItem", {.style = kit::CardStyle::Blue, .size = kSize});
   auto& item = card.Add<WaterDropLevelItem>();
   kit::Icon(card, "icons/drop", {.size = 120, .x = -300});
-  item.IdTxt = kit::Label(card, "1", {.size = 56, .color = kit::look::kWhite, .outline = true, .x = -300,
-                                      .y = -8, .box = {120, 0}});
+  item.IdTxt = kit::Label(
+      card, "1",
+      {.size = 56, .color = kit::look::kWhite, .outline = true, .x = -300, .y = -8, .box = {120, 0}});
   item.RewardRow = kit::Row(card, "Rewards", {.x = 20, .spacing = 30});
   item.LockObj = kit::Icon(card, "icons/lock", {.size = 100, .x = 300}).GetNode();
   item.FinishObj = kit::Icon(card, "icons/check", {.size = 100, .x = 300}).GetNode();

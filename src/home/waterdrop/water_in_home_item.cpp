@@ -21,7 +21,9 @@ constexpr float kFillSeconds = 0.5f;
 const int kLevelKey = 0;
 
 WaterDropActiveManager& Drops() { return WaterDropActiveManager::Instance(); }
-float Share(int count, int need) { return need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 0.f; }
+float Share(int count, int need) {
+  return need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 0.f;
+}
 }  // namespace
 
 void WaterInHomeItem::OnStart() {
@@ -56,7 +58,8 @@ void WaterInHomeItem::RefreshState() {
   int added = ledger.LevelSuccessGetWater();
   if (added <= 0 || !Drops().HasGetWater()) return;
   StartRoutine(PlayAddAniCor(added));
-  AutoPopUIManager::Instance().AddAutoPopUI(AutoPopType::WaterDropAddAni, *this, [this] { IsFinishHomeAni = true; });
+  AutoPopUIManager::Instance().AddAutoPopUI(AutoPopType::WaterDropAddAni, *this,
+                                            [this] { IsFinishHomeAni = true; });
   ledger.ResetWaterDrop();
 }
 
@@ -122,8 +125,10 @@ Routine WaterInHomeItem::FillBar(int from, int to, int need, float fill, float c
   AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::progress_water);
   tween::Fill(*ProgressSlider, fill, kFillSeconds).Ease(Ease::Linear);
   Ref<Text> text = ProgressTxt;
-  tween::Counter(*this, static_cast<float>(from), static_cast<float>(to), countSeconds, [text, need](float v) {
-    if (text) text->SetText(fmt::format("{0}/{1}", static_cast<int>(std::lround(v)), need));
-  }).Ease(Ease::Linear);
+  tween::Counter(*this, static_cast<float>(from), static_cast<float>(to), countSeconds,
+                 [text, need](float v) {
+                   if (text) text->SetText(fmt::format("{0}/{1}", static_cast<int>(std::lround(v)), need));
+                 })
+      .Ease(Ease::Linear);
   co_await Seconds(std::max(kFillSeconds, countSeconds));
 }

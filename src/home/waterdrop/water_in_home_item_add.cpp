@@ -77,8 +77,8 @@ Routine WaterInHomeItem::PlayAddAniCor(int addNum) {
     co_await Until([this] { return IsFinishHomeAni; });
     FlyDropAni(addNum);
     co_await Until([this] { return !isFlyDropIng; });
-    co_await FillBar(before, water, nowConfig.NeedQuantity, static_cast<float>(water) / nowConfig.NeedQuantity,
-                     kFillSeconds);
+    co_await FillBar(before, water, nowConfig.NeedQuantity,
+                     static_cast<float>(water) / nowConfig.NeedQuantity, kFillSeconds);
   }
   co_await Seconds(kEndWait);
   EventManager::Instance().TriggerEvent("BlockHomeClick", false);

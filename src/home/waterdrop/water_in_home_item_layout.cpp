@@ -26,8 +26,13 @@ WaterInHomeItem& WaterInHomeItem::Build(Node& slot) {
   item.ProgressSlider = bar.fill;
   item.ProgressTxt = bar.text;
   item.WaterDropAni = kit::Icon(open, "icons/drop", {.size = 130, .x = -kSize.x / 2.f + 40.f}).GetNode();
-  item.Timetxt = kit::Label(open, "", {.size = 34, .color = kit::look::kWhite, .outline = true, .x = -30.f,
-                                       .y = -72.f, .box = {kBarWidth, 0}});
+  item.Timetxt = kit::Label(open, "",
+                            {.size = 34,
+                             .color = kit::look::kWhite,
+                             .outline = true,
+                             .x = -30.f,
+                             .y = -72.f,
+                             .box = {kBarWidth, 0}});
   Node& rewards = kit::Place(open, "RewardParentObj", kRewardX, 0, {200, 110});
   item.RewardParentObj = rewards;
   item.ProgressOneRewardObj = kit::Place(rewards, "One", 0, 0, {200, 110});

@@ -56,16 +56,16 @@ void PanelPopWinStreak::Build(Node& root) {
   Node& trophy = kit::Place(body, "TrophyUI", 0, kTrophyY, {260, 260});
   auto& anim = trophy.Add<WinStreakTrophyAnim>();
   anim.ImgTorphy = kit::Icon(trophy, WinStreakTrophyAnim::TorphySprites[0], {.size = 240});
-  for (auto [field, name] : {std::pair{&anim.CopperParticleSystem, "Copper"},
-                             std::pair{&anim.SliderParticleSystem, "Silver"},
-                             std::pair{&anim.GoldParticleSystem, "Gold"}}) {
+  for (auto [field, name] :
+       {std::pair{&anim.CopperParticleSystem, "Copper"}, std::pair{&anim.SliderParticleSystem, "Silver"},
+        std::pair{&anim.GoldParticleSystem, "Gold"}}) {
     Node& fx = kit::Icon(trophy, "icons/star", {.size = 300}).GetNode();
     fx.SetName(name);
     fx.SetActive(false);
     *field = fx;
   }
   CountChallengesTrophyAnim = anim;
-  TipText = kit::Label(body, "Win levels in a row: each win adds boosters to your next board!",
+  TipText = kit::Label(body, "Win in a row for boosters on your next board!",
                        {.size = 40, .y = kTrophyY - 170, .box = {760, 100}});
   for (int i = 0; i < 4; ++i) WinStreakProps[i] = BuildRow(body, i);
   for (int i = 0; i < 3; ++i) Sliders[i] = BuildSlider(body, i);
