@@ -16,7 +16,8 @@ void Returning(DriverClient& drive, int maxLevel) {
 }
 
 int64_t Pref(DriverClient& drive, const std::string& key) {
-  const json::Value* value = drive.Send("prefs").Find("prefs")->Find(key);
+  json::Value prefs = drive.Send("prefs");
+  const json::Value* value = prefs.Find("prefs")->Find(key);
   if (!value) return -1;
   // The season's end is kept as text.
   if (const std::string* text = value->AsString()) return std::stoll(*text);
