@@ -7,6 +7,7 @@
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "home/coin_fly_data.h"
+#include "home/home_hooks.h"
 #include "home/coin_shop_item_data.h"
 #include "home/panel_pop_life_power.h"
 #include "home/panel_pop_shop.h"
@@ -118,5 +119,9 @@ void InstallLevelPlay() {
     MainSceneManager::Instance().LoadScene(GameScene::MainScene, std::move(done));
   };
   InstallServices(hooks);
+  // The home screen's Play opens the start dialog; its first show charges a
+  // life still owed by a level that was left by closing the app.
+  HomeHooks::Get().showEnterGameDialog = [] { GameManager::Instance().ShowEnterGameDialog(); };
+  HomeHooks::Get().reduceLife = [] { GameManager::Instance().ReduceLife(); };
   InstallDialogs();
 }
