@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/layout.h"
 #include "framework/core/time_util.h"
+#include "framework/ui/kit/stack.h"
 #include "home/waterdrop/water_drop_active_manager.h"
 
 namespace {
@@ -55,13 +55,14 @@ void PanelWaterDropActive::InitUI() {
     Cells[index]->GetNode().SetActive(index < rows);
     if (index < rows) Cells[index]->Init(*drops.GetConfigLevel(rows - index));
   }
-  if (auto* layout = LevelList->Get<LayoutGroup>()) layout->Rebuild();
+  // Placed now, so that the scroll position below sees the cells where they go.
+  if (auto* column = LevelList->Get<kit::Stack>()) column->Arrange();
   // The chain's bar is turned upright: its length is its width.
   float chain = static_cast<float>(std::max(rows - 1, 0)) * (ItemHeight + ItemSpace);
   ItemProgressImg->sizeDelta.x = chain;
   ItemProgressSlider->GetNode().sizeDelta.x = std::max(chain - kChainInset, 0.f);
   ItemProgressSlider->SetFillAmount(ChainFill(drops.level(), share, rows));
-  LevelScroll->content->sizeDelta.y = static_cast<float>(rows) * (ItemHeight + ItemSpace);
+  LevelScroll->content->sizeDelta.y = static_cast<float>(rows) * (ItemHeight + ItemSpace) - ItemSpace;
   // The tier being filled comes into view; the last tier is at the top.
   float fromTop = static_cast<float>(rows - 1 - drops.level()) / std::max(1.f, static_cast<float>(rows - 1));
   LevelScroll->SetNormalizedPosition({0.f, 1.f - fromTop});

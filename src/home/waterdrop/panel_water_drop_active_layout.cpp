@@ -46,10 +46,9 @@ void PanelWaterDropActive::Build(Node& root) {
   ItemProgressImg = content.Find("ItemProgressImg");
   ItemProgressImg->localRotation = glm::angleAxis(std::numbers::pi_v<float> / 2.f, glm::vec3(0, 0, 1));
   ItemProgressSlider = ItemProgressImg->Find("Fill")->Get<Image>();
-  Node& list = kit::Column(content, "LevelList", {.spacing = ItemSpace});
-  list.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
-  list.pivot = {0.5f, 1.f};
-  LevelList = list;
+  // The column centres its cells on itself, so it sits at the content's
+  // centre, as the chain does.
+  LevelList = kit::Column(content, "LevelList", {.spacing = ItemSpace});
   auto& scroll = view.Add<ScrollRect>();
   scroll.content = content;
   scroll.movement = ScrollRect::Movement::Elastic;

@@ -9,8 +9,10 @@ namespace {
 constexpr float kHeight = 1500.f;
 constexpr float kTrophyY = 480.f;
 constexpr float kFirstRowY = 220.f;
-constexpr float kRowStep = 190.f;
-constexpr glm::vec2 kRowSize{760.f, 150.f};
+constexpr float kRowStep = 200.f;
+constexpr glm::vec2 kRowSize{760.f, 130.f};
+constexpr float kLinkX = -330.f;
+constexpr float kLinkThickness = 0.5f;  // of a bar's own height
 constexpr float kRowIcon = 100.f;
 
 struct RowLook {
@@ -36,10 +38,13 @@ Ref<WinStreakProps> BuildRow(Node& body, int i) {
 }
 
 Ref<WinStreakSlider> BuildSlider(Node& body, int i) {
+  // Each bar runs from one row's centre to the next one's, behind both, so
+  // that the gap between them shows it filling downwards.
   float y = kFirstRowY - kRowStep * (static_cast<float>(i) + 0.5f);
-  auto bar = kit::Bar(body, "Slider" + std::to_string(i + 1), {.width = 60, .x = -330, .y = y});
+  auto bar = kit::Bar(body, "Slider" + std::to_string(i + 1), {.width = kRowStep, .x = kLinkX, .y = y});
   Node& node = *body.Find("Slider" + std::to_string(i + 1));
   node.localRotation = glm::angleAxis(-1.5707964f, glm::vec3(0, 0, 1));
+  node.localScale = glm::vec3(1.f, kLinkThickness, 1.f);
   auto& slider = node.Add<WinStreakSlider>();
   slider.Slider = bar.fill;
   return slider;
@@ -67,8 +72,8 @@ void PanelPopWinStreak::Build(Node& root) {
   CountChallengesTrophyAnim = anim;
   TipText = kit::Label(body, "Win in a row for boosters on your next board!",
                        {.size = 40, .y = kTrophyY - 170, .box = {760, 100}});
-  for (int i = 0; i < 4; ++i) WinStreakProps[i] = BuildRow(body, i);
   for (int i = 0; i < 3; ++i) Sliders[i] = BuildSlider(body, i);
+  for (int i = 0; i < 4; ++i) WinStreakProps[i] = BuildRow(body, i);
   kit::Icon(body, "icons/clock", {.size = 64, .x = -140, .y = -kHeight / 2 + 260});
   TextCountDown = kit::Label(body, "", {.size = 44, .x = 40, .y = -kHeight / 2 + 260, .box = {300, 0}});
   ContinueBtn = kit::Button(body, "ContinueBtn", {.label = "Continue", .y = -kHeight / 2 + 130});
