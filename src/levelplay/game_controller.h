@@ -42,6 +42,7 @@ enum class GameOverState { None = 0, Failed = 1, Success = 2 };
 // What the fail dialogs are opened with.
 struct PanelPopResultFailData;
 
+class WinStreakRewardUI;
 class GameController : public Component {
  public:
   // --- scene references, wired by the level scene's template ---
@@ -68,6 +69,7 @@ class GameController : public Component {
   Ref<Node> PlayHighLightFx;
   Ref<Node> m_BombParticle, m_ShuffleParticle, m_LightningParticle;
   Ref<Node> m_WaterDropTarget;
+  Ref<WinStreakRewardUI> m_WinStreakRewardUI;
   Ref<Node> m_FishParent;
 
   // --- state the board reads and sets ---

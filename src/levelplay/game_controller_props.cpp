@@ -6,6 +6,7 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "home/tasks/task_manager.h"
+#include "home/winstreak/win_streak_reward_ui.h"
 #include "levelplay/game_controller.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/guide_manager.h"
@@ -147,5 +148,11 @@ Routine GameController::WinStreakShow() {
     });
   }
   co_await Until([this] { return !isShowWinStreakPanelIng; });
-  UpdateSpecialCardPairCount();
+  if (!m_WinStreakRewardUI) {
+    UpdateSpecialCardPairCount();
+    co_return;
+  }
+  m_WinStreakRewardUI->PlayEnterAnim([self = Ref<GameController>(this)] {
+    if (self) self->UpdateSpecialCardPairCount();
+  });
 }

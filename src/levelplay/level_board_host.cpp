@@ -8,6 +8,7 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "home/winstreak/win_streak_reward_ui.h"
 #include "levelplay/camera_anim.h"
 #include "levelplay/game_controller.h"
 #include "levelplay/game_manager.h"
@@ -74,6 +75,15 @@ void LevelBoardHost::PlayDieAnim(std::function<void()> done) {
   else if (done)
     done();
 }
+void LevelBoardHost::FlyWinStreakProps(const std::vector<Card*>& tiles, std::function<void()> done) {
+  if (!m_Controller || !m_Controller->m_WinStreakRewardUI) return done();
+  m_Controller->m_WinStreakRewardUI->FlyAnim(tiles, std::move(done));
+}
+
+void LevelBoardHost::QuitWinStreakBanner() {
+  if (m_Controller && m_Controller->m_WinStreakRewardUI) m_Controller->m_WinStreakRewardUI->PlayQuitAnim({});
+}
+
 void LevelBoardHost::PlayEnterAnim() {
   if (m_Controller && m_Controller->m_CameraAnim) m_Controller->m_CameraAnim->PlayEnterAnim();
 }

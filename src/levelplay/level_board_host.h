@@ -35,6 +35,8 @@ class LevelBoardHost : public BoardHost {
 
   void PlayDieAnim(std::function<void()> done) override;
   void PlayEnterAnim() override;
+  void FlyWinStreakProps(const std::vector<Card*>& tiles, std::function<void()> done) override;
+  void QuitWinStreakBanner() override;
   void ResetCardGroupScale(float seconds) override;
   void PlayCardContentShake(float delay) override;
   void ControlShuffleParticle() override;

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "framework/ui/kit/kit.h"
+#include "home/winstreak/win_streak_reward_ui.h"
 #include "levelplay/camera_anim.h"
 #include "levelplay/game_controller.h"
 #include "levelplay/game_prop_item.h"
@@ -138,6 +139,7 @@ void BuildLevelScene(Node& root) {
   Node& water = kit::Place(top, "WaterDropTarget", 0, -150, {10, 10});
   c.m_WaterDropTarget = Ref<Node>(water);
 
+  c.m_WinStreakRewardUI = Ref<WinStreakRewardUI>(WinStreakRewardUI::Build(ui));
   BuildStreamer(canvasNode, c);
   c.m_GameSuccessAnim = Ref<GameSuccessAnim>(GameSuccessAnim::Build(canvasNode));
   c.m_GuideManager = Ref<GuideManager>(GuideManager::Build(canvasNode));

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/model/level_creator.h"
 #include "board/view/game_state.h"
@@ -52,6 +53,10 @@ class BoardHost {
   // --- presentation the level owns (camera, particles) ---
   virtual void PlayDieAnim(std::function<void()> done) { done(); }
   virtual void PlayEnterAnim() {}
+  // The win-streak banner flies a booster onto each tile, then calls `done`;
+  // later it leaves.
+  virtual void FlyWinStreakProps(const std::vector<Card*>& tiles, std::function<void()> done) { done(); }
+  virtual void QuitWinStreakBanner() {}
   virtual void ResetCardGroupScale(float seconds) {}
   virtual void PlayCardContentShake(float delay) {}
   virtual void ControlShuffleParticle() {}

@@ -22,6 +22,7 @@ constexpr float kBombWaveDelay = 0.1f;
 constexpr int kBombTilePairs = 3;
 constexpr int kAddTimeSeconds = 10;
 constexpr float kScaleBack = 0.2f;
+constexpr float kBannerLeaveSeconds = 1.2f;  // the streak banner stays a moment after its flight
 }  // namespace
 
 void CardController::TriggerSingleClickProp(Card& card, bool isDelay) {
@@ -196,11 +197,28 @@ void CardController::AddCardRevive() {
 
 void CardController::ReplacePropCards() {
   if (!m_LevelData) return RecoverUIAndCardRaycast();
-  auto chosen = m_LevelData->ChangeLevelProp(Host().GetPropCardDic());
-  auto streak = m_LevelData->ChangeLevelProp(Host().WinPropsDict());
+  SpecialManager& registry = SpecialManager::Instance();
+  std::vector<Card*> chosen = registry.GetCardList(m_LevelData->ChangeLevelProp(Host().GetPropCardDic()));
+  std::vector<Card*> streak = registry.GetCardList(m_LevelData->ChangeLevelProp(Host().WinPropsDict()));
+  if (streak.empty()) {
+    ReplacePropCards(chosen);
+    RecoverUIAndCardRaycast();
+    return;
+  }
   chosen.insert(chosen.end(), streak.begin(), streak.end());
-  ReplacePropCards(SpecialManager::Instance().GetCardList(chosen));
-  RecoverUIAndCardRaycast();
+  std::vector<Ref<Card>> all(chosen.begin(), chosen.end());
+  // The streak's tiles turn once their boosters have landed on them.
+  Host().FlyWinStreakProps(streak, [self = Ref<CardController>(this), all] {
+    if (!self) return;
+    std::vector<Card*> live;
+    for (const Ref<Card>& card : all)
+      if (card) live.push_back(card.Get());
+    self->ReplacePropCards(live);
+    self->RecoverUIAndCardRaycast();
+    self->Invoke(kBannerLeaveSeconds, [self] {
+      if (self) self->Host().QuitWinStreakBanner();
+    });
+  });
 }
 
 void CardController::ReplacePropCards(const std::vector<Card*>& cards) {
