@@ -1,4 +1,5 @@
 #include "levelplay/game_controller.h"
+#include "home/waterdrop/water_drop_ani.h"
 
 #include "board/view/card_controller.h"
 #include "board/view/card_enter_anim.h"
@@ -248,7 +249,9 @@ void GameController::TriggerShowUI(const EventInfo& e) {
 
 void GameController::CollectWaterDrop(const EventInfo& e) {
   // A drop flies to its counter; reward pop-ups raise the event bare.
-  if (!e.Get<glm::vec3>()) return;
+  const glm::vec3* from = e.Get<glm::vec3>();
+  if (!from || !m_WaterDropTarget) return;
+  WaterDropAni::Build(*m_WaterDropTarget).CollectMove(*from, {});
 }
 
 void GameController::OnFrame(float dt) {

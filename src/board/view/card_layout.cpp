@@ -10,6 +10,7 @@
 #include "engine/scene/build_scope.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "home/waterdrop/water_drop_ui.h"
 
 namespace {
 constexpr glm::vec2 kDropAt{196.f - 108.5f, 138.f + 4.f};
@@ -118,6 +119,11 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
   Image& drop = Picture(face, "WaterDrop", "tiles/water_drop");
   drop.GetNode().localPosition = glm::vec3(kDropAt, 0.f);
   card.m_WaterDrop = Ref<Image>(drop);
+  auto& marker = drop.GetNode().Add<WaterDropUI>();
+  marker.m_Obj = marker.m_Rect = Ref<Node>(drop.GetNode());
+  marker.m_Image = Ref<Image>(drop);
+  marker.m_Rest = drop.GetNode().AnchoredPosition();
+  card.m_WaterDropUI = Ref<WaterDropUI>(marker);
   Image& light = Picture(face, "LightFx", "tiles/highlight");
   light.SetColor({0.75f, 0.55f, 1.f, 0.55f});
   card.LightFxObj = Ref<Node>(light.GetNode());

@@ -3,13 +3,13 @@
 #include "board/view/select_ui.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
+#include "home/waterdrop/water_drop_ui.h"
 
 namespace {
 constexpr float kShadeAlpha = 0.7f;
 constexpr float kShadeIn = 0.3f;
 constexpr float kShadeOut = 0.5f;
 constexpr float kHighlightShadeIn = 0.7f;
-constexpr float kDropPop = 0.25f;
 
 std::string FaceKey(int value, int icon) {
   if (value == kSeasonFace || value == kFlowerFace) return "tiles/face_" + std::to_string(value * 10 + icon);
@@ -29,7 +29,7 @@ void CommonCard::UpdateUI(bool isInit) {
 
 void CommonCard::InitHintUI() {
   if (m_SelectUI) m_SelectUI->InitUI();
-  if (m_WaterDrop) m_WaterDrop->GetNode().SetActive(false);
+  if (m_WaterDropUI) m_WaterDropUI->InitUI();
   RefreshHintState(false, false);
   RefreshAutoHintState(false);
   RefreshSelectState(false);
@@ -116,24 +116,18 @@ void CommonCard::RefreshSameState(bool isShow) {
 }
 
 void CommonCard::CreateWaterDrop() {
-  if (!m_CardData || !m_CardData->HasWaterDrop() || !m_WaterDrop) return;
-  Node& drop = m_WaterDrop->GetNode();
-  if (drop.ActiveSelf()) return;
-  drop.SetActive(true);
-  tween::Scale(drop, 1.f, kDropPop).From(0.f).Ease(Ease::OutBack);
+  if (!m_CardData || !m_CardData->HasWaterDrop() || !m_WaterDropUI) return;
+  if (m_WaterDropUI->GetNode().ActiveSelf()) return;
+  m_WaterDropUI->PlayShowAni();
 }
 
 void CommonCard::CollectWaterDrop() {
   onWaterDrop();
-  if (!m_WaterDrop) return;
-  Node& drop = m_WaterDrop->GetNode();
-  tween::Scale(drop, 0.f, kDropPop).Ease(Ease::InBack).OnComplete(*this, [this] {
-    if (m_WaterDrop) m_WaterDrop->GetNode().SetActive(false);
-  });
+  if (m_WaterDropUI) m_WaterDropUI->PlayFindAni();
 }
 
 void CommonCard::HideWaterDrop() {
-  if (m_CardData && m_CardData->HasWaterDrop() && m_WaterDrop) m_WaterDrop->GetNode().SetActive(false);
+  if (m_CardData && m_CardData->HasWaterDrop() && m_WaterDropUI) m_WaterDropUI->InitUI();
 }
 
 void CommonCard::PlayHighlightAni() {

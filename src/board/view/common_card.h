@@ -9,6 +9,7 @@
 #include "board/view/card.h"
 
 class SelectUI;
+class WaterDropUI;
 
 class CommonCard : public Card {
  public:
@@ -16,6 +17,7 @@ class CommonCard : public Card {
   Ref<Image> m_BGImage;
   Ref<Image> m_CoverImage;
   Ref<Image> m_WaterDrop;
+  Ref<WaterDropUI> m_WaterDropUI;
   Ref<Node> LightFxObj;
   Ref<SelectUI> m_SelectUI;
   bool m_IsHint = false;

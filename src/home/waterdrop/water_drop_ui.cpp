@@ -1,0 +1,114 @@
+#include "home/waterdrop/water_drop_ui.h"
+
+#include <glm/gtx/compatibility.hpp>
+
+#include "framework/core/event_manager.h"
+
+namespace {
+constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
+constexpr glm::vec4 kCyan{0.f, 1.f, 1.f, 1.f};
+constexpr glm::vec3 kPopWide{1.4f, 1.22f, 1.f};
+constexpr glm::vec3 kPopNarrow{0.92f, 1.f, 1.f};
+constexpr float kPopSeconds = 0.25f;
+constexpr float kSettleSeconds = 0.2f;
+constexpr float kWhiteSeconds = 0.35f;
+constexpr float kRestSeconds = 0.15f;
+constexpr float kBobSeconds = 4.f / 3.f;
+constexpr float kBobScale = 1.09f;
+constexpr float kBobRise = 13.68f;
+constexpr float kGlow = 0.083f;
+constexpr float kBurstScale = 1.15f;
+constexpr float kBurstSeconds = 0.25f;
+constexpr float kBurstPause = 1.2f;
+}  // namespace
+
+tween::Sequence WaterDropUI::Replace() {
+  // An ending sequence may start the next one (the appearance starts the
+  // bob), so end them until none is left.
+  while (m_Ani.IsActive()) {
+    tween::Sequence old = m_Ani;
+    m_Ani = {};
+    old.Stop(true);
+  }
+  m_Ani = tween::NewSequence();
+  return m_Ani;
+}
+
+void WaterDropUI::SetColorFactor(float factor) {
+  m_ColorFactor = factor;
+  // The glow tints the picture toward white-hot cyan by the factor.
+  if (m_Image) m_Image->SetColor(glm::lerp(kWhite, kCyan, factor));
+}
+
+tween::Tween WaterDropUI::DOColorFactor(float target, float seconds) {
+  return tween::Counter(*this, m_ColorFactor, target, seconds, [this](float v) { SetColorFactor(v); });
+}
+
+void WaterDropUI::Replay(Node* effect) {
+  if (!effect) return;
+  effect->SetActive(false);
+  effect->SetActive(true);
+}
+
+void WaterDropUI::InitUI(bool) {
+  // A bob left running would outlive the hidden marker.
+  m_Ani.Stop();
+  m_Ani = {};
+  Node& rect = m_Rect ? *m_Rect : GetNode();
+  rect.localScale = glm::vec3(0.f);
+  (m_Obj ? *m_Obj : GetNode()).SetActive(false);
+}
+
+void WaterDropUI::PlayShowAni() {
+  tween::Sequence seq = Replace();
+  Node& rect = m_Rect ? *m_Rect : GetNode();
+  (m_Obj ? *m_Obj : GetNode()).SetActive(true);
+  rect.localScale = glm::vec3(0.f, 0.f, 1.f);
+  if (m_Image) m_Image->SetColor(kWhite);
+  Replay(m_ShowParticle.TryGet());
+  seq.Append(tween::Scale(rect, kPopWide, kPopSeconds));
+  if (m_Image) seq.Join(tween::Color(*m_Image, kCyan, kPopSeconds));
+  seq.Append(tween::Scale(rect, kPopNarrow, kSettleSeconds));
+  if (m_Image) seq.Join(tween::Color(*m_Image, kWhite, kWhiteSeconds));
+  seq.Append(tween::Scale(rect, 1.f, kRestSeconds));
+  seq.OnComplete(*this, [this] {
+    m_Ani = {};
+    (m_Rect ? *m_Rect : GetNode()).localScale = glm::vec3(1.f);
+    PlayLoopAni();
+  });
+}
+
+void WaterDropUI::PlayLoopAni() {
+  tween::Sequence seq = Replace();
+  Node& rect = m_Rect ? *m_Rect : GetNode();
+  (m_Obj ? *m_Obj : GetNode()).SetActive(true);
+  rect.localScale = glm::vec3(1.f);
+  rect.SetAnchoredPosition(m_Rest);
+  SetColorFactor(0.f);
+  seq.Append(tween::Scale(rect, kBobScale, kBobSeconds));
+  seq.Join(tween::AnchorMoveY(rect, m_Rest.y + kBobRise, kBobSeconds));
+  seq.Join(DOColorFactor(kGlow, kBobSeconds));
+  seq.Loops(-1, tween::LoopType::Yoyo);
+  seq.OnComplete(*this, [this] { m_Ani = {}; });
+}
+
+void WaterDropUI::PlayHideAni() {
+  tween::Sequence seq = Replace();
+  Node& rect = m_Rect ? *m_Rect : GetNode();
+  (m_Obj ? *m_Obj : GetNode()).SetActive(true);
+  rect.localScale = glm::vec3(1.f);
+  Replay(m_HideParticle.TryGet());
+  seq.Append(tween::Scale(rect, kBurstScale, kBurstSeconds));
+  seq.Append(tween::Scale(rect, 0.f, kBurstSeconds));
+  seq.AppendInterval(kBurstPause);
+  seq.OnComplete(*this, [this] {
+    m_Ani = {};
+    (m_Rect ? *m_Rect : GetNode()).localScale = glm::vec3(0.f);
+    (m_Obj ? *m_Obj : GetNode()).SetActive(false);
+  });
+}
+
+void WaterDropUI::PlayFindAni() {
+  PlayHideAni();
+  EventManager::Instance().TriggerEvent("PlayGameBtnAni", GetNode().WorldPosition());
+}
