@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/pointer_input.h"
 #include "framework/ui/kit/kit.h"
 #include "framework/ui/ui_manager.h"
 #include "home/panel_get_reward.h"
@@ -10,7 +11,6 @@
 #include "home/tasks/task_manager.h"
 
 namespace {
-constexpr float kRewardIconSize = 70.f;
 constexpr float kTickSeconds = 0.3f;
 constexpr float kBarDelaySeconds = 1.f;
 constexpr float kPunchSeconds = 0.5f;
@@ -44,6 +44,7 @@ void TaskItem::Init(PanelTask& panel, const TaskConfigData& row) {
   if (!m_Wired) {
     m_Wired = true;
     FinishTaskBtn->AddListener([this] { OnFnishBtnClick(); });
+    UnderwayRewardBtn->AddListener([this] { OnRewardBtnClick(); });
   }
   taskPanel = Ref<PanelTask>(&panel);
   config = row;
@@ -58,19 +59,30 @@ void TaskItem::Init(PanelTask& panel, const TaskConfigData& row) {
   FinishTaskBtn->GetNode().SetActive(!underway && !claimed);
   RightIcon->SetActive(!underway && claimed);
   RightIcon->localScale = glm::vec3(1.f);
-  ShowRewards();
+  UnderwayRewardBtn->GetNode().SetActive(!claimed);
+  m_TaskRewardPreview->Init(row.RewardList);
 }
 
-void TaskItem::ShowRewards() {
-  for (const auto& child : RewardParent->Children()) {
-    child->SetActive(false);
-    child->Destroy();
+void TaskItem::OnRewardBtnClick() {
+  if (m_PressHid) {
+    m_PressHid = false;
+    return;
   }
-  for (const RewardData& reward : config.RewardList) {
-    Node& cell = kit::Place(*RewardParent, "Reward", 0, 0, {kRewardIconSize + 20, kRewardIconSize + 40});
-    kit::Icon(cell, PropIconKey(reward.TypeId, false), {.size = kRewardIconSize, .y = 16});
-    kit::Label(cell, fmt::format("x{0}", reward.Num), {.size = 30, .y = -34, .box = {120, 36}});
-  }
+  if (m_TaskRewardPreview->IsShow())
+    m_TaskRewardPreview->PlayHideAni();
+  else
+    m_TaskRewardPreview->PlayShowAni();
+}
+
+void TaskItem::OnFrame(float) {
+  bool down = input::IsDown();
+  bool pressed = down && !m_WasDown;
+  m_WasDown = down;
+  if (!pressed) return;
+  // Any new press closes an open bubble; a press on the reward button is
+  // told so that its click does not open it again.
+  m_PressHid = m_TaskRewardPreview->IsShow();
+  m_TaskRewardPreview->PlayHideAni();
 }
 
 void TaskItem::OnFnishBtnClick() {

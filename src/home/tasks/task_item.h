@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/button_touch_effect.h"
 #include "home/tasks/task_config_data.h"
+#include "home/tasks/task_reward_preview.h"
 
 class PanelTask;
 
@@ -21,18 +22,23 @@ class TaskItem : public Component {
   Ref<Node> ProgressObj;
   Ref<ButtonTouchEffect> FinishTaskBtn;
   Ref<Node> RightIcon;
-  Ref<Node> RewardParent;
+  // Opens the reward bubble, in every state but claimed.
+  Ref<ButtonTouchEffect> UnderwayRewardBtn;
+  Ref<TaskRewardPreview> m_TaskRewardPreview;
 
   static TaskItem& Build(Node& parent, int index);
   static std::string GetName(TaskType type);
   void Init(PanelTask& panel, const TaskConfigData& config);
   void OnFnishBtnClick();
   void ShowGetAni();
+  void OnRewardBtnClick();
+  void OnFrame(float dt) override;
 
  private:
-  void ShowRewards();
-
   Ref<PanelTask> taskPanel;
   TaskConfigData config;
   bool m_Wired = false;
+  bool m_WasDown = false;
+  // The press that hid the bubble must not reopen it from its button.
+  bool m_PressHid = false;
 };

@@ -13,13 +13,17 @@ constexpr float kMilestoneIcon = 110.f;
 TaskItem& TaskItem::Build(Node& parent, int index) {
   Node& card = kit::Card(parent, "Task" + std::to_string(index + 1), {.size = kTaskSize});
   auto& item = card.Add<TaskItem>();
-  item.NameTxt =
-      kit::Label(card, "", {.x = -120, .y = 45, .box = {580, 56}, .align = TextAnchor::MiddleLeft});
+  item.NameTxt = kit::Label(
+      card, "",
+      {.size = 40, .x = -160, .y = 45, .box = {500, 56}, .align = TextAnchor::MiddleLeft, .wrap = false});
   kit::BarParts bar = kit::Bar(card, "Progress", {.width = kBarWidth, .x = -200, .y = -40});
   item.ProgressFill = bar.fill;
   item.ProgressTxt = bar.text;
   item.ProgressObj = bar.fill->GetNode().Parent();
-  item.RewardParent = kit::Row(card, "Rewards", {.x = 160, .y = -30, .spacing = 10});
+  item.UnderwayRewardBtn =
+      kit::Button(card, "UnderwayRewardBtn",
+                  {.style = kit::Style::Blue, .icon = "icons/gift", .x = 165, .size = {120, 120}});
+  item.m_TaskRewardPreview = TaskRewardPreview::Build(card, {165.f, kTaskSize.y / 2.f + 90.f});
   item.FinishTaskBtn = kit::Button(card, "FinishTaskBtn",
                                    {.label = "Claim", .x = 330, .y = 0, .size = {190, 110}, .textSize = 44});
   Node& tick = kit::Place(card, "RightIcon", 350, 0, {kCheckSize, kCheckSize});
