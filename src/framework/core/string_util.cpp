@@ -52,7 +52,8 @@ std::string FiltrationString(const std::string& pattern, const std::string& valu
   return out;
 }
 
-std::string ReplaceString(const std::string& source, const std::string& pattern, const std::string& replacement) {
+std::string ReplaceString(const std::string& source, const std::string& pattern,
+                          const std::string& replacement) {
   return std::regex_replace(source, std::regex(pattern), replacement);
 }
 

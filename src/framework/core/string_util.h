@@ -14,7 +14,8 @@ bool QuickValidate(const std::string& pattern, const std::string& value);
 bool IsNumberID(const std::string& text);
 // Every match of the pattern, joined; "未知" for an empty pattern or value.
 std::string FiltrationString(const std::string& pattern, const std::string& value);
-std::string ReplaceString(const std::string& source, const std::string& pattern, const std::string& replacement);
+std::string ReplaceString(const std::string& source, const std::string& pattern,
+                          const std::string& replacement);
 // Masks every occurrence of the part at [start, start + length) characters,
 // one mask per character of the part.
 std::string GetRepleseStr(const std::string& text, int start, int length, const std::string& mask);

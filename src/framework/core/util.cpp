@@ -210,7 +210,8 @@ CaptureImage GetCaptureCameraTexture() {
   CaptureImage rgba = CropFrame(frame, size, {0, 0, size.x, size.y});
   CaptureImage rgb{size, 3, {}};
   rgb.pixels.reserve(rgba.pixels.size() / 4 * 3);
-  for (size_t i = 0; i < rgba.pixels.size(); i += 4) rgb.pixels.insert(rgb.pixels.end(), &rgba.pixels[i], &rgba.pixels[i + 3]);
+  for (size_t i = 0; i < rgba.pixels.size(); i += 4)
+    rgb.pixels.insert(rgb.pixels.end(), &rgba.pixels[i], &rgba.pixels[i + 3]);
   return rgb;
 }
 
