@@ -13,7 +13,8 @@ namespace Dorvane {
 class FirebaseRemoteConfig {
  public:
   // Asks the game for its defaults at once (OnDefaultRemoteConfigEvent).
-  static void Initialization(const std::string& defaultAdsConfig = {}, std::function<void()> initializeCallback = {});
+  static void Initialization(const std::string& defaultAdsConfig = {},
+                             std::function<void()> initializeCallback = {});
   static void FetchDataAsync();
 
   static int64_t GetLongValue(const std::string& key);
@@ -22,7 +23,9 @@ class FirebaseRemoteConfig {
   static double GetDoubleValue(const std::string& key, double defaultValue);
   // Shorter spellings that game code uses.
   static int64_t GetLong(const std::string& key, int64_t = 0) { return GetLongValue(key); }
-  static std::string GetString(const std::string& key, const std::string& = {}) { return GetStringValue(key); }
+  static std::string GetString(const std::string& key, const std::string& = {}) {
+    return GetStringValue(key);
+  }
 
   static int64_t RewardedAdCsConfig() { return GetLongValue("rewarded_ad_cs_config"); }
   static std::string UpgradeConfig() { return GetStringValue("app_upgrade_config"); }
