@@ -15,7 +15,8 @@ TEST_F(AnalyticsFacade, EventsBeforeReadinessWaitInTheCacheAndGoOutInOrderWithTh
     p.emplace_back("coin", 120);
   });
   Dorvane::AnalyticsManager::SendEvent("LoadStep", ServiceParams{{"loading_step_id", "1"}});
-  Dorvane::AnalyticsManager::SendEvent("Typed", ServiceParams{{"i", 3}, {"f", 0.5f}, {"b", true}, {"t", "x"}});
+  Dorvane::AnalyticsManager::SendEvent("Typed",
+                                       ServiceParams{{"i", 3}, {"f", 0.5f}, {"b", true}, {"t", "x"}});
   Dorvane::AnalyticsManager::SendEvent("Nothing", json::Value());
   EXPECT_TRUE(Prefs::Shared().Has(Dorvane::AnalyticsManager::CACHED_EVENT_KEY));
   int ready = 0;
@@ -25,7 +26,8 @@ TEST_F(AnalyticsFacade, EventsBeforeReadinessWaitInTheCacheAndGoOutInOrderWithTh
   EXPECT_FALSE(Prefs::Shared().Has(Dorvane::AnalyticsManager::CACHED_EVENT_KEY));
   std::vector<std::string> order;
   for (const json::Value& e : platform::Journal::Get().All())
-    if (*e.Find("port")->AsString() == "analytics" && e.Find("name")) order.push_back(*e.Find("name")->AsString());
+    if (*e.Find("port")->AsString() == "analytics" && e.Find("name"))
+      order.push_back(*e.Find("name")->AsString());
   EXPECT_EQ(order, (std::vector<std::string>{"LoadStep", "Typed", "Nothing"}));
   json::Object typed = Events("Typed")[0];
   ASSERT_EQ(typed.size(), 8u);
