@@ -8,6 +8,7 @@
 #include "framework/startup/event_listener_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/kit/kit.h"
+#include "home/home_scene.h"
 #include "levelplay/level_play_install.h"
 
 namespace {
@@ -30,6 +31,7 @@ void InstallPlaceholderScenes() {
 }
 
 void BuildEnterScene(Node& root) {
+  InstallHomeScene();
   aquarium::Install();
   InstallLevelPlay();
   InstallPlaceholderScenes();

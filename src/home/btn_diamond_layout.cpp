@@ -1,12 +1,15 @@
+#include "engine/scene/build_scope.h"
 #include "framework/ui/kit/kit.h"
 #include "home/btn_diamond.h"
 
 namespace {
-constexpr float kWidth = 380.f;
+constexpr float kWidth = 340.f;
 constexpr float kIconX = -kWidth / 2.f + 20.f;
 }  // namespace
 
 BtnDiamond& BtnDiamond::Build(Node& parent, float x, float y, bool withAdd) {
+  // Wakes once wired, wherever it is built.
+  BuildScope scope;
   auto parts = kit::Counter(parent, "BtnDiamond", "0", {.x = x, .y = y, .width = kWidth, .add = withAdd});
   Node& node = *parts.text->GetNode().Parent();
   auto& counter = node.Add<BtnDiamond>();

@@ -1,13 +1,16 @@
+#include "engine/scene/build_scope.h"
 #include "framework/ui/kit/kit.h"
 #include "home/btn_life.h"
 
 namespace {
-constexpr float kWidth = 380.f;
+constexpr float kWidth = 340.f;
 constexpr float kLivesTextSize = 56.f;
 constexpr float kInfinitySize = 70.f;
 }  // namespace
 
 BtnLife& BtnLife::Build(Node& parent, float x, float y) {
+  // Wakes once wired, wherever it is built.
+  BuildScope scope;
   auto parts =
       kit::Counter(parent, "BtnLife", "Full", {.icon = "icons/heart", .x = x, .y = y, .width = kWidth});
   Node& node = *parts.text->GetNode().Parent();

@@ -4,9 +4,9 @@
 #include "home/cell_coin_shop_item.h"
 
 namespace {
-constexpr glm::vec2 kGiftSize{940.f, 400.f};
-constexpr glm::vec2 kRemoveAdSize{450.f, 330.f};
-constexpr glm::vec2 kCoinSize{940.f, 170.f};
+constexpr glm::vec2 kGiftSize{900.f, 460.f};
+constexpr glm::vec2 kRemoveAdSize{440.f, 330.f};
+constexpr glm::vec2 kCoinSize{900.f, 170.f};
 constexpr glm::vec2 kPriceSize{270.f, 104.f};
 constexpr float kPriceTextSize = 46.f;
 constexpr int kGiftSlots = 7;
@@ -66,24 +66,24 @@ CellCoinShopItem& CellCoinShopItem::BuildGiftPack(Node& parent, float x, float y
   cell.m_GiftBGSprites = {"kit/list_item_gold", "kit/list_item_violet"};
   cell.m_GiftTitleBGSprites = {"kit/tab_active", "kit/tab"};
   Node& content = *cell.Content;
-  Node& title = kit::Place(content, "TitleBg", -200, 150, {480, 80});
+  Node& title = kit::Place(content, "TitleBg", -190, 185, {480, 80});
   cell.TitleBg = title.Add<Image>("kit/tab");
   cell.TitleBg->SetType(Image::Type::Sliced);
   cell.TitleBg->raycastTarget = false;
   cell.TitleNameTxt = kit::Label(title, "Bundle",
                                  {.size = 50, .color = kit::look::kWhite, .outline = true, .box = {460, 70}});
-  cell.Img = kit::Icon(content, "icons/shop_gift_pack_1", {.size = 190, .x = -350, .y = 10});
-  cell.ImgCornerMark = CornerMark(content, 320, 160);
-  Node& main = kit::Place(content, "RectMain", -60, 50, {360, 90});
+  cell.Img = kit::Icon(content, "icons/shop_gift_pack_1", {.size = 150, .x = -340, .y = 95});
+  cell.ImgCornerMark = CornerMark(content, 320, 195);
+  Node& main = kit::Place(content, "RectMain", -40, 100, {360, 90});
   Node& mainRow = kit::Row(main, "Main", {.spacing = 12});
   kit::Icon(mainRow, "icons/coin", {.size = 80});
   kit::Label(mainRow, "0", {.size = 60, .box = {220, 80}}).GetNode().SetName("Text");
   cell.RectMain = main;
-  Node& sub = kit::Inset(content, "RectSub", {.x = 60, .y = -70, .size = {800, 150}});
+  Node& sub = kit::Inset(content, "RectSub", {.x = 0, .y = -30, .size = {840, 150}});
   kit::Row(sub, "Slots", {.spacing = 0});
   for (int i = 0; i < kGiftSlots; ++i) GiftSlot(*sub.Child(0), i);
   cell.RectSub = sub;
-  cell.BtnPrice = PriceButton(content, "BtnPrice", 300, -160, kit::Style::Green, "", "$ 0");
+  cell.BtnPrice = PriceButton(content, "BtnPrice", 290, -178, kit::Style::Green, "", "$ 0");
   cell.TextPrice = cell.BtnPrice->GetNode().GetInChildren<Text>();
   return cell;
 }
@@ -111,18 +111,18 @@ CellCoinShopItem& CellCoinShopItem::BuildRemoveAd(Node& parent, float x, float y
 CellCoinShopItem& CellCoinShopItem::BuildCoin(Node& parent, float x, float y) {
   CellCoinShopItem& cell = Cell(parent, x, y, kCoinSize, kit::CardStyle::Plain);
   Node& content = *cell.Content;
-  cell.Img = kit::Icon(content, "icons/coin_pile", {.size = 120, .x = -370});
+  cell.Img = kit::Icon(content, "icons/coin_pile", {.size = 120, .x = -350});
   cell.ImgCornerMark = CornerMark(content, 40, 70);
-  Node& main = kit::Place(content, "RectMain", -90, 0, {420, 90});
+  Node& main = kit::Place(content, "RectMain", -50, 0, {420, 90});
   kit::Label(main, "x0 Coins", {.size = 56, .box = {420, 80}, .align = TextAnchor::MiddleLeft})
       .GetNode()
       .SetName("Text");
   cell.RectMain = main;
-  cell.BtnPrice = PriceButton(content, "BtnPrice", 300, 0, kit::Style::Green, "", "$ 0");
+  cell.BtnPrice = PriceButton(content, "BtnPrice", 280, 0, kit::Style::Green, "", "$ 0");
   cell.TextPrice = cell.BtnPrice->GetNode().GetInChildren<Text>();
   // The shop wires only buttons named "Btn" or "BtnPrice": the video button
   // is a "Btn".
-  cell.BtnAd = PriceButton(content, "Btn", 300, 0, kit::Style::Blue, "icons/video", "Free(3)");
+  cell.BtnAd = PriceButton(content, "Btn", 280, 0, kit::Style::Blue, "icons/video", "Free(3)");
   cell.TextAd = cell.BtnAd->GetNode().GetInChildren<Text>();
   cell.BtnAd->GetNode().SetActive(false);
   return cell;

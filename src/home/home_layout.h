@@ -3,6 +3,6 @@
 // the top centre; dialogs that bring their own counter put it in the same
 // place, so coins land where the player expects them.
 inline constexpr float kTopBarY = -100.f;
-inline constexpr float kLifeCounterX = -300.f;
+inline constexpr float kLifeCounterX = -330.f;
 inline constexpr float kCoinCounterX = 130.f;
 inline constexpr float kSettingsX = 445.f;

@@ -1,3 +1,4 @@
+#include "engine/scene/build_scope.h"
 #include "framework/ui/kit/kit.h"
 #include "home/reward_item.h"
 
@@ -9,6 +10,8 @@ constexpr glm::vec4 kGlowColor{1.f, 0.93f, 0.55f, 0.45f};
 }  // namespace
 
 RewardItem& RewardItem::Build(Node& parent, std::string_view name) {
+  // Wakes once wired, wherever it is built.
+  BuildScope scope;
   Node& node = kit::Place(parent, name, 0, 0, {kSize, kSize});
   auto& item = node.Add<RewardItem>();
   Node& glow = kit::Place(node, "Fx", 0, 0, {kGlowSize, kGlowSize});

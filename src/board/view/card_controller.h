@@ -109,6 +109,12 @@ class CardController : public Component {
   void NewDoMatchPair(Card& first, Card& second, std::function<void()> complete,
                       std::function<void()> startUp);
   void DoMatchPair(Card& card, float shrink, std::function<void()> complete, std::function<void()> startUp);
+  void DoMatchPair(Card& first, Card& second, std::function<void()> complete, std::function<void()> startUp) {
+    NewDoMatchPair(first, second, std::move(complete), std::move(startUp));
+  }
+  void DoMatchPair(Card& first, Card& second, float shrink, std::function<void()> complete,
+                   std::function<void()> startUp);
+  glm::vec3 LiftTarget(Card& card, int height) const;
   void MatchPairStartUp(bool isGameOver, bool isComplete, bool isFailure, bool isNoTarget);
   void MatchPairComplete(bool gameOver, bool isComplete);
   void Vibrate();
@@ -158,6 +164,7 @@ class CardController : public Component {
   void CollectElevator(Elevator* view);
   void RefreshCover(Card& card);
   void RefreshCover(const ElevatorData& record);
+  void CreateWaterDrop(const std::vector<CardData*>& records);
 
   // Board-wide animations (card_controller_board.cpp).
   void DoUndulationAnim(float delayTime);

@@ -136,11 +136,7 @@ void CardController::DoMatchPair(Card& card, float shrink, std::function<void()>
                                  std::function<void()> startUp) {
   Node& node = card.GetNode();
   node.SetAsLastSibling();
-  glm::vec3 target = node.localPosition;
-  if (card.m_CardData && node.Parent() && m_CardGroup) {
-    glm::vec3 lift = CardConstant::GetCardPos(card.m_CardData->GetTopActiveCardOfThis(2));
-    target = node.Parent()->WorldToLocal(m_CardGroup->GetNode().LocalToWorld(lift));
-  }
+  glm::vec3 target = LiftTarget(card, 2);
   Ref<Card> ref(card);
   auto seq = tween::NewSequence();
   seq.AppendCallback(*this,
@@ -158,6 +154,56 @@ void CardController::DoMatchPair(Card& card, float shrink, std::function<void()>
       .Append(tween::Scale(node, 0.f, shrink))
       .AppendCallback(*this, [ref, complete] {
         SpecialManager::Instance().CollectCard(ref.TryGet());
+        if (complete) complete();
+        EventManager::Instance().TriggerEvent("MATCH_PAIR");
+      });
+}
+
+// The local position, in the card's own parent, of its column `height`
+// layers above its highest live coverer.
+glm::vec3 CardController::LiftTarget(Card& card, int height) const {
+  Node& node = card.GetNode();
+  if (!card.m_CardData || !node.Parent() || !m_CardGroup) return node.localPosition;
+  glm::vec3 lift = CardConstant::GetCardPos(card.m_CardData->GetTopActiveCardOfThis(height));
+  return node.Parent()->WorldToLocal(m_CardGroup->GetNode().LocalToWorld(lift));
+}
+
+// A pair that rises in place, bursts and shrinks away.
+void CardController::DoMatchPair(Card& first, Card& second, float shrink, std::function<void()> complete,
+                                 std::function<void()> startUp) {
+  bool hasMoveTarget = first.m_CardData && first.m_CardData->GetSpecialType() == SpecialType::MoveTarget;
+  bool firstLeft = first.GetNode().localPosition.x <= second.GetNode().localPosition.x;
+  Card& L = firstLeft ? first : second;
+  Card& R = firstLeft ? second : first;
+  R.GetNode().SetAsLastSibling();
+  Ref<Card> lRef(L), rRef(R), fRef(first), sRef(second);
+  auto seq = tween::NewSequence();
+  seq.AppendCallback(*this,
+                     [this, lRef, rRef] {
+                       for (const Ref<Card>& r : {lRef, rRef})
+                         if (r) tween::Kill(r->GetNode());
+                       Host().PlaySound("single_card_bubble_crush");
+                     })
+      .Append(tween::LocalMove(L.GetNode(), LiftTarget(L, 2), kRiseTime).Ease(Ease::InOutSine))
+      .Join(tween::LocalMove(R.GetNode(), LiftTarget(R, 2), kRiseTime).Ease(Ease::InOutSine))
+      .Join(tween::Scale(L.GetNode(), 1.2f, kRiseTime))
+      .Join(tween::Scale(R.GetNode(), 1.2f, kRiseTime))
+      .AppendCallback(*this,
+                      [this, lRef, rRef, hasMoveTarget, startUp] {
+                        for (const Ref<Card>& r : {lRef, rRef})
+                          if (Card* c = r.TryGet()) ShowBubble(*c);
+                        if (hasMoveTarget && lRef && rRef && m_LevelData) {
+                          glm::vec3 a = lRef->GetNode().WorldPosition(), b = rRef->GetNode().WorldPosition();
+                          m_LevelData->FindMoveTargetPair({{a.x, a.y, a.z}, {b.x, b.y, b.z}});
+                        }
+                        if (startUp) startUp();
+                        Invoke(0.1f, [this] { Vibrate(); });
+                      })
+      .Append(tween::Scale(L.GetNode(), 0.f, shrink))
+      .Join(tween::Scale(R.GetNode(), 0.f, shrink))
+      .AppendCallback(*this, [fRef, sRef, complete] {
+        SpecialManager::Instance().CollectCard(fRef.TryGet());
+        SpecialManager::Instance().CollectCard(sRef.TryGet());
         if (complete) complete();
         EventManager::Instance().TriggerEvent("MATCH_PAIR");
       });
@@ -200,7 +246,8 @@ void CardController::MatchPairComplete(bool gameOver, bool isComplete) {
     else if (m_BombsRunning > 0)
       h.SetState(GameState::Lock);
   }
-  if (isComplete) {
+  // The win is reported once, whichever path saw it first.
+  if (isComplete && h.GetGameState() != GameState::GameOver) {
     h.SetComplete();
     if (!hasFlyTarget) {
       h.SaveRemains(m_LevelData->GetRemainCount());

@@ -13,6 +13,7 @@
 #include "board/view/prop_card.h"
 #include "board/view/special_manager.h"
 #include "framework/core/event_manager.h"
+#include "framework/data/prop_type.h"
 
 namespace {
 constexpr float kBombShrink = 0.2f;
@@ -21,7 +22,6 @@ constexpr float kBombWaveDelay = 0.1f;
 constexpr int kBombTilePairs = 3;
 constexpr int kAddTimeSeconds = 10;
 constexpr float kScaleBack = 0.2f;
-constexpr int kPropBomb = 101;
 }  // namespace
 
 void CardController::TriggerSingleClickProp(Card& card, bool isDelay) {
@@ -143,7 +143,7 @@ void CardController::PlayBombPair(std::vector<DepartedPair> pairs, std::vector<R
     bool isLast = i + 1 == n;
     Invoke(i * kBombInterval, [this, shared, i, elevators, isLast] {
       PlayOneBombPair((*shared)[i], elevators, isLast);
-      if (isLast) EventManager::Instance().TriggerEvent("ResetPopClick", kPropBomb);
+      if (isLast) EventManager::Instance().TriggerEvent("ResetPopClick", PropType::Bomb);
     });
   }
 }

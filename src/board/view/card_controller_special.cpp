@@ -185,3 +185,7 @@ void CardController::RefreshCover(const ElevatorData& record) {
   for (Card* covered : SpecialManager::Instance().GetCardList(record.GetCoveredPosList()))
     covered->UpdateCoverUI(false);
 }
+
+void CardController::CreateWaterDrop(const std::vector<CardData*>& records) {
+  for (Card* card : SpecialManager::Instance().GetCardList(records)) card->CreateWaterDrop();
+}

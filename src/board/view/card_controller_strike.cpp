@@ -141,11 +141,7 @@ void CardController::DoLightningSinglePropCard(Card& card) {
 void CardController::PlayLightningAnim(Card& card, float delay, float duration, bool playSound,
                                        std::function<void()> done) {
   Node& node = card.GetNode();
-  glm::vec3 target = node.localPosition;
-  if (card.m_CardData && node.Parent() && m_CardGroup) {
-    glm::vec3 lift = CardConstant::GetCardPos(card.m_CardData->GetTopActiveCardOfThis(1));
-    target = node.Parent()->WorldToLocal(m_CardGroup->GetNode().LocalToWorld(lift));
-  }
+  glm::vec3 target = LiftTarget(card, 1);
   Host().ShowLightningParticle(GetNode(), node.WorldPosition());
   tween::LocalMove(node, target, kLift).Ease(Ease::OutQuint);
   auto seq = tween::NewSequence();

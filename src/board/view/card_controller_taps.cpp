@@ -7,6 +7,7 @@
 #include "board/view/prop_card.h"
 #include "board/view/special_manager.h"
 #include "framework/core/event_manager.h"
+#include "framework/data/prop_type.h"
 
 namespace {
 constexpr int kSelectedLayer = 20;
@@ -166,12 +167,14 @@ void CardController::ClickCoveredCard(const EventInfo& e) {
 
 void CardController::SetClickCoverCardNum(bool isAdd) {
   if (!isAdd) {
-    if (clickCoverCardNum >= kFlashlightNudgeAt) EventManager::Instance().TriggerEvent("PropStopShake", 104);
+    if (clickCoverCardNum >= kFlashlightNudgeAt)
+      EventManager::Instance().TriggerEvent("PropStopShake", PropType::HighLight);
     clickCoverCardNum = 0;
     return;
   }
   if (Host().IsOpenHighLight()) return;
-  if (++clickCoverCardNum == kFlashlightNudgeAt) EventManager::Instance().TriggerEvent("PropPlayShake", 104);
+  if (++clickCoverCardNum == kFlashlightNudgeAt)
+    EventManager::Instance().TriggerEvent("PropPlayShake", PropType::HighLight);
 }
 
 void CardController::ShowOrHideLightFx(bool show) {

@@ -7,6 +7,8 @@
 #include "board/view/special_manager.h"
 #include "engine/scene/scene.h"
 #include "framework/core/event_manager.h"
+#include "framework/data/prop_type.h"
+#include "framework/data/status_manager.h"
 
 void HintController::OnCreate() {
   auto& bus = EventManager::Instance();
@@ -82,7 +84,7 @@ void HintController::CheckHintRemain() {
     UseHint(false);
     return;
   }
-  resetPopClick();
+  EventManager::Instance().TriggerEvent("ResetPopClick", PropType::Hint);
   TryStartAutoHintWait();
 }
 
@@ -112,7 +114,7 @@ void HintController::SetIsPause(bool pause) {
 }
 
 void HintController::TryStartAutoHintWait() {
-  if (!autoHintOn() || m_IsPause || m_HintState != HintState::None || m_IsForkHint ||
+  if (!StatusManager::AutoHint() || m_IsPause || m_HintState != HintState::None || m_IsForkHint ||
       m_AutoHintWait.Running())
     return;
   m_AutoHintWait = StartRoutine(AutoHintWait());
@@ -134,8 +136,8 @@ Routine HintController::AutoHintWait() {
 }
 
 void HintController::CheckSameCard(CardData* cardData, bool isSelect) {
-  if (!cardData || !m_LevelData || playMethodTest()) return;
-  if (isSelect && !autoForkOn()) return;
+  if (!cardData || !m_LevelData || StatusManager::PlayMethodTest()) return;
+  if (isSelect && !StatusManager::AutoFork()) return;
   if (!SpecialTypeManager::IsPairCard(cardData->GetSpecialType())) return;
   auto partners = m_LevelData->GetSameList(*cardData);
   if (partners.size() < 2) return;
@@ -147,7 +149,7 @@ void HintController::CheckSameCard(CardData* cardData, bool isSelect) {
 }
 
 void HintController::AutoHintStateChange() {
-  if (autoHintOn()) return;
+  if (StatusManager::AutoHint()) return;
   if (m_HintState == HintState::AutoHint)
     ResetData(false);
   else
@@ -155,5 +157,5 @@ void HintController::AutoHintStateChange() {
 }
 
 void HintController::AutoForkStateChange() {
-  if (m_CardData) CheckSameCard(m_CardData, autoForkOn());
+  if (m_CardData) CheckSameCard(m_CardData, StatusManager::AutoFork());
 }

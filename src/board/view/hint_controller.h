@@ -18,12 +18,6 @@ class HintController : public Component {
   enum class HintState { None = 0, Hint = 1, AutoHint = 2 };
   static constexpr float kAutoHintSeconds = 12.f;
 
-  // Options and the "hint button free again" report; the level installs them.
-  std::function<bool()> autoHintOn = [] { return true; };
-  std::function<bool()> autoForkOn = [] { return true; };
-  std::function<bool()> playMethodTest = [] { return false; };
-  std::function<void()> resetPopClick = [] {};
-
   void LoadLevel(LevelData* levelData);
   void ResetData(bool pairMulti);
   void SetSelectCard(CardData* cardData);

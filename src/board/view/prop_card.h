@@ -2,6 +2,8 @@
 // The fixed-face tiles: the six prop tiles (bomb, hint, gold fish, lightning,
 // add-time, swap), the goal tile and the turn-over tile with its leaf. Their
 // face and background are drawn by their template; the registry pools them.
+#include <utility>
+
 #include "board/view/common_card.h"
 
 class PropCard : public CommonCard {
@@ -43,6 +45,7 @@ class SwapCard : public PropCard {
   void RefreshSelectState(bool isSelect) override;
   void ActiveVortex();
   void CloseVortex();
+  void SwitchCardState(Card& finalCard, Card& card) { std::swap(finalCard.m_CardState, card.m_CardState); }
 
  private:
   tween::Tween m_Spin;

@@ -73,6 +73,8 @@ class SpecialManager : public Component {
   void GuideStart();
   void GuideEnd();
   Card* GuideSetCard(Vector3Int pos, bool isDisable);
+  void GuideSeasonFlowerStart(const std::vector<Vector3Int>& guidePosList, std::vector<Card*>& seasonList,
+                              std::vector<Card*>& flowerList);
 
   // Animation plans.
   void GetAniList(std::map<Column, std::vector<Card*>>& cardMap, std::vector<Column>& ring1,

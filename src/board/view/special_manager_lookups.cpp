@@ -106,6 +106,24 @@ Card* SpecialManager::GuideSetCard(Vector3Int pos, bool isDisable) {
   return card;
 }
 
+void SpecialManager::GuideSeasonFlowerStart(const std::vector<Vector3Int>& guidePosList,
+                                            std::vector<Card*>& seasonList, std::vector<Card*>& flowerList) {
+  for (Card* card : GetCardList()) {
+    if (!card->m_CardData) continue;
+    bool listed =
+        std::find(guidePosList.begin(), guidePosList.end(), card->m_CardData->Pos()) != guidePosList.end();
+    if (!listed) {
+      card->SetCardState(CardState::Inactive);
+    } else if (card->m_CardData->IsSeason()) {
+      seasonList.push_back(card);
+      card->SetCardState(CardState::Active);
+    } else if (card->m_CardData->IsFlower()) {
+      flowerList.push_back(card);
+      card->SetCardState(CardState::Inactive);
+    }
+  }
+}
+
 void SpecialManager::GetAniList(std::map<Column, std::vector<Card*>>& cardMap, std::vector<Column>& ring1,
                                 std::vector<Column>& ring2, std::vector<Column>& ring3) const {
   cardMap.clear(), ring1.clear(), ring2.clear(), ring3.clear();

@@ -96,6 +96,8 @@ void FirebaseRemoteConfig::FetchDataAsync() {
   });
 }
 
+bool FirebaseRemoteConfig::HasValue(const std::string& key) { return !Current(key).IsNull(); }
+
 int64_t FirebaseRemoteConfig::GetLongValue(const std::string& key) {
   json::Value v = Current(key);
   if (std::optional<int64_t> i = v.AsInt()) return *i;

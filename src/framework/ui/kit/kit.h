@@ -154,4 +154,18 @@ Node& Card(Node& parent, std::string_view name, CardOptions o = {});
 // Gives a card made by Card another look, as a list row changes state.
 void SetCardStyle(Node& card, CardStyle style);
 
+struct EntryOptions {
+  std::string_view icon;   // a home entry picture, ring or button included
+  std::string_view label;  // on the ribbon below; empty: no ribbon
+  float x = 0, y = 0;
+  float size = 200.f;
+};
+struct EntryParts {
+  Ref<ButtonTouchEffect> button;
+  Ref<Text> label;
+};
+// A home-screen entry: its picture as a button with the touch pulse, and its
+// name on a small ribbon below.
+EntryParts Entry(Node& parent, std::string_view name, EntryOptions o);
+
 }  // namespace kit
