@@ -1,9 +1,12 @@
 #include "app/standins/service_wiring.h"
 
+#include "app/standins/kit_standin_presenter.h"
+
 #include "framework/core/analytics_hook.h"
 #include "framework/data/data_manager.h"
 #include "framework/media/audio_manager.h"
 #include "platform/journal.h"
+#include "platform/standin_presenter.h"
 #include "platform/standins.h"
 #include "platform/standins/store_standin.h"
 #include "services/analytics/analytics_manager.h"
@@ -31,6 +34,7 @@ void WireServices(const std::filesystem::path& dataDir) {
 }
 
 void WireAudioJournal() {
+  platform::SetPresenter(std::make_unique<KitStandInPresenter>());
   AudioManager::Instance().Device().SetListener(platform::Journal::Get().AudioListener());
 }
 
