@@ -16,6 +16,7 @@ class DriverClient {
     std::string now = "2025-01-06T12:00:00Z";
     std::string size = "540x960";
     std::string overlay;
+    bool tools = false;  // drive the level tools' window instead of the game
   };
 
   explicit DriverClient(Options options);

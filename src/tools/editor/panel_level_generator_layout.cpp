@@ -59,6 +59,11 @@ void PanelLevelGenerator::Build(Node& root) {
   TextFile = ui::Label(left, "title", 0, 465.f, {440.f, 34.f}, 22.f);
   TextCount = ui::Label(left, "0", -100.f, 420.f, {200.f, 40.f}, 34.f, ui::kGreen);
   CommonCardNumText = ui::Label(left, "0", 100.f, 420.f, {200.f, 40.f}, 28.f);
+  for (auto [text, name] : {std::pair{LevelTxt, "LevelTxt"},
+                            {TextFile, "TextFile"},
+                            {TextCount, "TextCount"},
+                            {CommonCardNumText, "CommonCardNumText"}})
+    text->GetNode().SetName(name);
   for (int i = 0; i < _maxGroup; ++i) {
     float x = -150.f + 150.f * static_cast<float>(i % 3), y = i < 3 ? 360.f : 305.f;
     BtnLevel[static_cast<size_t>(i)] = ui::Btn(left, fmt::format("BtnLevel{}", kLayerNames[i]),
@@ -120,12 +125,15 @@ void PanelLevelGenerator::Build(Node& root) {
   for (size_t i = 0; i < std::size(modes); ++i) {
     float y = 500.f - kToggleStep * static_cast<float>(i);
     *modes[i].toggle = ui::Check(right, modes[i].name, modes[i].label, -190.f, y);
-    if (modes[i].count) *modes[i].count = CountText(right, 150.f, y);
+    if (!modes[i].count) continue;
+    *modes[i].count = CountText(right, 150.f, y);
+    std::string name = modes[i].name;
+    (*modes[i].count)->GetNode().SetName(name.replace(name.find("Toggle"), 6, "Num"));
   }
-  NormalSetTypeDropDown = ui::ChoiceBox(right, "NormalSetTypeDropDown", 100.f, 500.f - kToggleStep * 13.f);
-  AddTargetBtn = ui::Btn(right, "AddTargetBtn", "添加目标", 0, -60.f, {200.f, 52.f});
+  NormalSetTypeDropDown = ui::ChoiceBox(right, "NormalSetTypeDropDown", 100.f, 500.f - kToggleStep * 14.f);
+  AddTargetBtn = ui::Btn(right, "AddTargetBtn", "添加目标", 0, -80.f, {200.f, 52.f});
   Node& targets = right.AddChild("TargetParent");
-  targets.SetAnchoredPosition({0, -130.f});
+  targets.SetAnchoredPosition({0, -150.f});
   TargetParent = targets;
 
   Node& toast = ui::Panel(tool, "ImageToast", 0, 0, {760.f, 640.f}, {0.1f, 0.12f, 0.15f, 0.98f});
