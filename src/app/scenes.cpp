@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "aquarium/aquarium_home.h"
 #include "engine/ui/canvas.h"
 #include "framework/startup/enter_manager.h"
 #include "framework/startup/event_listener_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/kit/kit.h"
+#include "home/home_scene.h"
+#include "home/live_install.h"
+#include "levelplay/level_play_install.h"
 
 namespace {
 void Placeholder(Node& root, GameScene scene, std::string_view picture) {
@@ -28,6 +32,10 @@ void InstallPlaceholderScenes() {
 }
 
 void BuildEnterScene(Node& root) {
+  InstallHomeScene();
+  aquarium::Install();
+  InstallLevelPlay();
+  InstallLiveFeatures();
   InstallPlaceholderScenes();
   Node& canvasNode = root.AddChild("Canvas");
   canvasNode.Add<Canvas>();

@@ -85,6 +85,8 @@ void main() {
   vec3 n = normalize(v_Normal);
   float light = 0.65 + 0.35 * max(dot(n, u_LightDir), 0.0);
   vec4 c = texture(u_Tex, v_Uv) * vec4(u_Tint.rgb * u_Tint.a, u_Tint.a);
+  // Clear texels leave no depth, so a cut-out drawing hides nothing behind it.
+  if (c.a < 0.06) discard;
   o_Color = vec4(c.rgb * light, c.a);
 })";
 

@@ -2,7 +2,6 @@
 // showed the fault and checks the sound behaviour.
 #include <gtest/gtest.h>
 
-
 #include "board/model/layouts.h"
 #include "board/model/level_data.h"
 #include "board/model/replay_checker.h"
@@ -12,7 +11,6 @@
 namespace {
 
 using layouts::P;
-
 
 std::shared_ptr<const GameLevel> Shared(GameLevel level) {
   return std::make_shared<const GameLevel>(std::move(level));

@@ -143,4 +143,29 @@ Node& Backdrop(Node& root, BackdropOptions o);
 // A child at (x, y) from the parent's centre with this size.
 Node& Place(Node& parent, std::string_view name, float x, float y, glm::vec2 size);
 
+enum class CardStyle { Plain, Blue, Gold, Violet, Done };
+struct CardOptions {
+  CardStyle style = CardStyle::Plain;
+  float x = 0, y = 0;
+  glm::vec2 size{900.f, 160.f};
+};
+// A row of a list or a shop cell: the list item's face in one of its looks.
+Node& Card(Node& parent, std::string_view name, CardOptions o = {});
+// Gives a card made by Card another look, as a list row changes state.
+void SetCardStyle(Node& card, CardStyle style);
+
+struct EntryOptions {
+  std::string_view icon;   // a home entry picture, ring or button included
+  std::string_view label;  // on the ribbon below; empty: no ribbon
+  float x = 0, y = 0;
+  float size = 200.f;
+};
+struct EntryParts {
+  Ref<ButtonTouchEffect> button;
+  Ref<Text> label;
+};
+// A home-screen entry: its picture as a button with the touch pulse, and its
+// name on a small ribbon below.
+EntryParts Entry(Node& parent, std::string_view name, EntryOptions o);
+
 }  // namespace kit

@@ -1,0 +1,73 @@
+#include "aquarium/aquarium_home.h"
+
+#include "aquarium/aquarium_hooks.h"
+#include "aquarium/core/aquarium_manager.h"
+#include "aquarium/core/fish_feed_manager.h"
+#include "aquarium/core/fish_reward_manager.h"
+#include "aquarium/core/fish_track_ui.h"
+#include "aquarium/effects/camera_water_wave.h"
+#include "aquarium/tank/fish_model.h"
+#include "aquarium/tank/fish_swim_manager.h"
+#include "aquarium/tank/main_bg.h"
+#include "aquarium/tank/tank_view.h"
+#include "aquarium/turtle/turtle_data_manager.h"
+#include "aquarium/turtle/turtle_entity.h"
+#include "engine/scene/build_scope.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "framework/startup/enter_manager.h"
+#include "framework/startup/main_scene_manager.h"
+
+namespace {
+constexpr glm::vec4 kLevelDim{0.55f, 0.6f, 0.7f, 1.f};
+}
+
+namespace aquarium {
+
+Node& BuildTank(Node& root) {
+  BuildScope scope;
+  Node& tank = root.AddChild("Tank");
+  TankView& view = tank.Add<TankView>();
+  MainBg& bg = tank.Add<MainBg>();
+  CameraWaterWave& wave = tank.Add<CameraWaterWave>();
+  view.m_Bg = Ref<MainBg>(&bg);
+  view.m_Wave = Ref<CameraWaterWave>(&wave);
+  FishSwimManager& swim = tank.Add<FishSwimManager>();
+  Node& fish = tank.AddChild("Fish");
+  swim.m_FishParent = Ref<Node>(&fish);
+  Node& turtle = tank.AddChild("Turtle");
+  turtle.Add<FishModel>().Build("sea_turtle");
+  swim.m_TurtleEntity = Ref<TurtleEntity>(&turtle.Add<TurtleEntity>());
+  swim.m_TurtleObj = Ref<Node>(&turtle);
+  // The fish overlay lies between the tank and the home screen's UI.
+  Node& overlay = root.AddChild("FishTrackCanvas");
+  overlay.Add<Canvas>();
+  FishTrackUI::Build(overlay);
+  return tank;
+}
+
+Node& BuildLevelBg(Node& root) {
+  BuildScope scope;
+  Node& canvasNode = root.AddChild("MainBg");
+  canvasNode.Add<Canvas>();
+  Node& picture = canvasNode.AddChild("Bg");
+  picture.Stretch();
+  Image& image = picture.Add<Image>();
+  image.SetPreserveAspect(true);
+  image.SetColor(kLevelDim);
+  picture.Add<MainBg>().m_BgImage = Ref<Image>(&image);
+  return canvasNode;
+}
+
+void Install() {
+  EnterManager::SetManagerInit("FishRewardManager", [] {
+    AquariumManager::Instance();
+    FishRewardManager::Instance();
+  });
+  EnterManager::SetManagerInit("FishFeedManager", [] { FishFeedManager::Instance(); });
+  EnterManager::SetManagerInit("TurtleDataManager", [] { TurtleDataManager::Instance(); });
+  InstallHomeHooks();
+}
+
+}  // namespace aquarium

@@ -1,0 +1,33 @@
+#pragma once
+// A full-screen wave that sways the tank camera's picture. Switches itself
+// off on devices with less than 1024 MB of video memory, and copies the
+// picture unchanged when its shader can't be made.
+#include "engine/gfx/renderer.h"
+#include "engine/scene/component.h"
+
+class CameraWaterWave : public Component {
+ public:
+  static constexpr int kMinVideoMemoryMb = 1024;
+  static constexpr float kTimeWrap = 100.f;
+  static constexpr const char* kShaderName = "Custom/WaterWave";
+  // What the device reports; the desktop stand-in has plenty.
+  static inline int videoMemoryMb = 2048;
+
+  float TimeX = 1.f;
+  float Speed = 0.2f;
+  float Speed_X = 0.2f;
+  float Speed_Y = 0.3f;
+  float Intensity = 2.4f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // Adds the time and gives the pass's inputs (speed, x, y, intensity).
+  void Step(float dt);
+  // Draws `source` onto `target` through the wave, or copies it.
+  void Render(gfx::FrameContext& frame, gfx::TextureId source, gfx::TargetId target, float dt);
+  gfx::PassShaderId material();
+
+ private:
+  gfx::PassShaderId m_Material = 0;
+  bool m_HasShader = false;
+};

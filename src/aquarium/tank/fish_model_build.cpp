@@ -1,0 +1,172 @@
+// Builds the meshes of a kind once and shares them between its models.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "aquarium/tank/fish_model.h"
+#include "engine/gfx/texture_store.h"
+
+namespace {
+constexpr float kBodyLength = 3.8f;      // world units from tail tip to nose at scale 1
+constexpr float kBodyThickness = 0.17f;  // of the drawing's height, each flank
+constexpr float kFinLift = 0.012f;       // a flank fin stands this far off the body
+constexpr int kGridX = 28, kGridY = 20, kFinGrid = 10;
+constexpr float kBlurShare = 0.09f;  // blur radius for the rounding, of the height
+
+struct Kind {
+  const char* asset;
+  const char* drawing;
+  float beat;       // tail beats a second
+  float tailSwing;  // radians
+  float bodySwing;
+  float finSwing;
+};
+const Kind kKinds[] = {
+    {"Fish_Black_Beauty", "black_beauty", 0.9f, 0.35f, 0.10f, 0.45f},
+    {"Fish_Special_Magic_Samurai", "samurai", 1.2f, 0.40f, 0.12f, 0.30f},
+    {"Fish_Naso_Lituratus", "naso_tang", 1.4f, 0.45f, 0.14f, 0.30f},
+    {"Fish_Special_Cowboy", "cowboy", 1.1f, 0.40f, 0.12f, 0.35f},
+    {"Fish_Ice_Cream", "ice_cream", 0.8f, 0.50f, 0.06f, 0.40f},
+    {"Fish_Flower_Fish", "flower_fish", 1.6f, 0.45f, 0.10f, 0.50f},
+    {"Fish_Sea_Turtle", "sea_turtle", 0.5f, 0.45f, 0.0f, 0.55f},
+};
+
+const Kind* FindKind(std::string_view key) {
+  for (const Kind& k : kKinds)
+    if (key == k.asset || key == k.drawing) return &k;
+  return nullptr;
+}
+
+// The drawing's coverage, sampled at picture uv (0..1, y up).
+struct Alpha {
+  const gfx::TextureImage* page = nullptr;
+  const gfx::Sprite* sprite = nullptr;
+  float At(glm::vec2 uv) const {
+    if (!page || page->pixels.empty() || uv.x < 0 || uv.y < 0 || uv.x > 1 || uv.y > 1) return 0.f;
+    glm::vec2 t = glm::mix(sprite->uvMin, sprite->uvMax, uv);
+    int x = std::clamp(static_cast<int>(t.x * page->size.x), 0, page->size.x - 1);
+    int y = std::clamp(static_cast<int>(t.y * page->size.y), 0, page->size.y - 1);
+    return page->pixels[(static_cast<size_t>(y) * page->size.x + x) * 4 + 3] / 255.f;
+  }
+  float Blurred(glm::vec2 uv, glm::vec2 r) const {
+    float sum = 0.f;
+    for (int j = -2; j <= 2; ++j)
+      for (int i = -2; i <= 2; ++i) sum += At(uv + glm::vec2(i, j) * r * 0.5f);
+    return sum / 25.f;
+  }
+};
+
+Alpha AlphaOf(const gfx::Sprite* sprite) {
+  Alpha a;
+  a.sprite = sprite;
+  if (!sprite || !gfx::TextureStore::Get().EnsurePixels(sprite->texture)) return a;
+  a.page = gfx::TextureStore::Get().Find(sprite->texture);
+  return a;
+}
+
+// A sheet over the drawing: `lift(uv)` is its distance off the middle plane
+// toward +x (the near flank); both faces are built, the far one mirrored.
+template <class Lift>
+gfx::MeshId Sheet(const gfx::Sprite& sprite, const Alpha& alpha, float scale, int nx, int ny, Lift lift) {
+  std::vector<gfx::MeshVertex> verts;
+  std::vector<uint32_t> idx;
+  glm::vec2 size = sprite.size * scale;
+  auto place = [&](glm::vec2 uv, float side) {
+    float h = lift(uv) * side;
+    glm::vec2 e{1.f / nx, 1.f / ny};
+    float dz = (lift(uv + glm::vec2(e.x, 0)) - lift(uv - glm::vec2(e.x, 0))) * side / (2 * e.x * size.x);
+    float dy = (lift(uv + glm::vec2(0, e.y)) - lift(uv - glm::vec2(0, e.y))) * side / (2 * e.y * size.y);
+    glm::vec3 pos{h, (uv.y - 0.5f) * size.y, (uv.x - 0.5f) * size.x};
+    glm::vec3 n = glm::normalize(glm::vec3(side, -dy, -dz));
+    verts.push_back({pos, n, glm::mix(sprite.uvMin, sprite.uvMax, uv)});
+  };
+  for (float side : {1.f, -1.f}) {
+    uint32_t base = static_cast<uint32_t>(verts.size());
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) place({float(i) / nx, float(j) / ny}, side);
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        glm::vec2 c{(i + 0.5f) / nx, (j + 0.5f) / ny};
+        if (alpha.page && alpha.Blurred(c, {1.f / nx, 1.f / ny}) <= 0.f) continue;
+        uint32_t a = base + j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
+        idx.insert(idx.end(), {a, b, e, a, e, d});
+      }
+  }
+  return gfx::Renderer::Get().CreateMesh(std::move(verts), std::move(idx));
+}
+
+struct KindMeshes {
+  std::vector<FishModel::Part> parts;
+  float radius = 1.f;
+  float beat = 1.f;
+};
+
+glm::vec3 JointOf(const gfx::Sprite& s, float scale) {
+  glm::vec2 p = (s.pivot - 0.5f) * s.size * scale;
+  return {0.f, p.y, p.x};
+}
+
+KindMeshes BuildKind(const Kind& kind) {
+  KindMeshes out;
+  out.beat = kind.beat;
+  std::string base = std::string("fish/") + kind.drawing;
+  const gfx::Sprite* body = gfx::FindSprite(base + "_body");
+  if (!body) return out;
+  float scale = kBodyLength / body->size.x;
+  out.radius = kBodyLength * 0.4f;
+  Alpha bodyAlpha = AlphaOf(body);
+  float thick = kBodyThickness * body->size.y * scale;
+  glm::vec2 blur = glm::vec2(kBlurShare * body->size.y / body->size.x, kBlurShare);
+  auto bodyLift = [&](glm::vec2 uv) {
+    return bodyAlpha.page ? thick * std::sqrt(bodyAlpha.Blurred(uv, blur)) : 0.f;
+  };
+  auto flat = [](glm::vec2) { return 0.002f; };
+  auto part = [&](const char* suffix, auto lift, int grid, float amp, float lag, glm::vec3 axis) {
+    // Not every kind has every fin.
+    if (!gfx::HasSprite(base + suffix)) return;
+    const gfx::Sprite* s = gfx::FindSprite(base + suffix);
+    if (!s) return;
+    Alpha a = AlphaOf(s);
+    FishModel::Part p;
+    p.mesh = Sheet(*s, a, scale, grid, grid, lift);
+    p.texture = s->texture, p.joint = JointOf(*s, scale), p.amplitude = amp, p.lag = lag, p.axis = axis;
+    out.parts.push_back(p);
+  };
+  const glm::vec3 yaw{0, 1, 0}, roll{0, 0, 1};
+  part("_tail", flat, kFinGrid, kind.tailSwing, 0.9f, yaw);
+  part("_fin_top", flat, kFinGrid, kind.finSwing * 0.3f, 0.4f, yaw);
+  part("_fin_bottom", flat, kFinGrid, kind.finSwing * 0.3f, 0.5f, yaw);
+  // The body: one inflated mesh swaying around its middle.
+  FishModel::Part b;
+  b.mesh = Sheet(*body, bodyAlpha, scale, kGridX, kGridY, bodyLift);
+  b.texture = body->texture, b.joint = JointOf(*body, scale), b.amplitude = kind.bodySwing, b.lag = 0.f,
+  b.axis = yaw;
+  out.parts.push_back(b);
+  // The near fin lies on the flank, standing just off the inflated body.
+  auto finLift = [&](glm::vec2 uv) { return bodyLift(uv) + kFinLift; };
+  part("_fin", finLift, kFinGrid, kind.finSwing, 0.2f, roll);
+  return out;
+}
+
+const KindMeshes& Meshes(const Kind& kind) {
+  static std::map<std::string, KindMeshes> cache;
+  auto it = cache.find(kind.drawing);
+  if (it == cache.end()) it = cache.emplace(kind.drawing, BuildKind(kind)).first;
+  return it->second;
+}
+}  // namespace
+
+std::string_view FishModel::DrawingOf(std::string_view assetName) {
+  const Kind* k = FindKind(assetName);
+  return k ? std::string_view(k->drawing) : std::string_view();
+}
+
+bool FishModel::Build(std::string_view drawing) {
+  const Kind* kind = FindKind(drawing);
+  if (!kind) return false;
+  const KindMeshes& meshes = Meshes(*kind);
+  m_Parts = meshes.parts;
+  m_Radius = meshes.radius;
+  m_Beat = meshes.beat;
+  return !m_Parts.empty();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Open data of the coin-fly dialog: how many coins arrive and the world
+// point they start from. Openers grant the coins through the ledger first.
+#include <functional>
+#include <glm/glm.hpp>
+
+#include "framework/ui/ui_data.h"
+
+class CoinFlyData : public IUIData {
+ public:
+  CoinFlyData(int num, glm::vec3 position) : Num(num), Position(position) {}
+  CoinFlyData(int num, glm::vec3 position, std::function<void()> complete)
+      : Num(num), Position(position), m_CompleteAction(std::move(complete)) {}
+
+  int Num = 0;
+  glm::vec3 Position{0.f};
+  // Kept with the record; the dialog's close callbacks are what callers use.
+  std::function<void()> m_CompleteAction;
+};

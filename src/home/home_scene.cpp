@@ -1,0 +1,32 @@
+#include "home/home_scene.h"
+
+#include "aquarium/aquarium_home.h"
+#include "aquarium/core/aquarium_links.h"
+#include "engine/ui/canvas.h"
+#include "framework/startup/event_listener_manager.h"
+#include "framework/startup/main_scene_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "home/panel_get_reward.h"
+#include "home/panel_home.h"
+#include "home/panel_pop_purchase_message.h"
+#include "home/reward_video.h"
+
+void BuildHomeScene(Node& root) {
+  aquarium::BuildTank(root);
+  Node& overlay = root.AddChild("HomeCanvas");
+  overlay.Add<Canvas>();
+  PanelHome::Build(overlay);
+}
+
+void InstallHomeScene() {
+  MainSceneManager::SetSceneBuilder(GameScene::MainScene, BuildHomeScene);
+  EventListenerManager::showPurchaseMessage = PanelPopPurchaseMessage::Show;
+  AquariumLinks& links = AquariumLinks::Get();
+  links.showGetReward = [](const std::vector<RewardData>& rewards, glm::vec3 start, glm::vec3 end,
+                           bool needClick) {
+    UIManager::Instance().ShowUI<PanelGetReward>(PanelGetRewardData(rewards, start, end, {}, {}, needClick));
+  };
+  links.showRewardedAd = [](const std::string& placement, std::function<void(bool)> done) {
+    ShowRewardedAd(placement, std::move(done));
+  };
+}

@@ -1,0 +1,234 @@
+#include "home/panel_home.h"
+
+#include <any>
+
+#include "board/model/game_level.h"
+#include "engine/core/log.h"
+#include "engine/ui/pointer_input.h"
+#include "framework/core/analytics_hook.h"
+#include "framework/core/event_manager.h"
+#include "framework/data/data_manager.h"
+#include "framework/data/level_manager.h"
+#include "framework/data/player_prefs_util.h"
+#include "framework/data/status_manager.h"
+#include "framework/media/audio_manager.h"
+#include "framework/startup/main_scene_manager.h"
+#include "framework/ui/auto_pop_ui_manager.h"
+#include "framework/ui/kit/press_look.h"
+#include "framework/ui/ui_manager.h"
+#include "home/coin_shop_item_data.h"
+#include "home/home_hooks.h"
+#include "home/panel_pop_add_life_power.h"
+#include "home/panel_pop_package.h"
+#include "home/panel_pop_setting.h"
+#include "home/panel_pop_shop.h"
+#include "home/panel_quit_game.h"
+#include "home/store_purchase.h"
+#include "services/remoteconfig/firebase_remote_config.h"
+
+namespace {
+constexpr const char* kShowHomePanelKey = "ShowHomePanel";
+constexpr const char* kClickHomeGameBtnKey = "ClickHomeGameBtn";
+constexpr std::string_view kSprLevelHard = "kit/button_violet";
+constexpr std::string_view kSprLevelNormal = "kit/button_green";
+constexpr glm::vec4 kHardOutline{0x57 / 255.f, 0x00 / 255.f, 0xB7 / 255.f, 1.f};
+constexpr glm::vec4 kNormalOutline{0x1b / 255.f, 0x77 / 255.f, 0x00 / 255.f, 1.f};
+constexpr float kLabelOutline = 6.f;
+constexpr glm::vec2 kLabelShadow{0.f, -6.f};
+
+// One key per event for the bus's (owner, key) identity.
+constexpr char kKeys[12] = {};
+enum Key {
+  kIap,
+  kLevel,
+  kLoading,
+  kExit,
+  kBlock,
+  kDaily,
+  kIconAni,
+  kGameBtn,
+  kProps,
+  kPropAni,
+  kFishList,
+  kQuest
+};
+
+void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
+HomeHooks& Hooks() { return HomeHooks::Get(); }
+}  // namespace
+
+void PanelHome::OnCreate() {
+  InitEvent();
+  if (!m_WidgetsBuilt) {
+    m_WidgetsBuilt = true;
+    for (const auto& widget : Hooks().widgets) widget(*this);
+  }
+}
+
+void PanelHome::InitEvent() {
+  auto& bus = EventManager::Instance();
+  auto on = [&](std::string_view name, Key key, std::function<void(const EventInfo&)> fn) {
+    bus.RegisterEvent(name, this, &kKeys[key], std::move(fn));
+  };
+  on("IAP_Product", kIap, [this](const EventInfo&) { UpdateHomeIcon(); });
+  on("UpdateHomeGameLevel", kLevel, [this](const EventInfo&) { RefreshChangeLevelUI(); });
+  on("LoadingToMainScene", kLoading, [this](const EventInfo&) { OnLoadingToMainScene(); });
+  on("PanelHomeExitAni", kExit, [this](const EventInfo&) { PlayExitAni(); });
+  on("BlockHomeClick", kBlock, [this](const EventInfo& e) {
+    const bool* block = e.Get<bool>();
+    if (!block) block = e.At<bool>(0);
+    BlockClick(block && *block);
+  });
+  on("CheckHomeDailyBtn", kDaily, [this](const EventInfo&) { OnCheckHomeDailyBtn(); });
+  on("RefreshHomeIconAni", kIconAni, [this](const EventInfo&) { RefreshHomeIconAni(); });
+  on("PlayGameBtnAni", kGameBtn, [this](const EventInfo&) { PlayGameBtnAni(); });
+  on("MainSceneUpdateGameProp", kProps, [this](const EventInfo&) { OnRefreshGameProps(); });
+  on("CollectPropAni", kPropAni, [this](const EventInfo& e) {
+    const int* code = e.At<int>(0);
+    const int* count = e.At<int>(1);
+    const glm::vec3* start = e.At<glm::vec3>(2);
+    if (code && count && start) CollectPropAni(*code, *count, *start);
+  });
+  on("PlayHomeFishListBtnAni", kFishList, [this](const EventInfo&) {
+    auto seq = tween::NewSequence();
+    seq.Append(tween::Scale(*BtnFishList, 0.8f, 0.1f));
+    seq.Append(tween::Scale(*BtnFishList, 1.1f, 0.1f));
+    seq.Append(tween::Scale(*BtnFishList, 1.f, 0.1f));
+  });
+  on("UpdateQuestRedPoint", kQuest, [](const EventInfo&) {});
+  input::BackPressed().Add(*this, [this] { OnBackKey(); });
+
+  BtnGame->AddListener([this] { OnBtnGameClick(); });
+  BtnLife->Btn->AddListener([] {
+    const PlayerData& d = LevelManager::Instance().GetPlayerData();
+    if (d.LifePower == d.PlayerMaxLifePower) return;
+    UIManager::Instance().ShowUI<PanelPopAddLifePower>();
+    AnalyticsHook::Send("ClickHomeLifePower");
+  });
+  BtnDiamond->Btn->AddListener([this] {
+    OnBtnCoinShopClick(0);
+    AnalyticsHook::Send("ClickHomeDiamondBtn");
+  });
+  BtnSetting->AddListener([this] { OnBtnSettingClick(); });
+  BtnFeed->AddListener([] {
+    Click();
+    if (Hooks().feed) Hooks().feed();
+  });
+  BtnFishList->AddListener([] {
+    Click();
+    if (Hooks().openFishList) Hooks().openFishList();
+  });
+  BtnDaily->AddListener([this] {
+    Click();
+    if (Hooks().openDailyReward) Hooks().openDailyReward(BtnGame->GetNode());
+  });
+  WinStreakBtn->AddListener([] {
+    if (StatusManager::CurrentMaxLevel() <
+        Dorvane::FirebaseRemoteConfig::GetLong("lumbrel_streak_level", 30)) {
+      UIManager::Instance().ShowToast("The win streak opens at a later level");
+      return;
+    }
+    Click();
+    if (Hooks().openWinStreak) Hooks().openWinStreak();
+  });
+  BtnNoAd1->AddListener([this] { OnNoAdBtnClick(); });
+  BtnNoAd2->AddListener([] { UIManager::Instance().ShowUI<PanelPopPackageRemoveAds>(); });
+  BtnNewPlayerGift->AddListener([] { UIManager::Instance().ShowUI<PanelPopPackageNewPlayer>(); });
+}
+
+void PanelHome::OnStart() {
+  StatusManager::GameStatus = GameStatus::Home;
+  if (!PlayerPrefsUtil::GetBool(kShowHomePanelKey, false)) {
+    PlayerPrefsUtil::SetBool(kShowHomePanelKey, true);
+    AnalyticsHook::Send("FirstShowHomePanel");
+  }
+  AnalyticsHook::Send("ShowHomePanel");
+  if (Hooks().reduceLife) Hooks().reduceLife();
+  InitUI();
+  PlayEnterAni(MainSceneManager::Instance().LastScene == GameScene::GameScene);
+}
+
+void PanelHome::OnDestroy() {
+  if (EventManager::CheckInstance()) EventManager::Instance().RemoveAll(this);
+  StopAllRoutines();
+  if (Hooks().closeFishFeed) Hooks().closeFishFeed();
+}
+
+void PanelHome::InitUI() {
+  if (Hooks().initDailySignIn) Hooks().initDailySignIn();
+  SetDifficultyLevelUI();
+  m_ClickMask->SetActive(true);
+  CheckDaily();
+  CheckShowTurtle();
+  UpdateHomeIcon();
+}
+
+void PanelHome::SetDifficultyLevelUI() {
+  int level = std::min(StatusManager::CurrentMaxLevel(), StatusManager::MaxLevel());
+  TextGame->SetText(fmt::format("Level {0}", level));
+  auto record = DataManager::GetReleaseLevel<GameLevel>(level);
+  if (!record) return;
+  bool hard = record->difficulty == 2;
+  std::string_view sprite = hard ? kSprLevelHard : kSprLevelNormal;
+  BtnGameImg->SetSprite(sprite);
+  if (auto* look = BtnGame->GetNode().Get<kit::PressLook>()) {
+    look->normalSprite = std::string(sprite);
+    look->pressedSprite = std::string(sprite) + "_pressed";
+  }
+  TextGame->SetOutline(hard ? kHardOutline : kNormalOutline, kLabelOutline);
+  TextGame->SetShadow(hard ? kHardOutline : kNormalOutline, kLabelShadow);
+  m_CurLevelDifficulty = hard;
+}
+
+void PanelHome::RefreshChangeLevelUI() {
+  SetDifficultyLevelUI();
+  UpdateHomeIcon();
+  EventManager::Instance().TriggerEvent("UpdateBgUnlockRedPoint");
+}
+
+void PanelHome::BlockClick(bool block) { m_ClickMask->SetActive(block); }
+
+void PanelHome::OnBtnGameClick() {
+  Click();
+  if (!PlayerPrefsUtil::GetBool(kClickHomeGameBtnKey, false)) {
+    PlayerPrefsUtil::SetBool(kClickHomeGameBtnKey, true);
+    AnalyticsHook::Send("FirstClickHomeGameBtn");
+  }
+  AnalyticsHook::Send("ClickHomeGameBtn");
+  if (Hooks().showEnterGameDialog)
+    Hooks().showEnterGameDialog();
+  else
+    logging::Warn("no level start installed");
+}
+
+void PanelHome::OnBtnCoinShopClick(int openPanelType) {
+  Click();
+  PanelPopShopData data;
+  data.OpenPanelType = openPanelType;
+  Ref<::BtnDiamond> counter = BtnDiamond;
+  UIManager::Instance().ShowUI<PanelPopShop>(data, {.onBeforeClose = Callback<>(*this, [counter] {
+                                                      if (counter) counter->Fade(true);
+                                                    })});
+  BtnDiamond->Fade(false);
+}
+
+void PanelHome::OnBtnSettingClick() {
+  AnalyticsHook::Send("ClickHomeSettingBtn");
+  Click();
+  UIManager::Instance().ShowUI<PanelPopSetting>();
+}
+
+void PanelHome::OnNoAdBtnClick() {
+  for (const auto& [key, row] : DataManager::GetIapTemplates()) {
+    if (row->name != kNoAdsPlainName) continue;
+    InitiatePurchase(row->productId, "RemoveAd");
+    AnalyticsHook::Send("ClickShopProduct", {{"param", row->name}});
+    return;
+  }
+}
+
+void PanelHome::OnBackKey() {
+  // The quit dialog, when nothing else is open.
+  if (UIManager::Instance().HasOpenedDialog()) return;
+  UIManager::Instance().ShowUI<PanelQuitGame>();
+}

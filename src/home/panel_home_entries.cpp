@@ -1,0 +1,147 @@
+#include <algorithm>
+
+#include "framework/core/event_manager.h"
+#include "framework/core/time_util.h"
+#include "framework/data/level_manager.h"
+#include "framework/data/status_manager.h"
+#include "framework/startup/main_scene_manager.h"
+#include "framework/ui/auto_pop_ui_manager.h"
+#include "home/ads_removed.h"
+#include "home/home_hooks.h"
+#include "home/panel_home.h"
+#include "services/remoteconfig/firebase_remote_config.h"
+
+namespace {
+constexpr int kDailyOnlyLevel = 7;
+constexpr int kDailyPopFrom = 8;
+constexpr float kTimerSeconds = 1.f;
+constexpr float kAttentionWait = 5.f;
+constexpr float kAttentionGap = 0.5f;
+
+HomeHooks& Hooks() { return HomeHooks::Get(); }
+bool Call(const std::function<bool()>& f) { return f && f(); }
+
+void SafeSetActive(Node& node, bool active) {
+  if (node.ActiveSelf() != active) node.SetActive(active);
+}
+}  // namespace
+
+void PanelHome::UpdateHomeIcon() {
+  int max = StatusManager::CurrentMaxLevel();
+  bool locked = max <= kWaterDropAbove;
+  // The water-drop widget of the live features replaces the locked bar.
+  SafeSetActive(*WaterDropLocked, locked);
+  SafeSetActive(BtnQuest->GetNode(), max > 0);
+  bool ownsBeginner = LevelManager::Instance().GetPlayerData().OwnerCoinShopNewerGiftPack;
+  SafeSetActive(BtnNewPlayerGift->GetNode(), !ownsBeginner && max > kBeginnerGiftAbove);
+  auto noAdsFrom =
+      static_cast<int32_t>(Dorvane::FirebaseRemoteConfig::GetLong("lumbrel_ad_interstitial_level", 4));
+  bool noAds = !AdsRemoved() && max >= noAdsFrom;
+  SafeSetActive(BtnNoAd1->GetNode(), noAds);
+  SafeSetActive(BtnNoAd2->GetNode(), noAds);
+  auto streakFrom = static_cast<int32_t>(Dorvane::FirebaseRemoteConfig::GetLong("lumbrel_streak_level", 30));
+  bool streak = streakFrom < max;
+  SafeSetActive(WinStreakBtn->GetNode(), streak);
+  SafeSetActive(*LevelStarSlot, max > kLevelStarAbove);
+  StopRoutine(m_WinStreakTimer);
+  if (streak && Hooks().winStreakRemainTime) {
+    winStreakTime = Hooks().winStreakRemainTime();
+    if (WinStreakTimetxt) WinStreakTimetxt->SetText(TimeUtil::SecondsToString(winStreakTime, true));
+    m_WinStreakTimer = StartRoutine(WinStreakBtnTimeTrack());
+  }
+  RefreshHomeIconAni();
+}
+
+Routine PanelHome::WinStreakBtnTimeTrack() {
+  while (true) {
+    co_await Seconds(kTimerSeconds);
+    int seconds = Hooks().winStreakRemainTime ? Hooks().winStreakRemainTime() : 0;
+    winStreakTime = seconds;
+    if (seconds <= 0) {
+      if (Hooks().winStreakNewSeason) Hooks().winStreakNewSeason();
+      continue;
+    }
+    if (WinStreakTimetxt) WinStreakTimetxt->SetText(TimeUtil::SecondsToString(seconds, true));
+  }
+}
+
+void PanelHome::CheckDaily() {
+  int max = StatusManager::CurrentMaxLevel();
+  bool signedToday = Call(Hooks().isTodaySigned);
+  if (max == kDailyOnlyLevel && !signedToday) {
+    if (Hooks().setCanShowDailyDialog) Hooks().setCanShowDailyDialog(false);
+    OnCheckHomeDailyBtn();
+    return;
+  }
+  if (max < kDailyPopFrom || !Call(Hooks().isPlayedGame) || signedToday) return;
+  if (!Call(Hooks().canShowDailyDialog)) {
+    OnCheckHomeDailyBtn();
+    return;
+  }
+  Ref<Node> playButton = BtnGame->GetNode();
+  AutoPopUIManager::Instance().AddAutoPopUI(AutoPopType::Daily, *this, [playButton] {
+    if (playButton && HomeHooks::Get().openDailyReward) HomeHooks::Get().openDailyReward(*playButton);
+  });
+}
+
+void PanelHome::OnCheckHomeDailyBtn() {
+  // Without the sign-in feature there is nothing to sign.
+  bool show = Hooks().isTodaySigned && !Hooks().isTodaySigned();
+  SafeSetActive(BtnDaily->GetNode(), show);
+  StopRoutine(m_DailyTimer);
+  if (!show) return;
+  dailyTime = Hooks().dailyRefreshRemainTime ? Hooks().dailyRefreshRemainTime() : 0;
+  if (DailyTimetxt) DailyTimetxt->SetText(TimeUtil::SecondsToString(dailyTime, true));
+  m_DailyTimer = StartRoutine(DailyBtnTimeTrack());
+}
+
+Routine PanelHome::DailyBtnTimeTrack() {
+  while (true) {
+    co_await Seconds(kTimerSeconds);
+    int seconds = Hooks().dailyRefreshRemainTime ? Hooks().dailyRefreshRemainTime() : 0;
+    dailyTime = seconds;
+    if (seconds < 0) {
+      OnCheckHomeDailyBtn();
+      co_return;
+    }
+    if (DailyTimetxt) DailyTimetxt->SetText(TimeUtil::SecondsToString(seconds, true));
+  }
+}
+
+void PanelHome::CheckShowTurtle() {
+  if (MainSceneManager::Instance().LastScene != GameScene::GameScene || !Call(Hooks().canShowTurtle)) return;
+  AutoPopUIManager::Instance().AddAutoPopUI(AutoPopType::Turtle, *this, [] {
+    if (HomeHooks::Get().enterTurtle) HomeHooks::Get().enterTurtle();
+  });
+}
+
+void PanelHome::RefreshHomeIconAni() {
+  homeIconAnimators.clear();
+  for (ButtonTouchEffect* entry :
+       {BtnNoAd1.TryGet(), BtnNoAd2.TryGet(), BtnNewPlayerGift.TryGet(), WinStreakBtn.TryGet()})
+    if (entry && entry->GetNode().ActiveSelf()) homeIconAnimators.emplace_back(entry->GetNode());
+  if (Call(Hooks().fishListHasRedPoint)) homeIconAnimators.emplace_back(BtnFishList->GetNode());
+  if (Call(Hooks().taskHasRedPoint) && TaskSlot) homeIconAnimators.emplace_back(*TaskSlot);
+  StopRoutine(homeIconAnisCoroutine);
+  homeIconAnisCoroutine = StartRoutine(HomeIconAni());
+}
+
+Routine PanelHome::HomeIconAni() {
+  while (true) {
+    co_await Seconds(kAttentionWait);
+    for (const Ref<Node>& entry : homeIconAnimators) {
+      // Each entry's "Play": a short wobble that asks for a tap.
+      if (entry) {
+        auto seq = tween::NewSequence();
+        seq.Append(tween::Scale(*entry, 1.12f, 0.15f));
+        seq.Append(tween::Rotate(*entry, {0.f, 0.f, 8.f}, 0.08f));
+        seq.Append(tween::Rotate(*entry, {0.f, 0.f, -8.f}, 0.12f));
+        seq.Append(tween::Rotate(*entry, {0.f, 0.f, 0.f}, 0.08f));
+        seq.Append(tween::Scale(*entry, 1.f, 0.15f));
+      }
+      co_await Seconds(kAttentionGap);
+    }
+    if (BtnDaily && BtnDaily->GetNode().ActiveSelf())
+      tween::Punch(*BtnDaily, tween::Property::Scale, {0.1f, 0.1f, 0.f}, 0.5f);
+  }
+}

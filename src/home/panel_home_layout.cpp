@@ -1,0 +1,127 @@
+#include "engine/scene/build_scope.h"
+#include "framework/ui/kit/kit.h"
+#include "home/home_layout.h"
+#include "home/panel_home.h"
+
+namespace {
+// Canvas units from the anchors: the top bar and columns hang from the top,
+// the play row stands on the bottom.
+constexpr float kColumnX = 110.f;
+constexpr float kFirstEntryY = -430.f;
+constexpr float kEntryStep = 205.f;
+constexpr float kEntrySize = 170.f;
+constexpr float kWaterDropY = -245.f;
+constexpr glm::vec2 kWaterDropSize{620.f, 110.f};
+constexpr float kBottomY = 180.f;
+constexpr float kSideButtonX = 410.f;
+constexpr float kSideButtonSize = 190.f;
+constexpr glm::vec2 kPlaySize{560.f, 190.f};
+constexpr float kPlayTextSize = 88.f;
+constexpr float kSettingsSize = 150.f;
+
+Node& Edge(Node& root, std::string_view name, glm::vec2 anchor) {
+  Node& edge = root.AddChild(std::string(name));
+  edge.SetAnchors(anchor, anchor);
+  edge.SetSize({0, 0});
+  return edge;
+}
+
+Ref<ButtonTouchEffect> SideEntry(Node& column, std::string_view name, std::string_view icon,
+                                 std::string_view label, float x, int row) {
+  return kit::Entry(
+             column, name,
+             {.icon = icon, .label = label, .x = x, .y = kFirstEntryY - kEntryStep * row, .size = kEntrySize})
+      .button;
+}
+
+Ref<Text> CountdownUnder(ButtonTouchEffect& entry) {
+  // The countdown takes the place of the entry's name.
+  Node* label = entry.GetNode().Find("Label");
+  return label ? label->GetInChildren<Text>() : nullptr;
+}
+}  // namespace
+
+PanelHome& PanelHome::Build(Node& parent) {
+  // Wakes once wired, wherever it is built.
+  BuildScope scope;
+  Node& root = parent.AddChild("PanelHome");
+  root.Stretch();
+  auto& home = root.Add<PanelHome>();
+  home.DownEffectParent = root;
+
+  Node& top = Edge(root, "RectTop", {0.5f, 1.f});
+  home.RectTop = top;
+  home.BtnLife = BtnLife::Build(top, kLifeCounterX, kTopBarY);
+  home.BtnDiamond = BtnDiamond::Build(top, kCoinCounterX, kTopBarY);
+  home.BtnSetting =
+      kit::Entry(top, "BtnSetting",
+                 {.icon = "icons/home_settings", .x = kSettingsX, .y = kTopBarY, .size = kSettingsSize})
+          .button;
+  home.WaterDropSlot = kit::Place(top, "WaterDropSlot", 0, kWaterDropY, kWaterDropSize);
+  Node& locked = kit::Place(*home.WaterDropSlot, "Locked", 0, 0, kWaterDropSize);
+  kit::Bar(locked, "Bar",
+           {.fill = 0.f, .width = kWaterDropSize.x - 120.f, .x = 40.f, .text = "Unlock at level 12"});
+  kit::Icon(locked, "icons/drop", {.size = 130, .x = -kWaterDropSize.x / 2.f + 40.f});
+  home.WaterDropLocked = locked;
+
+  Node& left = Edge(root, "RectLeft", {0.f, 1.f});
+  home.RectLeft = left;
+  home.TaskSlot = kit::Place(left, "TaskSlot", kColumnX, kFirstEntryY, {kEntrySize, kEntrySize});
+  home.BtnDaily = SideEntry(left, "BtnDaily", "icons/home_sign_in", "Sign in", kColumnX, 1);
+  home.DailyTimetxt = CountdownUnder(*home.BtnDaily);
+  home.BtnDaily->GetNode().SetActive(false);
+  home.LevelStarSlot =
+      kit::Place(left, "LevelStarSlot", kColumnX, kFirstEntryY - 2 * kEntryStep, {kEntrySize, kEntrySize});
+  home.WinStreakBtn = SideEntry(left, "WinStreakBtn", "icons/home_win_streak", "Streak", kColumnX, 3);
+  home.WinStreakTimetxt = CountdownUnder(*home.WinStreakBtn);
+
+  Node& right = Edge(root, "RectRight", {1.f, 1.f});
+  home.RectRight = right;
+  home.BtnNewPlayerGift =
+      SideEntry(right, "BtnNewPlayerGift", "icons/home_beginner_gift", "Starter", -kColumnX, 0);
+  home.BtnNoAd1 = SideEntry(right, "BtnNoAd1", "icons/home_no_ads", "No ads", -kColumnX, 1);
+  home.BtnNoAd2 = SideEntry(right, "BtnNoAd2", "icons/shop_no_ad_2", "Ads bundle", -kColumnX, 2);
+  // The quest entry is switched off: no picture and nothing to tap.
+  Node& quest = kit::Place(right, "BtnQuest", -kColumnX, kFirstEntryY - 3 * kEntryStep, {0, 0});
+  quest.Add<Button>();
+  home.BtnQuest = quest.Add<ButtonTouchEffect>();
+
+  Node& bottom = Edge(root, "RectButtom", {0.5f, 0.f});
+  home.RectButtom = bottom;
+  home.BtnFeed = kit::Entry(bottom, "BtnFeed",
+                            {.icon = "icons/home_feed",
+                             .label = "Feed",
+                             .x = -kSideButtonX,
+                             .y = kBottomY,
+                             .size = kSideButtonSize})
+                     .button;
+  home.BtnFishList = kit::Entry(bottom, "BtnFishList",
+                                {.icon = "icons/home_backgrounds",
+                                 .label = "Scenes",
+                                 .x = kSideButtonX,
+                                 .y = kBottomY,
+                                 .size = kSideButtonSize})
+                         .button;
+  home.BtnGame = kit::Button(
+      bottom, "BtnGame", {.label = "Level 1", .y = kBottomY, .size = kPlaySize, .textSize = kPlayTextSize});
+  home.BtnGameImg = home.BtnGame->GetNode().Get<Image>();
+  home.TextGame = home.BtnGame->GetNode().GetInChildren<Text>();
+  Node& fx = kit::Place(home.BtnGame->GetNode(), "BtnGameFx", 0, 0, kPlaySize);
+  kit::Icon(fx, "icons/star", {.size = 120, .x = kPlaySize.x / 2.f - 40.f, .y = kPlaySize.y / 2.f - 30.f});
+  fx.SetActive(false);
+  home.BtnGameFx = fx;
+
+  // The prop collector lands on the play button.
+  Node& props = kit::Place(home.BtnGame->GetNode(), "PropFly", 0, 0, {0, 0});
+  auto& collector = root.Add<CollectItemAni>();
+  collector.m_ItemParent = props;
+  collector.m_IconKey = "icons/prop_111";
+  home.m_CollectPropAni = collector;
+
+  // Over everything: while it is on, nothing on the home screen takes a tap.
+  Node& mask = root.AddChild("ClickMask");
+  mask.Stretch();
+  mask.Add<Image>().SetColor({0.f, 0.f, 0.f, 0.f});
+  home.m_ClickMask = mask;
+  return home;
+}

@@ -1,0 +1,151 @@
+#include "home/panel_pop_life_power.h"
+
+#include <cmath>
+#include <string>
+
+#include "framework/core/analytics_hook.h"
+#include "framework/core/event_manager.h"
+#include "framework/data/level_manager.h"
+#include "framework/data/status_manager.h"
+#include "framework/media/audio_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "home/ad_quota.h"
+#include "home/btn_life.h"
+#include "home/reward_video.h"
+
+namespace {
+constexpr float kRedrawSeconds = 1.f;
+constexpr float kCountSeconds = 0.6f;
+constexpr char kRefreshKey = 0;
+PlayerData& Player() { return LevelManager::Instance().GetPlayerData(); }
+void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
+}  // namespace
+
+void PanelPopLifePower::UseTheme(int theme) {
+  for (int i = 0; i < 2; ++i) CurTheme[i].root->SetActive(i == theme);
+  const ThemeParts& t = CurTheme[theme];
+  m_Content = t.content;
+  TextTitle = t.title, TextLife = t.life, TextTime = t.time;
+  TextRefillPrice = t.refillPrice, TextReawrdAD = t.rewardAd;
+  BtnClose = t.close, BtnLifeRefill = t.refill, BtnRewardAD = t.rewardBtn;
+}
+
+void PanelPopLifePower::OnInit(const IUIData* data) {
+  UIBase::OnInit(data);
+  const auto* given = dynamic_cast<const PanelPopLifePowerData*>(data);
+  m_Data = given ? *given : PanelPopLifePowerData{};
+  UseTheme(m_Data.Difficulty ? 1 : 0);
+  if (!m_Wired) {
+    m_Wired = true;
+    for (ThemeParts& t : CurTheme) {
+      t.close->AddListener([this] { OnBtnCloseClick(); });
+      t.refill->AddListener([this] { OnBtnLifeRefillClick(); });
+      t.rewardBtn->AddListener([this] { OnBtnRewardADClick(); });
+    }
+  }
+  AnalyticsHook::Send("ShowLifePowerPanel");
+  auto& bus = EventManager::Instance();
+  bus.RemoveEvent("RefreshLifePower", this, &kRefreshKey);
+  bus.RegisterEvent("RefreshLifePower", this, &kRefreshKey, [this](const EventInfo& e) {
+    const auto* p = e.Get<GEvent_RefreshLifePower>();
+    SetLifePowerUI(p && p->UseAni);
+  });
+  _refillIapPrice = kRefillPrice;
+  bool newDay = RollAdDay();
+  isHaveAdNum = newDay || StatusManager::AdLifeNum() > 0;
+  TextReawrdAD->SetText(AdQuotaText(StatusManager::AdLifeNum()));
+  InitUI();
+  OnDrawUI();
+  StopAllRoutines();
+  StartRoutine(UpdateDrawUI());
+}
+
+void PanelPopLifePower::OnClose() {
+  UIBase::OnClose();
+  EventManager::Instance().RemoveEvent("RefreshLifePower", this, &kRefreshKey);
+}
+
+void PanelPopLifePower::InitUI() {
+  TextTitle->SetText("Out of hearts!");
+  m_ShownLives = Player().LifePower;
+  TextLife->SetText(std::to_string(m_ShownLives));
+  TextRefillPrice->SetText(std::to_string(_refillIapPrice));
+}
+
+Routine PanelPopLifePower::UpdateDrawUI() {
+  while (true) {
+    co_await Seconds(kRedrawSeconds);
+    OnDrawUI();
+  }
+}
+
+void PanelPopLifePower::OnDrawUI() {
+  const PlayerData& d = Player();
+  if (d.LifePower >= d.PlayerMaxLifePower) {
+    TextTime->SetText("Lives refilled!");
+    return;
+  }
+  int elapsed = BtnLife::ElapsedSinceStamp();
+  // However long the dialog (or the app) stood still, every period that has
+  // run gives its life, as the life counter's catch-up does.
+  if (elapsed > BtnLife::kRecoverSeconds) BtnLife::InitConsumeLifePower();
+  TextTime->SetText("Next life in: " + BtnLife::GetCountDownTimeString(BtnLife::kRecoverSeconds - elapsed));
+}
+
+void PanelPopLifePower::SetLifePowerUI(bool useAni) {
+  int lives = Player().LifePower;
+  m_CountTween.Stop();
+  if (!useAni) {
+    m_ShownLives = lives;
+    TextLife->SetText(std::to_string(lives));
+    return;
+  }
+  m_CountTween = tween::Counter(*this, static_cast<float>(m_ShownLives), static_cast<float>(lives),
+                                kCountSeconds, [this](float v) {
+                                  m_ShownLives = static_cast<int>(std::lround(v));
+                                  TextLife->SetText(std::to_string(m_ShownLives));
+                                });
+}
+
+void PanelPopLifePower::OnBtnCloseClick() {
+  AnalyticsHook::Send("ClickLifePowerCloseBtn");
+  Click();
+  CloseSelf();
+}
+
+void PanelPopLifePower::OnBtnLifeRefillClick() {
+  Click();
+  AnalyticsHook::Send("RefillLifeByDiamond");
+  const PlayerData& d = Player();
+  // Nothing to refill: charge nothing.
+  if (d.LifePower >= d.PlayerMaxLifePower) {
+    CloseSelf();
+    return;
+  }
+  if (d.Coins < _refillIapPrice) {
+    UIManager::Instance().ShowToast("Not enough coins");
+    return;
+  }
+  LevelManager::Instance().AddDiamond(-_refillIapPrice, ResourceType::sExchange, ResourceCart::Life, true,
+                                      true, true);
+  LevelManager::Instance().RecoverFullLifePower(true);
+  CloseSelf();
+}
+
+void PanelPopLifePower::OnBtnRewardADClick() {
+  Click();
+  if (!isHaveAdNum) return;
+  AnalyticsHook::Send("ClickLifePowerRewardADBtn");
+  Ref<PanelPopLifePower> self(*this);
+  ShowRewardedAd("Life", [self](bool earned) {
+    if (!earned) {
+      UIManager::Instance().ShowToast(kVideoUnavailable);
+      return;
+    }
+    StatusManager::SetAdLifeNum(StatusManager::AdLifeNum() - 1);
+    AnalyticsHook::Send("LifePowerRewardADSuccess",
+                        {{"param", std::to_string(StatusManager::CurrentLevel())}});
+    LevelManager::Instance().AddLifePower(1, true);
+    if (self && !self->IsClosing()) self->CloseSelf();
+  });
+}

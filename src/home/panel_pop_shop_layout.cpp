@@ -1,0 +1,37 @@
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "framework/ui/kit/kit.h"
+#include "home/home_layout.h"
+#include "home/panel_pop_shop.h"
+
+namespace {
+constexpr float kHeight = 1440.f;
+constexpr float kWidth = 980.f;
+// The list fills the face below the ribbon.
+constexpr glm::vec2 kViewInset{20.f, 110.f};
+}  // namespace
+
+void PanelPopShop::Build(Node& root) {
+  auto frame = kit::Dialog(root, {.title = "Shop", .height = kHeight, .width = kWidth});
+  m_Content = frame.content;
+  BtnClose = frame.close;
+  Node& view = frame.body->AddChild("ScrollView");
+  view.Stretch();
+  view.sizeDelta = -kViewInset;
+  view.localPosition.y = -kViewInset.y / 2.f + 10.f;
+  view.Add<RectMask>();
+  // Drags anywhere on the list move it.
+  view.Add<Image>().SetColor({1.f, 1.f, 1.f, 0.f});
+  Node& items = kit::Column(view, "ItemsRect", {.spacing = 22});
+  items.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
+  items.pivot = {0.5f, 1.f};
+  auto& scroll = view.Add<ScrollRect>();
+  scroll.content = items;
+  scroll.movement = ScrollRect::Movement::Elastic;
+  ItemParent = items;
+  Node& top = kit::Place(root, "Top", 0, 0, {0, 0});
+  top.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
+  BtnDiamond = BtnDiamond::Build(top, kCoinCounterX, kTopBarY, false);
+  BtnLife = BtnLife::Build(top, kLifeCounterX, kTopBarY);
+  BtnLife->ImgAdd->SetActive(false);
+}

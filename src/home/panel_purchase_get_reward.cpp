@@ -1,0 +1,107 @@
+#include "home/panel_purchase_get_reward.h"
+
+#include <any>
+
+#include "engine/anim/tween.h"
+#include "framework/core/event_manager.h"
+#include "framework/data/data_manager.h"
+#include "framework/data/level_manager.h"
+#include "framework/data/status_manager.h"
+#include "framework/ui/auto_pop_ui_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "home/panel_get_reward.h"
+
+namespace {
+constexpr float kEmptyClose = 0.1f;
+constexpr float kCoinClose = 1.f;
+constexpr float kAfterCoins = 1.2f;
+constexpr float kPopSeconds = 0.24f;
+constexpr float kGap = 0.2f;
+constexpr float kFlySeconds = 0.5f;
+constexpr float kCellStep = 100.f;
+}  // namespace
+
+glm::vec2 PanelPurchaseGetReward::GetCoordinates(int index) {
+  int q = index / 3, r = index % 3;
+  float y = 2.f * kCellStep * static_cast<float>(q);
+  if (r == 0) return {0.f, y};
+  return {r == 1 ? -kCellStep : kCellStep, y + kCellStep};
+}
+
+void PanelPurchaseGetReward::OnInit(const IUIData* data) {
+  UIBase::OnInit(data);
+  const auto* given = dynamic_cast<const PanelPurchaseGetRewardData*>(data);
+  if (given) iapData = DataManager::FindByProductId(given->IapID);
+}
+
+void PanelPurchaseGetReward::OnShowComplete() {
+  UIBase::OnShowComplete();
+  ShowAnimator();
+}
+
+void PanelPurchaseGetReward::ShowAnimator() {
+  hasCoinNum = 0;
+  for (Ref<RewardItem>& item : rewardItems)
+    if (item) item->GetNode().Destroy();
+  rewardItems.clear();
+  if (iapData) {
+    for (size_t i = 0; i < iapData->itemID.size() && i < iapData->itemNum.size(); ++i) {
+      RewardData row{iapData->itemID[i], iapData->itemNum[i]};
+      if (row.TypeId == static_cast<int>(PropType::Diamond)) {
+        hasCoinNum += row.Num;
+        continue;
+      }
+      if (!row.IsPropReward() && row.TypeId != static_cast<int>(PropType::LifePowerUnConsumeTime)) continue;
+      RewardItem& item = RewardItem::Build(*Grid, "RewardItem" + std::to_string(rewardItems.size()));
+      item.Refresh(row, true);
+      item.GetNode().SetAnchoredPosition(GetCoordinates(static_cast<int>(rewardItems.size())));
+      item.GetNode().localScale = glm::vec3(0.f);
+      rewardItems.emplace_back(item);
+    }
+  }
+  if (hasCoinNum > 0 && rewardItems.empty()) return PlayCoinAni(true);
+  if (hasCoinNum > 0) {
+    StartRoutine(Ani());
+    return;
+  }
+  Component::Invoke(kEmptyClose, [this] { CloseAc(); });
+}
+
+Routine PanelPurchaseGetReward::Ani() {
+  PlayCoinAni(false);
+  co_await Seconds(kAfterCoins);
+  for (Ref<RewardItem>& item : rewardItems) {
+    if (item) tween::Scale(*item, 1.f, kPopSeconds).Ease(Ease::OutBack);
+    co_await Seconds(kGap);
+  }
+  co_await Seconds(kGap);
+  for (auto it = rewardItems.rbegin(); it != rewardItems.rend(); ++it) {
+    if (!*it) continue;
+    RewardItem& item = **it;
+    bool prop = item.isProp;
+    Node& target = prop ? *GameBtnPos : *HeartPos;
+    tween::Jump(item, target.WorldPosition(), 1.f, 1, kFlySeconds, tween::Space::World)
+        .Ease(Ease::OutQuad)
+        .OnComplete(*this, [prop] {
+          EventManager::Instance().TriggerEvent(prop ? "PlayGameBtnAni" : "PlayLifeAni");
+        });
+    tween::Scale(item, 0.f, kFlySeconds);
+    if (std::next(it) != rewardItems.rend()) co_await Seconds(kGap);
+  }
+  co_await Seconds(kFlySeconds);
+  CloseAc();
+}
+
+void PanelPurchaseGetReward::PlayCoinAni(bool needClose) {
+  SendCoins(hasCoinNum, glm::vec3(0.f));
+  if (needClose) Component::Invoke(kCoinClose, [this] { CloseAc(); });
+}
+
+void PanelPurchaseGetReward::CloseAc() {
+  AutoPopUIManager& queue = AutoPopUIManager::Instance();
+  if (queue.IsNeedCheckPurchaseFinish) {
+    queue.IsNeedCheckPurchaseFinish = false;
+    queue.CheckAutoPop();
+  }
+  CloseSelf();
+}

@@ -1,0 +1,37 @@
+#include "home/panel_reward_fly.h"
+
+#include <any>
+
+#include "engine/core/log.h"
+#include "framework/core/event_manager.h"
+
+void PanelRewardFly::OnInit(const IUIData* data) {
+  UIBase::OnInit(data);
+  if (!data) {
+    CloseSelf();
+    return;
+  }
+  const auto* fly = dynamic_cast<const CoinFlyData*>(data);
+  if (!fly) {
+    logging::Error("argument error!");
+    return;
+  }
+  int num = fly->Num;
+  glm::vec3 position = fly->Position;
+  // By then the counter has started and hears the burst.
+  Component::Invoke(kStartDelay, [this, num, position] {
+    BtnDiamond->SetDiamondTxt(num);
+    ChangeDiamondStatus(true);
+    EventManager::Instance().TriggerEvent("CollectDiamondAni", std::vector<std::any>{num, position});
+    DelayDispareDiamond(kStayTime);
+  });
+}
+
+void PanelRewardFly::ChangeDiamondStatus(bool show) { BtnDiamond->Fade(show); }
+
+void PanelRewardFly::DelayDispareDiamond(float seconds) {
+  Component::Invoke(seconds, [this] {
+    ChangeDiamondStatus(false);
+    CloseSelf();
+  });
+}

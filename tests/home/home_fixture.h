@@ -1,0 +1,34 @@
+#pragma once
+// A scene with a screen canvas, a fresh saved game and ledger, and frame
+// stepping: what the home tests share.
+#include <gtest/gtest.h>
+
+#include "engine/core/clock.h"
+#include "engine/scene/scene.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/canvas.h"
+#include "framework/data/level_manager.h"
+#include "framework/data/status_manager.h"
+
+struct HomeFixture : ::testing::Test {
+  Scene scene;
+  Node* screen = nullptr;
+
+  void SetUp() override {
+    Clock::Get().SetVirtual(true, DateTime::FromCivil(2025, 1, 6, 12));
+    Prefs::Shared().DeleteAll();
+    StatusManager::ResetCaches();
+    LevelManager::Instance().InitData();
+    screen = &scene.Root().AddChild("Screen");
+    screen->Add<Canvas>();
+  }
+  void TearDown() override {
+    Prefs::Shared().DeleteAll();
+    Clock::Get().SetVirtual(false);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.Step();
+  }
+  void Run(float seconds) { Frames(static_cast<int>(seconds * 60.f + 0.5f)); }
+  PlayerData& Player() { return LevelManager::Instance().GetPlayerData(); }
+};

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/event_manager.h"
+#include "framework/core/util.h"
+#include "framework/data/status_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "home/home_fixture.h"
+#include "home/panel_home.h"
+#include "home/panel_pop_add_life_power.h"
+#include "home/panel_pop_shop.h"
+
+namespace {
+
+struct HomeScreen : HomeFixture {
+  PanelHome* Open(int maxLevel) {
+    StatusManager::SetCurrentMaxLevel(maxLevel);
+    PanelHome& home = PanelHome::Build(*screen);
+    Run(0.5f);
+    return &home;
+  }
+  void TearDown() override {
+    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
+    Run(1.f);
+    HomeFixture::TearDown();
+  }
+  static bool Shown(const Ref<ButtonTouchEffect>& b) { return b->GetNode().ActiveSelf(); }
+};
+
+}  // namespace
+
+TEST_F(HomeScreen, EachEntryAppearsAtItsLevelAndNotBefore) {
+  struct Case {
+    int level;
+    bool stars, noAds, gift, streak, waterLocked;
+  };
+  const Case cases[] = {
+      {2, false, false, false, false, true}, {3, true, false, false, false, true},
+      {4, true, true, false, false, true},   {10, true, true, false, false, true},
+      {11, true, true, true, false, true},   {12, true, true, true, false, false},
+      {30, true, true, true, false, false},  {31, true, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    PanelHome* home = Open(c.level);
+    EXPECT_EQ(home->LevelStarSlot->ActiveSelf(), c.stars);
+    EXPECT_EQ(Shown(home->BtnNoAd1), c.noAds);
+    EXPECT_EQ(Shown(home->BtnNoAd2), c.noAds);
+    EXPECT_EQ(Shown(home->BtnNewPlayerGift), c.gift);
+    EXPECT_EQ(Shown(home->WinStreakBtn), c.streak);
+    EXPECT_EQ(home->WaterDropLocked->ActiveSelf(), c.waterLocked);
+    EXPECT_EQ(home->TextGame->GetText(), fmt::format("Level {}", c.level));
+    home->GetNode().Destroy();
+    Frames(1);
+  }
+}
+
+TEST_F(HomeScreen, OwnedBundleAndRemovedAdsTakeTheirEntriesAway) {
+  Player().OwnerCoinShopNewerGiftPack = true;
+  PanelHome* home = Open(40);
+  EXPECT_FALSE(Shown(home->BtnNewPlayerGift));
+  Prefs::Shared().SetInt("IsRemoveAd", 1);
+  EventManager::Instance().TriggerEvent("UpdateHomeGameLevel");
+  EXPECT_FALSE(Shown(home->BtnNoAd1));
+  EXPECT_FALSE(Shown(home->BtnNoAd2));
+}
+
+TEST_F(HomeScreen, TheLifeCounterOpensTheRefillOnlyWhenLivesAreMissing) {
+  PanelHome* home = Open(5);
+  home->BtnLife->Btn->GetButton().onClick();
+  Frames(2);
+  EXPECT_EQ(UIManager::Instance().GetUI<PanelPopAddLifePower>(), nullptr);
+  Player().LifePower = 3;
+  Player().LifePowerTimestamp = Dorvane::Util::Timestamp();
+  Run(0.5f);
+  home->BtnLife->Btn->GetButton().onClick();
+  Frames(2);
+  EXPECT_NE(UIManager::Instance().GetUI<PanelPopAddLifePower>(), nullptr);
+}
+
+TEST_F(HomeScreen, TheShopHidesTheCoinCounterUntilItCloses) {
+  PanelHome* home = Open(5);
+  home->BtnDiamond->Btn->GetButton().onClick();
+  Frames(2);
+  auto* shop = UIManager::Instance().GetUI<PanelPopShop>();
+  ASSERT_TRUE(shop);
+  Run(0.5f);
+  EXPECT_EQ(home->BtnDiamond->CanvasGroup->alpha, 0.f);
+  UIManager::Instance().CloseUI(shop);
+  Run(0.5f);
+  EXPECT_EQ(home->BtnDiamond->CanvasGroup->alpha, 1.f);
+}

@@ -1,0 +1,61 @@
+#include "home/tasks/panel_task.h"
+
+#include "framework/core/time_util.h"
+#include "framework/ui/ui_manager.h"
+#include "home/live_fixture.h"
+#include "home/panel_get_reward.h"
+#include "home/tasks/task_manager.h"
+
+namespace {
+
+struct PanelTaskTest : LiveFixture {
+  void SetUp() override {
+    LiveFixture::SetUp();
+    Table("TaskConfig",
+          "1_FinishLevel_1_150_2_10_100#2_UsePropHint_1_10_2_10_100#3_FinishFeedFish_1_10_2_10_100");
+    Table("TaskWeekRewardConfig", "1_50_2_100#2_140_2_200#3_300_2_1#4_400_2_1#5_500_2_1");
+  }
+  // The reward pop-up on screen, once it waits for its tap.
+  PanelGetReward* Pop() {
+    Run(2.f);
+    return UIManager::Instance().GetUI<PanelGetReward>();
+  }
+  // Taps the pop-up away and lets it fly off and close.
+  void Close() {
+    PanelGetReward* pop = Pop();
+    ASSERT_NE(pop, nullptr);
+    pop->BgBtn->GetButton().onClick();
+    Run(2.f);
+  }
+};
+
+TEST_F(PanelTaskTest, TwoMilestonesOfOneClaimShowInTurnAndTheMaskWaitsForBoth) {
+  TaskManager::Instance().UpdateTaskProgress(TaskType::FinishLevel, 1);
+  PanelTask& panel = UIManager::Instance().ShowUI<PanelTask>();
+  Run(0.5f);
+  int coins = Player().Coins;
+  panel.TaskItems[0]->OnFnishBtnClick();
+  EXPECT_TRUE(panel.Mask->ActiveSelf());
+  Close();  // the task's own rewards
+  Run(1.5f);
+  EXPECT_EQ(Player().Coins, coins + 10 + 100);  // the first milestone alone
+  Close();
+  EXPECT_EQ(Player().Coins, coins + 10 + 300);
+  EXPECT_TRUE(panel.Mask->ActiveSelf());
+  Close();
+  EXPECT_EQ(Pop(), nullptr);
+  EXPECT_FALSE(panel.Mask->ActiveSelf());
+  EXPECT_EQ(TaskManager::Instance().playerData()->RewardLevel, 1);
+}
+
+TEST_F(PanelTaskTest, OpeningAfterTheWeekEndedShowsTheNewWeekAndStaysOpen) {
+  TaskManager::Instance();
+  Clock::Get().Skip(8 * 86400);
+  UIManager::Instance().ShowUI<PanelTask>();
+  Run(2.f);
+  EXPECT_NE(UIManager::Instance().GetUI<PanelTask>(), nullptr);
+  EXPECT_GT(TaskManager::Instance().TaskWeekRemainTime(), 6 * 86400);
+  EXPECT_GT(TaskManager::Instance().TaskRemainTime(), 86000);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The home screen played by taps: entries by level, lives and their refill.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "journeys/driver_client.h"
+
+namespace {
+
+// 2025-01-06T12:00:00 on the lives clock (seconds from 2021-01-01, UTC).
+constexpr int64_t kLivesNow = 126705600;
+
+bool HasItem(const json::Value& screen, const std::string& pathEnd, const std::string& text = {}) {
+  const json::Value* items = screen.Find("items");
+  if (!items || !items->AsArray()) return false;
+  for (const json::Value& item : *items->AsArray()) {
+    const std::string* path = item.Find("path")->AsString();
+    const json::Value* label = item.Find("text");
+    bool pathOk =
+        pathEnd.empty() || (path->size() >= pathEnd.size() &&
+                            path->compare(path->size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0);
+    bool textOk = text.empty() || (label && label->AsString() && *label->AsString() == text);
+    if (pathOk && textOk) return true;
+  }
+  return false;
+}
+
+// A returning player, straight to the home screen.
+void Returning(DriverClient& drive, int maxLevel) {
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel " + std::to_string(maxLevel));
+}
+
+struct HomeJourney : ::testing::Test {
+  void SetUp() override { setenv("TZ", "UTC", 1); }
+};
+
+TEST_F(HomeJourney, EachEntryAppearsAtItsLevelAndNotBefore) {
+  struct Case {
+    int level;
+    bool noAds, gift, streak, waterLocked;
+  };
+  for (Case c : {Case{3, false, false, false, true}, Case{4, true, false, false, true},
+                 Case{11, true, true, false, true}, Case{12, true, true, false, false},
+                 Case{31, true, true, true, false}}) {
+    SCOPED_TRACE(c.level);
+    DriverClient drive({});
+    Returning(drive, c.level);
+    drive.Send("wait 3");
+    json::Value screen = drive.Send("screen");
+    EXPECT_EQ(*screen.Find("scene")->AsString(), "MainScene");
+    EXPECT_EQ(HasItem(screen, "/BtnNoAd1"), c.noAds);
+    EXPECT_EQ(HasItem(screen, "/BtnNoAd2"), c.noAds);
+    EXPECT_EQ(HasItem(screen, "/BtnNewPlayerGift"), c.gift);
+    EXPECT_EQ(HasItem(screen, "/WinStreakBtn"), c.streak);
+    EXPECT_EQ(HasItem(screen, "", "Unlock at level 12"), c.waterLocked);
+    EXPECT_TRUE(HasItem(screen, "/BtnGame", "Level " + std::to_string(c.level)));
+    json::Value stats = drive.Send("stats");
+    EXPECT_EQ(stats.Find("errors")->AsArray()->size(), 0u);
+    EXPECT_EQ(stats.Find("missing")->AsInt(), 0);
+  }
+}
+
+TEST_F(HomeJourney, LivesCatchUpAndTheRefillNeedsItsCoins) {
+  DriverClient drive({});
+  Returning(drive, 5);
+  drive.Send(
+      R"(set UserData "{\"LifePower\":2,\"PlayerMaxLifePower\":5,\"Coins\":99,\"LifePowerTimestamp\":)" +
+      std::to_string(kLivesNow - 4000) + "}\"");
+  drive.Send("wait 2");
+  json::Value screen = drive.Send("screen");
+  EXPECT_TRUE(HasItem(screen, "BtnLife/Icon/Label", "4"));
+  // 2 s of play have run since the boot's catch-up.
+  EXPECT_TRUE(HasItem(screen, "/BtnLife/Label", "23:18") || HasItem(screen, "/BtnLife/Label", "23:19") ||
+              HasItem(screen, "/BtnLife/Label", "23:20"));
+  auto add = FindTap(screen, "RectTop/BtnLife/BtnAdd");
+  ASSERT_TRUE(add);
+  drive.Send("tap " + std::to_string(add->first) + " " + std::to_string(add->second));
+  drive.Send("wait 1");
+  screen = drive.Send("screen");
+  auto buy = FindTap(screen, "BtnAddLife");
+  ASSERT_TRUE(buy);
+  drive.Send("tap " + std::to_string(buy->first) + " " + std::to_string(buy->second));
+  drive.Send("wait 0.3");
+  screen = drive.Send("screen");
+  EXPECT_TRUE(HasItem(screen, "", "Not enough coins"));
+  json::Value prefs = drive.Send("prefs");
+  EXPECT_NE(prefs.Find("prefs")->Find("UserData")->AsString()->find("\"Coins\":99"), std::string::npos);
+}
+
+}  // namespace
