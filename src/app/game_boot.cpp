@@ -7,7 +7,9 @@
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "framework/core/resources.h"
+#include "framework/ui/ui_manager.h"
 #include "tools/base/tool_window.h"
+#include "tools/cheat/game_cheat.h"
 
 namespace {
 bool g_SaveOpen = false;
@@ -54,6 +56,8 @@ bool BootGame(const GameStartOptions& options) {
     tool.Complete();
     return tools::BootToolScene(tool);
   }
+  // The dialog manager builds the cheat panel only when the build is not a product.
+  UIManager::GameCheatBuilder() = [](Node& parent) -> Node& { return tools::GameCheat::Build(parent); };
   // The boot scene's manager runs the start-up over the following frames.
   Scene::Get().Load("EnterScene", BuildEnterScene);
   return true;
