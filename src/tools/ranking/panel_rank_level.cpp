@@ -91,6 +91,7 @@ void PanelRankLevel::InitComponents() {
 void PanelRankLevel::RefreshItem(Node& cell, int index) {
   RankItem* item = cell.Get<RankItem>();
   if (!item) return;
+  cell.anchorMin = cell.anchorMax = {0.5f, 1.f};
   cell.SetAnchoredPosition({0, -kRowStep * (static_cast<float>(index) + 0.5f)});
   item->Refresh(index, m_Book->Table().rows[static_cast<size_t>(index)]);
   item->UpdateBtn->onClick.Clear();
