@@ -19,6 +19,7 @@ class DriverClient {
     // The consent form of a fresh install is answered at once, so a journey
     // that is not about consent plays straight on; false leaves it to ask.
     bool acceptConsent = true;
+    bool tools = false;  // drive the level tools' window instead of the game
   };
 
   explicit DriverClient(Options options);
