@@ -10,7 +10,7 @@
 namespace {
 constexpr float kHeight = 1440.f;
 constexpr float kWidth = 980.f;
-constexpr float kCountersRoom = 440.f;
+constexpr float kCountersRoom = 580.f;
 // The list fills the face below the ribbon.
 constexpr glm::vec2 kViewInset{20.f, 110.f};
 }  // namespace
