@@ -21,6 +21,12 @@ foreach(folder ${art_folders})
   if(NOT RSVG_CONVERT)
     message(FATAL_ERROR "rsvg-convert is needed to bake art/ (scripts/setup installs it)")
   endif()
+  # The board's tiles draw at most at 0.7 of their canvas size, so they are
+  # rasterized smaller to share one page: a board is then a handful of draw calls.
+  set(zoom)
+  if(atlas STREQUAL "tiles")
+    set(zoom --zoom 0.75)
+  endif()
   set(pairs)
   set(pngs)
   foreach(svg ${svgs})
@@ -28,7 +34,7 @@ foreach(folder ${art_folders})
     set(png ${LUMBREL_ART_PNG_DIR}/${atlas}/${name}.png)
     add_custom_command(OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMBREL_ART_PNG_DIR}/${atlas}
-      COMMAND ${RSVG_CONVERT} -o ${png} ${svg}
+      COMMAND ${RSVG_CONVERT} ${zoom} -o ${png} ${svg}
       DEPENDS ${svg} COMMENT "Rasterizing ${atlas}/${name}.svg" VERBATIM)
     list(APPEND pairs ${svg} ${png})
     list(APPEND pngs ${png})

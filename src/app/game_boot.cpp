@@ -10,14 +10,30 @@
 
 namespace {
 bool g_SaveOpen = false;
-}
 
-std::string AtlasDir() { return std::string(LUMBREL_BUILD_ASSETS) + "/Atlases"; }
+// An installed game keeps its assets, baked atlases included, beside the
+// executable in share/lumbrel/assets; a build reads the source tree's assets
+// and the build's atlases.
+std::filesystem::path InstalledAssets() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  std::filesystem::path assets = exe.parent_path().parent_path() / "share" / "lumbrel" / "assets";
+  return std::filesystem::is_directory(assets / "Atlases", ec) ? assets : std::filesystem::path{};
+}
+}  // namespace
+
+std::string AtlasDir() {
+  std::filesystem::path installed = InstalledAssets();
+  return installed.empty() ? std::string(LUMBREL_BUILD_ASSETS) + "/Atlases"
+                           : (installed / "Atlases").string();
+}
 
 void OpenSave(const GameStartOptions& options) {
   if (g_SaveOpen) return;
   g_SaveOpen = true;
-  Resources::SetAssetsRoot(LUMBREL_SOURCE_ASSETS);
+  std::filesystem::path installed = InstalledAssets();
+  Resources::SetAssetsRoot(installed.empty() ? std::filesystem::path(LUMBREL_SOURCE_ASSETS) : installed);
   if (!options.overlay.empty()) Resources::SetOverlay(options.overlay);
   std::filesystem::path dir =
       options.dataDir.empty() ? Prefs::DefaultDataDir() : std::filesystem::path(options.dataDir);

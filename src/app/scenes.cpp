@@ -9,6 +9,7 @@
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/kit/kit.h"
 #include "home/home_scene.h"
+#include "levelplay/level_play_install.h"
 
 namespace {
 void Placeholder(Node& root, GameScene scene, std::string_view picture) {
@@ -32,6 +33,7 @@ void InstallPlaceholderScenes() {
 void BuildEnterScene(Node& root) {
   InstallHomeScene();
   aquarium::Install();
+  InstallLevelPlay();
   InstallPlaceholderScenes();
   Node& canvasNode = root.AddChild("Canvas");
   canvasNode.Add<Canvas>();

@@ -26,16 +26,30 @@ bool Within(const Node* hit, const Node& target) {
   return false;
 }
 
+bool OnScreen(glm::vec2 screenPx) {
+  glm::ivec2 size = input::ScreenSize();
+  return screenPx.x >= 0 && screenPx.y >= 0 && screenPx.x < size.x && screenPx.y < size.y;
+}
+
 // A screen point inside the canvas rectangle where a tap reaches `target`:
 // the centre if it does, else the first of a few points across it.
 std::optional<glm::vec2> TapPoint(const Rect& canvas, const Node& target) {
   const ui::Frame& frame = ui::Frame::Get();
   for (glm::vec2 f : {glm::vec2(0.5f, 0.5f), {0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f}}) {
     glm::vec2 p = canvas.min + canvas.Size() * f;
+    if (!OnScreen(input::CanvasToScreen(p))) continue;
     const ui::FrameItem* hit = frame.Raycast(p);
     if (hit && Within(&hit->graphic->GetNode(), target)) return input::CanvasToScreen(p);
   }
   return std::nullopt;
+}
+
+// Some part of the rectangle lies on the screen.
+bool Visible(const Rect& canvas) {
+  glm::vec2 a = input::CanvasToScreen({canvas.min.x, canvas.max.y});
+  glm::vec2 b = input::CanvasToScreen({canvas.max.x, canvas.min.y});
+  glm::ivec2 size = input::ScreenSize();
+  return b.x > 0 && b.y > 0 && a.x < size.x && a.y < size.y;
 }
 
 json::Value ScreenRect(const Rect& canvas) {
@@ -61,7 +75,7 @@ json::Array VisibleItems() {
   json::Array items;
   std::vector<const Node*> buttons;
   for (const ui::FrameItem* item : frame.Ordered()) {
-    if (!item->draws) continue;
+    if (!item->draws || !Visible(item->bounds)) continue;
     const Node& node = item->graphic->GetNode();
     // A button is listed once, by its own graphic, with its label as text.
     if (const Button* b = node.GetInParent<Button>(); b && b->IsActiveAndEnabled()) {

@@ -40,7 +40,7 @@ int64_t Clock::LocalOffsetSeconds() const {
 DateTime Clock::LocalNow() const { return UtcNow().AddSeconds(static_cast<double>(LocalOffsetSeconds())); }
 
 void Clock::AdvanceFrame(double dt) {
-  m_GameTime += dt;
+  if (m_Holds == 0) m_GameTime += dt;
   if (m_Virtual) m_VirtualReal += dt;
 }
 

@@ -24,6 +24,11 @@ class Clock {
 
   // A frame of `dt` seconds: game, real and device time all move.
   void AdvanceFrame(double dt);
+  // While held, frames move real and device time but not game time: a
+  // full-screen outside screen (an ad, a store sheet) stops the game as the
+  // phone would. Holds nest; each Hold(true) needs its Hold(false).
+  void HoldGameTime(bool hold) { m_Holds += hold ? 1 : (m_Holds > 0 ? -1 : 0); }
+  bool GameTimeHeld() const { return m_Holds > 0; }
   // Real time passes without frames (the phone sleeps).
   void Skip(double seconds);
   // The user moves the device clock alone (may be negative).
@@ -35,4 +40,5 @@ class Clock {
   double m_VirtualReal = 0;
   DateTime m_VirtualUtcStart;
   double m_DeviceShift = 0;
+  int m_Holds = 0;
 };

@@ -76,6 +76,8 @@ void TextureStore::Touch(TextureId id) {
 int64_t TextureStore::Bytes() const {
   int64_t total = 0;
   for (const TextureImage& image : m_Images) {
+    // A file texture counts once something has drawn with it.
+    if (!image.isTarget && !image.path.empty() && image.pixels.empty()) continue;
     int64_t base = int64_t{image.size.x} * image.size.y *
                    (image.isTarget ? image.targetBytesPerPixel : BytesPerPixel(image.format));
     total += image.mipmaps ? base * kMipNumerator / kMipDenominator : base;

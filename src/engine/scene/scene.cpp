@@ -106,8 +106,10 @@ void Scene::RunFrame(Node& n, float dt) {
 void Scene::Step(float dt) {
   if (m_ShuttingDown) return;
   ++m_Frame;
-  m_Dt = dt;
   Clock::Get().AdvanceFrame(dt);
+  // Held game time: components, routines and tweens see a frame of nothing.
+  if (Clock::Get().GameTimeHeld()) dt = 0.f;
+  m_Dt = dt;
   AdvanceLoad();
   RunStarts();
   RunFrame(*m_Persistent, dt);

@@ -141,7 +141,7 @@ std::string Text::PlainText() const {
 
 glm::vec2 Text::PreferredSize() {
   std::vector<ui::TextItem> items;
-  ui::ParseMarkup(m_Text, m_Rich, items);
+  ui::ParseMarkup(LayoutText(), m_Rich, items);
   float inf = std::numeric_limits<float>::infinity();
   Laid loose = LayOut(items, m_Size, 1.f, m_LineSpacing, inf);
   Laid wrapped = LayOut(items, m_Size, 1.f, m_LineSpacing, m_Wrap ? GetNode().RectSize().x : inf);
@@ -159,6 +159,12 @@ glm::vec2 Text::CharacterCenter(int index) {
   return m_CharCenters[static_cast<size_t>(index)];
 }
 
+int Text::QuadOfItem(int index) {
+  Mesh();
+  if (index < 0 || static_cast<size_t>(index) >= m_ItemQuads.size()) return -1;
+  return m_ItemQuads[static_cast<size_t>(index)];
+}
+
 void Text::Build(UiMesh& mesh) {
   mesh.shader = gfx::Shader::Text;
   m_Sprites.Clear();
@@ -166,7 +172,8 @@ void Text::Build(UiMesh& mesh) {
   m_QuadTextures.clear();
   m_CharCenters.clear();
   std::vector<ui::TextItem> items;
-  ui::ParseMarkup(m_Text, m_Rich, items);
+  ui::ParseMarkup(LayoutText(), m_Rich, items);
+  m_ItemQuads.assign(items.size(), -1);
   Rect r = GetNode().LocalRect();
   float maxWidth = m_Wrap ? r.Size().x : std::numeric_limits<float>::infinity();
   float size = m_BestFit && m_MaxSize > 0.f ? m_MaxSize : m_Size;
@@ -205,6 +212,7 @@ void Text::Build(UiMesh& mesh) {
         }
       } else if (gfx::GlyphQuad g = font.Glyph(item.code, s); g.present && !g.Empty()) {
         glm::vec2 pen{x, baseline};
+        m_ItemQuads[i] = static_cast<int>(mesh.vertices.size() / 4);
         mesh.AddQuad({pen + g.min, pen + g.max}, g.uvMin, g.uvMax, color);
         m_QuadTextures.push_back(g.texture);
         mesh.texture = g.texture;

@@ -35,6 +35,10 @@ class Text : public Graphic {
   // A copy of the glyphs drawn behind, offset in canvas units.
   void SetShadow(glm::vec4 color, glm::vec2 offset);
   void ClearShadow() { m_ShadowColor.a = 0.f, SetDirty(); }
+  glm::vec4 OutlineColor() const { return m_OutlineColor; }
+  float OutlineWidth() const { return m_OutlineWidth; }
+  glm::vec4 ShadowColor() const { return m_ShadowColor; }
+  glm::vec2 ShadowOffset() const { return m_ShadowOffset; }
 
   // The size the text would take unwrapped (x) and wrapped at the current
   // width (y), at the full font size.
@@ -46,11 +50,19 @@ class Text : public Graphic {
   glm::vec2 CharacterCenter(int index);
   // The text without markup.
   std::string PlainText() const;
+  // The mesh quad of the n-th code point of the laid-out text (markup
+  // removed, line breaks and inline sprites counted), or -1 when it has none
+  // (a space, a line break, a sprite).
+  int QuadOfItem(int index);
+  bool RichText() const { return m_Rich; }
 
   void Emit(gfx::DrawList& out, const glm::mat4& toCanvas, float alpha, const gfx::Clip& clip) override;
 
  protected:
   void Build(UiMesh& mesh) override;
+  // What is laid out: the text itself, unless a label shows a transformed
+  // form of it (inline icons written as tags).
+  virtual std::string LayoutText() const { return m_Text; }
 
  private:
   std::string m_Text;
@@ -69,6 +81,7 @@ class Text : public Graphic {
   glm::vec2 m_ShadowOffset{0.f};
   // Glyph centres by visible character, from the last build.
   std::vector<glm::vec2> m_CharCenters;
+  std::vector<int> m_ItemQuads;
   // Inline sprites are drawn from their own atlas, apart from the glyphs.
   UiMesh m_Sprites;
   std::vector<gfx::TextureId> m_SpriteTextures;

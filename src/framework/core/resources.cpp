@@ -48,6 +48,8 @@ std::optional<std::string> LoadText(const std::string& name) {
 
 bool Exists(const std::string& name) { return Locate(name).has_value(); }
 
+const fs::path& AssetsRootDir() { return AssetsRoot(); }
+
 void SetAssetsRoot(fs::path root) { AssetsRoot() = std::move(root); }
 void SetOverlay(fs::path overlay) { OverlayRoot() = std::move(overlay); }
 const fs::path& Overlay() { return OverlayRoot(); }

@@ -16,6 +16,7 @@ bool Exists(const std::string& name);
 
 // The packed assets folder; the overlay, empty for none.
 void SetAssetsRoot(std::filesystem::path root);
+const std::filesystem::path& AssetsRootDir();
 void SetOverlay(std::filesystem::path overlay);
 const std::filesystem::path& Overlay();
 

@@ -7,8 +7,10 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "engine/anim/clip_player.h"
 
 #include "board/model/special_type.h"
+#include "engine/anim/clip_player.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/node.h"
 #include "framework/core/singleton.h"
@@ -59,8 +61,15 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   const gfx::Sprite* GetEggSprite(EggLevel level) const;
   const gfx::Sprite* GetMapAreaSprite(int id) const;
   const gfx::Sprite* GetBgSprite(int id) const;
-  // Skeletal data by key: no table is loaded, so always nothing.
-  const void* GetSpineAsset(std::pair<int, int>) const { return nullptr; }
+  // A decoration's animation clips by its name id; no feature fills the
+  // table yet, so every lookup finds nothing.
+  const std::vector<Clip>* GetSpineAsset(std::pair<int, int> key) const {
+    auto it = m_SpineAssets.find(key);
+    return it == m_SpineAssets.end() ? nullptr : &it->second;
+  }
+  void AddSpineAsset(std::pair<int, int> key, std::vector<Clip> clips) {
+    m_SpineAssets[key] = std::move(clips);
+  }
 
   // The touch-press effect, pooled so that taps make no new objects.
   Node* UseDownEffect(Node& parent);
@@ -86,4 +95,5 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   std::map<int, std::string> m_BgDic;
   std::map<int, std::string> m_MapAreaDic;
   std::vector<Ref<Node>> m_DownEffectPool;
+  std::map<std::pair<int, int>, std::vector<Clip>> m_SpineAssets;
 };

@@ -1,5 +1,7 @@
 #include "framework/media/audio_manager.h"
 
+#include "framework/core/resources.h"
+
 #include <filesystem>
 
 #include "framework/data/status_manager.h"
@@ -13,7 +15,7 @@ audio::AudioDevice*& HostDevice() {
 }
 
 std::string ClipFile(std::string_view name) {
-  return (std::filesystem::path(LUMBREL_SOURCE_ASSETS) / "Sounds" / (std::string(name) + ".ogg")).string();
+  return (Resources::AssetsRootDir() / "Sounds" / (std::string(name) + ".ogg")).string();
 }
 }  // namespace
 

@@ -1,31 +1,75 @@
 #pragma once
-// Store purchases. Each result names its transaction; the store keeps a
-// purchase pending, and delivers it again at the next start, until the game
-// confirms it once the goods are saved.
+// The game's door to the store. The one wrapper behind it starts the store,
+// asks for purchases and hears the store's answers; every outcome goes to the
+// boot's result callback, and every completed sale also to analytics, the
+// attribution bridge and the conversion rules. A completed purchase stays
+// pending in the store until the game confirms that its goods are saved.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
+// The result records are the game's as well, so they live outside the
+// service layer's namespace.
+enum class InitResult { FAIL = 0, SUCCESS = 1 };
 enum class PurchaseResult { FAIL = 0, SUCCESS = 1, RESTORE = 2 };
+enum class RestoreResult { NOTINITIALIZE = 0, FAIL = 1, SUCCESS = 2, START = 3 };
+
+struct InitRequestStatus {
+  InitResult initResult = InitResult::FAIL;
+  int initializationFailureReason = 0;
+  std::string message;
+};
 
 struct PurchaseRequestStatus {
   PurchaseResult result = PurchaseResult::FAIL;
-  int failureReason = 0;
-  std::string failureText;
+  int failureReason = 0;    // the store's reason
+  std::string failureText;  // the store's failure description
   std::string productId;
   std::string transactionId;
 };
 
+struct RestoreRequestStatus {
+  RestoreResult requestResult = RestoreResult::NOTINITIALIZE;
+  std::string message;
+};
+
 struct PurchaseConfig {
-  std::map<std::string, int> products;  // store product id -> consume type
-  std::string purchaseEventToken;
+  std::map<std::string, int> products;  // store product id -> product kind
+  std::string purchaseEventToken;       // a build setting; never logged
   bool testMode = false;
   std::function<void(const PurchaseRequestStatus&)> onResult;
+
+  void SetPurchaseResultCallback(std::function<void(const PurchaseRequestStatus&)> fn) {
+    onResult = std::move(fn);
+  }
+  void SetAdjustEventToken(std::string token) { purchaseEventToken = std::move(token); }
+  void SetTestMode(bool on) { testMode = on; }
 };
+
+namespace Dorvane {
+
+using ::InitRequestStatus;
+using ::InitResult;
+using ::PurchaseConfig;
+using ::PurchaseRequestStatus;
+using ::PurchaseResult;
+using ::RestoreRequestStatus;
+using ::RestoreResult;
+
+class InAppPurchaseImpl;
 
 class PurchaseManager {
  public:
-  static void Initialize(PurchaseConfig config);
-  // Tells the store that the goods of this transaction are safely granted.
+  static void Initialize(PurchaseConfig config, std::function<void(const InitRequestStatus&)> callback = {});
+  static bool IsInitialized();
+  static void InitiatePurchase(const std::string& productId, const std::string& placement);
+  static void RestorePurchases(std::function<void(const RestoreRequestStatus&)> callback);
+  static std::string GetLocalizedPriceString(const std::string& productId, double defaultPrice);
+  // The goods of this transaction are saved: the store may forget it.
   static void ConfirmPendingPurchase(const std::string& transactionId);
+  static void ResetProcess();
 };
+
+}  // namespace Dorvane
+using Dorvane::PurchaseManager;

@@ -11,6 +11,8 @@
 #include "framework/startup/privacy_view.h"
 #include "framework/ui/ui_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/privacy/privacy_manager.h"
+#include "services/service_process.h"
 
 namespace {
 
@@ -20,19 +22,17 @@ struct BootFixture : ::testing::Test {
 
   void Start(bool firstStart) {
     scene = std::make_unique<Scene>();
-    DorvEventHandler::OnShowPrivacyPolicyFlowEvent.clear();
-    DorvEventHandler::OnPublicParamsEvent.clear();
-    DorvEventHandler::OnDefaultRemoteConfigEvent.clear();
+    Dorvane::ResetServiceProcess();
     EnterManager::IsFirstOpen = false;
     steps.clear();
     AnalyticsManager::sink = [this](std::string_view name, const ServiceParams& params) {
       if (name != "LoadStep") return;
       for (auto& [key, value] : params)
-        if (key == "loading_step_id") steps.push_back(value);
+        if (key == "loading_step_id" && value.IsString()) steps.push_back(*value.AsString());
     };
     if (firstStart) {
       Prefs::Shared().Delete("AppFirstOpen2");
-      Prefs::Shared().Delete("DorvPrivacyAccepted");
+      Prefs::Shared().Delete(PrivacyManager::PrivacyPolicyShown);
     }
     scene->Load("EnterScene", BuildEnterScene);
   }

@@ -151,6 +151,8 @@ struct CardOptions {
 };
 // A row of a list or a shop cell: the list item's face in one of its looks.
 Node& Card(Node& parent, std::string_view name, CardOptions o = {});
+// Gives a card made by Card another look, as a list row changes state.
+void SetCardStyle(Node& card, CardStyle style);
 
 struct EntryOptions {
   std::string_view icon;   // a home entry picture, ring or button included

@@ -19,4 +19,8 @@ Node& Card(Node& parent, std::string_view name, CardOptions o) {
   return node;
 }
 
+void SetCardStyle(Node& card, CardStyle style) {
+  if (Image* image = card.Get<Image>()) image->SetSprite(kCardSprites[static_cast<size_t>(style)]);
+}
+
 }  // namespace kit

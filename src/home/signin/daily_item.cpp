@@ -1,0 +1,76 @@
+#include "home/signin/daily_item.h"
+
+#include <fmt/format.h>
+
+#include "framework/ui/kit/kit.h"
+#include "home/prop_icon.h"
+#include "home/signin/daily_reward_manager.h"
+
+namespace {
+constexpr float kRewardIconSize = 64.f;
+constexpr float kRewardIconSizeWide = 110.f;
+constexpr float kIdlePulse = 1.08f;
+constexpr float kIdleSeconds = 0.7f / 0.7f;  // the open box's idle loop, slowed to 0.7
+}  // namespace
+
+void DailyItem::InitUI(const DailyConfig& config, std::function<void(const DailyConfig&)> showReward,
+                       std::function<void(bool)> showCloseBtn) {
+  if (!m_Wired) {
+    m_Wired = true;
+    m_Btn->AddListener([this] { OnClickBtn(); });
+  }
+  m_DailyConfig = config;
+  m_ShowRewardAction = std::move(showReward);
+  m_ShowCloseBtnAction = std::move(showCloseBtn);
+  m_Title->SetText(fmt::format("Day {0}", config.m_Id + 1));
+  ShowRewards();
+  UpdateItemUI();
+  UpdateBoxUI();
+}
+
+void DailyItem::ShowRewards() {
+  for (const auto& child : m_Rewards->Children()) {
+    child->SetActive(false);
+    child->Destroy();
+  }
+  float size = m_Wide ? kRewardIconSizeWide : kRewardIconSize;
+  for (const DailyConfig::DailyRewardInfo& info : m_DailyConfig.m_RewardList) {
+    Node& cell = kit::Place(*m_Rewards, "Reward", 0, 0, {size, size + 40.f});
+    kit::Icon(cell, PropIconKey(static_cast<int>(info.m_PropType), false), {.size = size, .y = 20.f});
+    kit::Label(cell, fmt::format("x{0}", info.m_Count),
+               {.size = m_Wide ? 40.f : 32.f, .y = -size / 2 - 4.f, .box = {size + 60, 44}});
+  }
+}
+
+void DailyItem::UpdateItemUI() {
+  DailyRewardManager& daily = DailyRewardManager::Instance();
+  int count = DailyRewardManager::DailySignInDays();
+  bool today = m_DailyConfig.m_Id == count && !daily.IsTodaySigned();
+  bool claimed = m_DailyConfig.m_Id < count;
+  m_Title->SetColor(today ? m_CurTextColor : m_NoneTextColor);
+  m_Btn->GetButton().SetInteractable(today);
+  m_Btn->SetEnable(today);
+  m_ClaimedObj->SetActive(claimed);
+  kit::CardStyle idle = m_Wide ? kit::CardStyle::Violet : kit::CardStyle::Blue;
+  kit::SetCardStyle(GetNode(), today ? kit::CardStyle::Gold : claimed ? kit::CardStyle::Done : idle);
+}
+
+void DailyItem::UpdateBoxUI() {
+  int count = DailyRewardManager::DailySignInDays();
+  bool open = m_DailyConfig.m_Id == count && !DailyRewardManager::Instance().IsTodaySigned();
+  m_BoxLoop.Stop();
+  m_Box->GetNode().localScale = glm::vec3(1.f);
+  m_Box->SetGrey(m_DailyConfig.m_Id < count);
+  if (!open) return;
+  m_BoxLoop = tween::Scale(m_Box->GetNode(), kIdlePulse, kIdleSeconds).Loops(-1, tween::LoopType::Yoyo);
+}
+
+void DailyItem::DoBoxFade(float alpha, float seconds) { tween::Fade(*m_Box, alpha, seconds); }
+
+void DailyItem::OnClickBtn() {
+  DailyRewardManager& daily = DailyRewardManager::Instance();
+  std::optional<DailyConfig> row = daily.SignIn();
+  if (!row) return;
+  daily.DoReward(*row, false);
+  if (m_ShowRewardAction) m_ShowRewardAction(*row);
+}

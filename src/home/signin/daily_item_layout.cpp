@@ -1,0 +1,36 @@
+#include "engine/ui/button.h"
+#include "framework/ui/kit/kit.h"
+#include "home/signin/daily_item.h"
+
+namespace {
+constexpr glm::vec2 kCardSize{250.f, 270.f};
+constexpr glm::vec2 kWideSize{790.f, 250.f};
+constexpr float kBoxSize = 100.f;
+constexpr float kWideBoxSize = 190.f;
+constexpr float kCheckSize = 84.f;
+}  // namespace
+
+DailyItem& DailyItem::Build(Node& parent, int index, bool wide) {
+  glm::vec2 size = wide ? kWideSize : kCardSize;
+  Node& card = kit::Card(parent, "Day" + std::to_string(index + 1), {.size = size});
+  // The whole card is the tap target.
+  card.Get<Image>()->raycastTarget = true;
+  card.Add<Button>();
+  auto& item = card.Add<DailyItem>();
+  item.m_Wide = wide;
+  item.m_Btn = card.Add<ButtonTouchEffect>();
+  item.m_NoneTextColor = kit::look::kPanelText;
+  item.m_CurTextColor = kit::look::kWhite;
+  float contentX = wide ? 130.f : 0.f;
+  item.m_Title =
+      kit::Label(card, "Day", {.size = 40, .x = contentX, .y = size.y / 2 - 36.f, .box = {size.x - 30, 50}});
+  float boxX = wide ? -size.x / 2 + 150.f : 0.f;
+  item.m_Box = kit::Icon(card, wide ? "icons/chest" : "icons/gift",
+                         {.size = wide ? kWideBoxSize : kBoxSize, .x = boxX, .y = wide ? -10.f : 28.f});
+  item.m_Rewards = kit::Row(card, "Rewards", {.x = contentX, .y = wide ? -30.f : -78.f, .spacing = 12});
+  Node& claimed =
+      kit::Place(card, "Claimed", size.x / 2 - 55.f, -size.y / 2 + 55.f, {kCheckSize, kCheckSize});
+  kit::Icon(claimed, "icons/check", {.size = kCheckSize});
+  item.m_ClaimedObj = claimed;
+  return item;
+}

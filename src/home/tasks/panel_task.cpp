@@ -1,0 +1,98 @@
+#include "home/tasks/panel_task.h"
+
+#include "engine/scene/routine.h"
+#include "framework/core/time_util.h"
+#include "home/reward_pop_hook.h"
+#include "home/tasks/task_manager.h"
+
+namespace {
+constexpr float kTickSeconds = 1.f;
+constexpr int kCloseAtSeconds = 1;
+}  // namespace
+
+void PanelTask::OnInit(const IUIData* data) {
+  UIBase::OnInit(data);
+  if (!m_Wired) {
+    m_Wired = true;
+    CloseBtn->AddListener([this] { CloseSelf(); });
+  }
+  // The stored day and week may have ended since the last look: a panel
+  // opened on stale data would only shut itself again.
+  TaskManager::Instance().InitActive();
+  TaskManager::Instance().InitPlayData();
+  SetMask(false);
+  InitUI();
+  StartRoutine(TimeTrack());
+}
+
+void PanelTask::InitUI() {
+  TaskManager& tasks = TaskManager::Instance();
+  const TaskPlayerData& data = *tasks.playerData();
+  for (size_t i = 0; i < TaskItems.size(); ++i) {
+    const TaskConfigData* row =
+        i < data.TaskDatas.size() ? tasks.GetTaskConfigOfType(data.TaskDatas[i].Type) : nullptr;
+    TaskItems[i]->GetNode().SetActive(row != nullptr);
+    if (row) TaskItems[i]->Init(*this, *row);
+  }
+  WeekProgress->SetFillAmount(WeekFill());
+  const auto& milestones = tasks.TaskWeekRewardConfigDatas();
+  for (size_t i = 0; i < TaskWeekRewardItems.size(); ++i) {
+    TaskWeekRewardItems[i]->GetNode().SetActive(i < milestones.size());
+    if (i < milestones.size()) TaskWeekRewardItems[i]->Init(milestones[i], static_cast<int>(i));
+  }
+}
+
+float PanelTask::WeekFill() const {
+  TaskManager& tasks = TaskManager::Instance();
+  const auto& milestones = tasks.TaskWeekRewardConfigDatas();
+  if (milestones.empty() || milestones.back().Integral_Reached <= 0) return 0.f;
+  return std::min(1.f,
+                  static_cast<float>(tasks.playerData()->WeekProgress) / milestones.back().Integral_Reached);
+}
+
+void PanelTask::SetMask(bool on) { Mask->SetActive(on); }
+
+void PanelTask::PlayWeekProgressAni() {
+  m_Fill.Stop();
+  m_Fill =
+      tween::Fill(*WeekProgress, WeekFill(), kBarSeconds).OnComplete(*this, [this] { GrantNextMilestone(); });
+}
+
+// Each reached milestone is granted and shown in turn: the next one waits
+// for the previous pop-up to close, so none shares a pop-up with another.
+void PanelTask::GrantNextMilestone() {
+  TaskManager& tasks = TaskManager::Instance();
+  for (const Ref<TaskWeekRewardItem>& item : TaskWeekRewardItems) {
+    if (!item->GetNode().ActiveSelf() || !tasks.IsWeekRewardDue(item->Index())) continue;
+    tasks.GetWeekReward(item->Index());
+    Ref<TaskWeekRewardItem> shown = item;
+    Ref<PanelTask> self(this);
+    ShowRewardPop({.rewards = tasks.TaskWeekRewardConfigDatas()[item->Index()].RewardList,
+                   .start = item->Reward->GetNode().WorldPosition(),
+                   .onClick =
+                       [shown] {
+                         if (shown) shown->ShowGetAni();
+                       },
+                   .onClose =
+                       [self] {
+                         if (self) self->GrantNextMilestone();
+                       }});
+    return;
+  }
+  SetMask(false);
+}
+
+Routine PanelTask::TimeTrack() {
+  TaskManager& tasks = TaskManager::Instance();
+  while (true) {
+    int day = tasks.TaskRemainTime(), week = tasks.TaskWeekRemainTime();
+    if (day <= kCloseAtSeconds || week <= kCloseAtSeconds) {
+      tasks.InitPlayData();
+      CloseSelf();
+      co_return;
+    }
+    TaskTimeTxt->SetText("Time left: " + TimeUtil::SecondsToString(day, true));
+    TaskWeekTimeTxt->SetText(TimeUtil::SecondsToString(week, true));
+    co_await RealSeconds(kTickSeconds);
+  }
+}

@@ -1,0 +1,127 @@
+#include "levelplay/btn_mahjong_prop.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/anim/tween.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/core/analytics_hook.h"
+#include "framework/core/event_manager.h"
+#include "framework/core/util.h"
+#include "framework/data/level_manager.h"
+#include "framework/media/audio_manager.h"
+#include "levelplay/guide_levels.h"
+#include "levelplay/level_dialogs.h"
+#include "levelplay/prop_stock.h"
+
+namespace {
+constexpr int kManyFrom = 100;
+
+void Shown(const Ref<Node>& n, bool on) {
+  if (n) n->SetActive(on);
+}
+int ReadCount(const std::string& text, int current) {
+  if (text == "99+") return current;
+  try {
+    return std::stoi(text);
+  } catch (...) {
+    return 0;
+  }
+}
+}  // namespace
+
+void BtnMahjongProp::OnStart() {
+  EventManager::Instance().RegisterEvent("UpdateGameProp", this, nullptr, [this](const EventInfo& e) {
+    const auto* update = e.Get<GEvent_UpdateGameProp>();
+    OnRefreshPropCountUI(update && update->UseAni);
+  });
+  if (Btn) Btn->onClick.Add(*this, [this] { OnBtnClick(); });
+  OnRefreshSelectUI();
+  OnRefreshPropCountUI(false);
+}
+
+void BtnMahjongProp::OnDestroy() {
+  if (EventManager::CheckInstance()) EventManager::Instance().RemoveAll(this);
+}
+
+void BtnMahjongProp::ResetSelect() {
+  _select = false;
+  OnRefreshSelectUI();
+}
+
+void BtnMahjongProp::SetLock(bool locked) {
+  _IsLock = locked;
+  Shown(Lock, locked);
+  Shown(Bg, !locked);
+  if (Btn) Btn->SetInteractable(!locked);
+  if (Icon) Icon->GetNode().SetActive(!locked);
+  if (locked) {
+    Shown(ImgAdd, false);
+    Shown(ImgCount, false);
+    if (UnlockTxt)
+      UnlockTxt->SetText(fmt::format("LVL {}", guide_levels::GetPropsCardUnlockLevel(_propType)));
+    if (_select) _select = false;
+    Shown(ImgSelect, false);
+    Shown(SelectBg, false);
+    return;
+  }
+  Shown(ImgAdd, _propCount <= 0);
+  Shown(ImgCount, _propCount > 0);
+}
+
+bool BtnMahjongProp::IsFree() const { return guide_levels::IsPropsCardGuideLevel(_propType, LevelId); }
+
+void BtnMahjongProp::OnRefreshSelectUI() {
+  if (_IsLock) {
+    for (const Ref<Node>* n : {&ImgSelect, &SelectBg, &ImgCount}) Shown(*n, false);
+    return;
+  }
+  Shown(ImgSelect, _select);
+  Shown(SelectBg, _select);
+  if (_select) {
+    Shown(ImgCount, false);
+    return;
+  }
+  Shown(ImgCount, _propCount > 0);
+}
+
+void BtnMahjongProp::OnRefreshPropCountUI(bool useAni) {
+  if (_IsLock) return;
+  std::optional<int> stock = PropStock(LevelManager::Instance().GetPlayerData(), _propType);
+  if (stock) _propCount = *stock;
+  Shown(ImgAdd, _propCount < 1);
+  Shown(ImgCount, _propCount > 0 && !_select);
+  if (TextCount) {
+    if (!useAni) {
+      TextCount->SetText(Dorvane::Util::GetPropsCountText(_propCount));
+    } else {
+      int from = ReadCount(TextCount->GetText(), _propCount);
+      Ref<Text> text = TextCount;
+      tween::Counter(*this, float(from), float(_propCount), kCountSeconds, [text](float v) {
+        int n = static_cast<int>(v);
+        if (text) text->SetText(n >= kManyFrom ? "99+" : std::to_string(n));
+      });
+    }
+  }
+  if (_propCount < 1) {
+    _select = false;
+    OnRefreshSelectUI();
+  }
+}
+
+void BtnMahjongProp::OnBtnClick() {
+  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
+  if (IsFree() || _propCount > 0) {
+    _select = !_select;
+    OnRefreshSelectUI();
+    if (OnSelectAction) OnSelectAction(_select);
+    if (_select) AnalyticsHook::Send("ChooseLevelFrontProp", {{"param", ToName(_propType)}});
+  } else if (LevelDialogs::Get().openGetProp) {
+    LevelDialogs::Get().openGetProp(_propType, DifficultyLevel);
+  }
+  if (OnClickAction) OnClickAction(_propType);
+}

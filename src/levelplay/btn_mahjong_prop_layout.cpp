@@ -1,0 +1,38 @@
+#include <string>
+
+#include "framework/ui/kit/kit.h"
+#include "levelplay/btn_mahjong_prop.h"
+
+namespace {
+constexpr glm::vec2 kSize{200.f, 200.f};
+constexpr float kIconSize = 150.f;
+constexpr float kBadgeX = 70.f, kBadgeY = -70.f;
+}  // namespace
+
+BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, float y) {
+  Node& root = kit::Place(parent, "BtnProp" + std::to_string(static_cast<int>(type)), x, y, kSize);
+  auto& self = root.Add<BtnMahjongProp>();
+  self._propType = type;
+  Node& selectBg = kit::Place(root, "SelectBg", 0, 0, kSize + glm::vec2(24.f));
+  kit::Inset(selectBg, "Glow", {.size = kSize + glm::vec2(24.f)});
+  self.SelectBg = Ref<Node>(selectBg);
+  Ref<ButtonTouchEffect> button = kit::Button(root, "Bg", {.style = kit::Style::Blue, .size = kSize});
+  self.Bg = Ref<Node>(button->GetNode());
+  self.Btn = Ref<Button>(*button->GetNode().Get<Button>());
+  self.Icon = Ref<Image>(kit::Icon(button->GetNode(), "icons/prop_" + std::to_string(static_cast<int>(type)),
+                                   {.size = kIconSize, .y = 6}));
+  Node& count = kit::Place(root, "ImgCount", kBadgeX, kBadgeY, {90, 90});
+  self.TextCount = Ref<Text>(kit::Badge(count, "0"));
+  self.ImgCount = Ref<Node>(count);
+  self.ImgAdd = Ref<Node>(kit::Icon(root, "icons/plus", {.size = 80, .x = kBadgeX, .y = kBadgeY}).GetNode());
+  self.ImgSelect =
+      Ref<Node>(kit::Icon(root, "icons/check", {.size = 90, .x = kBadgeX, .y = kBadgeY}).GetNode());
+  Node& lock = kit::Place(root, "Lock", 0, 0, kSize);
+  kit::Inset(lock, "Face", {.size = kSize});
+  kit::Icon(lock, "icons/lock", {.size = 100, .y = 20});
+  self.UnlockTxt = Ref<Text>(kit::Label(lock, "LVL 0", {.size = 40, .y = -60, .box = {190, 0}}));
+  self.Lock = Ref<Node>(lock);
+  for (Node* n : {&selectBg, &lock}) n->SetActive(false);
+  self.ImgSelect->SetActive(false);
+  return self;
+}

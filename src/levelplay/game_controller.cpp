@@ -1,0 +1,301 @@
+#include "levelplay/game_controller.h"
+
+#include "board/view/card_controller.h"
+#include "board/view/card_enter_anim.h"
+#include "board/view/enter_ani_type.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "framework/core/analytics_hook.h"
+#include "framework/core/event_manager.h"
+#include "framework/core/util.h"
+#include "framework/data/data_manager.h"
+#include "framework/data/level_manager.h"
+#include "framework/data/status_manager.h"
+#include "levelplay/camera_anim.h"
+#include "levelplay/game_manager.h"
+#include "levelplay/game_prop_item.h"
+#include "levelplay/game_success_anim.h"
+#include "levelplay/game_ui_ani.h"
+#include "levelplay/guide_levels.h"
+#include "levelplay/guide_manager.h"
+#include "levelplay/level_board_host.h"
+#include "levelplay/level_dialogs.h"
+#include "levelplay/level_play_hooks.h"
+#include "levelplay/pre_game_ani.h"
+#include "levelplay/target_manager.h"
+
+namespace {
+constexpr float kRateAfterBoostersSeconds = 1.f;
+constexpr int kGroupB = 2;
+
+template <class F>
+void Listen(GameController& self, std::string_view name, F fn) {
+  EventManager::Instance().RegisterEvent(name, &self, nullptr, fn);
+}
+}  // namespace
+
+bool GameController::PlayerGameModeIsB() { return LevelPlayHooks::Get().haveFailGroup() == kGroupB; }
+
+void GameController::OnCreate() {
+  Listen(*this, "GameCardEnterOver", [this](const EventInfo& e) { CardEnterOver(e); });
+  Listen(*this, "GameSceneExit", [this](const EventInfo& e) { GameSceneExit(e); });
+  Listen(*this, "SHOW_GAME_UI", [this](const EventInfo& e) { TriggerShowUI(e); });
+  Listen(*this, "DownCard", [this](const EventInfo& e) { DownCard(e); });
+  Listen(*this, "GameCloseGetProp", [this](const EventInfo& e) { OnCloseGetProp(e); });
+  Listen(*this, "GameOpenGetProp", [](const EventInfo&) {});
+  Listen(*this, "ReviveGame", [this](const EventInfo& e) { OnReviveGame(e); });
+  Listen(*this, "DoGameTopFishAni", [this](const EventInfo& e) { OnDoGameTopFishAni(e); });
+  Listen(*this, "PlayGameBtnAni", [this](const EventInfo& e) { CollectWaterDrop(e); });
+  if (m_MenuBtn) m_MenuBtn->onClick.Add(*this, [this] { OnClickMenuBtn(); });
+}
+
+void GameController::OnDestroy() {
+  EventManager::Instance().RemoveAll(this);
+  StopAllRoutines();
+}
+
+void GameController::OnStart() {
+  StatusManager::GameStatus = GameStatus::Game;
+  LevelManager::Instance().ResetLevelTempData();
+  StatusManager::SetPassGame(false);
+  m_GameData = GameManager::Instance().m_GameData;
+  m_LevelID = m_GameData.LevelId;
+  EventManager::Instance().TriggerEvent("UpdateThemeItem", m_GameData.DifficultyLevel);
+  if (m_CardController) m_CardController->host = std::make_shared<LevelBoardHost>(*this);
+  LevelBoardHost::InstallGuideBoard();
+  InitData();
+  if (m_GameUIAni) m_GameUIAni->UpdateUI();
+  Load();
+  AnalyticsHook::Send("GameStart", {{"param", std::to_string(m_LevelID)}});
+  for (Ref<GamePropItem>& item : PropItems) {
+    if (!item) continue;
+    item->gameController = Ref<GameController>(this);
+    item->RefreshUI();
+  }
+  m_Clock.Reset(m_GameLevel->limitTime);
+  SetLimitLabel(m_Clock.Left());
+  if (KeepTimeAnitxt) KeepTimeAnitxt->SetText("Time\n" + Dorvane::Util::ToTimeFormat(0));
+  InitLevelStarTimeRatio();
+  if (LimitTimeTxtObj) LimitTimeTxtObj->SetActive(!PlayerGameModeIsB());
+  if (KeepTimeAnitxt) KeepTimeAnitxt->GetNode().SetActive(PlayerGameModeIsB());
+  bool debug = StatusManager::IsGameDebugMode();
+  if (BombPropItem) BombPropItem->SetActive(debug);
+  if (levelTxt) {
+    levelTxt->SetText(std::to_string(m_LevelID));
+    levelTxt->GetNode().SetActive(debug);
+  }
+}
+
+void GameController::InitData() {
+  UpdateTemSpecialCardType();
+  InitWinStreakPropData();
+  if (m_TargetManager) m_TargetManager->Init();
+  if (m_PreGameAni) m_PreGameAni->Init();
+}
+
+void GameController::UpdateTemSpecialCardType() {
+  LevelTempData& temp = LevelManager::Instance().TempData();
+  for (const auto& [kind, count] : m_GameData.SpecialCardsDic) {
+    if (count <= 0) continue;
+    if (kind == SpecialType::Bomb) temp.useBombCard = true;
+    if (kind == SpecialType::Hint) temp.useHintCard = true;
+    if (kind == SpecialType::GoldFish) temp.useGoldFishCard = true;
+    if (kind == SpecialType::Lightning) temp.useLightningCard = true;
+    if (kind == SpecialType::AddTime) temp.useAddTimeProp = true;
+  }
+  temp.Save();
+}
+
+void GameController::Load() {
+  m_GameOverState = GameOverState::None;
+  m_GameState = GameState::Lock;
+  m_IsTimerStart = false;
+  m_IsRevive = false;
+  m_Holds = {};
+  if (StatusManager::CurrentMaxLevel() < m_LevelID) StatusManager::SetCurrentMaxLevel(m_LevelID);
+  auto level = DataManager::GetReleaseLevel<GameLevel>(m_LevelID);
+  m_GameLevel = std::make_shared<const GameLevel>(level ? *level : GameLevel{});
+  m_CurrentTime = 0.f;
+  if (auto pass = GameManager::GetGameLevelPassData(m_LevelID)) {
+    pass->FirstPlay = false;
+    GameManager::SaveGameLevelPassData(*pass);
+  } else {
+    GameManager::SaveGameLevelPassData({m_LevelID, true, std::nullopt});
+    LevelManager::Instance().TempData().isFirstTry = true;
+    LevelManager::Instance().TempData().Save();
+  }
+  GameManager::Instance().SeteWinStreakDataClear(m_LevelID, true);
+  StatusManager::SetReduceLife(true);
+  if (m_GameUIAni) m_GameUIAni->SetRightUIState(!guide_levels::IsGoneToolsUILevel(m_LevelID));
+  std::vector<std::shared_ptr<TargetData>> goals;
+  if (m_CardController) goals = m_CardController->OnLoad(m_GameLevel);
+  if (m_TargetManager) m_TargetManager->Init(m_LevelID, goals, m_GameData.DifficultyLevel);
+  EventManager::Instance().TriggerEvent("PlayOutTransition");
+  GameEnterAni(goals);
+  if (m_GuideManager) m_GuideManager->OnEnterAnimStart(m_LevelID);
+  LevelManager::Instance().ResetWaterDrop();
+  LevelManager::Instance().ResetLevelStar();
+}
+
+void GameController::Retry(int level) {
+  m_LevelID = level < 0 ? StatusManager::CurrentLevel() : level;
+  Load();
+}
+
+void GameController::GameEnterAni(const std::vector<std::shared_ptr<TargetData>>& goals) {
+  if (m_CameraAnim) m_CameraAnim->PlayEnterAnim();
+  auto afterDeal = [this, goals] {
+    auto first = [this] {
+      if (!m_GameUIAni) return;
+      m_GameUIAni->ShowEnterAni([] {
+        if (GameManager::CanShowBannerAd()) LevelPlayHooks::Get().showBanner();
+      });
+    };
+    auto second = [] { EventManager::Instance().TriggerEvent("GameCardEnterOver", EnterAniType::Start); };
+    if (m_PreGameAni)
+      m_PreGameAni->ShowTarget(m_GameData.DifficultyLevel, goals, first, second);
+    else
+      first(), second();
+  };
+  // The goal streamer follows the board's deal-in.
+  if (m_CardController && m_CardController->EnterAnim)
+    m_CardController->EnterAnim->Play(afterDeal);
+  else
+    afterDeal();
+}
+
+void GameController::CardEnterOver(const EventInfo& e) {
+  const EnterAniType* type = e.Get<EnterAniType>();
+  if (!type) return;
+  if (*type != EnterAniType::Start) {
+    // Fault guard: a re-deal ending after the run closed must not reopen play.
+    if (m_GameState != GameState::GameOver) m_GameState = GameState::Start;
+    EventManager::Instance().TriggerEvent("ResetPopClick", PropType::Shuffle);
+    if (*type == EnterAniType::Revive_Add && m_CardController) m_CardController->AddCardRevive();
+    return;
+  }
+  GameManager& manager = GameManager::Instance();
+  int streak = manager.CurWinStreakData().WinningStreakCount;
+  if (streak > 0 && manager.CanWinStreak(m_LevelID)) {
+    LevelManager::Instance().TempData().winStreak = streak;
+    LevelManager::Instance().TempData().Save();
+    StartRoutine(WinStreakShow());
+  } else {
+    UpdateSpecialCardPairCount();
+  }
+  if (m_GuideManager) {
+    m_GuideManager->OnEnterAnimComplete([this] { ClearLimitTime(); }, [this](int s) { StartLimitTime(s); });
+  }
+  CheckDoPropsGuide();
+}
+
+void GameController::UpdateSpecialCardPairCount() {
+  m_SpecialCardPairCount = m_GameData.SpecialCardCount();
+  for (const auto& [kind, count] : m_WinPropsDict) m_SpecialCardPairCount += count;
+  bool boosters = m_SpecialCardPairCount > 0;
+  if (m_CardController) m_CardController->GameStart(boosters);
+  m_Holds.started = true;
+  auto& dialogs = LevelDialogs::Get();
+  if (!dialogs.rateDue(m_LevelID) || !dialogs.openRate) {
+    StartLimitTime(0);
+    return;
+  }
+  m_Holds.waitingRate = true;
+  auto open = [this] {
+    LevelDialogs::Get().openRate([self = Ref<GameController>(this)] {
+      if (!self) return;
+      self->m_Holds.waitingRate = false;
+      self->StartGameTime();
+    });
+  };
+  if (boosters)
+    Invoke(kRateAfterBoostersSeconds, open);
+  else
+    open();
+}
+
+void GameController::CheckDoPropsGuide() {
+  if (!m_GuideManager) return;
+  for (PropType prop : {PropType::HighLight, PropType::Hint, PropType::Frozen, PropType::Shuffle}) {
+    if (!guide_levels::IsPropsCardGuideLevel(prop, m_LevelID)) continue;
+    if (GamePropItem* item = GetPropItemOfType(prop))
+      m_GuideManager->DoPropsGuide(prop, item->GetNode(), true);
+    return;
+  }
+}
+
+void GameController::DownCard(const EventInfo&) {
+  if (m_GameState != GameState::GameOver) m_IsTimerStart = true;
+}
+
+void GameController::TriggerShowUI(const EventInfo& e) {
+  const bool* show = e.Get<bool>();
+  if (!show) return;
+  if (m_GuideManager) m_GuideManager->ShowUI(*show);
+  if (m_UICanvasGroup) {
+    m_UICanvasGroup->SetAlpha(*show ? 1.f : 0.f);
+    m_UICanvasGroup->blocksRaycasts = *show;
+  }
+  if (m_PreGameAni) m_PreGameAni->GetNode().SetActive(*show);
+  m_Holds.paused = !*show;
+  if (!*show)
+    ClearLimitTime();
+  else
+    StartLimitTime(0);
+}
+
+void GameController::CollectWaterDrop(const EventInfo& e) {
+  // A drop flies to its counter; reward pop-ups raise the event bare.
+  if (!e.Get<glm::vec3>()) return;
+}
+
+void GameController::OnFrame(float dt) {
+  if (m_IsTimerStart) m_CurrentTime += dt;
+}
+
+glm::vec3 GameController::GetTargetPos(SpecialType kind) const {
+  return m_TargetManager ? m_TargetManager->GetTargetPos(kind) : glm::vec3(0.f);
+}
+
+GamePropItem* GameController::GetPropItemOfType(PropType type) const {
+  for (const Ref<GamePropItem>& item : PropItems)
+    if (item && item->type == type) return item.TryGet();
+  return nullptr;
+}
+
+void GameController::HidePropsGuide(PropType type) {
+  if (m_GuideManager) m_GuideManager->HidePropsGuide(type, true);
+}
+
+void GameController::OnFirstSelectedCard(Card& card) {
+  if (m_GuideManager) m_GuideManager->OnFirstSelectedCard(card);
+}
+
+void GameController::OnSecondSelectedCard(Card& card) {
+  m_GameState = GameState::Lock;
+  if (m_GuideManager) m_GuideManager->OnSecondSelectedCard(card);
+}
+
+void GameController::OnMatchCard(bool isGameOver) {
+  if (m_GameState != GameState::GameOver) m_GameState = GameState::Start;
+  if (!m_GuideManager) return;
+  m_GuideManager->DoPairGuide(isGameOver);
+  m_GuideManager->DoPairSeasonAndFlowerGuide(false);
+}
+
+void GameController::ControlShuffleParticle(bool show) {
+  if (m_ShuffleParticle) m_ShuffleParticle->SetActive(show);
+}
+
+void GameController::ControlBombParticle(bool show) {
+  if (m_BombParticle) m_BombParticle->SetActive(show);
+}
+
+Node* GameController::GetLightningParticle(glm::vec3 world, Node& parent) {
+  Node& fx = parent.AddChild("LightningParticle");
+  fx.SetWorldPosition(world + glm::vec3(-0.3f, 0.f, 0.f));
+  fx.SetAsLastSibling();
+  return &fx;
+}

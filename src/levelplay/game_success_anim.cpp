@@ -1,0 +1,104 @@
+#include "levelplay/game_success_anim.h"
+
+#include <fmt/format.h>
+
+#include "engine/anim/tween.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "framework/core/event_manager.h"
+#include "framework/core/util.h"
+#include "framework/data/level_manager.h"
+#include "framework/data/status_manager.h"
+#include "framework/media/audio_manager.h"
+#include "levelplay/level_dialogs.h"
+
+namespace {
+constexpr int kWaterRowFromLevel = 12;
+constexpr float kStarSoundAt = 2.83f;
+constexpr float kAllStarsAt = 3.f;
+constexpr float kStarGap = 0.16f;
+constexpr float kThirdStarAt = 0.33f;
+constexpr float kRowsWait = 1.5f;
+constexpr float kRowSeconds = 0.5f;
+constexpr float kRowDelay = 0.3f;
+constexpr float kTipsFadeSeconds = 0.2f;
+constexpr float kStarPopSeconds = 0.3f;
+constexpr float kAllStarsPulse = 1.12f;
+
+void StarSound(int index) {
+  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::level_complete_star, std::to_string(index));
+}
+}  // namespace
+
+void GameSuccessAnim::OnStart() {
+  if (!ContinueBtn) return;
+  ContinueBtn->GetNode().SetActive(false);
+  ContinueBtn->onClick.Add(*this, [this] { ContinueBtnClick(); });
+}
+
+void GameSuccessAnim::PlaySuccessAnim(int seconds, int stars, int coins) {
+  IsSuccessAniFinish = false;
+  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::level_complete_sound);
+  int water = LevelManager::Instance().LevelSuccessGetWater();
+  if (WaterTrans && StatusManager::CurrentMaxLevel() > kWaterRowFromLevel && water > 0) {
+    WaterTrans->SetActive(true);
+    if (WaterTxt) WaterTxt->SetText(fmt::format("+{}", water));
+  }
+  if (TimeTxt) TimeTxt->SetText(Dorvane::Util::ToTimeFormat(seconds));
+  if (CoinTxt) CoinTxt->SetText(fmt::format("+{}", coins));
+  if (m_CompleteObj) m_CompleteObj->SetActive(true);
+  for (size_t i = 0; i < StarObjs.size(); ++i) {
+    bool lit = static_cast<int>(i) < stars;
+    if (StarObjs[i]) StarObjs[i]->SetActive(lit);
+    if (i < UnStarObjs.size() && UnStarObjs[i]) UnStarObjs[i]->SetActive(!lit);
+  }
+  auto showStar = [this](size_t i) {
+    if (i >= StarAnimators.size() || !StarAnimators[i]) return;
+    StarAnimators[i]->SetActive(true);
+    tween::Scale(*StarAnimators[i], 1.f, kStarPopSeconds).From(0.f).Ease(Ease::OutBack);
+  };
+  if (stars == 3 && !StarAnimators.empty() && StarAnimators[0] && StarAnimators[0]->Parent()) {
+    Node& row = *StarAnimators[0]->Parent();
+    auto pulse = tween::NewSequence();
+    pulse.Append(tween::Scale(row, kAllStarsPulse, kRowSeconds / 2))
+        .Append(tween::Scale(row, 1.f, kRowSeconds / 2));
+    pulse.Delay(kAllStarsAt);
+  }
+  showStar(0);
+  if (stars > 0) Invoke(kStarSoundAt, [] { StarSound(1); });
+  auto seq = tween::NewSequence();
+  seq.InsertCallback(kStarGap, *this, [this, showStar, stars] {
+    showStar(1);
+    if (stars > 1) Invoke(kStarSoundAt, [] { StarSound(2); });
+  });
+  seq.InsertCallback(kThirdStarAt, *this, [this, showStar, stars] {
+    showStar(2);
+    if (stars > 2) Invoke(kStarSoundAt, [] { StarSound(3); });
+  });
+  seq.AppendInterval(kThirdStarAt + kRowsWait);
+  if (TimeTrans) seq.Append(tween::Scale(*TimeTrans, 1.f, kRowSeconds).Ease(Ease::OutBack));
+  if (CoinTrans) seq.Join(tween::Scale(*CoinTrans, 1.f, kRowSeconds).Ease(Ease::OutBack).Delay(kRowDelay));
+  if (WaterTrans) seq.Join(tween::Scale(*WaterTrans, 1.f, kRowSeconds).Ease(Ease::OutBack).Delay(kRowDelay));
+  seq.OnComplete(*this, [this, coins] { OnSequenceEnd(coins); });
+}
+
+void GameSuccessAnim::OnSequenceEnd(int coins) {
+  EventManager::Instance().TriggerEvent("ChangeBgColor");
+  glm::vec3 from = CoinIcon ? CoinIcon->WorldPosition() : glm::vec3(0.f);
+  auto reveal = [self = Ref<GameSuccessAnim>(this)] {
+    if (!self) return;
+    if (self->ContinueTips) tween::Fade(*self->ContinueTips, 1.f, kTipsFadeSeconds);
+    if (self->ContinueBtn) self->ContinueBtn->GetNode().SetActive(true);
+  };
+  auto& open = LevelDialogs::Get().openRewardFly;
+  if (open && coins > 0)
+    open(coins, from.x, from.y, from.z, reveal);
+  else
+    reveal();
+}
+
+void GameSuccessAnim::HideAni() {
+  if (m_CompleteObj) m_CompleteObj->SetActive(false);
+}

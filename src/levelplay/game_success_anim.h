@@ -1,0 +1,36 @@
+#pragma once
+// The success panel after a win: stars, time left (or used), the level's
+// coins and water drops, then Continue. A component of the level scene; the
+// level controller's win routine plays it and waits for Continue.
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+class Text;
+class Button;
+class CanvasGroup;
+
+class GameSuccessAnim : public Component {
+ public:
+  Ref<Node> m_CompleteObj;
+  Ref<Node> TimeTrans, CoinTrans, WaterTrans;
+  Ref<Text> TimeTxt, CoinTxt, WaterTxt;
+  Ref<Node> CoinIcon;
+  Ref<CanvasGroup> ContinueTips;
+  Ref<Button> ContinueBtn;
+  std::vector<Ref<Node>> StarAnimators, StarObjs, UnStarObjs;
+  bool IsSuccessAniFinish = false;
+
+  // `coins` were booked when the level was won; this only shows them.
+  void PlaySuccessAnim(int seconds, int stars, int coins);
+  void HideAni();
+  void ContinueBtnClick() { IsSuccessAniFinish = true; }
+  void OnStart() override;
+
+  // The panel's template, under the level screen's canvas.
+  static GameSuccessAnim& Build(Node& parent);
+
+ private:
+  void OnSequenceEnd(int coins);
+};

@@ -1,0 +1,126 @@
+#pragma once
+// The scripted tutorials of the first levels: the pair guide of level 1, the
+// flower and season guide of level 10, the power-up guides and the two
+// guides of the start dialog. It runs in the level scene (held by the level
+// controller) and in the start dialog (its own instance); nothing is stored.
+// The board side installs how tiles are locked and found for the guides.
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+
+#include "board/model/grid.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "framework/data/prop_type.h"
+
+class Card;
+
+// What the guides need of the board: lock every tile, let one tile take taps
+// (guided) or not, unlock every tile, and a tile's world point.
+struct GuideBoard {
+  std::function<void()> guideStart = [] {};
+  std::function<void(Vector3Int pos, bool disable)> guideSetCard = [](Vector3Int, bool) {};
+  std::function<void()> guideEnd = [] {};
+  std::function<bool(Vector3Int pos, glm::vec3& world)> cardWorldPos = [](Vector3Int, glm::vec3&) {
+    return false;
+  };
+
+  static GuideBoard& Get() {
+    static GuideBoard board;
+    return board;
+  }
+};
+
+class GuideManager : public Component {
+ public:
+  enum class Direction {
+    Left,
+    Right,
+    Top,
+    Bottom,
+    Center,
+    PlayBtn,
+    PropsCard,
+    Home,
+    PairLeft,
+    PairRight,
+    Target,
+    EnterPopTarget,
+    PairSeasonAndFlower,
+    GameProp,
+    FishDetailTop
+  };
+  enum class MaskType { Top = 0, Round = 1, Rectangle = 2, None = 3, FishMask = 4 };
+
+  // The overlay widgets; the template wires them.
+  Ref<Node> ToastUI;
+  Ref<class Text> ToastText;
+  Ref<Node> Hand;
+  Ref<Node> Mask;
+  Ref<Node> MaskHole;
+
+  // The overlay's template (mask with its hole, hand, toast) above the
+  // dialogs, under `parent`.
+  static GuideManager& Build(Node& parent);
+
+  // Level start and the board's hooks.
+  void OnEnterAnimStart(int level);
+  void OnEnterAnimComplete(std::function<void()> stop, std::function<void(int)> start);
+  void OnFirstSelectedCard(Card& card);
+  void OnSecondSelectedCard(Card& card);
+  void OnMatchCard(bool isGameOver);
+  void DoPairGuide(bool isGameOver);
+  void DoPairSeasonAndFlowerGuide(bool isGameOver);
+
+  // Power-up guides; `inLevel` for the level screen's buttons.
+  void DoPropsGuide(PropType prop, Node& target, bool inLevel);
+  void HidePropsGuide(PropType prop, bool inLevel);
+  bool IsGamePropFree() const;
+  bool PropsGuideShown() const { return propsGuide; }
+
+  // Start-dialog guides.
+  void DoEnterGameDialogPlayBtnGuide(Node& playBtn, Node& goals);
+  void HideEnterGameDialogPlayBtnGuide();
+  void DoEnterPopTargetGuide(Node& playBtn, Node& goals);
+  void HideEnterPopTargetGuide();
+
+  void StopGuide();
+  bool GetDisableGamePause() const { return _disableGamePause; }
+  void DisableGamePause(bool disable) { _disableGamePause = disable; }
+  void ShowUI(bool show);
+  // The clock is held by a scripted guide or a prop guide.
+  bool HoldsClock() const { return m_HoldsClock; }
+  int PairGuideStep() const { return _cardGuideStep; }
+  bool PairGuideRunning() const { return _pairGuide; }
+
+  void ShowToast(const std::string& text, Direction place);
+  void HideToast();
+
+  void OnCreate() override;
+
+ private:
+  void HoldClock();
+  void ReleaseClock();
+  void ShowHandAt(Vector3Int pos);
+  void ShowHandAt(glm::vec3 world);
+  void StopHand();
+  void ShowMask(MaskType type, glm::vec2 size = {}, glm::vec3 world = {});
+  void HideMask();
+  void GuideTile(Vector3Int pos);
+  void HideDialogGuide(bool& flag, const char* step);
+
+  int _levelId = -1;
+  bool _pairGuide = false;
+  bool _seasonFlowerGuide = false;
+  int _cardGuideStep = 0;
+  int _seasonFlowerGuideGuideStep = 0;
+  bool propsGuide = false;
+  bool propsGuideInLevel = false;
+  bool _enterGameDialogPlayBtnGuide = false;
+  bool enterPopTargetGuide = false;
+  bool _disableGamePause = false;
+  bool m_HoldsClock = false;
+  std::function<void()> StopLimitTime;
+  std::function<void(int)> StartLimitTime;
+  Ref<Node> m_LiftedA, m_LiftedB;
+};

@@ -1,0 +1,134 @@
+#include "levelplay/level_board_host.h"
+
+#include "board/view/card.h"
+#include "board/view/special_manager.h"
+#include "engine/scene/node.h"
+#include "engine/store/prefs.h"
+#include "framework/core/analytics_hook.h"
+#include "framework/data/level_manager.h"
+#include "framework/data/status_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "levelplay/camera_anim.h"
+#include "levelplay/game_controller.h"
+#include "levelplay/game_manager.h"
+#include "levelplay/guide_manager.h"
+#include "levelplay/level_sound.h"
+
+LevelBoardHost::LevelBoardHost(GameController& controller) : m_Controller(controller) {}
+
+GameState LevelBoardHost::GetGameState() const {
+  return m_Controller ? m_Controller->GetGameState() : GameState::GameOver;
+}
+void LevelBoardHost::SetState(GameState state) {
+  if (m_Controller) m_Controller->SetState(state);
+}
+bool LevelBoardHost::IsComplete() const { return !m_Controller || m_Controller->IsComplete; }
+void LevelBoardHost::SetComplete() {
+  if (m_Controller) m_Controller->IsComplete = true;
+}
+void LevelBoardHost::GameSuccess() {
+  if (m_Controller) m_Controller->GameSuccess();
+}
+void LevelBoardHost::GameFailure(bool isNoTarget, bool canRevive) {
+  if (m_Controller) m_Controller->GameFailure(isNoTarget);
+}
+void LevelBoardHost::ClearLimitTime() {
+  if (m_Controller) m_Controller->ClearLimitTime();
+}
+void LevelBoardHost::PlayAddTimeAni(int seconds) {
+  if (m_Controller) m_Controller->PlayAddTimeAni(seconds);
+}
+bool LevelBoardHost::PlayerGameModeIsB() const { return GameController::PlayerGameModeIsB(); }
+void LevelBoardHost::OnFirstSelectedCard(Card& card) {
+  if (m_Controller) m_Controller->OnFirstSelectedCard(card);
+}
+void LevelBoardHost::OnSecondSelectedCard(Card& card) {
+  if (m_Controller) m_Controller->OnSecondSelectedCard(card);
+}
+void LevelBoardHost::OnMatchCard(bool gameOver) {
+  if (m_Controller) m_Controller->OnMatchCard(gameOver);
+}
+KindCounts LevelBoardHost::GetPropCardDic() const {
+  return m_Controller ? m_Controller->GetPropCardDic() : KindCounts{};
+}
+KindCounts LevelBoardHost::WinPropsDict() const {
+  return m_Controller ? m_Controller->GetWinStreakPropCardDic() : KindCounts{};
+}
+glm::vec3 LevelBoardHost::GetTargetPos(SpecialType kind) const {
+  return m_Controller ? m_Controller->GetTargetPos(kind) : glm::vec3(0.f);
+}
+bool LevelBoardHost::IsOpenHighLight() const {
+  return m_Controller && m_Controller->MGameData().IsOpenHighLight();
+}
+bool LevelBoardHost::BannerShowing() const { return GameManager::CanShowBannerAd(); }
+bool LevelBoardHost::AutoFit() const { return StatusManager::AutoFit(); }
+int LevelBoardHost::CurrentLevel() const { return m_Controller ? m_Controller->LevelId() : 0; }
+int LevelBoardHost::WinStreakCount() const {
+  return GameManager::Instance().CurWinStreakData().WinningStreakCount;
+}
+bool LevelBoardHost::IsTargetFace(int face) const { return GameManager::Instance().IsTarget(face); }
+
+void LevelBoardHost::PlayDieAnim(std::function<void()> done) {
+  if (m_Controller && m_Controller->m_CameraAnim)
+    m_Controller->m_CameraAnim->PlayDieAnim(std::move(done));
+  else if (done)
+    done();
+}
+void LevelBoardHost::PlayEnterAnim() {
+  if (m_Controller && m_Controller->m_CameraAnim) m_Controller->m_CameraAnim->PlayEnterAnim();
+}
+void LevelBoardHost::ResetCardGroupScale(float seconds) {
+  if (m_Controller && m_Controller->m_CameraAnim) m_Controller->m_CameraAnim->ResetCardGroupScale(seconds);
+}
+void LevelBoardHost::PlayCardContentShake(float delay) {
+  if (m_Controller && m_Controller->m_CameraAnim) m_Controller->m_CameraAnim->PlayCardContentShake(delay);
+}
+void LevelBoardHost::ControlShuffleParticle() {
+  if (m_Controller) m_Controller->ControlShuffleParticle(true);
+}
+void LevelBoardHost::ControlBombParticle(bool show) {
+  if (m_Controller) m_Controller->ControlBombParticle(show);
+}
+void LevelBoardHost::ShowLightningParticle(Node& parent, glm::vec3 world) {
+  if (m_Controller) m_Controller->GetLightningParticle(world, parent);
+}
+void LevelBoardHost::OpenCoinFly(int amount) {
+  // Coins from tiles are booked by AddDiamond; the counter shows them at the win.
+}
+
+void LevelBoardHost::PlaySound(std::string_view name) { PlayLevelSound(name); }
+void LevelBoardHost::ShowToast(std::string_view text) { UIManager::Instance().ShowToast(text); }
+void LevelBoardHost::SendEvent(std::string_view name, std::string_view param) {
+  if (param.empty())
+    AnalyticsHook::Send(name);
+  else
+    AnalyticsHook::Send(name, {{"param", std::string(param)}});
+}
+void LevelBoardHost::AddDiamond(int amount) {
+  LevelManager::Instance().AddDiamond(amount, ResourceType::sGame, ResourceCart::Game, false, false, true);
+}
+void LevelBoardHost::CollectWaterDrop() {}
+int LevelBoardHost::GetPrefInt(std::string_view key, int fallback) const {
+  return Prefs::Shared().GetInt(key, fallback);
+}
+void LevelBoardHost::SetPrefInt(std::string_view key, int value) { Prefs::Shared().SetInt(key, value); }
+void LevelBoardHost::SaveRemains(int remains) {
+  LevelTempData& temp = LevelManager::Instance().TempData();
+  temp.remains = remains;
+  temp.Save();
+}
+
+void LevelBoardHost::InstallGuideBoard() {
+  GuideBoard& board = GuideBoard::Get();
+  board.guideStart = [] { SpecialManager::Instance().GuideStart(); };
+  board.guideEnd = [] { SpecialManager::Instance().GuideEnd(); };
+  board.guideSetCard = [](Vector3Int pos, bool disable) {
+    SpecialManager::Instance().GuideSetCard(pos, disable);
+  };
+  board.cardWorldPos = [](Vector3Int pos, glm::vec3& world) {
+    Card* card = SpecialManager::Instance().GetCard(pos);
+    if (!card) return false;
+    world = card->GetNode().WorldPosition();
+    return true;
+  };
+}

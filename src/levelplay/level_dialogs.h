@@ -1,0 +1,37 @@
+#pragma once
+// How level play opens the dialogs it does not draw itself in the level
+// scene: the fail, pause, buy-prop, shop, rating and win-streak dialogs and
+// the coin fly. The dialog side installs these at start-up; until then a
+// request only logs, so the level itself keeps going.
+#include <functional>
+
+#include "framework/data/prop_type.h"
+
+struct PanelPopResultFailData {
+  int LevelId = 0;
+  bool IsNoTarget = false;
+  float Time = 0.f;
+  bool CanShuffle = false;
+  bool Difficulty = false;
+  bool FirstPlayAndPassGame = false;
+};
+
+struct LevelDialogs {
+  std::function<void(const PanelPopResultFailData&, bool groupB)> openFail;
+  // `closed` runs when the pause dialog has closed.
+  std::function<void(int level, bool hard, std::function<void()> closed)> openPause;
+  std::function<void(PropType type, bool hard)> openGetProp;
+  std::function<void()> openCoinShop;
+  std::function<bool()> hasOpenedDialog = [] { return false; };
+  // Whether the rating dialog is due at this level's start.
+  std::function<bool(int level)> rateDue = [](int) { return false; };
+  std::function<void(std::function<void()> closed)> openRate;
+  std::function<void(std::function<void()> closed)> openWinStreak;
+  // The coins of a win fly from a world point; `closed` runs at the end.
+  std::function<void(int coins, float x, float y, float z, std::function<void()> closed)> openRewardFly;
+
+  static LevelDialogs& Get() {
+    static LevelDialogs dialogs;
+    return dialogs;
+  }
+};

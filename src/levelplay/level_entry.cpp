@@ -1,0 +1,95 @@
+#include "levelplay/level_entry.h"
+
+#include <algorithm>
+
+#include "board/model/level_data.h"
+#include "engine/scene/node.h"
+#include "framework/core/event_manager.h"
+#include "framework/data/data_manager.h"
+#include "framework/data/level_manager.h"
+#include "framework/data/status_manager.h"
+#include "levelplay/btn_mahjong_prop.h"
+#include "levelplay/game_manager.h"
+#include "levelplay/target_manager.h"
+
+namespace {
+constexpr int kHardDifficulty = 2;
+constexpr float kGoalSize = 120.f;
+
+struct Booster {
+  PropType prop;
+  SpecialType tile;
+  int tiles;
+};
+constexpr Booster kBoosters[] = {
+    {PropType::BombCard, SpecialType::Bomb, 2},           {PropType::GoldFishCard, SpecialType::GoldFish, 10},
+    {PropType::LightningCard, SpecialType::Lightning, 2}, {PropType::HintCard, SpecialType::Hint, 4},
+    {PropType::SwapCard, SpecialType::Swap, 4},           {PropType::AddTime, SpecialType::AddTime, 2},
+};
+}  // namespace
+
+namespace level_entry {
+
+PanelPopEnterGameData Read(const IUIData* data) {
+  const auto* open = dynamic_cast<const PanelPopEnterGameData*>(data);
+  PanelPopEnterGameData out = open ? *open : PanelPopEnterGameData{};
+  out.Level = std::min(out.Level, StatusManager::MaxLevel());
+  return out;
+}
+
+std::vector<std::shared_ptr<TargetData>> Goals(int level, bool& hard) {
+  auto file = DataManager::GetReleaseLevel<GameLevel>(level);
+  auto game = std::make_shared<const GameLevel>(file ? *file : GameLevel{});
+  hard = game->difficulty == kHardDifficulty;
+  return LevelData(game, game->difficulty).GetTargetList();
+}
+
+void ShowGoals(Node& layout, std::vector<Ref<TargetItem>>& items,
+               const std::vector<std::shared_ptr<TargetData>>& goals) {
+  for (Ref<TargetItem>& item : items)
+    if (item) item->GetNode().Destroy();
+  items.clear();
+  for (const auto& goal : goals) {
+    int count = goal->m_SpecialType == SpecialType::NormalValue ? static_cast<int>(goal->normal.size()) : 1;
+    for (int i = 0; i < count; ++i) {
+      TargetItem& item = TargetItem::Build(layout, kGoalSize);
+      item.Show(goal, i);
+      items.emplace_back(item);
+    }
+  }
+}
+
+std::vector<Chosen> TakeChoice(const std::vector<BtnMahjongProp*>& buttons) {
+  std::vector<Chosen> out;
+  for (BtnMahjongProp* button : buttons)
+    if (button && button->Select()) out.push_back({button->Type(), button->IsFree()});
+  return out;
+}
+
+void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<Chosen>& chosen) {
+  std::vector<std::pair<SpecialType, int>> tiles;
+  bool any = false;
+  LevelManager& ledger = LevelManager::Instance();
+  for (const Chosen& choice : chosen) {
+    auto booster = std::find_if(std::begin(kBoosters), std::end(kBoosters),
+                                [&](const Booster& b) { return b.prop == choice.prop; });
+    if (booster == std::end(kBoosters)) continue;
+    any = true;
+    tiles.emplace_back(booster->tile, booster->tiles);
+    if (!choice.free)
+      ledger.UpdatePropsData(booster->prop, -1, false, false, ResourceType::sGame, ResourceCart::Game);
+    if (booster->prop == PropType::BombCard)
+      EventManager::Instance().TriggerEvent("TaskProgress", std::string("UsePropBombCard"));
+  }
+  if (any) ledger.GetPlayerData().UpdateSelf();
+  GameData data;
+  data.GameMode = open.GameMode;
+  data.OnCloseCallBack = open.OnCloseCallBack;
+  data.SpecialCardsDic = std::move(tiles);
+  data.LevelId = open.Level;
+  data.DifficultyLevel = hard;
+  data.IsOldLevel = open.Level < StatusManager::CurrentMaxLevel();
+  GameManager::Instance().LoadGame(std::move(data));
+}
+
+}  // namespace level_entry

@@ -1,0 +1,44 @@
+#pragma once
+// What the level-start and retry dialogs share: the open record, the goals of
+// a level as items, and the turning of chosen boosters into booster tiles.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "board/model/special_type.h"
+#include "engine/core/ref.h"
+#include "framework/data/prop_type.h"
+#include "framework/ui/ui_data.h"
+#include "levelplay/game_data.h"
+
+class BtnMahjongProp;
+class Node;
+class TargetItem;
+struct TargetData;
+
+class PanelPopEnterGameData : public IUIData {
+ public:
+  GameModeType GameMode = GameModeType::None;
+  int Level = 0;
+  int DailyChallengeMode = 0;
+  std::function<void()> OnCloseCallBack;
+};
+
+namespace level_entry {
+// The open data as given (or empty), its level clamped to the last level.
+PanelPopEnterGameData Read(const IUIData* data);
+// The level's goals; `hard` tells whether it is a hard level.
+std::vector<std::shared_ptr<TargetData>> Goals(int level, bool& hard);
+// Replaces the items under `layout` with one per goal (a normal-tile goal
+// gives one per tile face).
+void ShowGoals(Node& layout, std::vector<Ref<TargetItem>>& items,
+               const std::vector<std::shared_ptr<TargetData>>& goals);
+// A booster chosen on a button, taken when Play is tapped.
+struct Chosen {
+  PropType prop;
+  bool free;
+};
+std::vector<Chosen> TakeChoice(const std::vector<BtnMahjongProp*>& buttons);
+// Spends the chosen boosters (in the order given) and starts the level.
+void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<Chosen>& chosen);
+}  // namespace level_entry

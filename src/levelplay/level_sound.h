@@ -1,0 +1,6 @@
+#pragma once
+// Sound effects of level play by their file names, as the board and the
+// level controller name them; unknown names play nothing.
+#include <string_view>
+
+void PlayLevelSound(std::string_view name, bool force = false);

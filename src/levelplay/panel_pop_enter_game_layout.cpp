@@ -1,0 +1,34 @@
+#include "framework/ui/kit/kit.h"
+#include "levelplay/btn_mahjong_prop.h"
+#include "levelplay/guide_manager.h"
+#include "levelplay/panel_pop_enter_game.h"
+
+namespace {
+constexpr float kHeight = 1180.f;
+constexpr float kBoosterGap = 250.f;
+constexpr float kBoostersY = -150.f;
+}  // namespace
+
+void PanelPopEnterGame::Build(Node& root) {
+  auto frame = kit::Dialog(root, {.title = "Level 01", .height = kHeight});
+  m_Content = frame.content;
+  TextTitle = Ref<Text>(*frame.title);
+  BtnClose = frame.close;
+  Node& body = *frame.body;
+  kit::Label(body, "Goals", {.y = 440});
+  Node& goals = kit::Inset(body, "Targets", {.y = 270, .size = {760, 260}});
+  TargetLayout = Ref<Node>(kit::Row(goals, "TargetLayout", {.spacing = 30}));
+  TextChooseProps = Ref<Text>(kit::Label(body, "Boosters", {.y = 60}));
+  // The three that a player's build shows sit in a row; the debug ones above.
+  BtnPropBomb =
+      Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::BombCard, -kBoosterGap, kBoostersY));
+  BtnPropLightning = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::LightningCard, 0, kBoostersY));
+  BtnPropAddTime =
+      Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::AddTime, kBoosterGap, kBoostersY));
+  BtnPropGoldFish =
+      Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::GoldFishCard, -kBoosterGap, 150));
+  BtnPropHint = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::HintCard, 0, 150));
+  BtnPropSwap = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::SwapCard, kBoosterGap, 150));
+  BtnPlay = kit::Button(body, "BtnPlay", {.label = "Play", .y = -410});
+  CurGuideManager = Ref<GuideManager>(GuideManager::Build(root));
+}

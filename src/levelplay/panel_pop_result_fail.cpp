@@ -1,0 +1,94 @@
+#include "levelplay/panel_pop_result_fail.h"
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "framework/core/analytics_hook.h"
+#include "framework/core/event_manager.h"
+#include "framework/data/level_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "levelplay/game_manager.h"
+#include "levelplay/level_entry.h"
+#include "levelplay/level_play_hooks.h"
+#include "levelplay/panel_pop_retry_game.h"
+
+namespace {
+constexpr const char* kNoVideo = "Sorry, a video isn't available at this time.";
+}
+
+void PanelPopResultFailBase::OnInit(const IUIData* data) {
+  const auto* open = dynamic_cast<const PanelPopResultFailOpen*>(data);
+  mData = open ? open->data : PanelPopResultFailData{};
+  AnalyticsHook::Send("ShowLevelFailPanel");
+  TextTitle->SetText("Continue?");
+  Tip->SetText("There are no moves left!");
+  m_Revive1DiamondText->SetText(std::to_string(kReviveCoins));
+  EventManager::Instance().TriggerEvent("UpdateThemeItem", mData.Difficulty);
+  if (!m_Wired) {
+    m_Wired = true;
+    CloseBtn->AddListener([this] { ClickClose(); });
+    m_Revive1Btn->AddListener([this] { OnClickReviveBtn(); });
+    m_VideoBtn->AddListener([this] { OnClickVideoBtn(); });
+    for (auto* b : {&CloseBtn, &m_Revive1Btn, &m_VideoBtn}) m_Exits.Add(*b);
+  }
+  m_Exits.Release();
+}
+
+void PanelPopResultFailBase::OnClickReviveBtn() {
+  if (!m_Exits.Take()) return;
+  LevelManager& ledger = LevelManager::Instance();
+  if (ledger.GetPlayerData().Coins < kReviveCoins) {
+    // The shop is a detour: the dialog stays and its exits come back.
+    m_Exits.Release();
+    if (LevelDialogs::Get().openCoinShop) LevelDialogs::Get().openCoinShop();
+    return;
+  }
+  ledger.AddDiamond(-kReviveCoins, ResourceType::sRevive, ResourceCart::Revive, true, true, true);
+  DoRevive(false);
+}
+
+void PanelPopResultFailBase::OnClickVideoBtn() {
+  if (!m_Exits.Take()) return;
+  LevelPlayHooks::Get().showRewardedAd("Revive", [self = Ref<PanelPopResultFailBase>(this)](bool earned) {
+    if (!self) return;
+    if (!earned) {
+      UIManager::Instance().ShowToast(kNoVideo);
+      self->m_Exits.Release();
+      return;
+    }
+    AnalyticsHook::Send("ClickResultFailVideoRevive", {{"param", std::to_string(self->mData.LevelId)}});
+    self->DoRevive(false);
+  });
+}
+
+void PanelPopResultFailBase::DoRevive(bool isFree) {
+  AnalyticsHook::Send("ClickResultFailRevive", {{"param", std::to_string(mData.LevelId)}});
+  GEvent_ReviveGame revive{mData.IsNoTarget, mData.CanShuffle, mData.FirstPlayAndPassGame, isFree};
+  EventManager::Instance().TriggerEvent("ReviveGame", revive);
+  CloseSelf();
+}
+
+void PanelPopResultFailBase::ClickClose() {
+  if (!m_Exits.Take()) return;
+  AnalyticsHook::Send("ClickResultFailClose");
+  if (LevelManager::Instance().TempData().revive > 0) {
+    CloseUI();
+    return;
+  }
+  PanelPopEnterGameData retry;
+  retry.GameMode = GameModeType::Normal_Level;
+  retry.Level = mData.LevelId;
+  CloseSelf();
+  UIManager::Instance().ShowUI<PanelPopRetryGame>(retry);
+}
+
+void PanelPopResultFailBase::CloseUI() {
+  EventManager::Instance().TriggerEvent("ChangeBgColor");
+  GameManager::Instance().ReduceLife();
+  GameManager::Instance().CheckWinStreakData();
+  LevelManager::Instance().ClearSpecialGold(mData.LevelId);
+  GEvent_OpenHomeScene exit{GEvent_OpenHomeScene::From::PanelFail, true, true};
+  EventManager::Instance().TriggerEvent("GameSceneExit", exit);
+  if (GameManager::CanShowBannerAd()) LevelPlayHooks::Get().hideBanner();
+  CloseSelf();
+}

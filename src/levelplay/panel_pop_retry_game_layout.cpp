@@ -1,0 +1,26 @@
+#include "framework/ui/kit/kit.h"
+#include "levelplay/btn_mahjong_prop.h"
+#include "levelplay/panel_pop_retry_game.h"
+
+namespace {
+constexpr float kBoosterGap = 250.f;
+constexpr float kBoostersY = -120.f;
+}  // namespace
+
+void PanelPopRetryGame::Build(Node& root) {
+  auto frame = kit::Dialog(root, {.title = "Level Failed", .height = 1120});
+  m_Content = frame.content;
+  TextTitle = Ref<Text>(*frame.title);
+  BtnClose = frame.close;
+  Node& body = *frame.body;
+  kit::Label(body, "Goals", {.y = 410});
+  Node& goals = kit::Inset(body, "Targets", {.y = 250, .size = {760, 240}});
+  TargetLayout = Ref<Node>(kit::Row(goals, "TargetLayout", {.spacing = 30}));
+  TextChooseProps = Ref<Text>(kit::Label(body, "Boosters", {.y = 70}));
+  BtnPropBomb =
+      Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::BombCard, -kBoosterGap, kBoostersY));
+  BtnPropLightning = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::LightningCard, 0, kBoostersY));
+  BtnPropAddTime =
+      Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::AddTime, kBoosterGap, kBoostersY));
+  BtnPlay = kit::Button(body, "BtnPlay", {.label = "Play", .y = -380});
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the service layer asks of the device itself: versions, reachability,
+// locale, opening links and mail, haptics and the native dialog.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class DevicePort {
+ public:
+  virtual ~DevicePort() = default;
+  virtual std::string AppVersion() const = 0;
+  virtual int VersionCode() const = 0;
+  virtual std::string ProductName() const = 0;
+  virtual std::string PackageId() const = 0;
+  // 0 not reachable, 1 carrier data, 2 local-area network.
+  virtual int Reachability() const = 0;
+  virtual std::string Country() const = 0;
+  virtual std::string LanguageName() const = 0;
+  virtual std::string DeviceName() const = 0;
+  virtual std::string OsText() const = 0;
+  virtual std::string ScreenText() const = 0;
+  virtual void OpenUrl(const std::string& url) = 0;
+  virtual void Haptic() = 0;
+  // The native privacy dialog; onEvent gets the pressed button's name.
+  virtual void ShowNativeDialog(const std::string& appName, const std::string& termsUrl,
+                                const std::string& privacyUrl, std::function<void(std::string)> onEvent) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/standin_presenter.h"
+
+#include "engine/core/clock.h"
+#include "engine/scene/scene.h"
+#include "platform/journal.h"
+
+namespace platform {
+namespace {
+std::unique_ptr<StandInPresenter> g_Presenter;
+bool g_Open = false;
+}  // namespace
+
+void SetPresenter(std::unique_ptr<StandInPresenter> presenter) { g_Presenter = std::move(presenter); }
+StandInPresenter* GetPresenter() { return g_Presenter.get(); }
+
+bool ScreenSession::Open(const StandInScreen& screen, std::function<void(int)> onChoice) {
+  if (g_Open) return false;
+  g_Open = true;
+  Journal::Get().Write("screen", "open", screen.kind);
+  Clock::Get().HoldGameTime(true);
+  Scene::Get().SetAppPaused(true);
+  if (g_Presenter) g_Presenter->Open(screen, std::move(onChoice));
+  return true;
+}
+
+void ScreenSession::SetCountdown(int secondsLeft) {
+  if (g_Open && g_Presenter) g_Presenter->SetCountdown(secondsLeft);
+}
+
+void ScreenSession::Close() {
+  if (!g_Open) return;
+  g_Open = false;
+  if (g_Presenter) g_Presenter->Close();
+  Scene::Get().SetAppPaused(false);
+  Clock::Get().HoldGameTime(false);
+  Journal::Get().Write("screen", "close");
+}
+
+bool ScreenSession::IsOpen() { return g_Open; }
+
+}  // namespace platform

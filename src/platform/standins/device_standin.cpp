@@ -1,0 +1,25 @@
+#include "platform/standins/device_standin.h"
+
+#include "platform/journal.h"
+#include "platform/port_mode.h"
+
+namespace platform {
+namespace {
+constexpr const char* kPort = "device";
+}
+
+int DeviceStandIn::Reachability() const { return ModeOf(kPort) == PortMode::Fail ? 0 : 2; }
+
+void DeviceStandIn::OpenUrl(const std::string& url) {
+  Journal::Get().Write(kPort, url.starts_with("mailto:") ? "mail" : "openUrl", {}, json::Object{{"url", url}});
+}
+
+void DeviceStandIn::Haptic() { Journal::Get().Write(kPort, "haptic"); }
+
+void DeviceStandIn::ShowNativeDialog(const std::string& appName, const std::string& termsUrl,
+                                     const std::string& privacyUrl, std::function<void(std::string)> onEvent) {
+  Journal::Get().Write(kPort, "nativeDialog", {}, json::Object{{"appName", appName}});
+  After(0, [onEvent] { onEvent("OnPositiveButtonClicked"); });
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// The device as the desktop build has it: fixed version and locale, always
+// reachable, links, mail and haptics journalled instead of leaving the
+// machine, and the native dialog answering its positive button.
+#include "platform/device_port.h"
+
+namespace platform {
+
+class DeviceStandIn : public DevicePort {
+ public:
+  // The app's version; its last digit decides test mode.
+  static inline std::string version = "1.0.1";
+  static inline int versionCode = 101;
+
+  std::string AppVersion() const override { return version; }
+  int VersionCode() const override { return versionCode; }
+  std::string ProductName() const override { return "Lumbrel"; }
+  std::string PackageId() const override { return "com.dorvane.lumbrel"; }
+  int Reachability() const override;
+  std::string Country() const override { return "US"; }
+  std::string LanguageName() const override { return "English"; }
+  std::string DeviceName() const override { return "Desktop"; }
+  std::string OsText() const override { return "Linux"; }
+  std::string ScreenText() const override { return "1080 x 1920"; }
+  void OpenUrl(const std::string& url) override;
+  void Haptic() override;
+  void ShowNativeDialog(const std::string& appName, const std::string& termsUrl, const std::string& privacyUrl,
+                        std::function<void(std::string)> onEvent) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// One conversion rule, read from a remote JSON array, and the kinds that the
+// ad reports and rules are sorted by.
+#include <string>
+
+#include "engine/core/json.h"
+
+namespace Dorvane {
+
+struct EventConfig {
+  std::string id = "None";
+  std::string event_name;
+  std::string adjust_event_token;
+  bool is_single = false;
+  int time_begin = 0;
+  int time_end = -1;
+  int thresold_int = 0;
+  float thresold_float = 0;
+  int event_reset_period = -1;
+
+  void Describe(json::Fields& f) {
+    f("id", id);
+    f("event_name", event_name);
+    f("adjust_event_token", adjust_event_token);
+    f("is_single", is_single);
+    f("time_begin", time_begin);
+    f("time_end", time_end);
+    f("thresold_int", thresold_int);
+    f("thresold_float", thresold_float);
+    f("event_reset_period", event_reset_period);
+  }
+};
+
+enum class EventType { tCPA = 0, tROAS = 1, Accrue = 2 };
+enum class AccrueEventId { None = 0, Interstitial = 1, Rewarded = 2, Level = 3 };
+enum class AdLifecycle { Request = 0, Loaded = 1, LoadFailed = 2, Display = 3, DisplayFailed = 4, RevenuePaid = 5, Dismiss = 6 };
+
+struct EventConst {
+  static std::string FrequencyKey(const std::string& name) { return name + "_frequency"; }
+  static std::string TimesKey(const std::string& name) { return name + "_times"; }
+  static std::string ValueKey(const std::string& name) { return name + "_value"; }
+};
+
+}  // namespace Dorvane

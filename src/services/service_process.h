@@ -1,0 +1,7 @@
+#pragma once
+// Forgets everything the service layer holds for this process, as a new
+// start of the app would: subscribers, ready platforms, the ad layer, the
+// purchase wrapper, loaded rules. The save and the stand-ins stay. Tests use it.
+namespace Dorvane {
+void ResetServiceProcess();
+}  // namespace Dorvane

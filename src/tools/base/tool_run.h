@@ -1,0 +1,21 @@
+#pragma once
+// One long job of the level tools (a generator version, the filter, the
+// preview capture), split into steps. The window runs a step a frame and
+// waits where the job asks, so the tool stays responsive; the command line
+// runs the steps back to back and prints the progress.
+#include <string>
+
+namespace tools {
+
+class ToolRun {
+ public:
+  virtual ~ToolRun() = default;
+  // One step (one attempt, one file); false once the job is finished.
+  virtual bool Step() = 0;
+  // Seconds the job asks to pause after the last step; 0 for none.
+  virtual float Wait() const { return 0.f; }
+  // A short line for the progress display.
+  virtual std::string Progress() const = 0;
+};
+
+}  // namespace tools

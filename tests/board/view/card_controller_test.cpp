@@ -1,0 +1,149 @@
+#include "board/view/card_controller.h"
+
+#include "board/view/board_play.h"
+
+namespace {
+
+using BoardTest = BoardFixture;
+
+// Towers of two: the tops show faces 1..n and the tiles under them the same
+// faces turned by one, so every face pairs and no free pair is left.
+EntryList Towers(int n) {
+  EntryList out;
+  for (int i = 0; i < n; ++i) out.push_back(layouts::P(4 * i, 0, 0)), out.push_back(layouts::P(4 * i, 0, 1));
+  return out;
+}
+void DeadLock(LevelData& data, int n) {
+  for (int i = 0; i < n; ++i) {
+    data.Card({4 * i, 0, 1})->SetValue(i + 1);
+    data.Card({4 * i, 0, 0})->SetValue((i + 1) % n + 1);
+  }
+}
+
+TEST_F(BoardTest, TilesActOnPressAndOnlyTheirFaceTakesTaps) {
+  // A tile on layer 1 over the left of three: its shadow lies on the
+  // middle tile's face, which must still take the tap there.
+  LevelData& data = Start(layouts::FromCards(
+      {layouts::P(0, 0, 0), layouts::P(2, 0, 0), layouts::P(4, 0, 0), layouts::P(0, 0, 1)}));
+  Card* upper = View({0, 0, 1});
+  ASSERT_NE(upper, nullptr);
+  glm::vec3 world = upper->GetNode().LocalToWorld({150.f, 0.f, 0.f});
+  glm::vec2 shadow = input::CanvasToScreen(input::WorldToCanvas(world));
+  ui::Frame::Get().Collect();
+  input::Press(shadow);
+  scene.Step();
+  EXPECT_EQ(controller.SelectedCard(), nullptr);
+  ASSERT_FALSE(host->sounds.empty());
+  EXPECT_EQ(host->sounds.back(), "select_tail_fail");  // the covered middle tile
+  input::Release();
+  scene.Step();
+
+  // The selection shows on the press itself, before the release.
+  auto p = TapPoint({0, 0, 1});
+  ASSERT_TRUE(p);
+  ui::Frame::Get().Collect();
+  input::Press(*p);
+  scene.Step();
+  EXPECT_EQ(controller.SelectedCard(), upper);
+  input::Release();
+  scene.Step();
+  (void)data;
+}
+
+TEST_F(BoardTest, PairsTappedOffTheBoardWinOnceAndLeaveNoViews) {
+  LevelData& data = Start(layouts::FromCards(layouts::SmallPyramid()));
+  EXPECT_EQ(host->GetGameState(), GameState::Start);
+  ExpectViewsMatchModel(data);
+  BoardPlayer{*this, data}.PlayToEnd();
+  EXPECT_EQ(host->wins, 1);
+  EXPECT_EQ(host->losses, 0);
+  EXPECT_EQ(data.GetRemainCount(), 0);
+  ExpectViewsMatchModel(data);
+}
+
+TEST_F(BoardTest, NoMoveReactionsByGroupAndSize) {
+  struct Case {
+    int width;
+    bool groupB;
+    const char* expect;
+  };
+  for (Case c :
+       {Case{4, false, "shuffle"}, Case{4, true, "loss"}, Case{3, false, "bomb"}, Case{3, true, "bomb"}}) {
+    SCOPED_TRACE(std::to_string(c.width * 2) + (c.groupB ? " tiles, group B" : " tiles, group A"));
+    int towers = c.width;
+    host = std::make_shared<RecordingHost>();
+    host->groupB = c.groupB;
+    controller.host = host;
+    LevelData& data = Start(layouts::FromCards(Towers(towers)));
+    DeadLock(data, towers);
+    EXPECT_TRUE(controller.CheckGameOver());
+    std::string what = c.expect;
+    if (what == "shuffle") {
+      EXPECT_EQ(host->lastToast, "There are no moves left!");
+      EXPECT_EQ(host->GetGameState(), GameState::Shuffle);
+      Settle();
+      EXPECT_EQ(host->GetGameState(), GameState::Start);
+      EXPECT_EQ(host->Ends(), 0);
+      ExpectViewsMatchModel(data);
+    } else if (what == "loss") {
+      Settle();
+      EXPECT_EQ(host->losses, 1);
+      EXPECT_TRUE(host->lastCanRevive);
+    } else {
+      EXPECT_EQ(host->GetGameState(), GameState::Lock);
+      Settle();
+      EXPECT_EQ(data.GetRemainCount(), 0);
+      EXPECT_EQ(host->wins, 1);
+    }
+  }
+}
+
+// No move, no shuffle and nothing to bomb: the level ends once, as a loss
+// without a revive, instead of the bomb and the test calling each other.
+TEST_F(BoardTest, ADeadBoardEndsOnceWithoutRevive) {
+  LevelData& data = Start(layouts::FromCards(layouts::Slab(2, 1)));
+  CardData& gone = *data.Card({0, 0, 0});
+  data.RemoveCardData(gone);
+  SpecialManager::Instance().FindCard(View(gone.Pos()), true);
+  EXPECT_TRUE(controller.CheckGameOver());
+  Settle();
+  EXPECT_EQ(host->losses, 1);
+  EXPECT_EQ(host->wins, 0);
+  EXPECT_FALSE(host->lastCanRevive);
+  controller.CheckGameOver();
+  EXPECT_EQ(host->Ends(), 1);
+}
+
+// The clock running out while a bomb clears the last tiles does not lose a
+// board that the model has already won.
+TEST_F(BoardTest, TimeOutDuringAWinningBombDoesNotLose) {
+  LevelData& data = Start(layouts::FromCards(layouts::Slab(2, 2)));
+  ASSERT_TRUE(controller.UseBombProp(5));
+  controller.DoDieAnim(false);
+  Settle();
+  EXPECT_EQ(data.GetRemainCount(), 0);
+  EXPECT_EQ(host->wins, 1);
+  EXPECT_EQ(host->losses, 0);
+}
+
+// A match that ends while a free shuffle runs keeps the board locked for the
+// shuffle; taps during the shuffle are refused, and the deal-in completes.
+TEST_F(BoardTest, AShuffleKeepsItsLockAndRefusesTaps) {
+  LevelData& data = Start(layouts::FromCards(layouts::Slab(6, 2)));
+  auto pair = FreePair(data);
+  ASSERT_TRUE(pair);
+  ASSERT_TRUE(TapTile(pair->first));
+  ASSERT_TRUE(TapTile(pair->second));
+  ASSERT_TRUE(controller.UseShuffleProp(false));
+  int taps = 0;
+  for (int i = 0; i < 300 && host->GetGameState() == GameState::Shuffle; ++i, ++taps) {
+    if (auto free = FreePair(data)) TapTile(free->first);
+    if (host->GetGameState() == GameState::Shuffle) EXPECT_EQ(controller.SelectedCard(), nullptr);
+  }
+  EXPECT_GT(taps, 10);
+  Settle();
+  EXPECT_EQ(host->GetGameState(), GameState::Start);
+  ExpectViewsMatchModel(data);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Draws each live-feature dialog as it stands on a fresh save and writes it
+// to the test's temporary folder, so that the layouts can be looked at next
+// to the design; fails on any sprite the layouts ask for and the art lacks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite.h"
+#include "engine/host/app.h"
+#include "framework/ui/ui_manager.h"
+#include "home/live_fixture.h"
+#include "home/signin/daily_reward_manager.h"
+#include "home/signin/panel_pop_daily_claim_reward.h"
+#include "home/signin/panel_pop_daily_reward.h"
+#include "home/tasks/panel_task.h"
+#include "home/tasks/task_manager.h"
+
+namespace {
+
+struct LivePictures : LiveFixture {
+  static void SetUpTestSuite() {
+    opened = host::App::Get().Open(
+        {.size = {540, 960}, .headless = true, .atlasDir = std::string(LUMBREL_BUILD_ASSETS) + "/Atlases"});
+  }
+  void SetUp() override {
+    if (!opened) GTEST_SKIP() << "no GL ES 3.0 here";
+    LiveFixture::SetUp();
+    missingBefore = gfx::MissingCount();
+  }
+  void Picture(const std::string& name) {
+    Run(1.5f);
+    host::App::Get().DrawFrame();
+    auto dir = std::filesystem::path(::testing::TempDir()) / "live_pictures";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(gfx::Renderer::Get().Capture((dir / (name + ".png")).string()));
+    EXPECT_EQ(gfx::MissingCount(), missingBefore) << name;
+  }
+  static inline bool opened = false;
+  int missingBefore = 0;
+};
+
+TEST_F(LivePictures, SignIn) {
+  DailyRewardManager::Instance();
+  UIManager::Instance().ShowUI<PanelPopDailyReward>();
+  Picture("signin_day1");
+  UIManager::Instance().GetUI<PanelPopDailyReward>()->m_ClaimBtn->GetButton();
+  UIManager::Instance().CloseUI<PanelPopDailyReward>();
+  Run(1.f);
+  PanelPopDailyClaimRewardData data;
+  data.m_DailyConfig = DailyRewardManager::Instance().GetDailyConfigList()[6];
+  UIManager::Instance().ShowUI<PanelPopDailyClaimReward>(data);
+  Picture("signin_claim");
+}
+
+TEST_F(LivePictures, Tasks) {
+  TaskManager& tasks = TaskManager::Instance();
+  tasks.UpdateTaskProgress(TaskType::FinishLevel, 3);
+  UIManager::Instance().ShowUI<PanelTask>();
+  Picture("tasks");
+}
+
+}  // namespace
