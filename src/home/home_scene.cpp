@@ -10,6 +10,9 @@
 #include "home/panel_home.h"
 #include "home/panel_pop_purchase_message.h"
 #include "home/reward_video.h"
+#include "home/store_purchase.h"
+#include "services/ads/ad_manager.h"
+#include "services/purchase/purchase_manager.h"
 
 void BuildHomeScene(Node& root) {
   aquarium::BuildTank(root);
@@ -20,6 +23,17 @@ void BuildHomeScene(Node& root) {
 
 void InstallHomeScene() {
   MainSceneManager::SetSceneBuilder(GameScene::MainScene, BuildHomeScene);
+  RewardVideoHook() = [](std::string_view placement, RewardVideoHandler handler) {
+    AdManager::ShowRewardedAd(std::string(placement), std::move(handler));
+  };
+  StorePurchaseHooks& store = StorePurchaseHooks::Get();
+  store.initiate = [](std::string_view productId, std::string_view placement) {
+    PurchaseManager::InitiatePurchase(std::string(productId), std::string(placement));
+  };
+  store.isInitialized = [] { return PurchaseManager::IsInitialized(); };
+  store.localizedPrice = [](std::string_view productId, float price) {
+    return PurchaseManager::GetLocalizedPriceString(std::string(productId), price);
+  };
   EventListenerManager::showPurchaseMessage = PanelPopPurchaseMessage::Show;
   AquariumLinks& links = AquariumLinks::Get();
   links.showGetReward = [](const std::vector<RewardData>& rewards, glm::vec3 start, glm::vec3 end,
