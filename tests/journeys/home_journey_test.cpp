@@ -28,7 +28,7 @@ bool HasItem(const json::Value& screen, const std::string& pathEnd, const std::s
 // A returning player, straight to the home screen.
 void Returning(DriverClient& drive, int maxLevel) {
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set DorvPrivacyAccepted 1");
+  drive.Send("set dorv_privacy_policy_shown 1");
   drive.Send("set CurrentMaxLevel " + std::to_string(maxLevel));
 }
 
