@@ -26,6 +26,7 @@ PanelPopLifePower::ThemeParts BuildTheme(Node& root, std::string_view name, kit:
 }  // namespace
 
 void PanelPopLifePower::Build(Node& root) {
+  root.Stretch();
   CurTheme[0] = BuildTheme(root, "Normal", kit::Theme::Normal);
   CurTheme[1] = BuildTheme(root, "Hard", kit::Theme::Hard);
   UseTheme(0);
