@@ -9,6 +9,7 @@
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/kit/kit.h"
 #include "home/home_scene.h"
+#include "home/live_install.h"
 #include "levelplay/level_play_install.h"
 
 namespace {
@@ -34,6 +35,7 @@ void BuildEnterScene(Node& root) {
   InstallHomeScene();
   aquarium::Install();
   InstallLevelPlay();
+  InstallLiveFeatures();
   InstallPlaceholderScenes();
   Node& canvasNode = root.AddChild("Canvas");
   canvasNode.Add<Canvas>();

@@ -1,8 +1,10 @@
 #include "aquarium/aquarium_home.h"
 
+#include "aquarium/aquarium_hooks.h"
 #include "aquarium/core/aquarium_manager.h"
 #include "aquarium/core/fish_feed_manager.h"
 #include "aquarium/core/fish_reward_manager.h"
+#include "aquarium/core/fish_track_ui.h"
 #include "aquarium/effects/camera_water_wave.h"
 #include "aquarium/tank/fish_model.h"
 #include "aquarium/tank/fish_swim_manager.h"
@@ -38,6 +40,10 @@ Node& BuildTank(Node& root) {
   turtle.Add<FishModel>().Build("sea_turtle");
   swim.m_TurtleEntity = Ref<TurtleEntity>(&turtle.Add<TurtleEntity>());
   swim.m_TurtleObj = Ref<Node>(&turtle);
+  // The fish overlay lies between the tank and the home screen's UI.
+  Node& overlay = root.AddChild("FishTrackCanvas");
+  overlay.Add<Canvas>();
+  FishTrackUI::Build(overlay);
   return tank;
 }
 
@@ -61,8 +67,7 @@ void Install() {
   });
   EnterManager::SetManagerInit("FishFeedManager", [] { FishFeedManager::Instance(); });
   EnterManager::SetManagerInit("TurtleDataManager", [] { TurtleDataManager::Instance(); });
-  if (!MainSceneManager::SceneBuilder(GameScene::MainScene))
-    MainSceneManager::SetSceneBuilder(GameScene::MainScene, [](Node& root) { BuildTank(root); });
+  InstallHomeHooks();
 }
 
 }  // namespace aquarium

@@ -11,7 +11,7 @@ namespace aquarium {
 Node& BuildTank(Node& root);
 // The level's backdrop: the chosen background, dimmed, under the board.
 Node& BuildLevelBg(Node& root);
-// Registers the managers' set-ups and, while no home screen claims the home
-// scene, a home scene of the tank alone.
+// Registers the managers' set-ups and puts the tank and the aquarium's
+// buttons into the home screen.
 void Install();
 }  // namespace aquarium

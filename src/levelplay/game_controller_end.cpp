@@ -7,6 +7,9 @@
 #include "framework/core/event_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/ui/auto_pop_ui_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "home/panel_pop_package.h"
 #include "levelplay/game_controller.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/game_success_anim.h"
@@ -43,6 +46,15 @@ int FailCount(int level) {
 }
 
 void Bump(std::map<int32_t, int32_t>& dic, int level) { dic[level] += 1; }
+// An offer shown at home, after the level: the store's answer to it is
+// awaited before the next pop-up.
+template <class Offer>
+void QueueOffer(AutoPopType type) {
+  AutoPopUIManager::Instance().AddAutoPopUI(type, [] {
+    AutoPopUIManager::Instance().IsNeedCheckPurchaseFinish = true;
+    UIManager::Instance().ShowUI<Offer>();
+  });
+}
 }  // namespace
 
 void GameController::GameSuccess() {
@@ -150,9 +162,9 @@ void GameController::CommonGameOver(bool won) {
   EventManager::Instance().TriggerEvent("FinishLevel", std::vector<std::any>{m_LevelID});
   auto& hooks = LevelPlayHooks::Get();
   if (!hooks.isRemoveAd() && (m_LevelID - hooks.interstitialLevel() - 1) % kNoAdsEvery == 0)
-    EventManager::Instance().TriggerEvent("QueueOffer", std::string("NoAdsPackage"));
+    QueueOffer<PanelPopPackageRemoveAds>(AutoPopType::NoAdsPackage);
   if (!ledger.GetPlayerData().OwnerCoinShopNewerGiftPack && m_LevelID == kBeginnerBundleLevel)
-    EventManager::Instance().TriggerEvent("QueueOffer", std::string("NewPlayPackage"));
+    QueueOffer<PanelPopPackageNewPlayer>(AutoPopType::NewPlayPackage);
   AnalyticsParams params = {{"l_id", std::to_string(m_LevelID - 1)},
                             {"l_time", fmt::format("{}", temp.playMin)}};
   for (auto& p : RunParams(temp)) params.push_back(p);

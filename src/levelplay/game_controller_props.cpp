@@ -5,6 +5,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "home/tasks/task_manager.h"
 #include "levelplay/game_controller.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/guide_manager.h"
@@ -53,7 +54,7 @@ static bool OpenBuy(PropType type) {
 
 bool GameController::OnClickPropHintBtn() {
   if (Stock(PropType::Hint) <= 0) return OpenBuy(PropType::Hint);
-  EventManager::Instance().TriggerEvent("TaskProgress", std::string("UsePropHint"));
+  if (TaskManager::CheckInstance()) TaskManager::Instance().UpdateTaskProgress(TaskType::UsePropHint, 1);
   if (m_CardController) m_CardController->UsePropHint();
   return UseCountedProp(PropType::Hint);
 }

@@ -8,6 +8,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "home/tasks/task_manager.h"
 #include "levelplay/btn_mahjong_prop.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/target_manager.h"
@@ -78,8 +79,8 @@ void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<
     tiles.emplace_back(booster->tile, booster->tiles);
     if (!choice.free)
       ledger.UpdatePropsData(booster->prop, -1, false, false, ResourceType::sGame, ResourceCart::Game);
-    if (booster->prop == PropType::BombCard)
-      EventManager::Instance().TriggerEvent("TaskProgress", std::string("UsePropBombCard"));
+    if (booster->prop == PropType::BombCard && TaskManager::CheckInstance())
+      TaskManager::Instance().UpdateTaskProgress(TaskType::UsePropBombCard, 1);
   }
   if (any) ledger.GetPlayerData().UpdateSelf();
   GameData data;

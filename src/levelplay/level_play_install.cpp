@@ -1,20 +1,84 @@
 #include "levelplay/level_play_install.h"
 
+#include <memory>
+#include <string>
+
 #include "framework/startup/enter_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "home/coin_fly_data.h"
+#include "home/home_hooks.h"
+#include "home/coin_shop_item_data.h"
+#include "home/panel_pop_life_power.h"
+#include "home/panel_pop_shop.h"
 #include "home/panel_reward_fly.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_play_hooks.h"
 #include "levelplay/level_scene.h"
+#include "levelplay/panel_pause.h"
 #include "levelplay/panel_pop_enter_game.h"
+#include "levelplay/panel_pop_get_prop.h"
 #include "levelplay/panel_pop_result_fail.h"
+#include "services/ads/ad_manager.h"
+#include "services/remoteconfig/firebase_remote_config.h"
 
 namespace {
+using Dorvane::FirebaseRemoteConfig;
+
+void InstallPauseAndShops(LevelDialogs& dialogs) {
+  dialogs.openPause = [](int level, bool hard, std::function<void()> closed) {
+    SettingData open;
+    open.LevelId = level;
+    open.Difficulty = hard;
+    UIManager::Instance().ShowUI<PanelPause>(open, {.onCloseed = Callback<>(std::move(closed))});
+  };
+  dialogs.openGetProp = [](PropType type, bool hard) {
+    PanelPopGetPropData open(type);
+    open.Difficulty = hard;
+    UIManager::Instance().ShowUI<PanelPopGetProp>(open);
+  };
+  dialogs.openCoinShop = [] {
+    PanelPopShopData open;
+    open.OpenPanelType = static_cast<int>(OpenPanelType::Coin);
+    UIManager::Instance().ShowUI<PanelPopShop>(open);
+  };
+  LevelPlayHooks::Get().openLifeDialog = [](bool hard) {
+    PanelPopLifePowerData open;
+    open.Difficulty = hard;
+    UIManager::Instance().ShowUI<PanelPopLifePower>(open);
+  };
+}
+
+void InstallServices(LevelPlayHooks& hooks) {
+  hooks.haveFailGroup = [] {
+    return long(FirebaseRemoteConfig::GetLong("lumbrel_player_have_fail_group", 1));
+  };
+  hooks.highlightGroup = [] {
+    return long(FirebaseRemoteConfig::GetLong("lumbrel_player_highlight_group", 2));
+  };
+  hooks.streakLevel = [] { return long(FirebaseRemoteConfig::GetLong("lumbrel_streak_level", 30)); };
+  hooks.interstitialLevel = [] {
+    return long(FirebaseRemoteConfig::GetLong("lumbrel_ad_interstitial_level", 4));
+  };
+  hooks.bannerLevel = [] { return long(FirebaseRemoteConfig::GetLong("lumbrel_ad_banner_level", 3)); };
+  hooks.isRemoveAd = [] { return AdManager::IsRemovedAds(); };
+  hooks.showInterstitial = [](std::string_view placement) {
+    AdManager::ShowInterstitial(std::string(placement));
+  };
+  hooks.showBanner = [] { AdManager::ShowBanner(); };
+  hooks.hideBanner = [] { AdManager::HideBanner(); };
+  hooks.showRewardedAd = [](std::string_view placement, std::function<void(bool)> done) {
+    // A refused show never calls back: answer "not earned" so the dialog goes on.
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
+    if (!AdManager::ShowRewardedAd(std::string(placement), [shared](bool earned) { (*shared)(earned); }))
+      (*shared)(false);
+  };
+}
+
 void InstallDialogs() {
   LevelDialogs& dialogs = LevelDialogs::Get();
+  InstallPauseAndShops(dialogs);
   dialogs.hasOpenedDialog = [] { return UIManager::Instance().HasOpenedDialogNoContainTransitions(); };
   dialogs.openRewardFly = [](int coins, float x, float y, float z, std::function<void()> closed) {
     UICallbacks callbacks;
@@ -54,5 +118,10 @@ void InstallLevelPlay() {
   hooks.loadHomeScene = [](std::function<void()> done) {
     MainSceneManager::Instance().LoadScene(GameScene::MainScene, std::move(done));
   };
+  InstallServices(hooks);
+  // The home screen's Play opens the start dialog; its first show charges a
+  // life still owed by a level that was left by closing the app.
+  HomeHooks::Get().showEnterGameDialog = [] { GameManager::Instance().ShowEnterGameDialog(); };
+  HomeHooks::Get().reduceLife = [] { GameManager::Instance().ReduceLife(); };
   InstallDialogs();
 }

@@ -70,7 +70,8 @@ class MediationService {
   virtual void CreateBanner(const std::string& unit, int position) = 0;
   virtual void SetBannerBackground(const std::string& unit, float r, float g, float b, float a) = 0;
   virtual void SetBannerCustomData(const std::string& unit, const std::string& customData) = 0;
-  virtual void SetBannerLocalExtra(const std::string& unit, const std::string& key, const std::string& value) = 0;
+  virtual void SetBannerLocalExtra(const std::string& unit, const std::string& key,
+                                   const std::string& value) = 0;
   virtual void ShowBanner(const std::string& unit) = 0;
   virtual void HideBanner(const std::string& unit) = 0;
   virtual void DestroyBanner(const std::string& unit) = 0;

@@ -21,15 +21,17 @@ struct AttributionConfig {
 
 // Each field is none when the service gives none.
 struct Attribution {
-  std::optional<std::string> network, campaign, adgroup, creative, trackerName, trackerToken, socialInstallReferrer;
+  std::optional<std::string> network, campaign, adgroup, creative, trackerName, trackerToken,
+      socialInstallReferrer;
 };
 
 class AttributionService {
  public:
   virtual ~AttributionService() = default;
-  virtual void Start(const AttributionConfig& config, std::function<void(const Attribution&)> onAttribution) = 0;
-  virtual void TrackEvent(const std::string& token, std::optional<double> revenue, const std::string& currency,
-                          const std::string& transactionId) = 0;
+  virtual void Start(const AttributionConfig& config,
+                     std::function<void(const Attribution&)> onAttribution) = 0;
+  virtual void TrackEvent(const std::string& token, std::optional<double> revenue,
+                          const std::string& currency, const std::string& transactionId) = 0;
   virtual void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
                               const std::string& network, const std::string& unit,
                               const std::string& placement) = 0;

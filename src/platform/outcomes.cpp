@@ -19,9 +19,9 @@ constexpr std::array<Choices, 3> kScreens = {{
     {"consent", {"ask", "accept"}},
 }};
 constexpr std::array<std::string_view, 4> kPortModes = {"ok", "slow", "silent", "fail"};
-constexpr std::array<std::string_view, 11> kPorts = {"analytics", "social",   "attribution", "remote",
-                                                     "store",     "consent",  "mediation",   "interstitial",
-                                                     "bidder",    "device",   "market"};
+constexpr std::array<std::string_view, 11> kPorts = {"analytics", "social",  "attribution", "remote",
+                                                     "store",     "consent", "mediation",   "interstitial",
+                                                     "bidder",    "device",  "market"};
 
 std::map<std::string, std::string, std::less<>>& Table() {
   static std::map<std::string, std::string, std::less<>> table;

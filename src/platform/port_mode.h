@@ -23,10 +23,17 @@ inline PortMode ModeOf(const std::string& port) {
 // delay, never, or next frame with failed = true.
 inline void Answer(const std::string& port, std::function<void(bool failed)> answer, double okDelay = 0) {
   switch (ModeOf(port)) {
-    case PortMode::Silent: return;
-    case PortMode::Fail: After(okDelay, [answer] { answer(true); }); return;
-    case PortMode::Slow: After(kSlowAnswerSeconds + okDelay, [answer] { answer(false); }); return;
-    case PortMode::Ok: After(okDelay, [answer] { answer(false); }); return;
+    case PortMode::Silent:
+      return;
+    case PortMode::Fail:
+      After(okDelay, [answer] { answer(true); });
+      return;
+    case PortMode::Slow:
+      After(kSlowAnswerSeconds + okDelay, [answer] { answer(false); });
+      return;
+    case PortMode::Ok:
+      After(okDelay, [answer] { answer(false); });
+      return;
   }
 }
 

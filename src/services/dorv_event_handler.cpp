@@ -9,13 +9,15 @@ void DorvEventHandler::AdTrackEvent(const std::string& unitId, double revenue, c
                                     const std::string& placement) {
   if (CanInvokeEvent(OnAdTrackEvent)) OnAdTrackEvent.Call(unitId, revenue, network, placement);
 }
-void DorvEventHandler::PurchaseTrackEvent(const std::string& token, double revenue, const std::string& currency,
-                                          const std::string& transactionId) {
-  if (CanInvokeEvent(OnPurchaseTrackEvent)) OnPurchaseTrackEvent.Call(token, revenue, currency, transactionId);
+void DorvEventHandler::PurchaseTrackEvent(const std::string& token, double revenue,
+                                          const std::string& currency, const std::string& transactionId) {
+  if (CanInvokeEvent(OnPurchaseTrackEvent))
+    OnPurchaseTrackEvent.Call(token, revenue, currency, transactionId);
 }
 void DorvEventHandler::SubscriptionTrackEvent(const std::string& price, const std::string& currency,
                                               const std::string& transactionId, const std::string& receipt) {
-  if (CanInvokeEvent(OnSubscriptionTrackEvent)) OnSubscriptionTrackEvent.Call(price, currency, transactionId, receipt);
+  if (CanInvokeEvent(OnSubscriptionTrackEvent))
+    OnSubscriptionTrackEvent.Call(price, currency, transactionId, receipt);
 }
 void DorvEventHandler::ShowRateReviewFlowEvent() {
   if (CanInvokeEvent(OnShowRateReviewFlowEvent)) OnShowRateReviewFlowEvent.Call();
@@ -24,7 +26,8 @@ void DorvEventHandler::ShowAppUpgradeFlowEvent() {
   if (CanInvokeEvent(OnShowAppUpgradeFlowEvent)) OnShowAppUpgradeFlowEvent.Call();
 }
 void DorvEventHandler::ShowPrivacyPolicyFlowEvent(std::function<void()> continueCallback) {
-  if (CanInvokeEvent(OnShowPrivacyPolicyFlowEvent)) return OnShowPrivacyPolicyFlowEvent.Call(continueCallback);
+  if (CanInvokeEvent(OnShowPrivacyPolicyFlowEvent))
+    return OnShowPrivacyPolicyFlowEvent.Call(continueCallback);
   if (continueCallback) continueCallback();
 }
 void DorvEventHandler::GetPublicParams(ServiceParams& params) {

@@ -61,8 +61,9 @@ struct DorvEventHandler {
   static bool CanInvokeEvent(const HubEvent<A...>& e) {
     if (e.empty()) return false;
     if (e.size() > kMaxQuietSubscribers)
-      DorvLogger::Log(std::string("Ads Event (") + e.typeName +
-                      ") has over 5 subscribers. Please make sure you are properly un-subscribing to actions!!!");
+      DorvLogger::Log(
+          std::string("Ads Event (") + e.typeName +
+          ") has over 5 subscribers. Please make sure you are properly un-subscribing to actions!!!");
     return true;
   }
 

@@ -6,7 +6,9 @@
 
 namespace Dorvane {
 
-std::string DorvLogger::VerboseKey() { return ServiceSettings::Get().packagePrefix + ".verbose_logging_enabled"; }
+std::string DorvLogger::VerboseKey() {
+  return ServiceSettings::Get().packagePrefix + ".verbose_logging_enabled";
+}
 
 bool DorvLogger::IsVerboseLoggingEnabled() { return Prefs::Shared().GetInt(VerboseKey(), 0) == 1; }
 

@@ -30,8 +30,10 @@ std::string TodaySign() {
 std::string Escape(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '@') out += static_cast<char>(c);
-    else out += fmt::format("%{:02X}", c);
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '@')
+      out += static_cast<char>(c);
+    else
+      out += fmt::format("%{:02X}", c);
   }
   return out;
 }
@@ -116,9 +118,10 @@ std::string StatusManager::GetCountry() { return platform::Ports::Get().device->
 void StatusManager::Feedback() {
   platform::DevicePort& device = *platform::Ports::Get().device;
   std::string subject = "[USERFEED] " + device.ProductName();
-  std::string body = fmt::format("\n\n----------------------\nVersion: {}\nCountry: {}\nLanguage: {}\nDevice: {}\nOS: {}\nScreen: {}",
-                                 device.AppVersion(), GetCountry(), device.LanguageName(), device.DeviceName(),
-                                 device.OsText(), device.ScreenText());
+  std::string body = fmt::format(
+      "\n\n----------------------\nVersion: {}\nCountry: {}\nLanguage: {}\nDevice: {}\nOS: {}\nScreen: {}",
+      device.AppVersion(), GetCountry(), device.LanguageName(), device.DeviceName(), device.OsText(),
+      device.ScreenText());
   device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", ServiceSettings::Get().feedbackAddress,
                              Escape(subject), Escape(body)));
 }

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "framework/core/event_manager.h"
+#include "framework/ui/auto_pop_ui_manager.h"
 #include "framework/ui/kit/kit.h"
 #include "framework/ui/ui_manager.h"
-#include "home/home_pop_ups.h"
 #include "home/prop_icon.h"
 #include "home/reward_video.h"
 #include "home/signin/daily_reward_manager.h"
@@ -168,5 +168,5 @@ void PanelPopDailyClaimReward::PlayClaimAni() {
 void PanelPopDailyClaimReward::OnDestroy() {
   m_ClaimSeq.Stop();
   m_OpenBoxSeq.Stop();
-  HomePopUps::CheckAutoPop();
+  AutoPopUIManager::Instance().CheckAutoPop();
 }

@@ -1,8 +1,8 @@
 #include "home/signin/panel_pop_daily_reward.h"
 
 #include "framework/core/event_manager.h"
+#include "framework/ui/auto_pop_ui_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "home/home_pop_ups.h"
 #include "home/signin/daily_reward_manager.h"
 #include "home/signin/panel_pop_daily_claim_reward.h"
 
@@ -66,6 +66,6 @@ void PanelPopDailyReward::OnBeforeHideAnimation() {
 }
 
 void PanelPopDailyReward::OnDestroy() {
-  if (!m_ClaimClose) HomePopUps::CheckAutoPop();
+  if (!m_ClaimClose) AutoPopUIManager::Instance().CheckAutoPop();
   UIBase::OnDestroy();
 }

@@ -2,7 +2,8 @@
 
 #include "engine/scene/routine.h"
 #include "framework/core/time_util.h"
-#include "home/reward_pop_hook.h"
+#include "framework/ui/ui_manager.h"
+#include "home/panel_get_reward.h"
 #include "home/tasks/task_manager.h"
 
 namespace {
@@ -67,16 +68,17 @@ void PanelTask::GrantNextMilestone() {
     tasks.GetWeekReward(item->Index());
     Ref<TaskWeekRewardItem> shown = item;
     Ref<PanelTask> self(this);
-    ShowRewardPop({.rewards = tasks.TaskWeekRewardConfigDatas()[item->Index()].RewardList,
-                   .start = item->Reward->GetNode().WorldPosition(),
-                   .onClick =
-                       [shown] {
-                         if (shown) shown->ShowGetAni();
-                       },
-                   .onClose =
-                       [self] {
-                         if (self) self->GrantNextMilestone();
-                       }});
+    UIManager::Instance().ShowUI<PanelGetReward>(PanelGetRewardData(
+        tasks.TaskWeekRewardConfigDatas()[item->Index()].RewardList, item->Reward->GetNode().WorldPosition(),
+        glm::vec3(0.f),
+        [shown] {
+          if (shown) shown->ShowGetAni();
+        },
+        // The next pop-up opens once this one has really closed, so the
+        // two never share one dialog.
+        [self] {
+          if (self) self->DelayWeekProgress(0.f, [self] { self->GrantNextMilestone(); });
+        }));
     return;
   }
   SetMask(false);

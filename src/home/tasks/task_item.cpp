@@ -4,8 +4,8 @@
 
 #include "framework/ui/kit/kit.h"
 #include "framework/ui/ui_manager.h"
+#include "home/panel_get_reward.h"
 #include "home/prop_icon.h"
-#include "home/reward_pop_hook.h"
 #include "home/tasks/panel_task.h"
 #include "home/tasks/task_manager.h"
 
@@ -82,22 +82,18 @@ void TaskItem::OnFnishBtnClick() {
   FinishTaskBtn->GetNode().SetActive(false);
   Ref<TaskItem> self(this);
   Ref<PanelTask> panel = taskPanel;
-  ShowRewardPop({.rewards = config.RewardList,
-                 .start = FinishTaskBtn->GetNode().WorldPosition(),
-                 .end = panel->WeekPointsIcon->WorldPosition(),
-                 .onClick =
-                     [self] {
-                       if (self) self->ShowGetAni();
-                     },
-                 .onClose =
-                     [panel] {
-                       if (!panel) return;
-                       tween::Punch(*panel->WeekPointsIcon, tween::Property::Scale, {0.05f, 0, 0},
-                                    kPunchSeconds, 6, 15.f);
-                       panel->DelayWeekProgress(kBarDelaySeconds, [panel] {
-                         if (panel) panel->PlayWeekProgressAni();
-                       });
-                     }});
+  UIManager::Instance().ShowUI<PanelGetReward>(PanelGetRewardData(
+      config.RewardList, FinishTaskBtn->GetNode().WorldPosition(), panel->WeekPointsIcon->WorldPosition(),
+      [self] {
+        if (self) self->ShowGetAni();
+      },
+      [panel] {
+        if (!panel) return;
+        tween::Punch(*panel->WeekPointsIcon, tween::Property::Scale, {0.05f, 0, 0}, kPunchSeconds, 6, 15.f);
+        panel->DelayWeekProgress(kBarDelaySeconds, [panel] {
+          if (panel) panel->PlayWeekProgressAni();
+        });
+      }));
 }
 
 void TaskItem::ShowGetAni() {

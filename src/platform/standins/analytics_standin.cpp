@@ -11,9 +11,7 @@ constexpr const char* kSocial = "social";
 
 void AnalyticsStandIn::CheckDependencies(std::function<void(bool, std::string)> done) {
   Journal::Get().Write(kAnalytics, "checkDependencies");
-  Answer(kAnalytics, [done](bool failed) {
-    done(!failed, failed ? "UnavailableOther" : "Available");
-  });
+  Answer(kAnalytics, [done](bool failed) { done(!failed, failed ? "UnavailableOther" : "Available"); });
 }
 
 void AnalyticsStandIn::SetCollectionEnabled(bool enabled) {

@@ -8,7 +8,8 @@ namespace {
 constexpr const char* kPort = "attribution";
 }
 
-void AttributionStandIn::Start(const AttributionConfig& config, std::function<void(const Attribution&)> onAttribution) {
+void AttributionStandIn::Start(const AttributionConfig& config,
+                               std::function<void(const Attribution&)> onAttribution) {
   Journal::Get().Write(kPort, "start", {},
                        json::Object{{"environment", config.environment},
                                     {"urlStrategy", config.urlStrategy},
@@ -33,9 +34,9 @@ void AttributionStandIn::TrackEvent(const std::string& token, std::optional<doub
   Journal::Get().Write(kPort, "trackEvent", {}, std::move(p));
 }
 
-void AttributionStandIn::TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
-                                        const std::string& network, const std::string& unit,
-                                        const std::string& placement) {
+void AttributionStandIn::TrackAdRevenue(const std::string& source, double revenue,
+                                        const std::string& currency, const std::string& network,
+                                        const std::string& unit, const std::string& placement) {
   Journal::Get().Write(kPort, "adRevenue", {},
                        json::Object{{"source", source},
                                     {"revenue", revenue},
@@ -47,8 +48,9 @@ void AttributionStandIn::TrackAdRevenue(const std::string& source, double revenu
 
 void AttributionStandIn::TrackSubscription(const std::string& price, const std::string& currency,
                                            const std::string& transactionId, const std::string&) {
-  Journal::Get().Write(kPort, "subscription", {},
-                       json::Object{{"price", price}, {"currency", currency}, {"transactionId", transactionId}});
+  Journal::Get().Write(
+      kPort, "subscription", {},
+      json::Object{{"price", price}, {"currency", currency}, {"transactionId", transactionId}});
 }
 
 }  // namespace platform

@@ -11,9 +11,10 @@ class AttributionStandIn : public AttributionService {
   void TrackEvent(const std::string& token, std::optional<double> revenue, const std::string& currency,
                   const std::string& transactionId) override;
   void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
-                      const std::string& network, const std::string& unit, const std::string& placement) override;
-  void TrackSubscription(const std::string& price, const std::string& currency, const std::string& transactionId,
-                         const std::string& receipt) override;
+                      const std::string& network, const std::string& unit,
+                      const std::string& placement) override;
+  void TrackSubscription(const std::string& price, const std::string& currency,
+                         const std::string& transactionId, const std::string& receipt) override;
 };
 
 }  // namespace platform

@@ -13,7 +13,8 @@ class BannerBidderStandIn : public BannerBidder {
   void SetMediationNetwork() override {}
   void SetMraidVersions(const std::vector<std::string>& versions) override {}
   bool IsInitialized() const override { return m_Initialized; }
-  void RequestBanner(const std::string& slotId, int width, int height, std::function<void(std::string)> onSuccess,
+  void RequestBanner(const std::string& slotId, int width, int height,
+                     std::function<void(std::string)> onSuccess,
                      std::function<void(std::string)> onFailure) override;
 
  private:

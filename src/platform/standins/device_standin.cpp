@@ -11,13 +11,15 @@ constexpr const char* kPort = "device";
 int DeviceStandIn::Reachability() const { return ModeOf(kPort) == PortMode::Fail ? 0 : 2; }
 
 void DeviceStandIn::OpenUrl(const std::string& url) {
-  Journal::Get().Write(kPort, url.starts_with("mailto:") ? "mail" : "openUrl", {}, json::Object{{"url", url}});
+  Journal::Get().Write(kPort, url.starts_with("mailto:") ? "mail" : "openUrl", {},
+                       json::Object{{"url", url}});
 }
 
 void DeviceStandIn::Haptic() { Journal::Get().Write(kPort, "haptic"); }
 
 void DeviceStandIn::ShowNativeDialog(const std::string& appName, const std::string& termsUrl,
-                                     const std::string& privacyUrl, std::function<void(std::string)> onEvent) {
+                                     const std::string& privacyUrl,
+                                     std::function<void(std::string)> onEvent) {
   Journal::Get().Write(kPort, "nativeDialog", {}, json::Object{{"appName", appName}});
   After(0, [onEvent] { onEvent("OnPositiveButtonClicked"); });
 }

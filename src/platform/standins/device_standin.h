@@ -24,8 +24,8 @@ class DeviceStandIn : public DevicePort {
   std::string ScreenText() const override { return "1080 x 1920"; }
   void OpenUrl(const std::string& url) override;
   void Haptic() override;
-  void ShowNativeDialog(const std::string& appName, const std::string& termsUrl, const std::string& privacyUrl,
-                        std::function<void(std::string)> onEvent) override;
+  void ShowNativeDialog(const std::string& appName, const std::string& termsUrl,
+                        const std::string& privacyUrl, std::function<void(std::string)> onEvent) override;
 };
 
 }  // namespace platform

@@ -42,8 +42,10 @@ void InterstitialManagerStandIn::Call(const std::string& function, const std::st
   // Joined at once: the answer comes from another thread but at a moment
   // fixed by the main thread, so a seeded run stays the same run.
   std::thread([cb, function, args, second, two] {
-    if (two) cb->OnEvent(function, args, second);
-    else cb->OnEvent(function, args);
+    if (two)
+      cb->OnEvent(function, args, second);
+    else
+      cb->OnEvent(function, args);
   }).join();
 }
 
@@ -76,7 +78,8 @@ void InterstitialManagerStandIn::LoadInterstitial(const std::string& unit) {
 }
 
 void InterstitialManagerStandIn::ShowInterstitial(const std::string& unit, int64_t cacheTime,
-                                                  const std::string& placement, const std::string& customData) {
+                                                  const std::string& placement,
+                                                  const std::string& customData) {
   Journal::Get().Write(kPort, "show", unit, json::Object{{"cacheTime", cacheTime}, {"placement", placement}});
   auto it = std::find_if(m_Held.begin(), m_Held.end(),
                          [&](const Held& h) { return h.ad.unitId == unit && h.cacheTime == cacheTime; });

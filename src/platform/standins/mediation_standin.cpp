@@ -103,7 +103,8 @@ void MediationStandIn::SetBannerCustomData(const std::string& unit, const std::s
   Journal::Get().Write(kPort, "bannerCustomData", unit, json::Object{{"customData", customData}});
 }
 
-void MediationStandIn::SetBannerLocalExtra(const std::string& unit, const std::string& key, const std::string&) {
+void MediationStandIn::SetBannerLocalExtra(const std::string& unit, const std::string& key,
+                                           const std::string&) {
   Journal::Get().Write(kPort, "bannerLocalExtra", unit, json::Object{{"key", key}});
 }
 

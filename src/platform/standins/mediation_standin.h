@@ -26,14 +26,16 @@ class MediationStandIn : public MediationService {
   bool IsRewardedReady(const std::string& unit) const override { return m_Held.contains(unit); }
   void SetRewardedExtraParameter(const std::string& unit, const std::string& key,
                                  const std::string& value) override {}
-  void ShowRewarded(const std::string& unit, const std::string& placement, const std::string& customData) override {
+  void ShowRewarded(const std::string& unit, const std::string& placement,
+                    const std::string& customData) override {
     Show(unit, placement, true);
   }
 
   AdEvents& AppOpen() override { return m_AppOpen; }
   void LoadAppOpen(const std::string& unit) override { Load(unit, "APPOPEN"); }
   bool IsAppOpenReady(const std::string& unit) const override { return m_Held.contains(unit); }
-  void ShowAppOpen(const std::string& unit, const std::string& placement, const std::string& customData) override {
+  void ShowAppOpen(const std::string& unit, const std::string& placement,
+                   const std::string& customData) override {
     Show(unit, placement, false);
   }
 
@@ -43,7 +45,8 @@ class MediationStandIn : public MediationService {
   void CreateBanner(const std::string& unit, int position) override;
   void SetBannerBackground(const std::string& unit, float r, float g, float b, float a) override {}
   void SetBannerCustomData(const std::string& unit, const std::string& customData) override;
-  void SetBannerLocalExtra(const std::string& unit, const std::string& key, const std::string& value) override;
+  void SetBannerLocalExtra(const std::string& unit, const std::string& key,
+                           const std::string& value) override;
   void ShowBanner(const std::string& unit) override;
   void HideBanner(const std::string& unit) override;
   void DestroyBanner(const std::string& unit) override;

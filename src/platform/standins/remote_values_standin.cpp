@@ -37,7 +37,8 @@ void RemoteValuesStandIn::SetDefaults(const TypedParams& defaults, std::function
   m_Defaults = ToObject(defaults);
   StandInFiles::Write(kDefaultsFile, json::Value(m_Defaults));
   json::Object keys;
-  for (const auto& [k, v] : defaults) keys.emplace_back(k, v.IsString() && v.AsString()->size() > 64 ? json::Value("...") : v);
+  for (const auto& [k, v] : defaults)
+    keys.emplace_back(k, v.IsString() && v.AsString()->size() > 64 ? json::Value("...") : v);
   Journal::Get().Write(kPort, "setDefaults", {}, std::move(keys));
   Answer(kPort, [done](bool) {
     if (done) done();

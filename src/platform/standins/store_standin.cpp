@@ -39,7 +39,8 @@ void StoreStandIn::Load() {
     for (const json::Value& p : *pending->AsArray()) {
       const json::Value* id = p.Find("productId");
       const json::Value* tx = p.Find("transactionId");
-      if (id && tx && id->IsString() && tx->IsString()) m_Pending.push_back({*id->AsString(), *tx->AsString()});
+      if (id && tx && id->IsString() && tx->IsString())
+        m_Pending.push_back({*id->AsString(), *tx->AsString()});
     }
   if (const json::Value* next = v->Find("nextTransaction")) m_NextTransaction = next->AsInt().value_or(1);
 }
@@ -55,14 +56,15 @@ void StoreStandIn::Save() const {
 }
 
 void StoreStandIn::Initialize(const std::vector<ProductDefinition>& products, StoreListener* listener) {
-  Journal::Get().Write(kPort, "initialize", {}, json::Object{{"products", static_cast<int>(products.size())}});
+  Journal::Get().Write(kPort, "initialize", {},
+                       json::Object{{"products", static_cast<int>(products.size())}});
   m_Listener = listener;
   m_Products.clear();
   for (const ProductDefinition& d : products) {
     auto price = Prices().find(d.id);
     double dollars = price == Prices().end() ? kDefaultPrice : price->second;
-    m_Products.push_back({d.id, TypeOf(d.type), true, "Test " + d.id, fmt::format("${:.2f}", dollars), dollars,
-                          kCurrency});
+    m_Products.push_back(
+        {d.id, TypeOf(d.type), true, "Test " + d.id, fmt::format("${:.2f}", dollars), dollars, kCurrency});
   }
   Answer(kPort, [this](bool failed) {
     if (!m_Listener) return;
@@ -78,7 +80,9 @@ void StoreStandIn::Initialize(const std::vector<ProductDefinition>& products, St
   });
 }
 
-std::vector<StoreProduct> StoreStandIn::Products() const { return m_Ready ? m_Products : std::vector<StoreProduct>{}; }
+std::vector<StoreProduct> StoreStandIn::Products() const {
+  return m_Ready ? m_Products : std::vector<StoreProduct>{};
+}
 
 const StoreProduct* StoreStandIn::Find(const std::string& id) const {
   for (const StoreProduct& p : m_Products)

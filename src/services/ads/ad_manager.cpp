@@ -34,10 +34,11 @@ void AdManager::RemoveAds() {
 }
 
 void AdManager::Refuse(AdFormat format, AdResult result, const std::string& placement) {
-  AnalyticsManager::SendEvent("ad_show", ServiceParams{{"ad_format", Name(format)}, {"ad_placement", placement}});
-  AnalyticsManager::SendEvent("ad_result", ServiceParams{{"ad_format", Name(format)},
-                                                         {"ad_result", Name(result)},
-                                                         {"ad_placement", placement}});
+  AnalyticsManager::SendEvent("ad_show",
+                              ServiceParams{{"ad_format", Name(format)}, {"ad_placement", placement}});
+  AnalyticsManager::SendEvent(
+      "ad_result",
+      ServiceParams{{"ad_format", Name(format)}, {"ad_result", Name(result)}, {"ad_placement", placement}});
 }
 
 bool AdManager::ShowInterstitial(const std::string& placement, const ServiceParams* customData) {

@@ -20,17 +20,37 @@ inline const char* Name(AdResult r) {
 
 struct AdPlacement {
   enum class Reward {
-    Revive, Highlight, Shuffle, Hint, Bomb, Daily, DoubleReward, RelaxDoubleReward, Feat, Pause, FeedFish, Life,
-    ShopDiamond, Turtle
+    Revive,
+    Highlight,
+    Shuffle,
+    Hint,
+    Bomb,
+    Daily,
+    DoubleReward,
+    RelaxDoubleReward,
+    Feat,
+    Pause,
+    FeedFish,
+    Life,
+    ShopDiamond,
+    Turtle
   };
   enum class Interstitital {
-    Level_Success, Level_Fail_Retry, Level_Success_Retry, Daily_Fail_Retry, Daily_Level_Retry,
-    Daily_Level_Success, Setting_Retry, Level_List, Revive, Back_Game
+    Level_Success,
+    Level_Fail_Retry,
+    Level_Success_Retry,
+    Daily_Fail_Retry,
+    Daily_Level_Retry,
+    Daily_Level_Success,
+    Setting_Retry,
+    Level_List,
+    Revive,
+    Back_Game
   };
   static const char* Name(Reward r) {
-    constexpr const char* kNames[] = {"Revive", "Highlight", "Shuffle",  "Hint",     "Bomb",
-                                      "Daily",  "DoubleReward", "RelaxDoubleReward", "Feat", "Pause",
-                                      "FeedFish", "Life", "ShopDiamond", "Turtle"};
+    constexpr const char* kNames[] = {"Revive",   "Highlight",    "Shuffle",           "Hint",  "Bomb",
+                                      "Daily",    "DoubleReward", "RelaxDoubleReward", "Feat",  "Pause",
+                                      "FeedFish", "Life",         "ShopDiamond",       "Turtle"};
     return kNames[static_cast<int>(r)];
   }
 };

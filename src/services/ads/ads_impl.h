@@ -21,7 +21,8 @@ class AdsImpl {
   virtual bool IsInitialized() const = 0;
   virtual bool IsRewardedAvailable() const = 0;
   virtual bool ShowRewardedVideo(const std::string& placement, const RewardList* rewardList,
-                                 const ServiceParams* customData, std::function<void(bool)> rewardCallback) = 0;
+                                 const ServiceParams* customData,
+                                 std::function<void(bool)> rewardCallback) = 0;
   virtual bool IsInterstitialReady() const = 0;
   virtual bool ShowInterstitial(const std::string& placement, const ServiceParams* customData) = 0;
   virtual bool IsAppOpenAdReady() const = 0;

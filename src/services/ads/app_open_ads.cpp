@@ -24,7 +24,8 @@ AppOpenAds::AppOpenAds(std::string base) : baseAdId(std::move(base)) {
     LoadAd();
   });
   e.revenuePaid.push_back([](auto& u, auto& i) {
-    DorvLogger::Logf(TAG, "OnAppOpenRevenuePaidEvent: id-{}, revenue-{}, network-{}", u, i.revenue, i.networkName);
+    DorvLogger::Logf(TAG, "OnAppOpenRevenuePaidEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
+                     i.networkName);
     ReportLifecycle(AdLifecycle::RevenuePaid, i, {}, false);
   });
   e.loaded.push_back([this](auto& u, auto& i) {
@@ -40,16 +41,18 @@ AppOpenAds::AppOpenAds(std::string base) : baseAdId(std::move(base)) {
                           static_cast<float>(std::pow(2.0, std::min(kMaxBackoffPower, retryAttempt))));
   });
   e.clicked.push_back([](auto& u, auto& i) {
-    DorvLogger::Logf(TAG, "OnAppOpenClickedEvent: id-{}, revenue-{}, network-{}", u, i.revenue, i.networkName);
+    DorvLogger::Logf(TAG, "OnAppOpenClickedEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
+                     i.networkName);
   });
   e.displayed.push_back([](auto& u, auto& i) {
     AdsImpl::AdShown = true;
-    DorvLogger::Logf(TAG, "OnAppOpenDisplayedEvent: id-{}, revenue-{}, network-{}", u, i.revenue, i.networkName);
+    DorvLogger::Logf(TAG, "OnAppOpenDisplayedEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
+                     i.networkName);
   });
   e.displayFailed.push_back([this](auto& u, auto& err, auto& i) {
     AdsImpl::AdShown = false;
-    DorvLogger::Logf(TAG, "OnAppOpenDisplayFailedEvent: id-{}, revenue-{}, network-{}, code-{}, message-{}", u,
-                     i.revenue, i.networkName, err.code, err.message);
+    DorvLogger::Logf(TAG, "OnAppOpenDisplayFailedEvent: id-{}, revenue-{}, network-{}, code-{}, message-{}",
+                     u, i.revenue, i.networkName, err.code, err.message);
     ReportLifecycle(AdLifecycle::DisplayFailed, i, {}, false, err.message);
     LoadAd();
   });

@@ -47,9 +47,12 @@ double BaseAds::GetHistoryMaxRevenue(const std::string& adFormat) {
 }
 
 void BaseAds::SetWinner(const AdPtr& base, const AdPtr& top) {
-  if (base && top) (top->revenue > base->revenue ? top : base)->isWinner = true;
-  else if (base) base->isWinner = true;
-  else if (top) top->isWinner = true;
+  if (base && top)
+    (top->revenue > base->revenue ? top : base)->isWinner = true;
+  else if (base)
+    base->isWinner = true;
+  else if (top)
+    top->isWinner = true;
   baseAd = nullptr;
 }
 

@@ -56,7 +56,8 @@ void DorvaneMaxAdsImpl::DeserializeTopAdConfig() {
   for (const auto* list : {&topAdConfig->interstitial, &topAdConfig->rewarded}) {
     if (!*list) continue;
     for (const AdConfigInfo& f : **list)
-      if (std::find(adUnitList.begin(), adUnitList.end(), f.aid) == adUnitList.end()) adUnitList.push_back(f.aid);
+      if (std::find(adUnitList.begin(), adUnitList.end(), f.aid) == adUnitList.end())
+        adUnitList.push_back(f.aid);
   }
 }
 
@@ -131,8 +132,8 @@ void DorvaneMaxAdsImpl::InitializeMaxBannerAds() {
   e.revenuePaid.push_back([](auto& u, auto& i) {
     DorvLogger::Log("DorvAds OnAdRevenuePaidEvent " + i.networkName + ", " + i.format);
     if (i.networkName == "TrevlinAds") return;
-    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, u, i.networkName, i.format, i.placement, {}, {},
-                                          false, i.revenue, {});
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, u, i.networkName, i.format, i.placement,
+                                          {}, {}, false, i.revenue, {});
   });
   P().mediation->CreateBanner(adSdkConfig.bannerUnit, adSdkConfig.bannerPosition);
   P().mediation->SetBannerBackground(adSdkConfig.bannerUnit, 0, 0, 0, 0);
@@ -146,14 +147,17 @@ void DorvaneMaxAdsImpl::SetBannerCustomData(const ServiceParams* customData) {
 bool DorvaneMaxAdsImpl::IsInitialized() const { return P().mediation->IsInitialized(); }
 
 bool DorvaneMaxAdsImpl::IsRewardedAvailable() const {
-  if (rewardedAdsCsv3Impl) return rewardedAdsCsv3Impl->IsBaseRewardedAdReady() || rewardedAdsCsv3Impl->IsTopRewardedAdReady();
+  if (rewardedAdsCsv3Impl)
+    return rewardedAdsCsv3Impl->IsBaseRewardedAdReady() || rewardedAdsCsv3Impl->IsTopRewardedAdReady();
   if (rewardedAdsImpl) return rewardedAdsImpl->IsRewardedAvailable();
   return false;
 }
 
 bool DorvaneMaxAdsImpl::ShowRewardedVideo(const std::string& placement, const RewardList* rewardList,
-                                          const ServiceParams* customData, std::function<void(bool)> rewardCallback) {
-  if (rewardedAdsImpl) return rewardedAdsImpl->ShowRewardedVideo(placement, rewardList, customData, rewardCallback);
+                                          const ServiceParams* customData,
+                                          std::function<void(bool)> rewardCallback) {
+  if (rewardedAdsImpl)
+    return rewardedAdsImpl->ShowRewardedVideo(placement, rewardList, customData, rewardCallback);
   if (rewardedAdsCsv3Impl)
     return rewardedAdsCsv3Impl->ShowRewardedVideo(placement, rewardList, customData, rewardCallback);
   return false;
@@ -167,7 +171,9 @@ bool DorvaneMaxAdsImpl::ShowInterstitial(const std::string& placement, const Ser
   return interstitialAdsImpl && interstitialAdsImpl->ShowInterstitial(placement, customData);
 }
 
-bool DorvaneMaxAdsImpl::IsAppOpenAdReady() const { return appOpenAdsImpl && appOpenAdsImpl->IsAppOpenAdReady(); }
+bool DorvaneMaxAdsImpl::IsAppOpenAdReady() const {
+  return appOpenAdsImpl && appOpenAdsImpl->IsAppOpenAdReady();
+}
 
 bool DorvaneMaxAdsImpl::ShowAppOpenAd(const std::string& placement, const ServiceParams* customData) {
   return appOpenAdsImpl && appOpenAdsImpl->ShowAppOpenAd(placement, customData);
@@ -184,7 +190,8 @@ void DorvaneMaxAdsImpl::RemoveBanner() {
 }
 
 bool DorvaneMaxAdsImpl::IsBannerEnabled() const {
-  return FirebaseRemoteConfig::IsBannerEnabled() && !adSdkConfig.isRemovedAd && !adSdkConfig.bannerUnit.empty();
+  return FirebaseRemoteConfig::IsBannerEnabled() && !adSdkConfig.isRemovedAd &&
+         !adSdkConfig.bannerUnit.empty();
 }
 
 }  // namespace Dorvane

@@ -21,8 +21,8 @@ class DorvaneMaxAdsImpl : public AdsImpl {
   void Initialize(AdSdkConfig config) override;
   bool IsInitialized() const override;
   bool IsRewardedAvailable() const override;
-  bool ShowRewardedVideo(const std::string& placement, const RewardList* rewardList, const ServiceParams* customData,
-                         std::function<void(bool)> rewardCallback) override;
+  bool ShowRewardedVideo(const std::string& placement, const RewardList* rewardList,
+                         const ServiceParams* customData, std::function<void(bool)> rewardCallback) override;
   bool IsInterstitialReady() const override;
   bool ShowInterstitial(const std::string& placement, const ServiceParams* customData) override;
   bool IsAppOpenAdReady() const override;

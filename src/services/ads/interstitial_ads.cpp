@@ -67,14 +67,18 @@ InterstitialAds::InterstitialAds(std::string base, const std::vector<AdConfigInf
 
 void InterstitialAds::Subscribe() {
   auto& h = Handlers();
-  h["OnDorvInterstitialMaxAdLoadedEvent"].push_back([this](auto& a, auto&) { OnInterstitialAdLoadedEvent(a); });
+  h["OnDorvInterstitialMaxAdLoadedEvent"].push_back(
+      [this](auto& a, auto&) { OnInterstitialAdLoadedEvent(a); });
   h["OnDorvMaxInterstitialAdLoadFailedEvent"].push_back(
       [this](auto& a, auto& b) { OnInterstitialAdLoadFailedEvent(a, b); });
-  h["OnDorvMaxInterstitialAdDisplayedEvent"].push_back([this](auto& a, auto&) { OnInterstitialAdDisplayedEvent(a); });
+  h["OnDorvMaxInterstitialAdDisplayedEvent"].push_back(
+      [this](auto& a, auto&) { OnInterstitialAdDisplayedEvent(a); });
   h["OnDorvMaxInterstitialAdDisplayFailedEvent"].push_back(
       [this](auto& a, auto& b) { OnInterstitialAdDisplayFailedEvent(a, b); });
-  h["OnDorvMaxInterstitialAdHiddenEvent"].push_back([this](auto& a, auto&) { OnInterstitialAdHiddenEvent(a); });
-  h["OnDorvMaxInterstitialAdClickedEvent"].push_back([this](auto& a, auto&) { OnInterstitialAdClickedEvent(a); });
+  h["OnDorvMaxInterstitialAdHiddenEvent"].push_back(
+      [this](auto& a, auto&) { OnInterstitialAdHiddenEvent(a); });
+  h["OnDorvMaxInterstitialAdClickedEvent"].push_back(
+      [this](auto& a, auto&) { OnInterstitialAdClickedEvent(a); });
   h["OnDorvMaxAdRevenuePaidEvent"].push_back([this](auto& a, auto&) { OnInterstitialAdRevenuePaidEvent(a); });
 }
 
@@ -110,8 +114,8 @@ void InterstitialAds::LoadAd(const AdConfigInfo& config, LoadState kind) {
   requestType = InitRequestType();
   DorvLogger::Logf(TAG, "LoadAd id: {}, keywords: {}, ecpm: {} loadState: {}", config.aid, config.keywords,
                    config.ecpm, Name(kind));
-  platform::Ports::Get().mediation->SetTargetingKeywords(config.keywords.empty() ? std::vector<std::string>{}
-                                                                                 : std::vector{config.keywords});
+  platform::Ports::Get().mediation->SetTargetingKeywords(
+      config.keywords.empty() ? std::vector<std::string>{} : std::vector{config.keywords});
   EventManager::TriggerAdRequestEvent("ad_request", "INTER", waterfallConfig, requestType);
   Manager().LoadInterstitial(config.aid);
 }
@@ -124,7 +128,8 @@ void InterstitialAds::OnInterstitialAdLoadedEvent(const std::string& adJson) {
   std::optional<DorvAdInfo> read = ReadJson<DorvAdInfo>(adJson, "ad");
   if (!read) return;
   auto ad = std::make_shared<DorvAdInfo>(*read);
-  DorvLogger::Logf(TAG, "OnInterstitialAdLoadedEvent: id-{}, revenue-{}, network-{}, loadState-{}, waterfall-{}",
+  DorvLogger::Logf(TAG,
+                   "OnInterstitialAdLoadedEvent: id-{}, revenue-{}, network-{}, loadState-{}, waterfall-{}",
                    ad->adUnitId, ad->revenue, ad->networkName, Name(loadState), ad->waterfall);
   retryAttempt = 0;
   isLoadingAd = false;
@@ -147,11 +152,13 @@ void InterstitialAds::OnInterstitialAdLoadedEvent(const std::string& adJson) {
   LoadAd(ad->revenue, LoadState::TOP);
 }
 
-void InterstitialAds::OnInterstitialAdLoadFailedEvent(const std::string& unitId, const std::string& errorJson) {
+void InterstitialAds::OnInterstitialAdLoadFailedEvent(const std::string& unitId,
+                                                      const std::string& errorJson) {
   std::optional<DorvAdError> error = ReadJson<DorvAdError>(errorJson, "error");
   if (!error) error = DorvAdError{};
-  DorvLogger::Logf(TAG, "OnInterstitialAdLoadFailedEvent: id-{}, errorCode-{}, errorMsg-{}, loadState-{}, waterfall-{}",
-                   unitId, error->code, error->message, Name(loadState), error->waterfall);
+  DorvLogger::Logf(
+      TAG, "OnInterstitialAdLoadFailedEvent: id-{}, errorCode-{}, errorMsg-{}, loadState-{}, waterfall-{}",
+      unitId, error->code, error->message, Name(loadState), error->waterfall);
   isLoadingAd = false;
   EventManager::TriggerAdRequestEvent("ad_request_failed", "INTER", waterfallConfig, requestType);
   switch (loadState) {
@@ -162,7 +169,8 @@ void InterstitialAds::OnInterstitialAdLoadFailedEvent(const std::string& unitId,
     case LoadState::TOP:
       SetWinner();
       return RequestMore();
-    case LoadState::WIN: return LoadAd(AdConfigInfo{baseAdId, 0, {}}, LoadState::BASE);
+    case LoadState::WIN:
+      return LoadAd(AdConfigInfo{baseAdId, 0, {}}, LoadState::BASE);
   }
 }
 
@@ -216,31 +224,33 @@ void InterstitialAds::OnInterstitialAdDisplayedEvent(const std::string& adJson) 
   std::optional<DorvAdInfo> ad = ReadJson<DorvAdInfo>(adJson, "ad");
   if (!ad) return;
   AdsImpl::AdShown = true;
-  DorvLogger::Logf(TAG, "OnInterstitialAdDisplayedEvent: id-{}, revenue-{}, network-{}, waterfall-{}", ad->adUnitId,
-                   ad->revenue, ad->networkName, ad->waterfall);
+  DorvLogger::Logf(TAG, "OnInterstitialAdDisplayedEvent: id-{}, revenue-{}, network-{}, waterfall-{}",
+                   ad->adUnitId, ad->revenue, ad->networkName, ad->waterfall);
 }
 
 void InterstitialAds::OnInterstitialAdHiddenEvent(const std::string& adJson) {
   std::optional<DorvAdInfo> ad = ReadJson<DorvAdInfo>(adJson, "ad");
   if (!ad) return;
   AdsImpl::AdShown = false;
-  DorvLogger::Logf(TAG, "OnInterstitialAdHiddenEvent: id-{}, revenue-{}, network-{}", ad->adUnitId, ad->revenue,
-                   ad->networkName);
+  DorvLogger::Logf(TAG, "OnInterstitialAdHiddenEvent: id-{}, revenue-{}, network-{}", ad->adUnitId,
+                   ad->revenue, ad->networkName);
   EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad->adUnitId, ad->networkName, ad->adFormat,
                                         ad->placement, ad->waterfall, {}, false, ad->revenue, {});
   RequestMore();
 }
 
-void InterstitialAds::OnInterstitialAdDisplayFailedEvent(const std::string& adJson, const std::string& errorJson) {
+void InterstitialAds::OnInterstitialAdDisplayFailedEvent(const std::string& adJson,
+                                                         const std::string& errorJson) {
   std::optional<DorvAdInfo> ad = ReadJson<DorvAdInfo>(adJson, "ad");
   if (!ad) return;
   std::optional<DorvAdError> error = ReadJson<DorvAdError>(errorJson, "error");
   const std::string reason = error ? error->message : std::string();
   AdsImpl::AdShown = false;
-  DorvLogger::Logf(TAG, "OnInterstitialAdDisplayFailedEvent: id-{}, revenue-{}, network-{}, error-{}", ad->adUnitId,
-                   ad->revenue, ad->networkName, reason);
-  EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad->adUnitId, ad->networkName, ad->adFormat,
-                                        ad->placement, ad->waterfall, {}, false, ad->revenue, reason);
+  DorvLogger::Logf(TAG, "OnInterstitialAdDisplayFailedEvent: id-{}, revenue-{}, network-{}, error-{}",
+                   ad->adUnitId, ad->revenue, ad->networkName, reason);
+  EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad->adUnitId, ad->networkName,
+                                        ad->adFormat, ad->placement, ad->waterfall, {}, false, ad->revenue,
+                                        reason);
   RequestMore();
 }
 
@@ -256,8 +266,8 @@ void InterstitialAds::OnInterstitialAdRevenuePaidEvent(const std::string& adJson
 void InterstitialAds::OnInterstitialAdClickedEvent(const std::string& adJson) {
   std::optional<DorvAdInfo> ad = ReadJson<DorvAdInfo>(adJson, "ad");
   if (ad)
-    DorvLogger::Logf(TAG, "OnInterstitialAdClickedEvent: id-{}, revenue-{}, network-{}", ad->adUnitId, ad->revenue,
-                     ad->networkName);
+    DorvLogger::Logf(TAG, "OnInterstitialAdClickedEvent: id-{}, revenue-{}, network-{}", ad->adUnitId,
+                     ad->revenue, ad->networkName);
 }
 
 void InterstitialAds::CheckCacheExpired() {

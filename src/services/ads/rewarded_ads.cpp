@@ -14,9 +14,9 @@ platform::MediationService& Mediation() { return *platform::Ports::Get().mediati
 
 void SendNoAdPair(const char* format, const std::string& placement) {
   AnalyticsManager::SendEvent("ad_show", ServiceParams{{"ad_format", format}, {"ad_placement", placement}});
-  AnalyticsManager::SendEvent("ad_result", ServiceParams{{"ad_format", format},
-                                                         {"ad_result", Name(AdResult::NoAd)},
-                                                         {"ad_placement", placement}});
+  AnalyticsManager::SendEvent(
+      "ad_result",
+      ServiceParams{{"ad_format", format}, {"ad_result", Name(AdResult::NoAd)}, {"ad_placement", placement}});
 }
 
 RewardedAds::RewardedAds(std::string base, const std::vector<AdConfigInfo>* floors) {
@@ -33,11 +33,13 @@ void RewardedAds::Subscribe() {
   e.displayFailed.push_back([this](auto& u, auto& err, auto& i) { OnDisplayFailed(u, err, i); });
   e.hidden.push_back([this](auto& u, auto& i) { OnHidden(u, i); });
   e.clicked.push_back([](auto& u, auto& i) {
-    DorvLogger::Logf(TAG, "OnRewardedAdClickedEvent: id-{}, revenue-{}, network-{}", u, i.revenue, i.networkName);
+    DorvLogger::Logf(TAG, "OnRewardedAdClickedEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
+                     i.networkName);
   });
   e.displayed.push_back([](auto& u, auto& i) {
     AdsImpl::AdShown = true;
-    DorvLogger::Logf(TAG, "OnRewardedAdDisplayedEvent: id-{}, revenue-{}, network-{}", u, i.revenue, i.networkName);
+    DorvLogger::Logf(TAG, "OnRewardedAdDisplayedEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
+                     i.networkName);
   });
   e.rewardReceived.push_back([this](auto& u, auto& i) {
     DorvLogger::Logf(TAG, "OnRewardedAdReceivedRewardEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
@@ -74,8 +76,8 @@ std::optional<AdConfigInfo> RewardedAds::GetAdUnitId(double revenue) {
 
 void RewardedAds::LoadAd(const AdConfigInfo& config, LoadState kind) {
   const bool ready = Ready(config.aid);
-  DorvLogger::Logf(TAG, "LoadAd id : {}, ecpm: {} loadState :{}, isReady :{}", config.aid, config.ecpm, Name(kind),
-                   ready);
+  DorvLogger::Logf(TAG, "LoadAd id : {}, ecpm: {} loadState :{}, isReady :{}", config.aid, config.ecpm,
+                   Name(kind), ready);
   if (ready) return;
   loadState = kind;
   requestType = InitRequestType();
@@ -91,8 +93,8 @@ void RewardedAds::RequestMore() {
 void RewardedAds::OnLoaded(const std::string& unit, const platform::AdInfo& info) {
   auto ad = std::make_shared<DorvAdInfo>(
       DorvAdInfo{info.unitId, info.revenue, info.networkName, info.placement, info.format, {}, 0, false, {}});
-  DorvLogger::Logf(TAG, "OnRewardedAdLoadedEvent: id-{}, revenue-{}, network-{}, loadState-{}", unit, info.revenue,
-                   info.networkName, Name(loadState));
+  DorvLogger::Logf(TAG, "OnRewardedAdLoadedEvent: id-{}, revenue-{}, network-{}, loadState-{}", unit,
+                   info.revenue, info.networkName, Name(loadState));
   retryAttempt = 0;
   ad->requestType = requestType;
   dorvAdsList.push_back(ad);
@@ -107,8 +109,8 @@ void RewardedAds::OnLoaded(const std::string& unit, const platform::AdInfo& info
 }
 
 void RewardedAds::OnLoadFailed(const std::string& unit, const platform::AdError& error) {
-  DorvLogger::Logf(TAG, "OnRewardedAdLoadFailedEvent: id-{}, code-{}, message-{}, loadState-{}", unit, error.code,
-                   error.message, Name(loadState));
+  DorvLogger::Logf(TAG, "OnRewardedAdLoadFailedEvent: id-{}, code-{}, message-{}, loadState-{}", unit,
+                   error.code, error.message, Name(loadState));
   EventManager::TriggerAdRequestEvent("ad_request_failed", "REWARDED", unit, requestType);
   switch (loadState) {
     case LoadState::BASE:
@@ -166,12 +168,13 @@ void RewardedAds::RectifyMistake() {
   for (const AdConfigInfo& f : adsInfoList) add(f.aid);
 }
 
-bool RewardedAds::ShowUnit(const std::string& unit, const std::string& placement, const ServiceParams* customData) {
-  json::Value custom = customData ? json::Value(json::Object(customData->begin(), customData->end())) : json::Value();
+bool RewardedAds::ShowUnit(const std::string& unit, const std::string& placement,
+                           const ServiceParams* customData) {
+  json::Value custom =
+      customData ? json::Value(json::Object(customData->begin(), customData->end())) : json::Value();
   Mediation().ShowRewarded(unit, placement, custom.Dump());
-  AnalyticsManager::SendEvent("ad_show", ServiceParams{{"ad_unit_id", unit},
-                                                       {"ad_format", "REWARDED"},
-                                                       {"ad_placement", placement}});
+  AnalyticsManager::SendEvent(
+      "ad_show", ServiceParams{{"ad_unit_id", unit}, {"ad_format", "REWARDED"}, {"ad_placement", placement}});
   std::erase_if(dorvAdsList, [&](const AdPtr& a) { return a->adUnitId == unit; });
   return true;
 }
@@ -200,8 +203,8 @@ bool RewardedAds::ShowRewardedVideo(const std::string& placement, const RewardLi
                                                          {"ad_platform", ad->networkName},
                                                          {"request_type", requestType}});
     const std::string custom = AdsImpl::CustomDataJson(customData);
-    DorvLogger::Logf(TAG, "ShowRewardedVideo adunit: {}, placement: {}, customData: {}", ad->adUnitId, placement,
-                     custom);
+    DorvLogger::Logf(TAG, "ShowRewardedVideo adunit: {}, placement: {}, customData: {}", ad->adUnitId,
+                     placement, custom);
     Mediation().ShowRewarded(ad->adUnitId, placement, custom);
     const std::string unit = ad->adUnitId;
     std::erase_if(dorvAdsList, [&](const AdPtr& a) { return a->adUnitId == unit; });
@@ -228,8 +231,8 @@ void RewardedAds::OnHidden(const std::string& unit, const platform::AdInfo& info
 void RewardedAds::OnDisplayFailed(const std::string& unit, const platform::AdError& error,
                                   const platform::AdInfo& info) {
   AdsImpl::AdShown = false;
-  DorvLogger::Logf(TAG, "OnRewardedAdDisplayFailedEvent: id-{}, revenue-{}, network-{}, code-{}, message-{}", unit,
-                   info.revenue, info.networkName, error.code, error.message);
+  DorvLogger::Logf(TAG, "OnRewardedAdDisplayFailedEvent: id-{}, revenue-{}, network-{}, code-{}, message-{}",
+                   unit, info.revenue, info.networkName, error.code, error.message);
   ReportLifecycle(AdLifecycle::DisplayFailed, info, rewardData, false, error.message);
   if (rewardCallback) rewardCallback(false);
   RequestMore();

@@ -27,7 +27,9 @@ RewardedAdsCsv3::RewardedAdsCsv3(std::string base, const std::vector<AdConfigInf
   RequestRewardedVideo();
 }
 
-std::optional<AdConfigInfo> RewardedAdsCsv3::GetAdUnitId(double) { throw std::logic_error("not implemented"); }
+std::optional<AdConfigInfo> RewardedAdsCsv3::GetAdUnitId(double) {
+  throw std::logic_error("not implemented");
+}
 void RewardedAdsCsv3::LoadAd(const AdConfigInfo&, LoadState) { throw std::logic_error("not implemented"); }
 
 void RewardedAdsCsv3::Subscribe() {
@@ -36,7 +38,8 @@ void RewardedAdsCsv3::Subscribe() {
   e.loadFailed.push_back([this](auto& u, auto& err) { OnLoadFailed(u, err); });
   e.displayFailed.push_back([this](auto& u, auto& err, auto& i) {
     AdsImpl::AdShown = false;
-    DorvLogger::Logf(TAG, "OnRewardedAdDisplayFailedEvent: id-{}, revenue-{}, network-{}, code-{}, message-{}", u,
+    DorvLogger::Logf(TAG,
+                     "OnRewardedAdDisplayFailedEvent: id-{}, revenue-{}, network-{}, code-{}, message-{}", u,
                      i.revenue, i.networkName, err.code, err.message);
     ReportLifecycle(AdLifecycle::DisplayFailed, i, rewardData, false, err.message);
     if (rewardCallback) rewardCallback(false);
@@ -44,18 +47,21 @@ void RewardedAdsCsv3::Subscribe() {
   });
   e.hidden.push_back([this](auto& u, auto& i) {
     AdsImpl::AdShown = false;
-    DorvLogger::Logf(TAG, "OnRewardedAdHiddenEvent: id-{}, revenue-{}, network-{}", u, i.revenue, i.networkName);
+    DorvLogger::Logf(TAG, "OnRewardedAdHiddenEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
+                     i.networkName);
     ReportLifecycle(AdLifecycle::Dismiss, i, rewardData, isRewardReceived);
     if (rewardCallback) rewardCallback(isRewardReceived);
     isRewardReceived = false;
     AfterShow(u);
   });
   e.clicked.push_back([](auto& u, auto& i) {
-    DorvLogger::Logf(TAG, "OnRewardedAdClickedEvent: id-{}, revenue-{}, network-{}", u, i.revenue, i.networkName);
+    DorvLogger::Logf(TAG, "OnRewardedAdClickedEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
+                     i.networkName);
   });
   e.displayed.push_back([](auto& u, auto& i) {
     AdsImpl::AdShown = true;
-    DorvLogger::Logf(TAG, "OnRewardedAdDisplayedEvent: id-{}, revenue-{}, network-{}", u, i.revenue, i.networkName);
+    DorvLogger::Logf(TAG, "OnRewardedAdDisplayedEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
+                     i.networkName);
   });
   e.rewardReceived.push_back([this](auto& u, auto& i) {
     DorvLogger::Logf(TAG, "OnRewardedAdReceivedRewardEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
@@ -112,14 +118,14 @@ void RewardedAdsCsv3::OnLoaded(const std::string& unit, const platform::AdInfo& 
   retryAttempt = 0;
   const double target = std::max(info.revenue * 1000.0, static_cast<double>(average));
   std::optional<std::string> top = GetTopRewardedAdId(target);
-  DorvLogger::Logf(TAG, "topRewardedAdId : {}, ecpm = {}, history ecpm = {}", top.value_or(""), info.revenue * 1000,
-                   average);
+  DorvLogger::Logf(TAG, "topRewardedAdId : {}, ecpm = {}, history ecpm = {}", top.value_or(""),
+                   info.revenue * 1000, average);
   RequestTopRewardedVideo(top.value_or(""));
 }
 
 void RewardedAdsCsv3::OnLoadFailed(const std::string& unit, const platform::AdError& error) {
-  DorvLogger::Logf(TAG, "OnRewardedAdLoadFailedEvent: id-{}, code-{}, message-{}, loadState-{}", unit, error.code,
-                   error.message, Name(loadState));
+  DorvLogger::Logf(TAG, "OnRewardedAdLoadFailedEvent: id-{}, code-{}, message-{}, loadState-{}", unit,
+                   error.code, error.message, Name(loadState));
   EventManager::TriggerAdRequestEventNoType("ad_request_failed", "REWARDED", unit);
   if (unit != baseAdId) return;
   ++retryAttempt;
@@ -166,7 +172,8 @@ bool RewardedAdsCsv3::ShowRewardedVideo(const std::string& placement, const Rewa
   double revenue = 0;
   GetMaxRewardedAd(unit, revenue);
   const std::string custom = AdsImpl::CustomDataJson(customData);
-  DorvLogger::Logf(TAG, "ShowRewardedVideo adunit: {}, placement: {}, customData: {}", unit, placement, custom);
+  DorvLogger::Logf(TAG, "ShowRewardedVideo adunit: {}, placement: {}, customData: {}", unit, placement,
+                   custom);
   if (std::optional<platform::AdInfo> info = Mediation().GetAdInfo(unit))
     AnalyticsManager::SendEvent("ad_show", ServiceParams{{"ad_format", "REWARDED"},
                                                          {"ad_unit_id", info->unitId},
@@ -177,8 +184,10 @@ bool RewardedAdsCsv3::ShowRewardedVideo(const std::string& placement, const Rewa
 }
 
 void RewardedAdsCsv3::AfterShow(const std::string& unit) {
-  if (unit == baseAdId) RequestRewardedVideo();
-  else RequestTopRewardedVideo(unit);
+  if (unit == baseAdId)
+    RequestRewardedVideo();
+  else
+    RequestTopRewardedVideo(unit);
 }
 
 }  // namespace Dorvane

@@ -33,7 +33,15 @@ struct EventConfig {
 
 enum class EventType { tCPA = 0, tROAS = 1, Accrue = 2 };
 enum class AccrueEventId { None = 0, Interstitial = 1, Rewarded = 2, Level = 3 };
-enum class AdLifecycle { Request = 0, Loaded = 1, LoadFailed = 2, Display = 3, DisplayFailed = 4, RevenuePaid = 5, Dismiss = 6 };
+enum class AdLifecycle {
+  Request = 0,
+  Loaded = 1,
+  LoadFailed = 2,
+  Display = 3,
+  DisplayFailed = 4,
+  RevenuePaid = 5,
+  Dismiss = 6
+};
 
 struct EventConst {
   static std::string FrequencyKey(const std::string& name) { return name + "_frequency"; }

@@ -29,9 +29,12 @@ std::optional<std::vector<EventConfig>> RulesOf(EventType type) {
 
 std::string RuleText(EventType type) {
   switch (type) {
-    case EventType::tCPA: return FirebaseRemoteConfig::tCPA();
-    case EventType::tROAS: return FirebaseRemoteConfig::tROAS();
-    case EventType::Accrue: return FirebaseRemoteConfig::Accrue();
+    case EventType::tCPA:
+      return FirebaseRemoteConfig::tCPA();
+    case EventType::tROAS:
+      return FirebaseRemoteConfig::tROAS();
+    case EventType::Accrue:
+      return FirebaseRemoteConfig::Accrue();
   }
   return {};
 }
@@ -85,7 +88,9 @@ bool EventManager::CheckEventConfig(const EventConfig& config) {
 void EventManager::TriggerAccrueEvent(AccrueEventId id) {
   std::optional<std::vector<EventConfig>> rules = RulesOf(EventType::Accrue);
   if (!rules) return;
-  const char* kind = id == AccrueEventId::Interstitial ? "Interstitial" : id == AccrueEventId::Rewarded ? "Rewarded" : "";
+  const char* kind = id == AccrueEventId::Interstitial ? "Interstitial"
+                     : id == AccrueEventId::Rewarded   ? "Rewarded"
+                                                       : "";
   Prefs& prefs = Prefs::Shared();
   for (const EventConfig& rule : *rules) {
     if (rule.id != kind || !CheckEventConfig(rule)) continue;
@@ -94,8 +99,10 @@ void EventManager::TriggerAccrueEvent(AccrueEventId id) {
     prefs.SetInt(valueKey, count);
     if (count < rule.thresold_int) continue;
     AnalyticsManager::SendEvent(rule.event_name);
-    if (id == AccrueEventId::Rewarded) AnalyticsManager::SendDailyRewardVideoEvent();
-    else AnalyticsManager::SendDailyInterstitialEvent();
+    if (id == AccrueEventId::Rewarded)
+      AnalyticsManager::SendDailyRewardVideoEvent();
+    else
+      AnalyticsManager::SendDailyInterstitialEvent();
     if (!rule.adjust_event_token.empty()) DorvEventHandler::TrackEvent(rule.adjust_event_token);
     std::string freqKey = EventConst::FrequencyKey(rule.event_name);
     prefs.SetInt(freqKey, prefs.GetInt(freqKey) + 1);
@@ -115,10 +122,13 @@ void EventManager::RunRevenueRules(EventType type, double value) {
     float sum = prefs.GetFloat(valueKey) + static_cast<float>(value);
     prefs.SetFloat(valueKey, sum);
     DorvLogger::Logf("DVLog", "{}eventConfig name {} revenue {} , thresold {}",
-                     roas ? "TriggerTroasEvent " : "TriggerTcpaEvent ", rule.event_name, sum, rule.thresold_float);
+                     roas ? "TriggerTroasEvent " : "TriggerTcpaEvent ", rule.event_name, sum,
+                     rule.thresold_float);
     if (sum < rule.thresold_float) continue;
-    if (roas) AnalyticsManager::SendEvent(rule.event_name, ServiceParams{{"currency", "USD"}, {"value", sum}});
-    else AnalyticsManager::SendEvent(rule.event_name);
+    if (roas)
+      AnalyticsManager::SendEvent(rule.event_name, ServiceParams{{"currency", "USD"}, {"value", sum}});
+    else
+      AnalyticsManager::SendEvent(rule.event_name);
     if (!rule.adjust_event_token.empty()) DorvEventHandler::TrackEvent(rule.adjust_event_token);
     std::string freqKey = EventConst::FrequencyKey(rule.event_name);
     prefs.SetInt(freqKey, prefs.GetInt(freqKey) + 1);
@@ -168,8 +178,8 @@ void EventManager::TriggerAdRequestEventNoType(const std::string& event_name, co
 void EventManager::TriggerAdLifecycleEvent(AdLifecycle adLifecycle, const std::string& unitId,
                                            const std::string& source, const std::string& format,
                                            const std::string& placement, const std::string& waterfall,
-                                           const std::string& rewardData, bool isRewardReceived, double revenue,
-                                           const std::string& failReason) {
+                                           const std::string& rewardData, bool isRewardReceived,
+                                           double revenue, const std::string& failReason) {
   switch (adLifecycle) {
     case AdLifecycle::DisplayFailed:
       return HandleDisplayFailedEvent(unitId, source, format, placement, waterfall, rewardData, failReason);
@@ -177,7 +187,8 @@ void EventManager::TriggerAdLifecycleEvent(AdLifecycle adLifecycle, const std::s
       return HandleAdRevenuePaidEvent(unitId, source, format, placement, waterfall, revenue);
     case AdLifecycle::Dismiss:
       return HandleDismissEvent(unitId, source, format, placement, waterfall, rewardData, isRewardReceived);
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -185,15 +196,16 @@ void EventManager::HandleAdRevenuePaidEvent(const std::string& unitId, const std
                                             const std::string& format, const std::string& placement,
                                             const std::string& waterfall, double revenue) {
   DorvLogger::Logf("DVLog", "DorvAds {} value : {}", unitId, revenue);
-  AnalyticsManager::SendEvent(AnalyticsNames::AdImpression,
-                              ServiceParams{{AnalyticsNames::Currency, "USD"},
-                                            {AnalyticsNames::Value, revenue},
-                                            {AnalyticsNames::AdSource, source},
-                                            {AnalyticsNames::AdPlatform, ServiceSettings::Get().mediationPlatformName},
-                                            {AnalyticsNames::AdFormat, format},
-                                            {AnalyticsNames::AdUnitName, unitId},
-                                            {"placement", Or(placement)},
-                                            {"waterfall", Or(waterfall)}});
+  AnalyticsManager::SendEvent(
+      AnalyticsNames::AdImpression,
+      ServiceParams{{AnalyticsNames::Currency, "USD"},
+                    {AnalyticsNames::Value, revenue},
+                    {AnalyticsNames::AdSource, source},
+                    {AnalyticsNames::AdPlatform, ServiceSettings::Get().mediationPlatformName},
+                    {AnalyticsNames::AdFormat, format},
+                    {AnalyticsNames::AdUnitName, unitId},
+                    {"placement", Or(placement)},
+                    {"waterfall", Or(waterfall)}});
   DorvEventHandler::AdTrackEvent(unitId, revenue, source, placement);
   TriggerTcpaEvent(revenue);
   TriggerTroasEvent(revenue);
@@ -209,9 +221,12 @@ void EventManager::HandleDisplayFailedEvent(const std::string& unitId, const std
                                             const std::string& format, const std::string& placement,
                                             const std::string& waterfall, const std::string& rewardData,
                                             const std::string& failReason) {
-  ServiceParams p{{AdParameter::AdFormat, format},     {AdParameter::AdUnitId, unitId},
-                  {AdParameter::AdPlacement, placement}, {AdParameter::AdPlatform, source},
-                  {AdParameter::AdResult, Name(AdResult::Failed)}, {AdParameter::AdWaterfall, waterfall},
+  ServiceParams p{{AdParameter::AdFormat, format},
+                  {AdParameter::AdUnitId, unitId},
+                  {AdParameter::AdPlacement, placement},
+                  {AdParameter::AdPlatform, source},
+                  {AdParameter::AdResult, Name(AdResult::Failed)},
+                  {AdParameter::AdWaterfall, waterfall},
                   {AdParameter::FailReason, failReason}};
   if (format == "REWARDED" && !rewardData.empty()) p.emplace_back(AdParameter::AdReward, rewardData);
   AnalyticsManager::SendEvent("ad_result", std::move(p));

@@ -21,10 +21,11 @@ class EventManager {
   // requestType without a value (the third rewarded variant's reports).
   static void TriggerAdRequestEventNoType(const std::string& event_name, const std::string& format,
                                           const std::string& waterfallConfig);
-  static void TriggerAdLifecycleEvent(AdLifecycle adLifecycle, const std::string& unitId, const std::string& source,
-                                      const std::string& format, const std::string& placement,
-                                      const std::string& waterfall, const std::string& rewardData,
-                                      bool isRewardReceived, double revenue, const std::string& failReason);
+  static void TriggerAdLifecycleEvent(AdLifecycle adLifecycle, const std::string& unitId,
+                                      const std::string& source, const std::string& format,
+                                      const std::string& placement, const std::string& waterfall,
+                                      const std::string& rewardData, bool isRewardReceived, double revenue,
+                                      const std::string& failReason);
   // Forgets the loaded rules (a test's fresh process).
   static void ResetRules();
 
@@ -36,9 +37,10 @@ class EventManager {
   static void HandleAdRevenuePaidEvent(const std::string& unitId, const std::string& source,
                                        const std::string& format, const std::string& placement,
                                        const std::string& waterfall, double revenue);
-  static void HandleDismissEvent(const std::string& unitId, const std::string& source, const std::string& format,
-                                 const std::string& placement, const std::string& waterfall,
-                                 const std::string& rewardData, bool isRewardReceived);
+  static void HandleDismissEvent(const std::string& unitId, const std::string& source,
+                                 const std::string& format, const std::string& placement,
+                                 const std::string& waterfall, const std::string& rewardData,
+                                 bool isRewardReceived);
   static void RunRevenueRules(EventType type, double value);
 };
 

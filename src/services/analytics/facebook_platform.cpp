@@ -14,7 +14,8 @@ std::optional<std::string> QueryValue(std::string_view query, std::string_view k
     size_t amp = query.find('&');
     std::string_view pair = query.substr(0, amp);
     size_t eq = pair.find('=');
-    if (pair.substr(0, eq) == key) return std::string(eq == std::string_view::npos ? "" : pair.substr(eq + 1));
+    if (pair.substr(0, eq) == key)
+      return std::string(eq == std::string_view::npos ? "" : pair.substr(eq + 1));
     if (amp == std::string_view::npos) break;
     query.remove_prefix(amp + 1);
   }
@@ -63,7 +64,8 @@ void FacebookPlatform::DeepLinkCallback(const std::string& targetUrl, const std:
   std::string_view query = q == std::string_view::npos ? std::string_view() : rest.substr(q + 1);
   query = query.substr(0, query.find('#'));
   ServiceParams p;
-  for (const char* key : {"campaign", "adset", "ad"}) p.emplace_back(key, QueryValue(query, key).value_or("null"));
+  for (const char* key : {"campaign", "adset", "ad"})
+    p.emplace_back(key, QueryValue(query, key).value_or("null"));
   AnalyticsManager::SendEvent("trafficsource", p);
 }
 
@@ -85,8 +87,10 @@ void FacebookPlatform::Purchase(const std::string& transactionId, const std::str
                                 const std::string& productName, double price, const std::string& cart,
                                 const std::string& currency) {
   Service().LogPurchase(price, currency,
-                        {{"transactionId", transactionId}, {"productId", productId},
-                         {"productName", productName}, {"cart", cart}});
+                        {{"transactionId", transactionId},
+                         {"productId", productId},
+                         {"productName", productName},
+                         {"cart", cart}});
 }
 
 void FacebookPlatform::Standard(const char* name) {

@@ -12,8 +12,9 @@ class FacebookPlatform : public AnalyticsPlatform {
   void SendEvent(const std::string& eventName, const json::Value& param) override;
   void SendEvent(const std::string& eventName, ServiceParams& parameters) override;
   void UserProperty(const std::string& name, const std::string& value) override {}
-  void Purchase(const std::string& transactionId, const std::string& productId, const std::string& productName,
-                double price, const std::string& cart, const std::string& currency) override;
+  void Purchase(const std::string& transactionId, const std::string& productId,
+                const std::string& productName, double price, const std::string& cart,
+                const std::string& currency) override;
 
   void SendDailyRewardVideoEvent() { Standard("fb_mobile_add_to_cart"); }
   void SendDailyInterstitialEvent() { Standard("fb_mobile_add_to_wishlist"); }

@@ -50,7 +50,8 @@ void FirebasePlatform::SendEvent(const std::string& eventName, ServiceParams& pa
     std::string line = "FirebasePlatform : " + eventName;
     if (!parameters.empty()) line += " & ";
     for (size_t i = 0; i < parameters.size(); ++i)
-      line += parameters[i].first + " - " + Text(parameters[i].second) + (i + 1 < parameters.size() ? "," : "");
+      line +=
+          parameters[i].first + " - " + Text(parameters[i].second) + (i + 1 < parameters.size() ? "," : "");
     DorvLogger::Log(line);
   }
   Service().LogEvent(eventName, GetParams(&parameters));
@@ -70,35 +71,51 @@ platform::TypedParams FirebasePlatform::GetParams(const ServiceParams* parameter
   return out;
 }
 
-void FirebasePlatform::AddParameter(platform::TypedParams& out, const std::string& name, const json::Value& value) {
+void FirebasePlatform::AddParameter(platform::TypedParams& out, const std::string& name,
+                                    const json::Value& value) {
   switch (value.GetKind()) {
-    case json::Value::Kind::Int: out.emplace_back(name, *value.AsInt()); return;
-    case json::Value::Kind::Float: out.emplace_back(name, *value.AsDouble()); return;
-    case json::Value::Kind::Null: out.emplace_back(name, json::Value()); return;
-    default: out.emplace_back(name, Text(value)); return;
+    case json::Value::Kind::Int:
+      out.emplace_back(name, *value.AsInt());
+      return;
+    case json::Value::Kind::Float:
+      out.emplace_back(name, *value.AsDouble());
+      return;
+    case json::Value::Kind::Null:
+      out.emplace_back(name, json::Value());
+      return;
+    default:
+      out.emplace_back(name, Text(value));
+      return;
   }
 }
 
 void FirebasePlatform::EarnVirturalCurrency(const std::string& currency, int value, const std::string& type,
                                             const std::string& cart) {
-  ServiceParams p{{AnalyticsNames::VirtualCurrencyName, currency}, {AnalyticsNames::Value, value},
-                  {"cart", cart}, {"type", type}};
+  ServiceParams p{{AnalyticsNames::VirtualCurrencyName, currency},
+                  {AnalyticsNames::Value, value},
+                  {"cart", cart},
+                  {"type", type}};
   SendEvent(AnalyticsNames::EarnVirtualCurrency, p);
 }
 
 void FirebasePlatform::SpendVirturalCurrency(const std::string& currency, int value, const std::string& type,
                                              const std::string& cart) {
-  ServiceParams p{{AnalyticsNames::VirtualCurrencyName, currency}, {AnalyticsNames::Value, value},
-                  {"cart", cart}, {"type", type}};
+  ServiceParams p{{AnalyticsNames::VirtualCurrencyName, currency},
+                  {AnalyticsNames::Value, value},
+                  {"cart", cart},
+                  {"type", type}};
   SendEvent(AnalyticsNames::SpendVirtualCurrency, p);
 }
 
 void FirebasePlatform::Purchase(const std::string& transactionId, const std::string& productId,
                                 const std::string& productName, double price, const std::string& cart,
                                 const std::string& currency) {
-  ServiceParams p{{AnalyticsNames::ItemId, productId},       {AnalyticsNames::ItemName, productName},
-                  {AnalyticsNames::Value, price},            {AnalyticsNames::Currency, currency},
-                  {AnalyticsNames::TransactionId, transactionId}, {"cart", cart}};
+  ServiceParams p{{AnalyticsNames::ItemId, productId},
+                  {AnalyticsNames::ItemName, productName},
+                  {AnalyticsNames::Value, price},
+                  {AnalyticsNames::Currency, currency},
+                  {AnalyticsNames::TransactionId, transactionId},
+                  {"cart", cart}};
   SendEvent(AnalyticsNames::Purchase, p);
 }
 

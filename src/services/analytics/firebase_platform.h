@@ -18,8 +18,9 @@ class FirebasePlatform : public AnalyticsPlatform {
                             const std::string& cart) override;
   void SpendVirturalCurrency(const std::string& currency, int value, const std::string& type,
                              const std::string& cart) override;
-  void Purchase(const std::string& transactionId, const std::string& productId, const std::string& productName,
-                double price, const std::string& cart, const std::string& currency) override;
+  void Purchase(const std::string& transactionId, const std::string& productId,
+                const std::string& productName, double price, const std::string& cart,
+                const std::string& currency) override;
   void SendException(const std::string& what) override;
 
   // The parameter list of one event, in the order the service receives it.

@@ -49,12 +49,12 @@ void AttributionManager::TrackEvent(const std::string& eventToken) {
 void AttributionManager::AdTrackEvent(const std::string& unitId, double revenue, const std::string& network,
                                       const std::string& placement) {
   if (started)
-    Service().TrackAdRevenue(ServiceSettings::Get().attributionMediationSource, revenue, "USD", network, unitId,
-                             placement);
+    Service().TrackAdRevenue(ServiceSettings::Get().attributionMediationSource, revenue, "USD", network,
+                             unitId, placement);
 }
 
-void AttributionManager::PurchaseEvent(const std::string& eventToken, double price, const std::string& currency,
-                                       const std::string& transactionId) {
+void AttributionManager::PurchaseEvent(const std::string& eventToken, double price,
+                                       const std::string& currency, const std::string& transactionId) {
   if (started) Service().TrackEvent(eventToken, price, currency, transactionId);
 }
 

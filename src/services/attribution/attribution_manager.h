@@ -8,8 +8,8 @@ namespace Dorvane {
 
 class AttributionManager {
  public:
-  static void Initialize(const std::string& appToken, const std::string& environment, bool allowSuppressLogLevel,
-                         const std::string& fbAppId);
+  static void Initialize(const std::string& appToken, const std::string& environment,
+                         bool allowSuppressLogLevel, const std::string& fbAppId);
   static bool IsStarted() { return started; }
   static void TrackEvent(const std::string& eventToken);
   static void AdTrackEvent(const std::string& unitId, double revenue, const std::string& network,

@@ -62,7 +62,8 @@ void PrivacyManager::UpdateConstentInfo(std::function<void(const RequestResult&)
 void PrivacyManager::InitializeGoogleUMPFlow(std::function<void(bool)> callback) {
   DorvLogger::Logf(TAG, "InitializeGoogleUMPFlow {}", retryAttempt);
   UpdateConstentInfo([callback](const RequestResult& result) {
-    DorvLogger::Logf(TAG, "InitializeGoogleUMPFlow result: {}, message: {}", CodeName(result.Code), result.Message);
+    DorvLogger::Logf(TAG, "InitializeGoogleUMPFlow result: {}, message: {}", CodeName(result.Code),
+                     result.Message);
     if (result.Code == ResultCode::SUCCESS) {
       if (callback) callback(true);
       retryAttempt = 0;
@@ -88,7 +89,8 @@ void PrivacyManager::ShowPrivacyOptionsForm(std::function<void(bool)> callback) 
 }
 
 void PrivacyManager::ShowPrivacyDialog(const std::string& appName, const std::string& termsUrl,
-                                       const std::string& privacyUrl, std::function<void()> continueCallback) {
+                                       const std::string& privacyUrl,
+                                       std::function<void()> continueCallback) {
   onContinueClickEvent = std::move(continueCallback);
   DorvLogger::Log("ShowPrivacyDialog");
   platform::Ports::Get().device->ShowNativeDialog(appName, termsUrl, privacyUrl, HandleDialogCallback);

@@ -13,7 +13,8 @@ namespace {
 platform::StoreService& Store() { return *platform::Ports::Get().store; }
 }  // namespace
 
-void InAppPurchaseImpl::Initialize(PurchaseConfig config, std::function<void(const InitRequestStatus&)> callback) {
+void InAppPurchaseImpl::Initialize(PurchaseConfig config,
+                                   std::function<void(const InitRequestStatus&)> callback) {
   if (m_Initialized) {
     if (callback) callback({InitResult::SUCCESS, 0, {}});
     return;
@@ -60,7 +61,8 @@ void InAppPurchaseImpl::InitiatePurchase(const std::string& productId, const std
     DorvLogger::Log(fmt::format("Purchasing product: '{}'", product->id));
     return Store().InitiatePurchase(productId);
   }
-  DorvLogger::Log("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+  DorvLogger::Log(
+      "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   Report({PurchaseResult::FAIL, 2, {}, productId, {}});
 }
 
@@ -74,11 +76,11 @@ void InAppPurchaseImpl::ProcessPurchase(const platform::StorePurchase& purchase)
   if (!restored) {
     Report({PurchaseResult::SUCCESS, 0, {}, purchase.productId, purchase.transactionId});
     if (!purchaseConfig.testMode) {
-      AnalyticsManager::Purchase(purchase.transactionId, purchase.productId, product ? product->localizedTitle : "",
-                                 price, placement, currency);
+      AnalyticsManager::Purchase(purchase.transactionId, purchase.productId,
+                                 product ? product->localizedTitle : "", price, placement, currency);
       if (product && product->type == platform::ProductType::Subscription)
-        DorvEventHandler::SubscriptionTrackEvent(product->localizedPriceString, currency, purchase.transactionId,
-                                                 purchase.receipt);
+        DorvEventHandler::SubscriptionTrackEvent(product->localizedPriceString, currency,
+                                                 purchase.transactionId, purchase.receipt);
       else if (!purchaseConfig.purchaseEventToken.empty())
         DorvEventHandler::PurchaseTrackEvent(purchaseConfig.purchaseEventToken, price, currency,
                                              purchase.transactionId);
@@ -87,8 +89,8 @@ void InAppPurchaseImpl::ProcessPurchase(const platform::StorePurchase& purchase)
     Report({PurchaseResult::RESTORE, 0, {}, purchase.productId, purchase.transactionId});
   }
   EventManager::TriggerFullscreenIAPEvent(price, currency, true);
-  AnalyticsManager::SendEvent("aeo_troas_iap", ServiceParams{{AnalyticsNames::Currency, currency},
-                                                             {AnalyticsNames::Value, price}});
+  AnalyticsManager::SendEvent(
+      "aeo_troas_iap", ServiceParams{{AnalyticsNames::Currency, currency}, {AnalyticsNames::Value, price}});
   // A granted sale is confirmed by the game once its goods are saved, so a
   // kill before that brings it back; nothing else would confirm it.
   if (restored || !purchaseConfig.onResult) Store().ConfirmPendingPurchase(purchase.transactionId);

@@ -11,7 +11,8 @@ namespace {
 std::unique_ptr<InAppPurchaseImpl> inAppPurchaseImpl;
 }  // namespace
 
-void PurchaseManager::Initialize(PurchaseConfig config, std::function<void(const InitRequestStatus&)> callback) {
+void PurchaseManager::Initialize(PurchaseConfig config,
+                                 std::function<void(const InitRequestStatus&)> callback) {
   if (!inAppPurchaseImpl) inAppPurchaseImpl = std::make_unique<InAppPurchaseImpl>();
   inAppPurchaseImpl->Initialize(std::move(config), std::move(callback));
 }

@@ -35,12 +35,19 @@ json::Value Current(const std::string& key) {
 }  // namespace
 
 ServiceParams FirebaseRemoteConfig::BuiltInDefaults() {
-  return {{"rewarded_ad_cs_config", int64_t{3}}, {"app_upgrade_config", ""},        {"app_distribution_config", ""},
-          {"daily_fullscreen_iap", int64_t{8}},  {"ads_tcpa_config", ""},           {"ads_troas_config", TroasDefault()},
-          {"count_event_config", ""},            {"ads_config_info", ""},           {"banner_enable", true}};
+  return {{"rewarded_ad_cs_config", int64_t{3}},
+          {"app_upgrade_config", ""},
+          {"app_distribution_config", ""},
+          {"daily_fullscreen_iap", int64_t{8}},
+          {"ads_tcpa_config", ""},
+          {"ads_troas_config", TroasDefault()},
+          {"count_event_config", ""},
+          {"ads_config_info", ""},
+          {"banner_enable", true}};
 }
 
-void FirebaseRemoteConfig::Initialization(const std::string& defaultAdsConfig, std::function<void()> initializeCallback) {
+void FirebaseRemoteConfig::Initialization(const std::string& defaultAdsConfig,
+                                          std::function<void()> initializeCallback) {
   g_InitializeCallback = std::move(initializeCallback);
   ServiceParams game;
   DorvEventHandler::DefaultRemoteConfigEvent(game);
@@ -73,15 +80,23 @@ void FirebaseRemoteConfig::FetchDataAsync() {
         Service().Activate({});
         DorvLogger::Log("Remote data loaded and ready (last fetch time " + r.fetchTime + ").");
         break;
-      case Status::Throttled: DorvLogger::Log("Fetch throttled until " + r.throttledUntil); break;
-      case Status::Failure: DorvLogger::Log("Fetch failed for unknown reason"); break;
-      case Status::Pending: DorvLogger::Log("Latest Fetch call still pending."); break;
+      case Status::Throttled:
+        DorvLogger::Log("Fetch throttled until " + r.throttledUntil);
+        break;
+      case Status::Failure:
+        DorvLogger::Log("Fetch failed for unknown reason");
+        break;
+      case Status::Pending:
+        DorvLogger::Log("Latest Fetch call still pending.");
+        break;
     }
     if (DorvLogger::IsVerboseLoggingEnabled())
       for (const std::string& key : Service().Keys()) DorvLogger::Log(key + ": " + GetStringValue(key));
     if (g_InitializeCallback) g_InitializeCallback();
   });
 }
+
+bool FirebaseRemoteConfig::HasValue(const std::string& key) { return !Current(key).IsNull(); }
 
 int64_t FirebaseRemoteConfig::GetLongValue(const std::string& key) {
   json::Value v = Current(key);
@@ -106,7 +121,8 @@ std::string FirebaseRemoteConfig::GetStringValue(const std::string& key) {
   json::Value v = Current(key);
   if (const std::string* s = v.AsString()) return *s;
   if (v.IsNull()) return {};
-  if (std::optional<bool> b = v.AsBool(); b && v.GetKind() == json::Value::Kind::Bool) return *b ? "true" : "false";
+  if (std::optional<bool> b = v.AsBool(); b && v.GetKind() == json::Value::Kind::Bool)
+    return *b ? "true" : "false";
   return v.Dump();
 }
 

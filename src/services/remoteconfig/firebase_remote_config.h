@@ -13,16 +13,24 @@ namespace Dorvane {
 class FirebaseRemoteConfig {
  public:
   // Asks the game for its defaults at once (OnDefaultRemoteConfigEvent).
-  static void Initialization(const std::string& defaultAdsConfig = {}, std::function<void()> initializeCallback = {});
+  static void Initialization(const std::string& defaultAdsConfig = {},
+                             std::function<void()> initializeCallback = {});
   static void FetchDataAsync();
 
   static int64_t GetLongValue(const std::string& key);
   static bool GetBoolValue(const std::string& key);
   static std::string GetStringValue(const std::string& key);
   static double GetDoubleValue(const std::string& key, double defaultValue);
-  // Shorter spellings that game code uses.
-  static int64_t GetLong(const std::string& key, int64_t = 0) { return GetLongValue(key); }
-  static std::string GetString(const std::string& key, const std::string& = {}) { return GetStringValue(key); }
+  // Whether the key has a remote value or a registered default.
+  static bool HasValue(const std::string& key);
+  // Shorter spellings that game code uses; the fallback answers for a key
+  // that has neither a remote value nor a registered default.
+  static int64_t GetLong(const std::string& key, int64_t fallback = 0) {
+    return HasValue(key) ? GetLongValue(key) : fallback;
+  }
+  static std::string GetString(const std::string& key, const std::string& fallback = {}) {
+    return HasValue(key) ? GetStringValue(key) : fallback;
+  }
 
   static int64_t RewardedAdCsConfig() { return GetLongValue("rewarded_ad_cs_config"); }
   static std::string UpgradeConfig() { return GetStringValue("app_upgrade_config"); }

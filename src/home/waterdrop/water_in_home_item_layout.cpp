@@ -1,0 +1,51 @@
+#include "engine/scene/build_scope.h"
+#include "engine/ui/image.h"
+#include "framework/ui/kit/kit.h"
+#include "home/waterdrop/water_in_home_item.h"
+
+namespace {
+// A clear face that takes the widget's taps.
+void TapArea(Node& node) { node.Add<Image>().SetColor({0, 0, 0, 0}); }
+
+constexpr glm::vec2 kSize{620.f, 110.f};
+constexpr float kBarWidth = 420.f;
+constexpr float kRewardX = 250.f;
+constexpr float kRewardSize = 0.6f;
+}  // namespace
+
+WaterInHomeItem& WaterInHomeItem::Build(Node& slot) {
+  BuildScope scope;
+  Node& root = kit::Place(slot, "WaterInHomeItem", 0, 0, kSize);
+  auto& item = root.Add<WaterInHomeItem>();
+  Node& open = kit::Place(root, "UnlockItem", 0, 0, kSize);
+  TapArea(open);
+  open.Add<Button>();
+  item.UnlockItemBtn = open.Add<ButtonTouchEffect>();
+  item.UnlockItem = open;
+  auto bar = kit::Bar(open, "ProgressSlider", {.width = kBarWidth, .x = -30.f, .text = "0/0"});
+  item.ProgressSlider = bar.fill;
+  item.ProgressTxt = bar.text;
+  item.WaterDropAni = kit::Icon(open, "icons/drop", {.size = 130, .x = -kSize.x / 2.f + 40.f}).GetNode();
+  item.Timetxt = kit::Label(open, "",
+                            {.size = 34,
+                             .color = kit::look::kWhite,
+                             .outline = true,
+                             .x = -30.f,
+                             .y = -72.f,
+                             .box = {kBarWidth, 0}});
+  Node& rewards = kit::Place(open, "RewardParentObj", kRewardX, 0, {200, 110});
+  item.RewardParentObj = rewards;
+  item.ProgressOneRewardObj = kit::Place(rewards, "One", 0, 0, {200, 110});
+  item.ProgressOneRewardItem1 = RewardItem::Build(*item.ProgressOneRewardObj, "Item1");
+  item.ProgressTwoRewardObj = kit::Row(rewards, "Two", {.spacing = -30});
+  item.ProgressTwoRewardItem1 = RewardItem::Build(*item.ProgressTwoRewardObj, "Item1");
+  item.ProgressTwoRewardItem2 = RewardItem::Build(*item.ProgressTwoRewardObj, "Item2");
+  rewards.localScale = glm::vec3(kRewardSize);
+  item.m_RewardScale = kRewardSize;
+  // The home screen draws the locked bar; a tap on it names the level.
+  Node& locked = kit::Place(root, "LockItem", 0, 0, kSize);
+  TapArea(locked);
+  locked.Add<Button>();
+  item.LockItemBtn = locked.Add<ButtonTouchEffect>();
+  return item;
+}

@@ -1,0 +1,41 @@
+#include "framework/ui/kit/kit.h"
+#include "levelplay/panel_pause.h"
+
+namespace {
+constexpr float kSwitchY = 250.f;
+constexpr float kSwitchX = 240.f;
+constexpr float kSwitchSize = 170.f;
+constexpr float kToggleRowY = 10.f;
+constexpr float kToggleRowGap = 120.f;
+constexpr float kToggleX = 220.f;
+
+Ref<ButtonTouchEffect> Switch(Node& body, std::string_view name, std::string_view icon,
+                              std::string_view label, float x, Ref<Image>& picture) {
+  auto entry =
+      kit::Entry(body, name, {.icon = icon, .label = label, .x = x, .y = kSwitchY, .size = kSwitchSize});
+  picture = entry.button->GetNode().Get<Image>();
+  return entry.button;
+}
+
+// A label on the left, its switch on the right.
+Ref<Toggle> Option(Node& body, std::string_view name, float y, Ref<Text>& label) {
+  label =
+      Ref<Text>(kit::Label(body, "", {.x = -90, .y = y, .box = {420, 80}, .align = TextAnchor::MiddleLeft}));
+  return kit::Toggle(body, name, {.x = kToggleX, .y = y});
+}
+}  // namespace
+
+void PanelPause::Build(Node& root) {
+  auto frame = kit::Dialog(root, {.title = "Pause", .height = 1080});
+  m_Content = frame.content;
+  canvasGroup = Ref<::CanvasGroup>(frame.content->Add<::CanvasGroup>());
+  CloseBtn = frame.close;
+  Node& body = *frame.body;
+  SoundBtn = Switch(body, "SoundBtn", "icons/sound", "Sound", -kSwitchX, AudioOn);
+  MusicBtn = Switch(body, "MusicBtn", "icons/music", "Music", 0, BGMOn);
+  VibrateBtn = Switch(body, "VibrateBtn", "icons/vibration", "Vibration", kSwitchX, VibrateOn);
+  AutoZoomToggle = Option(body, "AutoZoomToggle", kToggleRowY, AutoZoomText);
+  AutoHintToggle = Option(body, "AutoHintToggle", kToggleRowY - kToggleRowGap, AutoHintText);
+  ContinueBtn = kit::Button(body, "ContinueBtn", {.label = "Continue", .y = -250});
+  HomeBtn = kit::Button(body, "HomeBtn", {.label = "Home", .style = kit::Style::Orange, .y = -410});
+}

@@ -1,0 +1,166 @@
+// The aquarium as a player meets it: feeding, hunger, reward bubbles and the
+// pick-ups that they throw, played by taps through the driver.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "journeys/driver_client.h"
+
+namespace {
+
+constexpr int kFiveHours = 5 * 3600;
+constexpr int kThirteenHours = 13 * 3600;
+
+class AquariumJourney : public ::testing::Test {
+ protected:
+  DriverClient drive{{}};
+
+  // A returning player: the first-start level is behind, the home opens.
+  void BootHome() {
+    drive.Send("set AppFirstOpen2 \"638712000000000000\"");
+    drive.Send("wait 1");
+    if (auto tap = FindTap(drive.Send("screen"), "Continue")) Tap(*tap);
+    drive.Send("wait 5");
+    json::Value screen = drive.Send("screen");
+    ASSERT_EQ(*screen.Find("scene")->AsString(), "MainScene");
+  }
+  void Tap(std::pair<int, int> p) {
+    drive.Send("tap " + std::to_string(p.first) + " " + std::to_string(p.second));
+  }
+  void TapOn(const std::string& what) {
+    auto tap = FindTap(drive.Send("screen"), what);
+    ASSERT_TRUE(tap) << what;
+    Tap(*tap);
+  }
+  json::Value Pref(const std::string& key) {
+    json::Value answer = drive.Send("prefs");
+    const json::Value* v = answer.Find("prefs")->Find(key);
+    if (!v || !v->AsString()) return json::Value();
+    return json::Value::Parse(*v->AsString()).value_or(json::Value());
+  }
+  std::vector<double> FeedValues() {
+    std::vector<double> out;
+    json::Value list = Pref("NewUserFishInfoListData");
+    if (!list.Find("m_List")) return out;
+    for (const json::Value& fish : *list.Find("m_List")->AsArray())
+      out.push_back(*fish.Find("m_FeedValue")->AsDouble());
+    return out;
+  }
+  size_t StoredPickUps() {
+    json::Value list = Pref("NewUserCacheFishRewardListData");
+    const json::Value* items = list.Find("m_List");
+    return items && items->AsArray() ? items->AsArray()->size() : 0;
+  }
+  // Items on screen whose path holds `part` and that a tap would reach.
+  std::vector<std::pair<int, int>> Tappable(const std::string& part) {
+    std::vector<std::pair<int, int>> out;
+    json::Value screen = drive.Send("screen");
+    for (const json::Value& item : *screen.Find("items")->AsArray()) {
+      const json::Value* tap = item.Find("tap");
+      if (!tap || item.Find("path")->AsString()->find(part) == std::string::npos) continue;
+      out.emplace_back(*(*tap->AsArray())[0].AsInt(), *(*tap->AsArray())[1].AsInt());
+    }
+    return out;
+  }
+  std::string Text(const std::string& pathEnd) {
+    json::Value screen = drive.Send("screen");
+    for (const json::Value& item : *screen.Find("items")->AsArray())
+      if (item.Find("path")->AsString()->ends_with(pathEnd) && item.Find("text"))
+        return *item.Find("text")->AsString();
+    return {};
+  }
+  // Free feeds used today, as stored (a fresh day has no record yet).
+  int FreeFeedsUsed() {
+    json::Value record = Pref("NewFishFreeFeedData");
+    const json::Value* count = record.Find("m_FreeCount");
+    return count ? static_cast<int>(*count->AsInt()) : 0;
+  }
+  int Coins() { return std::stoi(Text("BtnDiamond/Label")); }
+  void ExpectClean() {
+    json::Value stats = drive.Send("stats");
+    EXPECT_TRUE(stats.Find("errors")->AsArray()->empty());
+    EXPECT_EQ(*stats.Find("missing")->AsInt(), 0);
+  }
+  // A long absence, then a feed: every fish carries packages.
+  void FeedAfterThirteenHours() {
+    drive.Send("skip " + std::to_string(kThirteenHours));
+    drive.Send("wait 2");
+    TapOn("BtnFeed");
+    drive.Send("wait 6");
+  }
+};
+
+TEST_F(AquariumJourney, FreshFishAreFullAndFiveHoursLaterTwoFeedsFillThem) {
+  BootHome();
+  std::vector<double> values = FeedValues();
+  ASSERT_EQ(values.size(), 6u);
+  for (double v : values) EXPECT_EQ(v, 100.0);
+  EXPECT_EQ(FreeFeedsUsed(), 0);
+  TapOn("BtnFeed");
+  EXPECT_EQ(Text("MessageToast/Label"), "All the fishes are fed");
+  EXPECT_EQ(FreeFeedsUsed(), 0);
+
+  drive.Send("skip " + std::to_string(kFiveHours));
+  drive.Send("wait 3");
+  for (double v : FeedValues()) EXPECT_EQ(v, 0.0);
+  TapOn("BtnFeed");
+  drive.Send("wait 4.5");
+  for (double v : FeedValues()) EXPECT_EQ(v, 50.0);
+  TapOn("BtnFeed");
+  drive.Send("wait 4.5");
+  for (double v : FeedValues()) EXPECT_EQ(v, 100.0);
+  EXPECT_EQ(FreeFeedsUsed(), 2);
+  ExpectClean();
+}
+
+TEST_F(AquariumJourney, RewardBubblesThrowOnOneTapAndOnePickUpPaysThemAllOnce) {
+  BootHome();
+  FeedAfterThirteenHours();
+  std::vector<std::pair<int, int>> bubbles = Tappable("FishTrackItem/Content/RewardUI");
+  // Six bubbles; those that overlap others leave fewer to tap.
+  ASSERT_FALSE(bubbles.empty());
+  int before = Coins();
+  Tap(bubbles.front());
+  drive.Send("wait 2");
+  EXPECT_TRUE(Tappable("FishTrackItem/Content/RewardUI").empty());
+  std::vector<std::pair<int, int>> pickUps = Tappable("FishCacheRewardItem");
+  ASSERT_FALSE(pickUps.empty());
+  EXPECT_EQ(StoredPickUps(), 6u);
+  drive.Send("shot " + drive.DataDir() + "/thrown.png");
+
+  Tap(pickUps.front());
+  drive.Send("wait 3");
+  EXPECT_EQ(StoredPickUps(), 0u);
+  EXPECT_TRUE(Tappable("FishCacheRewardItem").empty());
+  int after = Coins();
+  EXPECT_GT(after, before);
+  Tap(pickUps.back());
+  drive.Send("wait 2");
+  EXPECT_EQ(Coins(), after);
+  ExpectClean();
+}
+
+TEST_F(AquariumJourney, PickUpsLeftLyingArePaidOnceAtTheNextStart) {
+  BootHome();
+  FeedAfterThirteenHours();
+  std::vector<std::pair<int, int>> bubbles = Tappable("FishTrackItem/Content/RewardUI");
+  ASSERT_FALSE(bubbles.empty());
+  Tap(bubbles.front());
+  drive.Send("wait 2");
+  ASSERT_GT(StoredPickUps(), 0u);
+  int before = Coins();
+  drive.Kill();
+  drive.Restart();
+  BootHome();
+  EXPECT_EQ(StoredPickUps(), 0u);
+  EXPECT_TRUE(Tappable("FishCacheRewardItem").empty());
+  int paid = Coins();
+  EXPECT_GT(paid, before);
+  drive.Kill();
+  drive.Restart();
+  BootHome();
+  EXPECT_EQ(Coins(), paid);
+  ExpectClean();
+}
+
+}  // namespace
