@@ -8,41 +8,22 @@
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "home/app_rate_manager.h"
-#include "home/home_hooks.h"
 #include "home/panel_app_rate.h"
 #include "home/panel_get_reward.h"
 #include "home/panel_home.h"
-#include "home/panel_pop_life_power.h"
 #include "home/panel_pop_purchase_message.h"
-#include "home/panel_pop_shop.h"
 #include "home/reward_video.h"
 #include "home/store_purchase.h"
-#include "levelplay/game_manager.h"
 #include "levelplay/level_dialogs.h"
-#include "levelplay/level_play_hooks.h"
 #include "services/ads/ad_manager.h"
 #include "services/purchase/purchase_manager.h"
 
 namespace {
 constexpr char kWinKey = 0;
 
-// What level play asks of the home screen's dialogs, and what the home
-// screen asks of level play.
+// The rating prompt that level play offers at a level's start.
 void InstallLevelLinks() {
-  HomeHooks& home = HomeHooks::Get();
-  home.showEnterGameDialog = [] { GameManager::Instance().ShowEnterGameDialog(); };
-  home.reduceLife = [] { GameManager::Instance().ReduceLife(); };
-  LevelPlayHooks::Get().openLifeDialog = [](bool hard) {
-    PanelPopLifePowerData data;
-    data.Difficulty = hard;
-    UIManager::Instance().ShowUI<PanelPopLifePower>(data);
-  };
   LevelDialogs& dialogs = LevelDialogs::Get();
-  dialogs.openCoinShop = [] {
-    PanelPopShopData data;
-    data.OpenPanelType = static_cast<int>(OpenPanelType::Coin);
-    UIManager::Instance().ShowUI<PanelPopShop>(data);
-  };
   dialogs.rateDue = [](int level) { return AppRateManager::JudgeShowAppRate(level); };
   dialogs.openRate = [](std::function<void()> closed) {
     UIManager::Instance().ShowUI<PanelAppRate>(nullptr, {.onCloseed = Callback<>(std::move(closed))});
