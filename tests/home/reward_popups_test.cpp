@@ -72,3 +72,19 @@ TEST_F(RewardPopups, ThePurchaseGridHoldsPowerUpsAndUnlimitedLivesOnly) {
   EXPECT_EQ(arrivals["PlayLifeAni"], 1);
   EXPECT_EQ(counter.TextDiamond->GetText(), "1000") << "the counter ends at the ledger";
 }
+
+TEST_F(RewardPopups, TheChestWaitsForATapThenSendsItsRewards) {
+  int clicks = 0, closes = 0;
+  auto& box = UIManager::Instance().ShowUI<PanelGetRewardBox>(PanelGetRewardBoxData(
+      {{2002, 1}, {2, 100}}, glm::vec3(1.f, 2.f, 0.f), glm::vec3(0.f), [&] { ++clicks; }, [&] { ++closes; },
+      true));
+  Run(3.f);
+  EXPECT_EQ(box.Items()[0]->GetNode().AnchoredPosition(), glm::vec2(0, 230)) << "the first reward rose";
+  ASSERT_TRUE(box.BgBtn->GetNode().ActiveSelf()) << "waiting for the tap";
+  EXPECT_EQ(clicks, 0);
+  box.BgBtn->GetButton().onClick();
+  Run(2.f);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(arrivals["CollectDiamondAni"], 1);
+}
