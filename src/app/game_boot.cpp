@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/scenes.h"
+#include "app/standins/service_wiring.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
@@ -40,12 +41,14 @@ void OpenSave(const GameStartOptions& options) {
   Prefs& prefs = Prefs::Shared();
   if (prefs.Open(dir) != Prefs::Mode::Writable) logging::Warn("saved game: {}", prefs.Problem());
   prefs.CommitAtEndOfFrame();
+  app::WireServices(dir);
 }
 
 bool BootGame(const GameStartOptions& options) {
   OpenSave(options);
   // The boot scene's manager runs the start-up over the following frames.
   Scene::Get().Load("EnterScene", BuildEnterScene);
+  app::WireAudioJournal();
   return true;
 }
 

@@ -54,6 +54,7 @@ void DriverClient::Start() {
   m_In = toChild[1];
   m_Out = fromChild[0];
   m_Buffer.clear();
+  if (m_Options.acceptConsent) Send("outcome consent accept");
 }
 
 json::Value DriverClient::Send(const std::string& command, bool mayFail) {

@@ -32,11 +32,11 @@ std::string EnterManager::DefaultAdFloors() {
 
 void EnterManager::DefaultRemoteConfigEvent(ServiceParams& params) {
   params.emplace_back("ads_config_info", DefaultAdFloors());
-  params.emplace_back("lumbrel_ad_interstitial_level", "4");
-  params.emplace_back("lumbrel_ad_banner_level", "3");
-  params.emplace_back("lumbrel_player_highlight_group", "2");
-  params.emplace_back("lumbrel_player_have_fail_group", "1");
-  params.emplace_back("lumbrel_streak_level", "30");
+  params.emplace_back("lumbrel_ad_interstitial_level", int64_t{4});
+  params.emplace_back("lumbrel_ad_banner_level", int64_t{3});
+  params.emplace_back("lumbrel_player_highlight_group", int64_t{2});
+  params.emplace_back("lumbrel_player_have_fail_group", int64_t{1});
+  params.emplace_back("lumbrel_streak_level", int64_t{30});
 }
 
 void EnterManager::PurchaseSDKInit() {
@@ -58,7 +58,7 @@ void EnterManager::OnPurchaseResult(const PurchaseRequestStatus& status) {
   AnalyticsManager::Instance().SendEvent(
       success ? "PurchaseSuccess" : "PurchaseFail",
       {{"shop_id", status.productId},
-       {"price", fmt::format("{}", DataManager::GetPrice(status.productId))},
-       {"is_true", success ? "0" : "1"},
-       {"is_in_game", InGame ? "1" : "0"}});
+       {"price", DataManager::GetPrice(status.productId)},
+       {"is_true", success ? 0 : 1},
+       {"is_in_game", InGame ? 1 : 0}});
 }
