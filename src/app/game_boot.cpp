@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "framework/core/resources.h"
+#include "platform/standins.h"
 
 namespace {
 bool g_SaveOpen = false;
@@ -40,6 +41,9 @@ void OpenSave(const GameStartOptions& options) {
   Prefs& prefs = Prefs::Shared();
   if (prefs.Open(dir) != Prefs::Mode::Writable) logging::Warn("saved game: {}", prefs.Problem());
   prefs.CommitAtEndOfFrame();
+  // The stand-ins keep their state beside the save and answer the driver's
+  // "remote", "outcome" and "journal" before the boot.
+  platform::StartStandIns(dir);
 }
 
 bool BootGame(const GameStartOptions& options) {
