@@ -68,6 +68,7 @@ void EnterManager::SomeSDKInit() {
     if (!m_AnalyticsHandled) logging::Warn("analytics did not become ready; booting without it");
     OnAnalyticsReady();
   });
+  InstallAnalyticsHook();
   AnalyticsManager::Instance().Initialize([this] { OnAnalyticsReady(); }, [this] { OnAnalyticsReady(); });
 }
 

@@ -64,6 +64,8 @@ class EnterManager : public MonoSingleton<EnterManager> {
   void OnConsent(bool adsAllowed);
   Routine LoadingFinishWait();
   static std::string DefaultAdFloors();
+  // The framework's analytics reports go out through the service facade.
+  static void InstallAnalyticsHook();
 
   bool m_IsRemoveAd = false;
   bool isPrivacyOk = false;

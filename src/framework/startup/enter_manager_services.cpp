@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/status_manager.h"
@@ -28,6 +29,21 @@ std::string FloorList(int kind) {
 
 std::string EnterManager::DefaultAdFloors() {
   return fmt::format("{{\"interstitial\":{},\"rewarded\":{}}}", FloorList(1), FloorList(2));
+}
+
+void EnterManager::InstallAnalyticsHook() {
+  AnalyticsHook& hook = AnalyticsHook::Get();
+  hook.sendEvent = [](std::string_view event, const AnalyticsParams& params) {
+    ServiceParams typed;
+    for (const auto& [key, value] : params) typed.emplace_back(key, value);
+    AnalyticsManager::SendEvent(std::string(event), std::move(typed));
+  };
+  hook.earn = [](std::string_view item, int amount, std::string_view type, std::string_view cart) {
+    AnalyticsManager::EarnVirturalCurrency(std::string(item), amount, std::string(type), std::string(cart));
+  };
+  hook.spend = [](std::string_view item, int amount, std::string_view type, std::string_view cart) {
+    AnalyticsManager::SpendVirturalCurrency(std::string(item), amount, std::string(type), std::string(cart));
+  };
 }
 
 void EnterManager::DefaultRemoteConfigEvent(ServiceParams& params) {
