@@ -19,7 +19,8 @@ struct LevelRecord {
 
 class Overlay : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lumbrel-overlay-test-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("lumbrel-overlay-test-" + std::to_string(::getpid()));
   void SetUp() override {
     std::filesystem::create_directories(dir / "Levels/Release");
     std::filesystem::create_directories(dir / "Levels/Release_A");
