@@ -58,7 +58,7 @@ float PanelPopFishBank::HelpBarSize() const {
   return std::round(static_cast<float>(_bankDiamond) / kFull * 100.f) / 100.f;
 }
 
-void PanelPopFishBank::OnDrawHelpUI() { ProgressDiamond->localScale.x = std::clamp(HelpBarSize(), 0.f, 1.f); }
+void PanelPopFishBank::OnDrawHelpUI() { ProgressFill->SetFillAmount(std::clamp(HelpBarSize(), 0.f, 1.f)); }
 
 void PanelPopFishBank::OnDrawBankUI() {
   bool take = _bankDiamond >= kTakeFrom;

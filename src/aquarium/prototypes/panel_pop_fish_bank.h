@@ -36,7 +36,7 @@ class PanelPopFishBank : public UIBase {
   bool _helpOpen = false;
 
   Ref<Node> RectBank, RectHelp, ProgressDiamond, p_glitter_bank_Variant;
-  Ref<Image> ImgFishBank;
+  Ref<Image> ImgFishBank, ProgressFill;
   Ref<Text> TextDiamond, TextBuy;
   Ref<ButtonTouchEffect> BtnPay, BtnHelp, BtnOk, BtnClose, Btn;
 

@@ -11,14 +11,15 @@ void PanelPopFishBank::Build(Node& root) {
   BtnClose = frame.close;
   Node& bank = kit::Place(*frame.body, "RectBank", 0, 0, {800.f, 900.f});
   RectBank = bank;
-  ImgFishBank = kit::Icon(bank, "icons/coin_sack", {.size = 300, .y = 200});
   Node& glitter = kit::Place(bank, "p_glitter_bank_Variant", 0, 200, {340.f, 340.f});
   glitter.Add<Image>("icons/star").SetAlpha(0.6f);
   p_glitter_bank_Variant = glitter;
-  TextDiamond = kit::Label(bank, "0", {.size = 72, .y = -10});
-  kit::Label(bank, "Collect coins as you play.\nFrom 30 coins the bank can be opened.",
-             {.y = -130, .box = {720, 120}});
-  ProgressDiamond = kit::Bar(bank, "ProgressDiamond", {.width = kBarWidth, .y = -230}).fill->GetNode();
+  ImgFishBank = kit::Icon(bank, "icons/coin_sack", {.size = 300, .y = 200});
+  TextDiamond = kit::Label(bank, "0", {.size = 72, .y = 10});
+  kit::Label(bank, "Collect coins as you play.\nFrom 30 coins the bank opens.",
+             {.y = -100, .box = {760, 120}});
+  ProgressFill = kit::Bar(bank, "ProgressDiamond", {.width = kBarWidth, .y = -220}).fill;
+  ProgressDiamond = ProgressFill->GetNode();
   BtnPay = kit::Button(bank, "BtnPay", {.label = "$ 0", .y = -360});
   TextBuy = *BtnPay->GetNode().GetInChildren<Text>();
   BtnHelp = kit::Button(bank, "BtnHelp",

@@ -32,6 +32,7 @@ TEST_F(FishBankDialog, TheBalanceDecidesTheLookAndTheProduct) {
     EXPECT_EQ(bank.ProductShown().productId, c.product) << c.coins;
     EXPECT_EQ(bank.TextBuy->GetText(), c.label) << c.coins;
     EXPECT_EQ(bank.TextDiamond->GetText(), std::to_string(c.coins));
+    EXPECT_NEAR(bank.ProgressFill->FillAmount(), c.coins / 50.f, 0.01f);
     bank.OnBtnBankPayClick();
     EXPECT_EQ(UIManager::Instance().GetUI<PanelPopFishBank>() == nullptr, c.open) << c.coins;
     UIManager::Instance().CloseUI<PanelPopFishBank>();
