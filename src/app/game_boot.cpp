@@ -47,6 +47,8 @@ void OpenSave(const GameStartOptions& options) {
   Prefs& prefs = Prefs::Shared();
   if (prefs.Open(dir) != Prefs::Mode::Writable) logging::Warn("saved game: {}", prefs.Problem());
   prefs.CommitAtEndOfFrame();
+  // The stand-ins keep their state beside the save and answer the driver's
+  // "remote", "outcome" and "journal" before the boot.
   app::WireServices(dir);
 }
 

@@ -30,7 +30,7 @@ void LevelBoardHost::GameSuccess() {
   if (m_Controller) m_Controller->GameSuccess();
 }
 void LevelBoardHost::GameFailure(bool isNoTarget, bool canRevive) {
-  if (m_Controller) m_Controller->GameFailure(isNoTarget);
+  if (m_Controller) m_Controller->GameFailure(isNoTarget, canRevive);
 }
 void LevelBoardHost::ClearLimitTime() {
   if (m_Controller) m_Controller->ClearLimitTime();

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/status_manager.h"
@@ -55,10 +56,9 @@ void EnterManager::OnPurchaseResult(const PurchaseRequestStatus& status) {
   product.ProductId = status.productId;
   product.TransactionId = status.transactionId;
   EventManager::Instance().TriggerEvent("IAP_Product", product);
-  AnalyticsManager::Instance().SendEvent(
-      success ? "PurchaseSuccess" : "PurchaseFail",
-      {{"shop_id", status.productId},
-       {"price", DataManager::GetPrice(status.productId)},
-       {"is_true", success ? 0 : 1},
-       {"is_in_game", InGame ? 1 : 0}});
+  AnalyticsManager::Instance().SendEvent(success ? "PurchaseSuccess" : "PurchaseFail",
+                                         {{"shop_id", status.productId},
+                                          {"price", DataManager::GetPrice(status.productId)},
+                                          {"is_true", success ? 0 : 1},
+                                          {"is_in_game", InGame ? 1 : 0}});
 }
