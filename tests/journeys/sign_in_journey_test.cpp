@@ -19,6 +19,7 @@ void Returning(DriverClient& drive, const std::string& day) {
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
   drive.Send("set dorv_privacy_policy_shown 1");
   drive.Send("set CurrentMaxLevel 33");
+  drive.Send("outcome consent accept");
   drive.Send("set DailyPlayGameInfo \"{\\\"m_DateTime\\\":\\\"" + day +
              "T04:00:00.0000000\\\",\\\"m_PlayedGame\\\":true}\"");
 }

@@ -62,7 +62,7 @@ bool NextLevel(DriverClient& drive) {
           !board.Find("tiles")->AsArray()->empty())
         return true;
     }
-    for (const char* control : {"Play", "Continue", "BgBtn", "BtnGame"})
+    for (const char* control : {"Play", "Continue", "BgBtn", "BtnGame", "Not now"})
       if (TapItem(drive, control)) break;
     drive.Send("wait 3");
   }
@@ -92,6 +92,8 @@ TEST_F(StreakJourney, AWinFromLevelThirtyPlacesBoostersAndQuittingEndsTheStreak)
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
   drive.Send("set dorv_privacy_policy_shown 1");
   drive.Send("set CurrentMaxLevel 30");
+  drive.Send("outcome consent accept");
+  drive.Send("outcome ad earn");  // the interstitials end by themselves
   drive.Send("wait 3");
   ASSERT_TRUE(NextLevel(drive));
   json::Value board = drive.Send("board");
@@ -101,7 +103,7 @@ TEST_F(StreakJourney, AWinFromLevelThirtyPlacesBoostersAndQuittingEndsTheStreak)
   EXPECT_EQ(Streak(drive), 1);
 
   // Level 31 opens with the streak dialog, then the banner flies two hints.
-  ASSERT_TRUE(NextLevel(drive));
+  ASSERT_TRUE(NextLevel(drive)) << drive.Send("screen").Dump();
   drive.Send("wait 3");
   board = drive.Send("board");
   EXPECT_EQ(*board.Find("level")->AsInt(), 31);
