@@ -58,11 +58,11 @@ void Claim(DriverClient& drive, bool video) {
   drive.Send("wait 2");
   ASSERT_EQ(TopDialog(drive), "PanelPopDailyClaimReward");
   ASSERT_TRUE(Tap(drive, video ? "VideoClaimBtn" : "Body/ClaimBtn"));
-  drive.Send("wait 4");
-  for (int i = 0; i < 4 && !TopDialog(drive).empty(); ++i) {
-    drive.Send("tap 270 480");
-    drive.Send("wait 2");
-  }
+  drive.Send(video ? "wait 9" : "wait 4");  // the stand-in's video runs five seconds
+  // The claim pop-up closes itself once its rewards have flown.
+  EXPECT_EQ(TopDialog(drive), "");
+  json::Value stats = drive.Send("stats");
+  EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
 }
 
 struct SignInJourney : ::testing::Test {

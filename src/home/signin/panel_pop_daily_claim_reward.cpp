@@ -135,9 +135,10 @@ void PanelPopDailyClaimReward::PlayClaimAni() {
   ShowBtn(false);
   m_ClaimSeq.Stop();
   m_ClaimSeq = tween::NewSequence();
-  m_ClaimSeq.Insert(0.f, tween::Fade(*m_MaskBg, 0.f, kFadeSeconds));
-  m_ClaimSeq.Insert(0.f, tween::Fade(*m_Box, 0.f, kFadeSeconds));
-  m_ClaimSeq.Insert(0.f, tween::Fade(*m_TitleText, 0.f, kFadeSeconds));
+  // The mask is the template's choice; fade what there is.
+  for (Graphic* part : {static_cast<Graphic*>(m_MaskBg.TryGet()), static_cast<Graphic*>(m_Box.TryGet()),
+                        static_cast<Graphic*>(m_TitleText.TryGet())})
+    if (part) m_ClaimSeq.Insert(0.f, tween::Fade(*part, 0.f, kFadeSeconds));
   bool hasProp = false;
   float t = 0.f;
   glm::vec3 target = m_UIData.m_PlayBtn ? m_UIData.m_PlayBtn->WorldPosition() : glm::vec3(0.f);
@@ -154,8 +155,10 @@ void PanelPopDailyClaimReward::PlayClaimAni() {
     m_ClaimSeq.Insert(t, tween::Move(icon, target, kPropFlySeconds));
     m_ClaimSeq.Insert(t, tween::Scale(icon, kPropFlyScale, kPropFlySeconds));
     Ref<Node> flown(&icon);
+    // Hidden, not destroyed: the timeline holds the icon's tweens and would
+    // end with it before closing the dialog.
     m_ClaimSeq.InsertCallback(t + kPropFlySeconds, *this, [flown] {
-      if (flown) flown->Destroy();
+      if (flown) flown->SetActive(false);
     });
     t += kPropGap;
   }
