@@ -3,10 +3,14 @@
 #include <filesystem>
 
 #include "app/scenes.h"
+#include "app/standins/service_wiring.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "framework/core/resources.h"
+#include "framework/ui/ui_manager.h"
+#include "tools/base/tool_window.h"
+#include "tools/cheat/game_cheat.h"
 
 namespace {
 bool g_SaveOpen = false;
@@ -40,12 +44,27 @@ void OpenSave(const GameStartOptions& options) {
   Prefs& prefs = Prefs::Shared();
   if (prefs.Open(dir) != Prefs::Mode::Writable) logging::Warn("saved game: {}", prefs.Problem());
   prefs.CommitAtEndOfFrame();
+  // The stand-ins keep their state beside the save and answer the driver's
+  // "remote", "outcome" and "journal" before the boot.
+  app::WireServices(dir);
 }
 
 bool BootGame(const GameStartOptions& options) {
   OpenSave(options);
+  // A driven run of the level tools keeps all their folders in its data folder.
+  if (options.tools) {
+    std::filesystem::path dir =
+        options.dataDir.empty() ? Prefs::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    tools::ToolOptions tool{
+        .levels = dir / "Levels" / "Test", .previews = dir / "Previews", .desktop = dir / "Desktop"};
+    tool.Complete();
+    return tools::BootToolScene(tool);
+  }
+  // The dialog manager builds the cheat panel only when the build is not a product.
+  UIManager::GameCheatBuilder() = [](Node& parent) -> Node& { return tools::GameCheat::Build(parent); };
   // The boot scene's manager runs the start-up over the following frames.
   Scene::Get().Load("EnterScene", BuildEnterScene);
+  app::WireAudioJournal();
   return true;
 }
 

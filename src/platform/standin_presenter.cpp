@@ -38,4 +38,9 @@ void ScreenSession::Close() {
 
 bool ScreenSession::IsOpen() { return g_Open; }
 
+void ScreenSession::Reset() {
+  if (g_Open) Clock::Get().HoldGameTime(false);
+  g_Open = false;
+}
+
 }  // namespace platform

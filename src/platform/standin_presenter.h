@@ -43,6 +43,9 @@ class ScreenSession {
   static void SetCountdown(int secondsLeft);
   static void Close();
   static bool IsOpen();
+  // Forgets a screen left open and gives back its hold on game time, without
+  // touching the scene (a test's fresh process).
+  static void Reset();
 };
 
 }  // namespace platform

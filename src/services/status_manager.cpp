@@ -40,7 +40,8 @@ std::string Escape(const std::string& text) {
 }  // namespace
 
 std::string StatusManager::EncodeLocal(int64_t ticks) {
-  return std::to_string(static_cast<uint64_t>(ticks) | kLocalKind);
+  // Written as the signed 64-bit number it is, so a local time reads negative.
+  return std::to_string(static_cast<int64_t>(static_cast<uint64_t>(ticks) | kLocalKind));
 }
 
 void StatusManager::SessionStart() {

@@ -44,6 +44,7 @@ void DriverClient::Start() {
       DriverPath(), "--data-dir",  m_Options.dataDir, "--seed",      std::to_string(m_Options.seed),
       "--now",      m_Options.now, "--size",          m_Options.size};
   if (!m_Options.overlay.empty()) args.insert(args.end(), {"--overlay", m_Options.overlay});
+  if (m_Options.tools) args.emplace_back("--tools");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -54,6 +55,7 @@ void DriverClient::Start() {
   m_In = toChild[1];
   m_Out = fromChild[0];
   m_Buffer.clear();
+  if (m_Options.acceptConsent) Send("outcome consent accept");
 }
 
 json::Value DriverClient::Send(const std::string& command, bool mayFail) {

@@ -16,6 +16,10 @@ class DriverClient {
     std::string now = "2025-01-06T12:00:00Z";
     std::string size = "540x960";
     std::string overlay;
+    // The consent form of a fresh install is answered at once, so a journey
+    // that is not about consent plays straight on; false leaves it to ask.
+    bool acceptConsent = true;
+    bool tools = false;  // drive the level tools' window instead of the game
   };
 
   explicit DriverClient(Options options);

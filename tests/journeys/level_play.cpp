@@ -75,7 +75,7 @@ bool NextLevel(DriverClient& drive) {
           !board.Find("tiles")->AsArray()->empty())
         return true;
     }
-    for (const char* control : {"Play", "Continue", "BtnGame"})
+    for (const char* control : {"Play", "Continue", "BgBtn", "BtnGame"})
       if (TapItem(drive, control)) break;
     drive.Send("wait 3");
   }

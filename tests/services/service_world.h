@@ -14,6 +14,7 @@
 #include "platform/outcomes.h"
 #include "platform/ports.h"
 #include "platform/standin_files.h"
+#include "platform/standin_presenter.h"
 #include "platform/standins/ad_market.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -55,6 +56,8 @@ class ServiceWorld : public ::testing::Test {
   // the stand-ins' files stay.
   void NewProcess(bool keepFiles) {
     platform::ResetMain();
+    platform::ScreenSession::Reset();
+    platform::SetPresenter(nullptr);
     if (!keepFiles) platform::StandInFiles::ResetMemory();
     platform::Ports::ResetToStandIns();
     platform::Journal::Get().Clear();

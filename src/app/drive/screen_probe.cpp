@@ -75,10 +75,14 @@ json::Array VisibleItems() {
   json::Array items;
   std::vector<const Node*> buttons;
   for (const ui::FrameItem* item : frame.Ordered()) {
-    if (!item->draws || !Visible(item->bounds)) continue;
+    if (!Visible(item->bounds)) continue;
     const Node& node = item->graphic->GetNode();
+    const Button* b = node.GetInParent<Button>();
+    // A clear full-screen button (tap anywhere to go on) takes taps unseen.
+    bool unseenButton = b && item->raycastable && item->graphic->raycastTarget;
+    if (!item->draws && !unseenButton) continue;
     // A button is listed once, by its own graphic, with its label as text.
-    if (const Button* b = node.GetInParent<Button>(); b && b->IsActiveAndEnabled()) {
+    if (b && b->IsActiveAndEnabled()) {
       const Node& bn = b->GetNode();
       if (std::find(buttons.begin(), buttons.end(), &bn) != buttons.end()) continue;
       buttons.push_back(&bn);

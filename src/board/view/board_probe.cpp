@@ -9,6 +9,7 @@
 #include "board/view/special_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_frame.h"
 
 namespace {
 constexpr int kSamples = 5;
@@ -24,12 +25,6 @@ Rect FaceOnCanvas(const Card& card) {
     out.min = glm::min(out.min, c), out.max = glm::max(out.max, c);
   }
   return out;
-}
-
-// Draw order among tiles: a lifted tile first, then its seat's place.
-int DrawRank(const Card& card) {
-  int index = SpecialManager::Instance().GetCardIndex(&card);
-  return card.GetNode().Get<Canvas>() ? 1000000 + index : index;
 }
 
 json::Array Goals(LevelData& level) {
@@ -53,22 +48,17 @@ namespace board_probe {
 std::optional<glm::vec2> TapPoint(const Card& card) {
   if (!card.m_CardData || card.m_CardState != CardState::Active || !card.GetNode().ActiveInHierarchy())
     return {};
-  if (!card.m_RaycastImage || !card.m_RaycastImage->raycastTarget) return {};
   Rect face = FaceOnCanvas(card);
-  int rank = DrawRank(card);
-  std::vector<Rect> above;
-  for (Card* other : SpecialManager::Instance().GetCardList())
-    if (other != &card && other->m_CardData && other->GetNode().ActiveInHierarchy() &&
-        DrawRank(*other) > rank)
-      above.push_back(FaceOnCanvas(*other));
-  // Points inward from the edges, centre first, so a tap lands well inside.
+  // Points inward from the edges, centre first; the frame's own raycast says
+  // what a tap there would reach (tiles above, the tutorial's mask, dialogs).
   for (int r = 0; r <= kSamples; ++r)
     for (int c = 0; c <= kSamples; ++c) {
       float u = 0.5f + (r % 2 ? -1.f : 1.f) * (r / 2) / float(kSamples + 1) * 0.9f;
       float v = 0.5f + (c % 2 ? -1.f : 1.f) * (c / 2) / float(kSamples + 1) * 0.9f;
       glm::vec2 p = face.min + (face.max - face.min) * glm::vec2(u, v);
-      bool hidden = std::any_of(above.begin(), above.end(), [&](const Rect& a) { return a.Contains(p); });
-      if (!hidden) return input::CanvasToScreen(p);
+      const ui::FrameItem* hit = ui::Frame::Get().Raycast(p);
+      if (hit && hit->graphic && hit->graphic->GetNode().GetInParent<Card>() == &card)
+        return input::CanvasToScreen(p);
     }
   return {};
 }
@@ -76,6 +66,7 @@ std::optional<glm::vec2> TapPoint(const Card& card) {
 probe::Answer Describe(const CardController& controller) {
   LevelData* level = controller.GetLevelData();
   if (!level) return {{}, "no level is loaded"};
+  ui::Frame::Get().Collect();
   json::Array tiles;
   SpecialManager& registry = SpecialManager::Instance();
   for (auto& slot : level->CardDic()) {

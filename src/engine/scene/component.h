@@ -12,7 +12,7 @@ class Node;
 
 class Component : public Tracked {
  public:
-  virtual ~Component() = default;
+  ~Component() override = default;
 
   Node& GetNode() const { return *m_Node; }
   bool Enabled() const { return m_Enabled; }

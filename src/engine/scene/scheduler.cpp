@@ -45,9 +45,9 @@ void Scheduler::Arm(RoutineState& s, double gameTime, double realTime) {
 }
 
 void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
-  // A promise keeps only a shared handle to its state; the frame is owned by
-  // the state, so it must outlive the resume.
-  std::shared_ptr<RoutineState> keep = s;
+  // The frame is owned by its state, and `s` may name an entry of the running
+  // list, which the resume can grow: hold the state for the resume's length.
+  const std::shared_ptr<RoutineState> keep = s;  // NOLINT(performance-unnecessary-copy-initialization)
   s->handle.resume();
   if (s->done) return;
   if (s->wait.kind == Wait::Kind::Routine && s->wait.inner) {
@@ -66,7 +66,7 @@ void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
 }
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
-  auto s = routine.State();
+  const auto& s = routine.State();
   if (!s || !s->handle) return {};
   s->owner = owner.Liveness();
   Resume(s);

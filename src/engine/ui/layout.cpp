@@ -14,7 +14,8 @@ uint64_t Mix(uint64_t h, const void* data, size_t size) {
 }
 template <class T>
 uint64_t Mix(uint64_t h, const T& v) {
-  return Mix(h, &v, sizeof v);
+  // Pointers are hashed as themselves: a child's identity is what counts.
+  return Mix(h, &v, sizeof v);  // NOLINT(bugprone-sizeof-expression)
 }
 
 glm::vec2 Inner(const Node& n, const Padding& p) {

@@ -40,7 +40,7 @@ bool ApplyTag(std::string_view tag, Styles& st, std::vector<TextItem>& out) {
   }
   if (std::string_view v = value("color"); !v.empty()) {
     glm::vec4 c;
-    if (!ParseHexColor(v, c)) return false;
+    if (!ParseHexColor(v, c) && !ParseColorName(v, c)) return false;
     st.colors.push_back(c);
     return true;
   }
@@ -63,6 +63,16 @@ bool ApplyTag(std::string_view tag, Styles& st, std::vector<TextItem>& out) {
 }
 
 }  // namespace
+
+bool ParseColorName(std::string_view name, glm::vec4& out) {
+  static constexpr std::pair<std::string_view, glm::vec4> kNames[] = {
+      {"black", {0, 0, 0, 1}},    {"white", {1, 1, 1, 1}}, {"red", {1, 0, 0, 1}},
+      {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},  {"yellow", {1, 0.92f, 0.016f, 1}},
+  };
+  for (const auto& [n, c] : kNames)
+    if (n == name) return out = c, true;
+  return false;
+}
 
 bool ParseHexColor(std::string_view hex, glm::vec4& out) {
   if (hex.empty() || hex[0] != '#') return false;

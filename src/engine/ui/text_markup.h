@@ -1,7 +1,8 @@
 #pragma once
 // Splits a label's text into visible items (code points and inline
 // sprites), each with its colour and size scale, reading the markup that
-// labels allow: <color=#rrggbb[aa]>, <size=N>, their closing tags, and
+// labels allow: <color=#rrggbb[aa]> or a plain colour name (black, white,
+// red, green, blue, yellow), <size=N>, their closing tags, and
 // <sprite=key>. Unknown or broken tags stay as plain text.
 #include <glm/glm.hpp>
 #include <string>
@@ -20,5 +21,6 @@ struct TextItem {
 void ParseMarkup(std::string_view text, bool rich, std::vector<TextItem>& out);
 // Parses "#rgb", "#rrggbb" or "#rrggbbaa"; false when it is none of these.
 bool ParseHexColor(std::string_view hex, glm::vec4& out);
+bool ParseColorName(std::string_view name, glm::vec4& out);
 
 }  // namespace ui

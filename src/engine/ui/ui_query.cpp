@@ -55,7 +55,7 @@ std::vector<VisibleItem> ListVisible() {
       v.text = text->PlainText();
       const Node* taker = Taker(&n);
       v.reachable = taker && ReachesAt(*taker, centre);
-      out.push_back(std::move(v));
+      out.push_back(v);  // the same node may be a button too
     }
     auto* sel = n.Get<Selectable>();
     if (!sel || std::find(buttons.begin(), buttons.end(), &n) != buttons.end()) continue;

@@ -144,8 +144,8 @@ void EnterManager::SetIsRemoveAd(bool removed) {
 }
 
 void EnterManager::PublicParamsEvent(ServiceParams& params) {
-  params.emplace_back("levelid", std::to_string(StatusManager::CurrentMaxLevel()));
-  params.emplace_back("coin", std::to_string(LevelManager::Instance().GetPlayerData().Coins));
+  params.emplace_back("levelid", StatusManager::CurrentMaxLevel());
+  params.emplace_back("coin", LevelManager::Instance().GetPlayerData().Coins);
 }
 
 void EnterManager::ShowPrivacyAndAgeRestrictDialog(std::function<void()> onContinue) {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/status_manager.h"
@@ -32,11 +33,11 @@ std::string EnterManager::DefaultAdFloors() {
 
 void EnterManager::DefaultRemoteConfigEvent(ServiceParams& params) {
   params.emplace_back("ads_config_info", DefaultAdFloors());
-  params.emplace_back("lumbrel_ad_interstitial_level", "4");
-  params.emplace_back("lumbrel_ad_banner_level", "3");
-  params.emplace_back("lumbrel_player_highlight_group", "2");
-  params.emplace_back("lumbrel_player_have_fail_group", "1");
-  params.emplace_back("lumbrel_streak_level", "30");
+  params.emplace_back("lumbrel_ad_interstitial_level", int64_t{4});
+  params.emplace_back("lumbrel_ad_banner_level", int64_t{3});
+  params.emplace_back("lumbrel_player_highlight_group", int64_t{2});
+  params.emplace_back("lumbrel_player_have_fail_group", int64_t{1});
+  params.emplace_back("lumbrel_streak_level", int64_t{30});
 }
 
 void EnterManager::PurchaseSDKInit() {
@@ -55,10 +56,9 @@ void EnterManager::OnPurchaseResult(const PurchaseRequestStatus& status) {
   product.ProductId = status.productId;
   product.TransactionId = status.transactionId;
   EventManager::Instance().TriggerEvent("IAP_Product", product);
-  AnalyticsManager::Instance().SendEvent(
-      success ? "PurchaseSuccess" : "PurchaseFail",
-      {{"shop_id", status.productId},
-       {"price", fmt::format("{}", DataManager::GetPrice(status.productId))},
-       {"is_true", success ? "0" : "1"},
-       {"is_in_game", InGame ? "1" : "0"}});
+  AnalyticsManager::Instance().SendEvent(success ? "PurchaseSuccess" : "PurchaseFail",
+                                         {{"shop_id", status.productId},
+                                          {"price", DataManager::GetPrice(status.productId)},
+                                          {"is_true", success ? 0 : 1},
+                                          {"is_in_game", InGame ? 1 : 0}});
 }

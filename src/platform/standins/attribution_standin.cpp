@@ -25,7 +25,8 @@ void AttributionStandIn::Start(const AttributionConfig& config,
 
 void AttributionStandIn::TrackEvent(const std::string& token, std::optional<double> revenue,
                                     const std::string& currency, const std::string& transactionId) {
-  json::Object p{{"token", token}};
+  // Event tokens are settings of the build or remote data: never journalled.
+  json::Object p{{"token", !token.empty()}};
   if (revenue) {
     p.emplace_back("revenue", *revenue);
     p.emplace_back("currency", currency);

@@ -134,6 +134,7 @@ void AnalyticsManager::SendDailyInterstitialEvent() {
 
 void AnalyticsManager::ResetProcess() {
   m_platforms.clear();
+  sink = nullptr;
   m_firebasePlatform.reset();
   m_facebookPlatform.reset();
   isInitializing = false;

@@ -117,7 +117,9 @@ struct BoardFixture : ::testing::Test {
   Card* View(Vector3Int pos) { return SpecialManager::Instance().GetCard(pos); }
   std::optional<glm::vec2> TapPoint(Vector3Int pos) {
     Card* card = View(pos);
-    return card ? board_probe::TapPoint(*card) : std::nullopt;
+    if (!card) return std::nullopt;
+    ui::Frame::Get().Collect();
+    return board_probe::TapPoint(*card);
   }
   // Press at a screen point; the tile acts on the down, before the release.
   void Tap(glm::vec2 screen) {

@@ -103,3 +103,24 @@ TEST(RankBook, APreviewNeedsAPathAndChangesTheTableOnlyOnSuccess) {
 
 }  // namespace
 }  // namespace tools
+
+namespace tools {
+namespace {
+
+TEST(RankBook, TheShippedSampleTablePackages) {
+  TempFolder dir;
+  std::filesystem::copy(std::filesystem::path(LUMBREL_SOURCE_ASSETS).parent_path() / "src/tools/samples",
+                        dir.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(dir.Path());
+  std::vector<std::string> errors;
+  RankBook book(dir / "RankLevel", [&](const std::string& m) { errors.push_back(m); });
+  book.date = "250101";
+  ASSERT_TRUE(book.ReadRankLevelConfig());
+  ASSERT_TRUE(book.WriteRankLevelConfig(false));
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(*ReadText(dir / "RankLevel/250101/all/target_config_3.csv"), "1,0,12\n1,1,2\n2,0,144\n");
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+}
+
+}  // namespace
+}  // namespace tools

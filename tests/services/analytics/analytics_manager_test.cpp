@@ -1,0 +1,116 @@
+#include "services/analytics/analytics_manager.h"
+
+#include "services/analytics/event_manager.h"
+#include "services/remoteconfig/firebase_remote_config.h"
+#include "services/service_world.h"
+
+namespace services_test {
+namespace {
+
+class AnalyticsFacade : public ServiceWorld {};
+
+TEST_F(AnalyticsFacade, EventsBeforeReadinessWaitInTheCacheAndGoOutInOrderWithTheirTypes) {
+  Dorvane::DorvEventHandler::OnPublicParamsEvent.Add([](ServiceParams& p) {
+    p.emplace_back("levelid", 7);
+    p.emplace_back("coin", 120);
+  });
+  Dorvane::AnalyticsManager::SendEvent("LoadStep", ServiceParams{{"loading_step_id", "1"}});
+  Dorvane::AnalyticsManager::SendEvent("Typed",
+                                       ServiceParams{{"i", 3}, {"f", 0.5f}, {"b", true}, {"t", "x"}});
+  Dorvane::AnalyticsManager::SendEvent("Nothing", json::Value());
+  EXPECT_TRUE(Prefs::Shared().Has(Dorvane::AnalyticsManager::CACHED_EVENT_KEY));
+  int ready = 0;
+  Dorvane::AnalyticsManager::Initialize([&] { ++ready; });
+  Run(0.1);
+  EXPECT_EQ(ready, 1);
+  EXPECT_FALSE(Prefs::Shared().Has(Dorvane::AnalyticsManager::CACHED_EVENT_KEY));
+  std::vector<std::string> order;
+  for (const json::Value& e : platform::Journal::Get().All())
+    if (*e.Find("port")->AsString() == "analytics" && e.Find("name"))
+      order.push_back(*e.Find("name")->AsString());
+  EXPECT_EQ(order, (std::vector<std::string>{"LoadStep", "Typed", "Nothing"}));
+  json::Object typed = Events("Typed")[0];
+  ASSERT_EQ(typed.size(), 8u);
+  EXPECT_EQ(typed[0], (json::Member{"levelid", int64_t{7}}));
+  EXPECT_EQ(typed[1], (json::Member{"coin", int64_t{120}}));
+  EXPECT_EQ(typed[2], (json::Member{"i", int64_t{3}}));
+  EXPECT_EQ(typed[3].second.GetKind(), json::Value::Kind::Float);
+  EXPECT_EQ(typed[4], (json::Member{"b", "True"}));
+  EXPECT_EQ(typed[5], (json::Member{"t", "x"}));
+  EXPECT_EQ(typed[6], (json::Member{"network_state", int64_t{2}}));
+  EXPECT_EQ(typed[7], (json::Member{"sdk_version", "1.0.8"}));
+  // A null value in the cache comes back as a parameter without value.
+  EXPECT_EQ(Param(Events("Nothing")[0], "param"), "null");
+  // A second start does nothing, not even its callback.
+  Dorvane::AnalyticsManager::Initialize([&] { ++ready; });
+  Run(0.1);
+  EXPECT_EQ(ready, 1);
+}
+
+TEST_F(AnalyticsFacade, AnUnreadableCacheIsDroppedAndTheBootGoesOn) {
+  Prefs::Shared().SetString(Dorvane::AnalyticsManager::CACHED_EVENT_KEY, "[{\"eventName\": \"Load");
+  int ready = 0;
+  Dorvane::AnalyticsManager::Initialize([&] { ++ready; });
+  Run(0.1);
+  EXPECT_EQ(ready, 1);
+  EXPECT_FALSE(Prefs::Shared().Has(Dorvane::AnalyticsManager::CACHED_EVENT_KEY));
+  Dorvane::AnalyticsManager::SendEvent("After");
+  EXPECT_EQ(Events("After").size(), 1u);
+}
+
+TEST_F(AnalyticsFacade, AnAnalyticsServiceThatCannotStartReportsFailureAndKeepsCaching) {
+  platform::Outcomes::Get().Set("analytics", "fail");
+  platform::Outcomes::Get().Set("social", "silent");
+  int ready = 0, failed = 0;
+  Dorvane::AnalyticsManager::Initialize([&] { ++ready; }, [&] { ++failed; });
+  Run(1);
+  EXPECT_EQ(ready, 0);
+  EXPECT_EQ(failed, 1);
+  Dorvane::AnalyticsManager::SendEvent("Waits");
+  EXPECT_TRUE(Prefs::Shared().Has(Dorvane::AnalyticsManager::CACHED_EVENT_KEY));
+}
+
+class ConversionRules : public ServiceWorld {
+ protected:
+  void SetUp() override {
+    ReadyAnalytics();
+    Prefs::Shared().SetString(Dorvane::StatusConst::AppFirstOpen,
+                              Dorvane::StatusManager::EncodeLocal(Clock::Get().LocalNow().ticks));
+  }
+  void Paid(const char* format, double revenue) {
+    Dorvane::EventManager::TriggerAdLifecycleEvent(Dorvane::AdLifecycle::RevenuePaid, "unit", "net", format,
+                                                   "Revive", "wf", {}, false, revenue, {});
+  }
+};
+
+TEST_F(ConversionRules, TheDefaultRevenueRulesFireAtTheirThresholdsAndStartAgain) {
+  Dorvane::FirebaseRemoteConfig::Initialization();
+  Run(0.1);
+  for (int i = 0; i < 3; ++i) Paid("INTER", 0.004);
+  EXPECT_EQ(Events("aeo_troas_0003").size(), 3u);
+  EXPECT_EQ(Events("aeo_troas_0005").size(), 1u);
+  EXPECT_FLOAT_EQ(Prefs::Shared().GetFloat("aeo_troas_0005_value"), 0.004f);
+  EXPECT_EQ(Events("aeo_troas_iap").size(), 1u);
+  EXPECT_EQ(Events("aeo_troas").size(), 1u);
+  EXPECT_TRUE(Events("aeo_troas_01").empty());
+  EXPECT_EQ(Events("ad_impression").size(), 3u);
+  EXPECT_EQ(Dorvane::StatusManager::Interstitials(), 3);
+}
+
+TEST_F(ConversionRules, OneUnreadableRuleTextLeavesTheOtherKindsWorking) {
+  platform::Ports::Get().remote->SetDefaults(
+      {{"ads_tcpa_config", "[{\"event_name\": \"broken\""},
+       {"ads_troas_config", "[{\"event_name\":\"roas\",\"thresold_float\":0.001}]"},
+       {"count_event_config", "[{\"id\":\"Rewarded\",\"event_name\":\"two_videos\",\"thresold_int\":2}]"}},
+      {});
+  Run(0.1);
+  Paid("REWARDED", 0.002);
+  Paid("REWARDED", 0.002);
+  Paid("INTER", 0.002);
+  EXPECT_EQ(Events("roas").size(), 3u);
+  EXPECT_EQ(Events("two_videos").size(), 1u) << "fires at the second paid video, never for interstitials";
+  EXPECT_TRUE(Events("broken").empty());
+}
+
+}  // namespace
+}  // namespace services_test
