@@ -23,8 +23,12 @@ class AIObjects {
   AIObjects() = default;
   AIObjects(std::string name, std::function<Node&(Node&)> tmpl, int maxAI, int spawnRate, int spawnAmount,
             bool randomizeStats)
-      : m_aiGroupsName(std::move(name)), m_template(std::move(tmpl)), m_maxAI(maxAI), m_spawnRate(spawnRate),
-        m_maxSpawnAmount(spawnAmount), m_randomizeStats(randomizeStats) {}
+      : m_aiGroupsName(std::move(name)),
+        m_template(std::move(tmpl)),
+        m_maxAI(maxAI),
+        m_spawnRate(spawnRate),
+        m_maxSpawnAmount(spawnAmount),
+        m_randomizeStats(randomizeStats) {}
 
   const std::string& AIGroupName() const { return m_aiGroupsName; }
   const std::function<Node&(Node&)>& ObjectTemplate() const { return m_template; }

@@ -8,7 +8,8 @@
 namespace {
 constexpr float kGlanceSeconds = 5.f;
 constexpr int kLookFrom = 50;
-constexpr std::array<std::string_view, 5> kNames = {"eye_blink", "eye_look", "idle", "idle_jump", "idle_talk"};
+constexpr std::array<std::string_view, 5> kNames = {"eye_blink", "eye_look", "idle", "idle_jump",
+                                                    "idle_talk"};
 }  // namespace
 
 std::string_view NPCAnim::Name(Animation a) { return kNames[static_cast<size_t>(a)]; }

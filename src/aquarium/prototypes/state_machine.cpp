@@ -62,4 +62,5 @@ void Moving::UpdatePhysics() {
   body.velocity = {_horizontalInput * _sm->speed, body.velocity.y};
 }
 
-MovementSM::MovementSM() : idleState(std::make_unique<Idle>(*this)), movingState(std::make_unique<Moving>(*this)) {}
+MovementSM::MovementSM()
+    : idleState(std::make_unique<Idle>(*this)), movingState(std::make_unique<Moving>(*this)) {}
