@@ -13,8 +13,8 @@
 
 namespace {
 constexpr float kHelpSeconds = 0.3f;
-constexpr const char* kGreyShadow = "7F7E7E";
-constexpr const char* kGreenShadow = "52A931";
+constexpr const char* kGreyShadow = "#7F7E7E";
+constexpr const char* kGreenShadow = "#52A931";
 constexpr glm::vec2 kShadowOffset{0.f, -4.f};
 
 void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }

@@ -6,7 +6,9 @@ void PanelPopFishBank::Build(Node& root) {
   m_Content = frame.content;
   BtnClose = frame.close;
   Node& body = *frame.body;
-  Btn = root.Find("Backdrop") ? root.Find("Backdrop")->GetOrAdd<ButtonTouchEffect>() : frame.close;
+  Node& backdrop = *root.Find("Backdrop");
+  backdrop.GetOrAdd<Button>();
+  Btn = backdrop.GetOrAdd<ButtonTouchEffect>();
   BtnHelp = kit::Button(body, "BtnHelp",
                         {.label = "?", .style = kit::Style::Blue, .x = 330, .y = 420, .size = {100, 100}});
 

@@ -76,7 +76,10 @@ void AwardBoxOpen::PlayOpenAwardBoxAni() {
 }
 
 glm::vec3 AwardBoxOpen::GetAwardPropArcPos(int i) {
-  const int n = _propCount;
+  return ArcPos(i, _propCount, Random::Shared().Range(-10, 10));
+}
+
+glm::vec3 AwardBoxOpen::ArcPos(int i, int n, int jitter) {
   int step = 0, k = 0, x = 0;
   if (n % 2 == 1) {
     step = _arcMaxHeight / (n + 1);
@@ -87,7 +90,7 @@ glm::vec3 AwardBoxOpen::GetAwardPropArcPos(int i) {
     k = i / 2;
     x = i % 2 == 1 ? _arcOffsetW * ((i - 1) / 2) + _arcOffsetW / 2 : -_arcOffsetW * k - _arcOffsetW / 2;
   }
-  int y = _arcMaxHeight - step * k + Random::Shared().Range(-10, 10);
+  int y = _arcMaxHeight - step * k + jitter;
   return {static_cast<float>(x), static_cast<float>(y), 0.f};
 }
 

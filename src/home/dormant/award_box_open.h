@@ -38,6 +38,8 @@ class AwardBoxOpen : public Component {
   void OnShow();
   void OnBtnClaimClick();
   glm::vec3 GetAwardPropArcPos(int index);
+  // Where icon i of n lands, before its jitter of -10 to 9.
+  static glm::vec3 ArcPos(int i, int n, int jitter);
   static void AddAwardProp(PropType type, int count);
   void RecycleAll();
 

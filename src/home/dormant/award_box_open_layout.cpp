@@ -23,6 +23,7 @@ AwardBoxOpen& AwardBoxOpen::Build(Node& parent) {
   Node& mask = kit::Place(root, "DialogMask", 0, 0, {1080, 1920});
   box.DialogMask = mask.Add<Image>("kit/frame");
   box.DialogMask->SetColor({0.f, 0.f, 0.f, 0.7f});
+  mask.Add<Button>();
   box._btn = mask.Add<ButtonTouchEffect>();
   Node& chest = kit::Place(root, "Chest", 0, kChestY, {420, 420});
   kit::Icon(chest, "icons/chest", {.size = 420}).GetNode().SetName("Face");

@@ -13,7 +13,8 @@ void SizeRow(Node& row, int width, int height) {
 
 void Wire(CoinShopItemViewsHolder& row, CellCoinShopItem& cell) {
   Ref<CellCoinShopItem> ref = cell;
-  cell.Btn->AddListener([&row, ref] {
+  Ref<ButtonTouchEffect> btn = cell.Btn ? cell.Btn : cell.BtnPrice;
+  btn->AddListener([&row, ref] {
     if (ref) row.OnadapterClick(ref->ItemData());
   });
 }

@@ -7,8 +7,8 @@
 #include "framework/data/level_manager.h"
 
 namespace {
-constexpr const char* _unlockTxtColor = "FBF7B7";
-constexpr const char* _lockTxtColor = "F1F8EB";
+constexpr const char* _unlockTxtColor = "#FBF7B7";
+constexpr const char* _lockTxtColor = "#F1F8EB";
 constexpr glm::vec3 _rectCloseBox{0.f, 10.f, 0.4f};
 constexpr glm::vec3 _rectOpenBox{-11.f, 5.f, 0.35f};
 constexpr int kBoxUnlockType = 2;

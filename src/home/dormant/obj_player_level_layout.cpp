@@ -21,6 +21,7 @@ ObjPlayerLevel& ObjPlayerLevel::Build(Node& parent) {
                         {glm::vec3(0.f), glm::vec3(6.f, 0, 0), glm::vec3(0.f)},
                         {}}}});
   level.m_Box = player;
+  box.Add<Button>();
   level.BtnBox = box.Add<ButtonTouchEffect>();
   level.ImgBubble = kit::Icon(node, "kit/speech_bubble", {.size = 140, .y = 150});
   return level;
