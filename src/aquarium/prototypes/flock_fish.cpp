@@ -56,7 +56,11 @@ void FlockFish::OnEnable() {
     objects.emplace_back(member->GetNode());
     otherFlocks.emplace_back(*member);
   }
-  node.SetParent(parent->Parent(), true);
+  // Leaves the parent once the activation that enables the flock is over:
+  // moving a node while its siblings wake would skip some of them.
+  Invoke(0.f, [this] {
+    if (origin && origin->Parent()) GetNode().SetParent(origin->Parent(), true);
+  });
   StartRoutine(UpdateRandom());
 }
 
@@ -68,7 +72,7 @@ Routine FlockFish::UpdateRandom() {
 }
 
 void FlockFish::OnFrame(float dt) {
-  if (!m_Started) return;
+  if (!m_Started || GetNode().Parent() == origin.TryGet()) return;
   Node& node = GetNode();
   float speed = glm::length(velocity);
   glm::vec3 p = node.WorldPosition();
