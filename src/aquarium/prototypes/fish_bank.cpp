@@ -32,6 +32,8 @@ void FishBank::AddDiamond(int count, glm::vec3 world) {
     coin.SetActive(false);
     seq.InsertCallback(static_cast<float>(i) * kCoinGap, coin, [this, &coin, world] { FlyOne(coin, world); });
   }
+  // The timeline lasts until the last coin's turn.
+  seq.AppendInterval(static_cast<float>(count) * kCoinGap);
 }
 
 void FishBank::FlyOne(Node& coin, glm::vec3 start) {

@@ -14,8 +14,9 @@ FishBank& FishBank::Build(Node& parent, float x, float y) {
   bank.Icon = kit::Icon(node, "icons/coin_sack", {.size = 220, .y = 30});
   bank.IconRectTransform = bank.Icon->GetNode();
   bank.DiamondIcon = kit::Icon(node, "icons/coin", {.size = 60, .x = -60, .y = -110});
-  bank.DiamondText =
-      kit::Label(node, "0", {.size = 48, .outline = true, .x = 30, .y = -110, .box = {160, 0}});
+  bank.DiamondText = kit::Label(
+      node, "0",
+      {.size = 48, .color = kit::look::kWhite, .outline = true, .x = 30, .y = -110, .box = {160, 0}});
   Node& bubble = kit::Place(node, "Bubble", 110, 130, {140, 100});
   kit::Icon(bubble, "kit/speech_bubble", {.size = 140});
   bank.Bubble = bubble;

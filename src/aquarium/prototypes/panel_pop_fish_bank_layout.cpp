@@ -21,7 +21,7 @@ void PanelPopFishBank::Build(Node& root) {
   kit::Icon(glitter, "icons/star", {.size = 60, .x = -140, .y = 90});
   p_glitter_bank_Variant = glitter;
   TextDiamond = kit::Label(bank, "0", {.size = 72, .outline = true, .y = -120});
-  auto bar = kit::Bar(bank, "ProgressDiamond", {.width = 600, .y = -200, .text = "30        50"});
+  auto bar = kit::Bar(bank, "ProgressDiamond", {.width = 600, .y = -200});
   ProgressDiamond = bar.fill;
   BtnPay = kit::Button(bank, "BtnPay", {.label = "$ 0", .y = -360});
   TextBuy = BtnPay->GetNode().GetInChildren<Text>(true);

@@ -5,7 +5,10 @@
 
 namespace {
 constexpr float kListWidth = 1000.f;
-constexpr float kCellGap = 330.f;
+// Product cells are list-wide; a row of 346 holds them smaller, stacked.
+constexpr float kGiftScale = 0.72f;
+constexpr float kCellScale = 0.7f;
+constexpr float kCellGap = 112.f;
 
 Node& Row(Node& parent, std::string_view name) { return kit::Place(parent, name, 0, 0, {882, 346}); }
 }  // namespace
@@ -14,13 +17,15 @@ CoinShopItemParams CoinShopItemParams::Default() {
   CoinShopItemParams p;
   p.GiftPackPrefab = [](Node& parent) -> Node& {
     Node& row = Row(parent, "GiftPackRow");
-    CellCoinShopItem::BuildGiftPack(row, 0, 0);
+    CellCoinShopItem::BuildGiftPack(row, 0, 0).GetNode().localScale = glm::vec3(kGiftScale);
     return row;
   };
   auto cells = [](std::string_view name) {
     return [name](Node& parent) -> Node& {
       Node& row = Row(parent, name);
-      for (int k = -1; k <= 1; ++k) CellCoinShopItem::BuildCoin(row, static_cast<float>(k) * kCellGap, 0);
+      for (int k = -1; k <= 1; ++k)
+        CellCoinShopItem::BuildCoin(row, 0, -static_cast<float>(k) * kCellGap).GetNode().localScale =
+            glm::vec3(kCellScale);
       return row;
     };
   };

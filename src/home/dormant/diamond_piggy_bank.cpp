@@ -27,7 +27,9 @@ DiamondPiggyBank& DiamondPiggyBank::Build(Node& parent, float x, float y) {
   bank.ImgDraw = kit::Icon(node, "icons/coin_pile", {.size = 200, .y = 30});
   bank.ImgHint = kit::Icon(node, "kit/badge_dot", {.size = 50, .x = 90, .y = 110});
   bank.ImgDiamond = kit::Icon(node, "icons/coin", {.size = 56, .x = -60, .y = -95});
-  bank.TextDiamond = kit::Label(node, "0", {.size = 44, .outline = true, .x = 25, .y = -95, .box = {160, 0}});
+  bank.TextDiamond = kit::Label(
+      node, "0",
+      {.size = 44, .color = kit::look::kWhite, .outline = true, .x = 25, .y = -95, .box = {160, 0}});
   node.Add<Image>("kit/counter").SetAlpha(0.f);
   node.Add<Button>();
   bank.Btn = node.Add<ButtonTouchEffect>();

@@ -32,7 +32,7 @@ struct DormantFixture : LiveFixture {
   // The catalogue's n-th row of this item type ("Coin", "GiftPack").
   static std::shared_ptr<IapTemplate> Row(std::string_view type, int n = 0) {
     for (const auto& [name, row] : DataManager::GetIapTemplates())
-      if (row->itemType == type && n-- == 0) return row;
+      if (row->itemType == type && !row->productId.empty() && n-- == 0) return row;
     return nullptr;
   }
 };
