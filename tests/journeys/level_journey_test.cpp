@@ -15,8 +15,9 @@ namespace {
 
 using Point = std::pair<int, int>;
 
-// The levels this journey reaches so far: the first three guides.
-constexpr int kLevels = 3;
+// The levels this journey reaches so far: the guides and the first goals of
+// other kinds; level 13 still leaves this simple pairing with no move.
+constexpr int kLevels = 12;
 
 Point TapOf(const json::Value& item) {
   const json::Array& tap = *item.Find("tap")->AsArray();
@@ -34,6 +35,13 @@ bool TapItem(DriverClient& drive, const std::string& textOrPath) {
 }
 
 std::string State(const json::Value& board) { return *board.Find("state")->AsString(); }
+
+// A level is won when every goal is met; a cleared board is not needed.
+bool GoalsMet(const json::Value& board) {
+  for (const json::Value& goal : *board.Find("goals")->AsArray())
+    if (*goal.Find("count")->AsInt() > 0) return false;
+  return true;
+}
 
 // Free tiles that a tap reaches, by face.
 std::map<int64_t, std::vector<Point>> FreeByFace(const json::Value& board) {
@@ -89,8 +97,11 @@ bool NextLevel(DriverClient& drive) {
           !board.Find("tiles")->AsArray()->empty())
         return true;
     }
-    for (const char* control : {"Play", "Continue", "BgBtn", "BtnGame"})
-      if (TapItem(drive, control)) break;
+    bool tapped = false;
+    for (const char* control : {"Play", "Continue", "No, thanks", "BtnClose", "BgBtn", "BtnGame"})
+      if ((tapped = TapItem(drive, control))) break;
+    // A booster's guide on the start dialog leaves only its own control live.
+    if (auto target = GuideTarget(screen); !tapped && target) Tap(drive, *target);
     drive.Send("wait 3");
   }
   return false;
@@ -107,12 +118,13 @@ struct LevelJourney : ::testing::Test {
 
 TEST_F(LevelJourney, TheGuidedLevelsAreWonByTapsFromAFreshInstall) {
   DriverClient drive({});
+  drive.Send("outcome ad close");
   Begin(drive);
   for (int level = 1; level <= kLevels; ++level) {
     SCOPED_TRACE(level);
     EXPECT_EQ(*drive.Send("board").Find("level")->AsInt(), level);
     ASSERT_EQ(PlayLevel(drive), "GameOver");
-    EXPECT_TRUE(drive.Send("board").Find("tiles")->AsArray()->empty());
+    EXPECT_TRUE(GoalsMet(drive.Send("board")));
     drive.Send("wait 8");
     if (level < kLevels) ASSERT_TRUE(NextLevel(drive));
   }

@@ -1,47 +1,50 @@
 #pragma once
-// The fish-bank dialog: the bank's balance, its help page and the buy
-// button that cashes it in from 30 coins. Nothing in the game supplies its
-// bank record and its two products, so whoever would show it hands them to
-// Supply first; without all three it refuses to open.
+// The fish bank's dialog: the bank's balance, a help page, and a buy button
+// that cashes the bank in for a store product from 30 coins on (50 fills
+// it). Only the piggy-bank button opens it, and only with its record and
+// both products in the open data: without them it shows nothing and closes.
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "aquarium/fish_bank_data.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/data/data_manager.h"
+#include "framework/data/iap_template.h"
 #include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
 
-class PanelPopFishBankData : public IUIData {};
-
-// What the dialog draws and sells.
-struct FishBankStock {
-  FishBankData bank;
-  IapTemplate iap30, iap50;
+struct PanelPopFishBankData : IUIData {
+  std::optional<FishBankData> bank;
+  std::optional<IapTemplate> product30;
+  std::optional<IapTemplate> product50;
 };
 
 class PanelPopFishBank : public UIBase {
  public:
-  static constexpr int kTake = 30, kFull = 50;
+  static constexpr int kTakeFrom = 30;
+  static constexpr int kFull = 50;
 
-  Ref<Node> RectBank, RectHelp, p_glitter_bank_Variant;
-  Ref<Image> ProgressDiamond, ImgFishBank;
-  std::string SprFishBankOpen = "icons/coin_pile", SprFishBankClose = "icons/coin_sack";
+  FishBankData _fishBankData;
+  std::vector<std::pair<std::string, std::shared_ptr<IapTemplate>>> _iapDataList;
+  IapTemplate _iapData_30;
+  IapTemplate _iapData_50;
+  int _bankDiamond = 0;
+  tween::Tween _helpOpenTweener, _helpCloseTweener;
+  bool _helpOpen = false;
+
+  Ref<Node> RectBank, RectHelp, ProgressDiamond, p_glitter_bank_Variant;
+  Ref<Image> ImgFishBank, ProgressFill;
   Ref<Text> TextDiamond, TextBuy;
   Ref<ButtonTouchEffect> BtnPay, BtnHelp, BtnOk, BtnClose, Btn;
 
-  static void Supply(std::optional<FishBankStock> stock) { Stock() = std::move(stock); }
-  // Opens the dialog when its record and products are there; false otherwise.
-  static bool Open();
-
   void Build(Node& root) override;
-  void OnClickBackgroundButton() override;
+  // The product the buy button sells at the shown balance.
+  const IapTemplate& ProductShown() const { return _bankDiamond >= kFull ? _iapData_50 : _iapData_30; }
+  float HelpBarSize() const;
 
-  int BankDiamond() const { return _bankDiamond; }
-  bool HelpOpen() const { return _helpOpen; }
-  const IapTemplate& ShownProduct() const { return _bankDiamond >= kFull ? _iapData_50 : _iapData_30; }
   void OnBtnHelpClick();
   void OnCloseHelpUI();
   void OnBtnBankPayClick();
@@ -52,17 +55,7 @@ class PanelPopFishBank : public UIBase {
   void OnClose() override {}
 
  private:
-  static std::optional<FishBankStock>& Stock();
   void OnDrawBankUI();
   void OnDrawHelpUI();
-  void OnBtnCloseClick();
-  static void StopTween(tween::Tween& t);
-
-  FishBankData _fishBankData;
-  DataManager::IapTemplates _iapDataList;
-  IapTemplate _iapData_30, _iapData_50;
-  int _bankDiamond = 0;
-  tween::Tween _helpOpenTweener, _helpCloseTweener;
-  bool _helpOpen = false;
-  bool _wired = false;
+  bool m_Wired = false;
 };

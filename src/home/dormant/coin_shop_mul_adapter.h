@@ -1,15 +1,19 @@
 #pragma once
-// A second layout of the shop, not used by the shop dialog: a recycling
-// list whose rows come in three templates (a bundle row of one product
-// cell, and currency and life rows of several). A dialog would place it,
-// fill it with SetItems and hear clicks through OnCoinShopItemClickCallBack.
+// A second layout of the shop that nothing opens: a recycling, vertically
+// scrolling list whose rows come in three templates (a bundle row of one
+// product cell, a coin row and a life row of several), each cell a shop
+// product cell. Only the rows in view exist; a row leaving the view is
+// reused for another item of the same template.
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <typeindex>
 #include <vector>
 
+#include "engine/scene/component.h"
+#include "engine/ui/scroll_rect.h"
 #include "home/cell_coin_shop_item.h"
-#include "home/dormant/recycling_list.h"
 
 struct CoinShopItemBaseModel {
   explicit CoinShopItemBaseModel(std::type_index type) : CachedType(type) {}
@@ -29,51 +33,49 @@ struct CoinShopItemLifePowerModel : CoinShopItemBaseModel {
   std::vector<CoinShopItemData> ItemDatas;
 };
 
-using CoinShopModelPtr = std::shared_ptr<CoinShopItemBaseModel>;
-
-class CoinShopItemViewsHolder : public ListViewsHolder {
+// One visible row, built from its template and recycled within it.
+class CoinShopItemViewsHolder : public Component {
  public:
-  int _itemHeight = 882;
-  int _itemWidth = 346;
+  static constexpr int _itemHeight = 882;
+  static constexpr int _itemWidth = 346;
+  int ItemIndex = -1;
+  std::type_index Presents{typeid(void)};
+  std::vector<Ref<CellCoinShopItem>> Cells;  // a bundle row holds one
   std::function<void(CoinShopItemViewsHolder&, const CoinShopItemData&)> ClickCallBack;
 
-  virtual bool CanPresentModelType(std::type_index type) const = 0;
-  virtual void UpdateViews(const CoinShopItemBaseModel&) {}
-  virtual void UpdateSize() {}
-  virtual void CollectViews() = 0;
-  virtual std::vector<CellCoinShopItem*> GetVisibleCellCoinShopItems() = 0;
-  void OnadapterClick(const CoinShopItemData& data);
+  bool CanPresentModelType(std::type_index type) const { return type == Presents; }
+  void UpdateViews(const CoinShopItemBaseModel& model);
+  void UpdateSize() { GetNode().SetSize({_itemHeight, _itemWidth}); }
+  std::vector<Ref<CellCoinShopItem>> GetVisibleCellCoinShopItems() const;
+  void CollectViews();
 };
 
-// Row templates: each builds a row under the given parent.
-struct CoinShopItemParams {
-  std::function<Node&(Node&)> GiftPackPrefab, DiamondPrefab, LifePowerPrefab;
-  static CoinShopItemParams Default();
-};
-
-class CoinShopMulAdapter : public RecyclingList {
+class CoinShopMulAdapter : public Component {
  public:
-  CoinShopItemParams Params;
-  std::vector<CoinShopModelPtr> Data;
+  using Model = std::shared_ptr<CoinShopItemBaseModel>;
+  std::vector<Model> Data;
   std::function<void(int, const CoinShopItemData&)> OnCoinShopItemClickCallBack;
   std::function<void()> OnBeginDragCallBack, OnEndDragCallBack;
+  Ref<ScrollRect> Scroll;
+  Ref<Node> Content;
+  float ViewportHeight = 1200.f;
 
-  static CoinShopMulAdapter& Build(Node& parent, float viewportHeight);
+  static CoinShopMulAdapter& Build(Node& parent, glm::vec2 size);
+  void SetItems(std::vector<Model> items);
+  void AddItemsAt(size_t index, std::vector<Model> items);
+  void RemoveItemsFrom(size_t index, size_t count);
+  std::vector<Ref<CellCoinShopItem>> GetCoinShopItemModelIfVisible() const;
+  // Lays out the rows in view; runs every frame and after each change.
+  void Refresh();
+  const std::vector<Ref<CoinShopItemViewsHolder>>& Visible() const { return m_Visible; }
+  size_t Built() const { return m_Built; }
 
-  void SetItems(std::vector<CoinShopModelPtr> items);
-  void AddItemsAt(int index, std::vector<CoinShopModelPtr> items);
-  void RemoveItemsFrom(int index, int count);
-  std::vector<CellCoinShopItem*> GetCoinShopItemModelIfVisible();
-  void BeginDrag();
-  void EndDrag();
-
- protected:
-  int ItemCount() const override { return static_cast<int>(Data.size()); }
-  std::unique_ptr<ListViewsHolder> CreateViewsHolder(int index) override;
-  void UpdateViewsHolder(ListViewsHolder& holder) override;
-  float ItemSize(ListViewsHolder& holder) override;
-  bool IsRecyclable(const ListViewsHolder& holder, int index) const override;
+  void OnFrame(float dt) override { Refresh(); }
 
  private:
+  CoinShopItemViewsHolder& CreateViewsHolder(size_t index);
   void OnadapterClicked(CoinShopItemViewsHolder& row, const CoinShopItemData& data);
+  std::vector<Ref<CoinShopItemViewsHolder>> m_Visible;
+  std::vector<Ref<CoinShopItemViewsHolder>> m_Pool;
+  size_t m_Built = 0;
 };

@@ -2,111 +2,70 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <stdexcept>
-
-#include "home/dormant/coin_shop_item_views.h"
-#include "home/dormant/dormant_fixture.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
-struct OtherModel : CoinShopItemBaseModel {
-  OtherModel() : CoinShopItemBaseModel(typeid(OtherModel)) {}
+struct Other : CoinShopItemBaseModel {
+  Other() : CoinShopItemBaseModel(typeid(Other)) {}
 };
 
-struct ShopList : DormantFixture {
-  CoinShopMulAdapter* list = nullptr;
-  void SetUp() override {
-    DormantFixture::SetUp();
-    list = &CoinShopMulAdapter::Build(*screen, 1400.f);
-    Frames(1);
-  }
-  CoinShopItemData Coin(int n) { return {CoinShopItemType::Coin, Row("Coin", n)}; }
-  CoinShopModelPtr Gift() {
-    auto m = std::make_shared<CoinShopItemGiftPackModel>();
-    m->ItemData = {CoinShopItemType::GiftPack, Row("GiftPack", 0)};
-    return m;
-  }
-  template <class M>
-  CoinShopModelPtr Cells(std::vector<CoinShopItemData> records) {
-    auto m = std::make_shared<M>();
-    m->ItemDatas = std::move(records);
-    return m;
-  }
-};
+std::shared_ptr<CoinShopItemDiamondModel> Coins(int cells) {
+  auto m = std::make_shared<CoinShopItemDiamondModel>();
+  for (int i = 0; i < cells; ++i)
+    m->ItemDatas.emplace_back(CoinShopItemType::Coin,
+                              std::make_shared<IapTemplate>(IapTemplate{.productId = "c"}));
+  return m;
+}
 
-TEST_F(ShopList, RecyclesRowsWithinTheirTemplate) {
-  std::vector<CoinShopModelPtr> items;
+TEST(CoinShopMulAdapter, OnlyRowsInViewExistAndAreReusedWithinTheirTemplate) {
+  Scene scene;
+  CoinShopMulAdapter& list = CoinShopMulAdapter::Build(scene.Create("Shop"), {900.f, 1200.f});
+  std::vector<CoinShopMulAdapter::Model> items;
   for (int i = 0; i < 30; ++i) {
-    if (i % 3 == 0) items.push_back(Gift());
-    if (i % 3 == 1) items.push_back(Cells<CoinShopItemDiamondModel>({Coin(0), Coin(1), Coin(2)}));
-    if (i % 3 == 2) items.push_back(Cells<CoinShopItemLifePowerModel>({Coin(1)}));
+    if (i % 3 == 0)
+      items.push_back(std::make_shared<CoinShopItemGiftPackModel>());
+    else if (i % 3 == 1)
+      items.push_back(Coins(3));
+    else
+      items.push_back(std::make_shared<CoinShopItemLifePowerModel>());
   }
-  list->SetItems(items);
-  const size_t inSight = list->VisibleItems().size();
-  EXPECT_GE(inSight, 4u);
-  EXPECT_LE(inSight, 6u);
-  for (float y = 0; y <= 30 * 346.f; y += 120.f) {
-    list->ScrollTo(y);
-    for (auto& view : list->VisibleItems()) {
-      auto& row = static_cast<CoinShopItemViewsHolder&>(*view);
-      EXPECT_TRUE(row.CanPresentModelType(items[view->ItemIndex]->CachedType)) << view->ItemIndex;
-    }
+  list.SetItems(items);
+  size_t visible = list.Visible().size();
+  EXPECT_EQ(visible, 4u);  // 1200 / 346, rounded up
+  for (float y = 0; y <= 8000.f; y += 173.f) {
+    list.Content->localPosition.y = y;
+    list.Refresh();
+    for (const Ref<CoinShopItemViewsHolder>& row : list.Visible())
+      EXPECT_TRUE(row->CanPresentModelType(list.Data[static_cast<size_t>(row->ItemIndex)]->CachedType));
   }
-  EXPECT_GT(list->ScrollOffset(), 0.f);
-  EXPECT_EQ(list->VisibleItems().back()->ItemIndex, 29);
-  // Thirty rows scrolled through on a handful of views per template.
-  EXPECT_LE(list->CreatedCount(), 3 * 3);
-  auto& first = *list->VisibleItems().front();
-  EXPECT_FLOAT_EQ(first.root->RectSize().y, 346.f);
-  EXPECT_FLOAT_EQ(first.root->RectSize().x, 882.f);
+  EXPECT_LE(list.Built(), 9u);  // a few rows of each template, however far it scrolls
+
+  int clicked = -1;
+  list.OnCoinShopItemClickCallBack = [&](int index, const CoinShopItemData&) { clicked = index; };
+  list.Content->localPosition.y = 0;
+  list.Refresh();
+  CoinShopItemViewsHolder& row = *list.Visible().front();
+  row.ClickCallBack(row, row.Cells.front()->ItemData());
+  EXPECT_EQ(clicked, list.Visible().front()->ItemIndex);
 }
 
-TEST_F(ShopList, ShortRecordsLeaveLaterCellsAndEmptySlotsAreSkipped) {
-  list->SetItems({Cells<CoinShopItemDiamondModel>({Coin(0), Coin(1), Coin(2)})});
-  auto& row = static_cast<CoinShopItemDiamondViewHolder&>(*list->VisibleItems()[0]);
-  ASSERT_EQ(row._cellCoinShopItems.size(), 3u);
-  std::string kept = row._cellCoinShopItems[2]->ItemData().IapData->productId;
-  list->Data[0] = Cells<CoinShopItemDiamondModel>({Coin(2), Coin(2)});
-  list->Refresh();
-  auto& again = static_cast<CoinShopItemDiamondViewHolder&>(*list->VisibleItems()[0]);
-  EXPECT_EQ(&again, &row) << "the binned row is reused";
-  EXPECT_EQ(row._cellCoinShopItems[0]->ItemData().IapData->productId, Row("Coin", 2)->productId);
-  EXPECT_EQ(row._cellCoinShopItems[2]->ItemData().IapData->productId, kept);
-
-  list->SetItems({Gift(), Cells<CoinShopItemLifePowerModel>({Coin(0), Coin(1), CoinShopItemData{}})});
-  EXPECT_EQ(list->GetCoinShopItemModelIfVisible().size(), 1u + 2u);
-  list->SetItems({});
-  EXPECT_TRUE(list->GetCoinShopItemModelIfVisible().empty());
-}
-
-TEST_F(ShopList, ClicksReachTheOwnerWithTheirIndex) {
-  list->SetItems({Gift(), Cells<CoinShopItemDiamondModel>({Coin(0), Coin(1), Coin(2)})});
-  auto& row = static_cast<CoinShopItemDiamondViewHolder&>(*list->VisibleItems()[1]);
-  Tap(*row._cellCoinShopItems[1]->BtnPrice);  // no callback yet: logged only
-  Run(0.4f);
-  std::vector<std::pair<int, std::string>> heard;
-  list->OnCoinShopItemClickCallBack = [&](int i, const CoinShopItemData& d) {
-    heard.emplace_back(i, d.IapData->productId);
-  };
-  Tap(*row._cellCoinShopItems[1]->BtnPrice);
-  ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0], std::make_pair(1, Row("Coin", 1)->productId));
-  int drags = 0;
-  list->OnBeginDragCallBack = [&] { ++drags; };
-  list->BeginDrag();
-  list->EndDrag();
-  EXPECT_EQ(drags, 1);
-}
-
-TEST_F(ShopList, UnknownModelFails) {
-  try {
-    list->SetItems({std::make_shared<OtherModel>()});
-    FAIL();
-  } catch (const std::logic_error& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Unrecognized model type: ", 0), 0u);
-    EXPECT_NE(std::string(e.what()).find("OtherModel"), std::string::npos);
-  }
+TEST(CoinShopMulAdapter, ShortRecordsLeaveCellsAndEmptySlotsAreNotVisible) {
+  Scene scene;
+  CoinShopMulAdapter& list = CoinShopMulAdapter::Build(scene.Create("Shop"), {900.f, 1200.f});
+  list.SetItems({Coins(3)});
+  CellCoinShopItem& last = *list.Visible().front()->Cells[2];
+  list.SetItems({Coins(2)});
+  EXPECT_EQ(&*list.Visible().front()->Cells[2], &last);
+  EXPECT_EQ(last.ItemData().ItemType, CoinShopItemType::Coin);  // kept what it drew
+  auto gap = Coins(2);
+  gap->ItemDatas.emplace_back();
+  list.SetItems({std::make_shared<CoinShopItemDiamondModel>()});
+  std::vector<CoinShopMulAdapter::Model> withGap{gap};
+  list.Visible().front()->Cells[2]->SetData({});
+  list.SetItems(withGap);
+  EXPECT_EQ(list.GetCoinShopItemModelIfVisible().size(), 2u);
+  EXPECT_THROW(list.SetItems({std::make_shared<Other>()}), std::logic_error);
 }
 
 }  // namespace

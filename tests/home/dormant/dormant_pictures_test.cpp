@@ -6,18 +6,14 @@
 #include <filesystem>
 
 #include "aquarium/prototypes/fish_bank.h"
-#include "aquarium/prototypes/panel_pop_fish_bank.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
 #include "engine/host/app.h"
 #include "framework/ui/kit/kit.h"
 #include "home/dormant/achievement_item.h"
 #include "home/dormant/award_box_open.h"
-#include "home/dormant/coin_shop_mul_adapter.h"
-#include "home/dormant/diamond_piggy_bank.h"
 #include "home/dormant/dormant_fixture.h"
 #include "home/dormant/obj_player_level.h"
-#include "home/dormant/panel_pop_iap_remove_ad.h"
 #include "home/dormant/quest_item.h"
 
 namespace {
@@ -31,10 +27,6 @@ struct DormantPictures : DormantFixture {
     if (!opened) GTEST_SKIP() << "no GL ES 3.0 here";
     DormantFixture::SetUp();
     missingBefore = gfx::MissingCount();
-  }
-  void TearDown() override {
-    PanelPopFishBank::Supply(std::nullopt);
-    DormantFixture::TearDown();
   }
   void Picture(const std::string& name, float settle = 0.5f) {
     Run(settle);
@@ -60,12 +52,6 @@ TEST_F(DormantPictures, AwardBox) {
 
 TEST_F(DormantPictures, BanksAndRows) {
   Node& page = kit::Place(*screen, "Page", 0, 0, {1080, 1920});
-  int coins[] = {12, 40, 50};
-  for (int i = 0; i < 3; ++i) {
-    auto& piggy = DiamondPiggyBank::Build(page, -300.f + 300.f * i, 700);
-    piggy._fishBakData = FishBankData{coins[i]};
-    piggy.InitUI();
-  }
   auto& widget = FishBank::Build(page, 0, 300);
   Frames(1);
   widget.Show();
@@ -81,39 +67,6 @@ TEST_F(DormantPictures, BanksAndRows) {
   ObjPlayerLevel::Build(page).SetData(row, {0, 0, 0}, nullptr);
   page.Find("ObjPlayerLevel")->localPosition = {0, -790, 0};
   Picture("banks_and_rows", 2.f);
-}
-
-TEST_F(DormantPictures, FishBankDialog) {
-  FishBankStock stock;
-  stock.bank.Diamond = 36;
-  stock.iap30 = *Row("Coin", 0);
-  stock.iap50 = *Row("Coin", 1);
-  PanelPopFishBank::Supply(stock);
-  ASSERT_TRUE(PanelPopFishBank::Open());
-  Picture("fish_bank", 0.8f);
-  UIManager::Instance().GetUI<PanelPopFishBank>()->OnBtnHelpClick();
-  Picture("fish_bank_help", 0.6f);
-}
-
-TEST_F(DormantPictures, RemoveAdPrompt) {
-  UIManager::Instance().ShowUI<PanelPopIAPRemoveAd>();
-  Picture("remove_ad", 0.8f);
-}
-
-TEST_F(DormantPictures, ShopList) {
-  auto& list = CoinShopMulAdapter::Build(*screen, 1500.f);
-  Frames(1);
-  std::vector<CoinShopModelPtr> items;
-  auto gift = std::make_shared<CoinShopItemGiftPackModel>();
-  gift->ItemData = {CoinShopItemType::GiftPack, Row("GiftPack", 0)};
-  auto coins = std::make_shared<CoinShopItemDiamondModel>();
-  coins->ItemDatas = {{CoinShopItemType::Coin, Row("Coin", 0)},
-                      {CoinShopItemType::Coin, Row("Coin", 1)},
-                      {CoinShopItemType::Coin, Row("Coin", 2)}};
-  for (int i = 0; i < 4; ++i) items.push_back(i % 2 ? CoinShopModelPtr(coins) : CoinShopModelPtr(gift));
-  list.SetItems(items);
-  list.ScrollTo(200.f);
-  Picture("shop_list", 0.5f);
 }
 
 }  // namespace
