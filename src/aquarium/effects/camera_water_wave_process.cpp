@@ -7,7 +7,9 @@
 
 namespace {
 constexpr float kSamePoint = 1e-10f;  // squared distance of a finger held still
-}
+// Heights stay within a few units; half floats hold them at half the bandwidth.
+constexpr gfx::TargetFormat kFormat = gfx::TargetFormat::Float16;
+}  // namespace
 
 void CameraWaterWaveProcess::OnEnable() {
   m_PointsQueue.clear();
@@ -57,7 +59,7 @@ CameraWaterWaveProcess::Step CameraWaterWaveProcess::Advance() {
 
 gfx::TargetId CameraWaterWaveProcess::Sized(gfx::TargetId& target, glm::ivec2 size) {
   gfx::Renderer& r = gfx::Renderer::Get();
-  if (!target) target = r.CreateTarget(size);
+  if (!target) target = r.CreateTarget(size, kFormat);
   r.ResizeTarget(target, size);
   return target;
 }

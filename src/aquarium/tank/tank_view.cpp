@@ -14,7 +14,9 @@
 
 namespace {
 const void* const kPassKey = &kPassKey;
-}
+// Offsets near 0.5 and faint light need no more than half floats.
+constexpr gfx::TargetFormat kFieldFormat = gfx::TargetFormat::Float16;
+}  // namespace
 
 void TankView::OnEnable() {
   ui::InstallFrameSource();
@@ -48,7 +50,7 @@ gfx::TargetId TankView::Picture(gfx::TargetId& target, glm::ivec2 size) {
 
 gfx::TargetId TankView::Field(glm::ivec2 screenPx) {
   glm::ivec2 size = glm::max(screenPx / kFieldDivisor, glm::ivec2(1));
-  if (!m_Field) m_Field = gfx::Renderer::Get().CreateTarget(size);
+  if (!m_Field) m_Field = gfx::Renderer::Get().CreateTarget(size, kFieldFormat);
   gfx::Renderer::Get().ResizeTarget(m_Field, size);
   return m_Field;
 }
