@@ -19,14 +19,13 @@ void CameraWaterWave::Step(float dt) {
   TimeX = sum > kTimeWrap ? 0.f : sum;
 }
 
-void CameraWaterWave::Render(gfx::FrameContext& frame, gfx::TextureId source, gfx::TargetId target,
-                             float dt) {
+void CameraWaterWave::Render(gfx::FrameContext& frame, gfx::TargetId field, float dt) {
   if (!IsActiveAndEnabled() || !m_HasShader) {
-    frame.FullScreen(0, source, target);
+    frame.Clear(field, water_shaders::kStillField);
     return;
   }
   Step(dt);
   // The pass reads time from its own clock; the shader's inputs ride in
   // params: speed, speed x, speed y, intensity, with TimeX in the time slot.
-  frame.FullScreen(material(), source, target, {Speed, Speed_X, Speed_Y, Intensity});
+  frame.FullScreen(material(), 0, field, {Speed, Speed_X, Speed_Y, Intensity});
 }

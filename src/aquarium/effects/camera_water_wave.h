@@ -1,7 +1,7 @@
 #pragma once
 // A full-screen wave that sways the tank camera's picture. Switches itself
-// off on devices with less than 1024 MB of video memory, and copies the
-// picture unchanged when its shader can't be made.
+// off on devices with less than 1024 MB of video memory, and leaves the
+// picture unmoved when its shader can't be made.
 #include "engine/gfx/renderer.h"
 #include "engine/scene/component.h"
 
@@ -23,8 +23,9 @@ class CameraWaterWave : public Component {
   void OnDisable() override;
   // Adds the time and gives the pass's inputs (speed, x, y, intensity).
   void Step(float dt);
-  // Draws `source` onto `target` through the wave, or copies it.
-  void Render(gfx::FrameContext& frame, gfx::TextureId source, gfx::TargetId target, float dt);
+  // Fills the small water field `field` with the swell (or with a still
+  // field when off); the tank draws the picture through it.
+  void Render(gfx::FrameContext& frame, gfx::TargetId field, float dt);
   gfx::PassShaderId material();
 
  private:

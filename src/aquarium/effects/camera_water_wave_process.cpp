@@ -1,11 +1,15 @@
 #include "aquarium/effects/camera_water_wave_process.h"
 
+#include <algorithm>
+
 #include "aquarium/effects/water_shaders.h"
 #include "aquarium/effects/water_wave_process_input.h"
 
 namespace {
 constexpr float kSamePoint = 1e-10f;  // squared distance of a finger held still
-}
+// Heights stay within a few units; half floats hold them at half the bandwidth.
+constexpr gfx::TargetFormat kFormat = gfx::TargetFormat::Float16;
+}  // namespace
 
 void CameraWaterWaveProcess::OnEnable() {
   m_PointsQueue.clear();
@@ -39,22 +43,29 @@ CameraWaterWaveProcess::UpdateZone CameraWaterWaveProcess::CreateRenderTextureUp
 
 CameraWaterWaveProcess::Step CameraWaterWaveProcess::Advance() {
   m_StepDrawn = false;
-  if (m_PointsQueue.empty()) return m_Step = Step::Update;
+  if (m_PointsQueue.empty()) {
+    m_StepsSinceTouch = std::min(m_StepsSinceTouch + 1, kSettleSteps);
+    return m_Step = Step::Update;
+  }
   glm::vec2 point = m_PointsQueue.front();
   m_PointsQueue.pop_front();
   glm::vec2 d = point - m_LastPoint;
   // A moving finger leaves the texture as it is for this frame.
   m_Step = glm::dot(d, d) < kSamePoint ? Step::Zone : Step::None;
+  if (m_Step == Step::Zone) m_StepsSinceTouch = 0;
   m_LastPoint = point;
   return m_Step;
 }
 
-void CameraWaterWaveProcess::Simulate(gfx::FrameContext& frame) {
+gfx::TargetId CameraWaterWaveProcess::Sized(gfx::TargetId& target, glm::ivec2 size) {
   gfx::Renderer& r = gfx::Renderer::Get();
-  for (gfx::TargetId& buffer : m_Buffers) {
-    if (!buffer) buffer = r.CreateTarget(frame.ScreenPx());
-    r.ResizeTarget(buffer, frame.ScreenPx());
-  }
+  if (!target) target = r.CreateTarget(size, kFormat);
+  r.ResizeTarget(target, size);
+  return target;
+}
+
+void CameraWaterWaveProcess::Simulate(gfx::FrameContext& frame, glm::ivec2 size) {
+  for (gfx::TargetId& buffer : m_Buffers) Sized(buffer, size);
   if (!m_Cleared) {
     for (gfx::TargetId buffer : m_Buffers) frame.Clear(buffer, glm::vec4(0.f));
     m_Cleared = true;
@@ -66,13 +77,23 @@ void CameraWaterWaveProcess::Simulate(gfx::FrameContext& frame) {
   float zone = m_Step == Step::Zone ? 1.f : 0.f;
   glm::vec4 params{m_LastPoint.x, m_LastPoint.y, zone, frame.CanvasSize().y / frame.CanvasSize().x};
   int next = 1 - m_Current;
+  gfx::Renderer& r = gfx::Renderer::Get();
   frame.FullScreen(water_shaders::RippleStep(), r.TargetTexture(m_Buffers[m_Current]), m_Buffers[next],
                    params);
   m_Current = next;
 }
 
-void CameraWaterWaveProcess::Render(gfx::FrameContext& frame, gfx::TextureId source, gfx::TargetId target) {
-  Simulate(frame);
-  gfx::TextureId wave = gfx::Renderer::Get().TargetTexture(m_Buffers[m_Current]);
-  frame.FullScreen(water_shaders::RippleShow(), source, target, glm::vec4(1.f), wave);
+gfx::TextureId CameraWaterWaveProcess::Render(gfx::FrameContext& frame, gfx::TextureId field) {
+  if (!Rippling()) {
+    // Flat water: no passes, and a clean start for the next touch.
+    m_Cleared = false;
+    return field;
+  }
+  glm::ivec2 size = glm::max(frame.ScreenPx() / kScreenDivisor, glm::ivec2(1));
+  Simulate(frame, size);
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TargetId bent = Sized(m_Field, size);
+  frame.FullScreen(water_shaders::RippleShow(), r.TargetTexture(m_Buffers[m_Current]), bent, glm::vec4(1.f),
+                   field);
+  return r.TargetTexture(bent);
 }

@@ -3,6 +3,8 @@
 // simulation texture is stepped once a frame, fed at most one touch point a
 // frame, and the picture is drawn through it. The points wait in a queue
 // that keeps only the newest few, so a long multi-touch can't grow it.
+// The simulation runs at half the screen's size and rests (no passes at
+// all) once the last ripple has died away.
 #include <deque>
 
 #include <glm/glm.hpp>
@@ -22,6 +24,11 @@ class CameraWaterWaveProcess : public Component {
     bool swapBuffers = true;
   };
   static constexpr size_t kMaxQueuedPoints = 16;
+  // The simulation's size as a share of the screen's, per side.
+  static constexpr int kScreenDivisor = 2;
+  // Steps after the last touch until the surface is flat to the eye: each
+  // step keeps 0.975 of the height, and 0.975^300 is under a thousandth.
+  static constexpr int kSettleSteps = 300;
 
   glm::vec2 WaveCenter{0.5f, 0.5f};
   glm::vec2 WaveSize{1.f, 1.f};
@@ -38,19 +45,24 @@ class CameraWaterWaveProcess : public Component {
   Step LastStep() const { return m_Step; }
   glm::vec2 ClickPoint() const { return m_LastPoint; }
   size_t QueuedPoints() const { return m_PointsQueue.size(); }
+  // True while a ripple may still show; false before the first touch.
+  bool Rippling() const { return m_StepsSinceTouch < kSettleSteps; }
 
-  // Steps the simulation as decided this frame, then draws `source` onto
-  // `target` through it.
-  void Render(gfx::FrameContext& frame, gfx::TextureId source, gfx::TargetId target);
+  // Steps the simulation as decided this frame and gives the water field
+  // bent by it, or `field` itself while the water is still.
+  gfx::TextureId Render(gfx::FrameContext& frame, gfx::TextureId field);
 
  private:
-  void Simulate(gfx::FrameContext& frame);
+  void Simulate(gfx::FrameContext& frame, glm::ivec2 size);
+  static gfx::TargetId Sized(gfx::TargetId& target, glm::ivec2 size);
   std::deque<glm::vec2> m_PointsQueue;
   UpdateZone m_Zone;
   glm::vec2 m_LastPoint{0.f};
   Step m_Step = Step::None;
   bool m_StepDrawn = true;
   gfx::TargetId m_Buffers[2] = {0, 0};
+  gfx::TargetId m_Field = 0;
+  int m_StepsSinceTouch = kSettleSteps;
   int m_Current = 0;
   bool m_Cleared = false;
 };

@@ -28,9 +28,9 @@ void TessellatedWater::OnFrame(float) {
   material.vectors["_DispOffset"] = disp;
 }
 
-void TessellatedWater::Render(gfx::FrameContext& frame, gfx::TargetId target) const {
+void TessellatedWater::Render(gfx::FrameContext& frame, gfx::TargetId field) const {
   EffectMaterial* material = GetNode().Get<EffectMaterial>();
   if (!material || !IsActiveAndEnabled()) return;
   glm::vec4 wave = material->GetVector("_WaveOffset"), disp = material->GetVector("_DispOffset");
-  frame.FullScreen(water_shaders::WaterLight(), 0, target, {wave.x, wave.y, disp.x, disp.y});
+  frame.FullScreen(water_shaders::WaterLight(), 0, field, {wave.x, wave.y, disp.x, disp.y});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Scrolls the water's wave and displacement offsets with time, so the light
 // on the tank drifts. Sits on an object whose EffectMaterial carries
-// "WaveSpeed", "DispSpeed" and "_WaveScale"; the tank draws the light pass.
+// "WaveSpeed", "DispSpeed" and "_WaveScale"; the tank has the light drawn
+// into its small water field.
 #include <glm/glm.hpp>
 
 #include "engine/gfx/renderer.h"
@@ -14,6 +15,6 @@ class TessellatedWater : public Component {
   void OnFrame(float dt) override;
   // The offsets at a running time; false when the object has no material.
   bool Offsets(double seconds, glm::vec4& wave, glm::vec4& disp) const;
-  // Adds the drifting light onto `target`.
-  void Render(gfx::FrameContext& frame, gfx::TargetId target) const;
+  // Adds the drifting light to the water field `field`.
+  void Render(gfx::FrameContext& frame, gfx::TargetId field) const;
 };

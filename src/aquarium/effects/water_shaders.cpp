@@ -1,7 +1,11 @@
 #include "aquarium/effects/water_shaders.h"
 
+#include <string>
+
 namespace water_shaders {
 namespace {
+std::string ScaleDefine() { return "#define FIELD_SCALE " + std::to_string(kFieldScale) + "\n"; }
+
 // Two crossing swells move the picture a few thousandths of the screen;
 // a soft band of light drifts over it, brightest near the surface.
 constexpr const char* kWave = R"(
@@ -11,17 +15,17 @@ void main() {
   float s = u_Params.x, sx = u_Params.y, sy = u_Params.z, k = u_Params.w * 0.0012;
   vec2 d = vec2(sin(uv.y * 18.0 + t * (1.0 + sx * 5.0)) + sin((uv.x + uv.y) * 11.0 + t * 1.3),
                 cos(uv.x * 16.0 + t * (1.0 + sy * 5.0)) + sin((uv.x - uv.y) * 9.0 - t * 1.1)) * k;
-  vec4 c = texture(u_Source, uv + d);
   float band = sin(uv.x * 7.0 + uv.y * 3.0 + t * s * 4.0) * sin(uv.x * 5.0 - uv.y * 4.0 - t * s * 3.0);
   float light = max(band, 0.0) * 0.07 * smoothstep(0.3, 1.0, uv.y);
-  o_Color = vec4(c.rgb + light * c.a, c.a);
+  o_Color = vec4(0.5 + d * FIELD_SCALE, light, 1.0);
 })";
 
 // The ripple simulation: r holds the surface height, g the last frame's.
 // params: click point (0..1), zone pass on (z), screen height / width (w).
+// Neighbours are one texel apart: the simulation runs at half the screen.
 constexpr const char* kRippleStep = R"(
 void main() {
-  vec2 px = 2.0 / vec2(textureSize(u_Source, 0));
+  vec2 px = 1.0 / vec2(textureSize(u_Source, 0));
   vec4 c = texture(u_Source, v_Uv);
   float n = texture(u_Source, v_Uv + vec2(px.x, 0.0)).r + texture(u_Source, v_Uv - vec2(px.x, 0.0)).r +
             texture(u_Source, v_Uv + vec2(0.0, px.y)).r + texture(u_Source, v_Uv - vec2(0.0, px.y)).r;
@@ -33,18 +37,18 @@ void main() {
   o_Color = vec4(h, c.r, 0.0, 1.0);
 })";
 
-// Draws the picture bent by the ripples' slope, a glint on their crests.
+// Bends the field by the ripples' slope and adds a glint on their crests.
 constexpr const char* kRippleShow = R"(
 void main() {
-  vec2 px = 2.0 / vec2(textureSize(u_Source2, 0));
-  float hx = texture(u_Source2, v_Uv + vec2(px.x, 0.0)).r - texture(u_Source2, v_Uv - vec2(px.x, 0.0)).r;
-  float hy = texture(u_Source2, v_Uv + vec2(0.0, px.y)).r - texture(u_Source2, v_Uv - vec2(0.0, px.y)).r;
+  vec2 px = 1.0 / vec2(textureSize(u_Source, 0));
+  float hx = texture(u_Source, v_Uv + vec2(px.x, 0.0)).r - texture(u_Source, v_Uv - vec2(px.x, 0.0)).r;
+  float hy = texture(u_Source, v_Uv + vec2(0.0, px.y)).r - texture(u_Source, v_Uv - vec2(0.0, px.y)).r;
   vec2 slope = vec2(hx, hy);
-  vec4 c = texture(u_Source, v_Uv + slope * 0.02);
-  o_Color = vec4(c.rgb + max(slope.x + slope.y, 0.0) * 0.35 * c.a, c.a);
+  vec4 f = texture(u_Source2, v_Uv);
+  o_Color = vec4(f.rg + slope * (0.02 * FIELD_SCALE), f.b + max(slope.x + slope.y, 0.0) * 0.35, 1.0);
 })";
 
-// Soft drifting bands of light from the surface, added to the picture
+// Soft drifting bands of light from the surface, added to the field's light
 // (alpha 0, so the premultiplied blend adds). params: wave and disp offsets.
 constexpr const char* kWaterLight = R"(
 void main() {
@@ -53,27 +57,44 @@ void main() {
   float a = sin(uv.x * 9.0 + uv.y * 2.0 + w.x + sin(uv.y * 5.0 + d.x) * 0.8);
   float b = sin(uv.x * 6.0 - uv.y * 3.0 + w.y + sin(uv.x * 4.0 + d.y) * 0.8);
   float light = pow(max(a * b, 0.0), 2.0) * 0.06 * smoothstep(0.35, 1.0, uv.y);
-  o_Color = vec4(vec3(light), 0.0);
+  o_Color = vec4(0.0, 0.0, light, 0.0);
 })";
+
+// The one full-size water pass: two reads a pixel.
+constexpr const char* kComposite = R"(
+void main() {
+  vec3 f = texture(u_Source2, v_Uv).rgb;
+  vec4 c = texture(u_Source, v_Uv + (f.rg - 0.5) / FIELD_SCALE);
+  o_Color = vec4(c.rgb + f.b * c.a, c.a);
+})";
+
+gfx::PassShaderId Make(const char* body) {
+  return gfx::Renderer::Get().CreatePassShader(ScaleDefine() + body);
+}
 }  // namespace
 
 gfx::PassShaderId RippleStep() {
-  static gfx::PassShaderId id = gfx::Renderer::Get().CreatePassShader(kRippleStep);
+  static gfx::PassShaderId id = Make(kRippleStep);
   return id;
 }
 
 gfx::PassShaderId RippleShow() {
-  static gfx::PassShaderId id = gfx::Renderer::Get().CreatePassShader(kRippleShow);
+  static gfx::PassShaderId id = Make(kRippleShow);
   return id;
 }
 
 gfx::PassShaderId WaterLight() {
-  static gfx::PassShaderId id = gfx::Renderer::Get().CreatePassShader(kWaterLight);
+  static gfx::PassShaderId id = Make(kWaterLight);
   return id;
 }
 
 gfx::PassShaderId Wave() {
-  static gfx::PassShaderId id = gfx::Renderer::Get().CreatePassShader(kWave);
+  static gfx::PassShaderId id = Make(kWave);
+  return id;
+}
+
+gfx::PassShaderId Composite() {
+  static gfx::PassShaderId id = Make(kComposite);
   return id;
 }
 }  // namespace water_shaders

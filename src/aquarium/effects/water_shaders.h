@@ -1,14 +1,26 @@
 #pragma once
-// The water passes' fragment shaders, made once per process.
+// The water passes' fragment shaders, made once per process. The soft parts
+// (swell, light, ripples) are drawn at a fraction of the screen into a small
+// "water field" texture; one full-size pass then draws the picture through it.
+// Field texel: r, g = displacement (0.5 + offset * kFieldScale), b = added light.
 #include "engine/gfx/renderer.h"
 
 namespace water_shaders {
-// Sways the picture: params = speed, speed x, speed y, intensity.
+// How many field units one unit of picture offset takes; keeps the offsets
+// inside 0..1 should the field fall back to an 8-bit target.
+inline constexpr float kFieldScale = 10.f;
+// A field that neither moves nor lights the picture.
+inline constexpr glm::vec4 kStillField{0.5f, 0.5f, 0.f, 1.f};
+
+// The swell's field: params = speed, speed x, speed y, intensity.
 gfx::PassShaderId Wave();
 // Steps the ripple simulation: params = click point, zone on, aspect.
 gfx::PassShaderId RippleStep();
-// The picture through the ripples (second source: the simulation).
+// The field bent by the ripples: source = simulation, second source = field.
 gfx::PassShaderId RippleShow();
-// Drifting light: params = wave offset xy, displacement offset xy.
+// Drifting light, added to the field's light: params = wave offset xy,
+// displacement offset xy.
 gfx::PassShaderId WaterLight();
+// The picture (source) through the field (second source), onto the screen.
+gfx::PassShaderId Composite();
 }  // namespace water_shaders

@@ -5,6 +5,7 @@
 #include "aquarium/effects/camera_water_wave.h"
 #include "aquarium/effects/camera_water_wave_process.h"
 #include "aquarium/effects/tessellated_water.h"
+#include "aquarium/effects/water_shaders.h"
 #include "aquarium/tank/fish_model.h"
 #include "aquarium/tank/main_bg.h"
 #include "engine/core/clock.h"
@@ -13,7 +14,9 @@
 
 namespace {
 const void* const kPassKey = &kPassKey;
-}
+// Offsets near 0.5 and faint light need no more than half floats.
+constexpr gfx::TargetFormat kFieldFormat = gfx::TargetFormat::Float16;
+}  // namespace
 
 void TankView::OnEnable() {
   ui::InstallFrameSource();
@@ -45,26 +48,46 @@ gfx::TargetId TankView::Picture(gfx::TargetId& target, glm::ivec2 size) {
   return target;
 }
 
+gfx::TargetId TankView::Field(glm::ivec2 screenPx) {
+  glm::ivec2 size = glm::max(screenPx / kFieldDivisor, glm::ivec2(1));
+  if (!m_Field) m_Field = gfx::Renderer::Get().CreateTarget(size, kFieldFormat);
+  gfx::Renderer::Get().ResizeTarget(m_Field, size);
+  return m_Field;
+}
+
+bool TankView::WaterOn() const {
+  return (m_Wave && m_Wave->IsActiveAndEnabled()) || (m_Ripples && m_Ripples->IsActiveAndEnabled()) ||
+         (m_Water && m_Water->IsActiveAndEnabled());
+}
+
+gfx::TextureId TankView::DrawField(gfx::FrameContext& frame) {
+  gfx::TargetId field = Field(frame.ScreenPx());
+  double now = Clock::Get().GameTime();
+  float dt = m_LastTime < 0 ? 0.f : static_cast<float>(now - m_LastTime);
+  m_LastTime = now;
+  if (m_Wave)
+    m_Wave->Render(frame, field, dt);
+  else
+    frame.Clear(field, water_shaders::kStillField);
+  if (m_Water) m_Water->Render(frame, field);
+  gfx::TextureId texture = gfx::Renderer::Get().TargetTexture(field);
+  if (!m_Ripples || !m_Ripples->IsActiveAndEnabled()) return texture;
+  return m_Ripples->Render(frame, texture);
+}
+
 void TankView::Draw(gfx::FrameContext& frame) {
   if (!GetNode().ActiveInHierarchy()) return;
   glm::vec2 canvas = frame.CanvasSize();
   float aspect = canvas.y / canvas.x;
-  bool wave = m_Wave && m_Wave->IsActiveAndEnabled();
-  bool ripples = m_Ripples && m_Ripples->IsActiveAndEnabled();
-  gfx::TargetId into = wave || ripples ? Picture(m_Target, frame.ScreenPx()) : 0;
+  bool water = WaterOn();
+  gfx::TargetId into = water ? Picture(m_Target, frame.ScreenPx()) : 0;
   DrawBackground(frame.Canvas(into), canvas);
   m_Draws.clear();
   for (FishModel* m : GetNode().GetAllInChildren<FishModel>()) m->Collect(m_Draws);
   frame.Meshes(m_Camera.Gfx(aspect), m_Draws, into);
-  if (m_Water) m_Water->Render(frame, into);
-  gfx::Renderer& r = gfx::Renderer::Get();
-  if (wave) {
-    double now = Clock::Get().GameTime();
-    float dt = m_LastTime < 0 ? 0.f : static_cast<float>(now - m_LastTime);
-    m_LastTime = now;
-    gfx::TargetId out = ripples ? Picture(m_WaveTarget, frame.ScreenPx()) : 0;
-    m_Wave->Render(frame, r.TargetTexture(m_Target), out, dt);
-    into = out;
-  }
-  if (ripples) m_Ripples->Render(frame, r.TargetTexture(into ? into : m_Target), 0);
+  if (!water) return;
+  // The soft water is drawn small; the picture goes through it in one pass.
+  gfx::TextureId field = DrawField(frame);
+  frame.FullScreen(water_shaders::Composite(), gfx::Renderer::Get().TargetTexture(m_Target), 0,
+                   glm::vec4(1.f), field);
 }

@@ -2,7 +2,8 @@
 // Draws the tank under the home screen's UI each frame: the background
 // picture, the fish and the turtle under the tank camera, the drifting
 // light, then the wave and the ripples onto the screen. Sits on the tank's
-// root node.
+// root node. The water is worked out in a small field texture, a quarter of
+// the screen per side, and the picture is drawn through it in one pass.
 #include <vector>
 
 #include "aquarium/tank/tank_camera.h"
@@ -17,6 +18,9 @@ class TessellatedWater;
 
 class TankView : public Component {
  public:
+  // The water field's size as a share of the screen's, per side.
+  static constexpr int kFieldDivisor = 4;
+
   Ref<MainBg> m_Bg;
   Ref<CameraWaterWave> m_Wave;
   Ref<CameraWaterWaveProcess> m_Ripples;
@@ -30,9 +34,12 @@ class TankView : public Component {
  private:
   void DrawBackground(gfx::DrawList& list, glm::vec2 canvas) const;
   gfx::TargetId Picture(gfx::TargetId& target, glm::ivec2 size);
+  gfx::TargetId Field(glm::ivec2 screenPx);
+  bool WaterOn() const;
+  // Draws the frame's water field; gives the texture to draw the picture through.
+  gfx::TextureId DrawField(gfx::FrameContext& frame);
   gfx::TargetId m_Target = 0;
-  gfx::TargetId m_WaveTarget = 0;
-  glm::ivec2 m_TargetSize{0};
+  gfx::TargetId m_Field = 0;
   double m_LastTime = -1.0;
   std::vector<gfx::MeshDraw> m_Draws;
 };

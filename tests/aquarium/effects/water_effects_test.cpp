@@ -50,6 +50,53 @@ TEST(Ripples, TheQueueKeepsOnlyTheNewestPoints) {
   EXPECT_EQ(ripples.Advance(), Step::Update);
 }
 
+// The frame's passes for the ripples over a stand-in field texture.
+std::vector<gfx::FrameContext::Pass> RipplePasses(CameraWaterWaveProcess& ripples, gfx::TextureId field,
+                                                  gfx::TextureId& out) {
+  gfx::FrameContext frame;
+  frame.Begin({540, 960});
+  out = ripples.Render(frame, field);
+  return {frame.Passes().begin(), frame.Passes().end()};
+}
+
+TEST(Ripples, FlatWaterDrawsNothingATouchWakesTheHalfSizeSimulationUntilItSettles) {
+  Scene scene;
+  CameraWaterWaveProcess& ripples = scene.Create("TankCamera").Add<CameraWaterWaveProcess>();
+  scene.Step();
+  constexpr gfx::TextureId kField = 12345;
+  gfx::TextureId out = 0;
+  EXPECT_FALSE(ripples.Rippling()) << "no touch yet";
+  EXPECT_TRUE(RipplePasses(ripples, kField, out).empty());
+  EXPECT_EQ(out, kField);
+
+  ripples.QueuePoint({0.3f, 0.4f});
+  ripples.Advance();  // the finger lands: no step, nothing to show yet
+  EXPECT_FALSE(ripples.Rippling());
+  ripples.QueuePoint({0.3f, 0.4f});
+  ASSERT_EQ(ripples.Advance(), Step::Zone);
+  ASSERT_TRUE(ripples.Rippling());
+  std::vector<gfx::FrameContext::Pass> passes = RipplePasses(ripples, kField, out);
+  ASSERT_FALSE(passes.empty());
+  EXPECT_NE(out, kField) << "the field comes back bent";
+  const gfx::FrameContext::Pass& show = passes.back();
+  EXPECT_EQ(show.kind, gfx::FrameContext::Kind::FullScreen);
+  EXPECT_EQ(show.source2, kField);
+  EXPECT_EQ(gfx::Renderer::Get().TargetTexture(show.target), out);
+  for (const gfx::FrameContext::Pass& p : passes) {
+    const gfx::TextureImage* image =
+        gfx::TextureStore::Get().Find(gfx::Renderer::Get().TargetTexture(p.target));
+    ASSERT_NE(image, nullptr) << "nothing is drawn onto the screen";
+    EXPECT_EQ(image->size, glm::ivec2(270, 480));
+  }
+
+  for (int i = 1; i < CameraWaterWaveProcess::kSettleSteps; ++i) ripples.Advance();
+  EXPECT_TRUE(ripples.Rippling()) << "the last ripple is still fading";
+  ripples.Advance();
+  EXPECT_FALSE(ripples.Rippling());
+  EXPECT_TRUE(RipplePasses(ripples, kField, out).empty());
+  EXPECT_EQ(out, kField);
+}
+
 TEST(WaterWave, TimeWrapsToZeroAndLowVideoMemorySwitchesItOff) {
   CameraWaterWave wave;
   wave.TimeX = 99.5f;
