@@ -10,6 +10,8 @@
 #include "home/panel_home.h"
 #include "home/panel_pop_purchase_message.h"
 #include "home/reward_video.h"
+#include "home/store_purchase.h"
+#include "services/purchase/purchase_manager.h"
 
 void BuildHomeScene(Node& root) {
   aquarium::BuildTank(root);
@@ -29,4 +31,12 @@ void InstallHomeScene() {
   links.showRewardedAd = [](const std::string& placement, std::function<void(bool)> done) {
     ShowRewardedAd(placement, std::move(done));
   };
+  StorePurchaseHooks& store = StorePurchaseHooks::Get();
+  store.initiate = [](std::string_view productId, std::string_view placement) {
+    PurchaseManager::InitiatePurchase(std::string(productId), std::string(placement));
+  };
+  store.localizedPrice = [](std::string_view productId, float price) {
+    return PurchaseManager::GetLocalizedPriceString(std::string(productId), price);
+  };
+  store.isInitialized = [] { return PurchaseManager::IsInitialized(); };
 }
