@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
+#include "framework/core/game_config.h"
 #include "framework/core/resources.h"
 #include "framework/ui/ui_manager.h"
 #include "tools/base/tool_window.h"
@@ -39,11 +40,15 @@ void OpenSave(const GameStartOptions& options) {
   std::filesystem::path installed = InstalledAssets();
   Resources::SetAssetsRoot(installed.empty() ? std::filesystem::path(LUMBREL_SOURCE_ASSETS) : installed);
   if (!options.overlay.empty()) Resources::SetOverlay(options.overlay);
+  // Settings read before the folders were known are read again from them.
+  BuildSettings::Reload();
   std::filesystem::path dir =
       options.dataDir.empty() ? Prefs::DefaultDataDir() : std::filesystem::path(options.dataDir);
   Prefs& prefs = Prefs::Shared();
   if (prefs.Open(dir) != Prefs::Mode::Writable) logging::Warn("saved game: {}", prefs.Problem());
   prefs.CommitAtEndOfFrame();
+  // The stand-ins keep their state beside the save and answer the driver's
+  // "remote", "outcome" and "journal" before the boot.
   app::WireServices(dir);
 }
 

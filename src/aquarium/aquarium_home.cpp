@@ -6,6 +6,10 @@
 #include "aquarium/core/fish_reward_manager.h"
 #include "aquarium/core/fish_track_ui.h"
 #include "aquarium/effects/camera_water_wave.h"
+#include "aquarium/effects/camera_water_wave_process.h"
+#include "aquarium/effects/effect_material.h"
+#include "aquarium/effects/tessellated_water.h"
+#include "aquarium/tank/decoration_camera_move.h"
 #include "aquarium/tank/fish_model.h"
 #include "aquarium/tank/fish_swim_manager.h"
 #include "aquarium/tank/main_bg.h"
@@ -21,7 +25,15 @@
 
 namespace {
 constexpr glm::vec4 kLevelDim{0.55f, 0.6f, 0.7f, 1.f};
-}
+// The home tank's swim boxes: the fish keep between the button columns and
+// the top bar, and a shallow depth keeps them side-on while they cruise.
+constexpr FishSwimManager::FishArea kSwimArea{{-3.3f, 0.2f, -1.5f}, {3.3f, 5.8f, 1.5f}};
+// The surface light's drift: two layers a little apart in speed and way.
+constexpr glm::vec4 kWaveSpeed{0.6f, -0.45f, 0.f, 0.f};
+constexpr glm::vec4 kDispSpeed{0.35f, 0.5f, 0.f, 0.f};
+constexpr float kWaveScale = 1.f;
+constexpr FishSwimManager::FishArea kEaseSwimArea{{-3.3f, 0.2f, -2.5f}, {3.3f, 5.8f, -1.1f}};
+}  // namespace
 
 namespace aquarium {
 
@@ -33,9 +45,21 @@ Node& BuildTank(Node& root) {
   CameraWaterWave& wave = tank.Add<CameraWaterWave>();
   view.m_Bg = Ref<MainBg>(&bg);
   view.m_Wave = Ref<CameraWaterWave>(&wave);
+  view.m_Ripples = Ref<CameraWaterWaveProcess>(&tank.Add<CameraWaterWaveProcess>());
+  EffectMaterial& water = tank.Add<EffectMaterial>();
+  water.vectors = {{"WaveSpeed", kWaveSpeed}, {"DispSpeed", kDispSpeed}};
+  water.floats = {{"_WaveScale", kWaveScale}};
+  view.m_Water = Ref<TessellatedWater>(&tank.Add<TessellatedWater>());
   FishSwimManager& swim = tank.Add<FishSwimManager>();
+  swim.m_FishArea = kSwimArea;
+  swim.m_EaseFishArea = kEaseSwimArea;
   Node& fish = tank.AddChild("Fish");
   swim.m_FishParent = Ref<Node>(&fish);
+  // One map area: the camera keeps to x = 0 unless a saved x says otherwise.
+  Node& rig = tank.AddChild("CameraRig");
+  DecorationCameraMove& cameraMove = rig.Add<DecorationCameraMove>();
+  cameraMove.Camera3D = Ref<Node>(&rig);
+  cameraMove._fishFlockView = Ref<Node>(&fish);
   Node& turtle = tank.AddChild("Turtle");
   turtle.Add<FishModel>().Build("sea_turtle");
   swim.m_TurtleEntity = Ref<TurtleEntity>(&turtle.Add<TurtleEntity>());

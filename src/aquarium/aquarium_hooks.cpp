@@ -20,10 +20,17 @@
 #include "home/panel_home.h"
 #include "home/reward_video.h"
 #include "home/tasks/task_manager.h"
+#include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace {
 constexpr const char* kAllFed = "All the fishes are fed";
+
+// A rewarded video through the ads facade. A show that it refuses (the ad
+// layer not up, or a video already on) gives no answer, as the layer does.
+void ShowVideo(const std::string& placement, std::function<void(bool)> done) {
+  Dorvane::AdManager::ShowRewardedAd(placement, std::move(done));
+}
 
 void ShowFeedingUI() {
   UIManager& ui = UIManager::Instance();
@@ -44,7 +51,7 @@ void OnBtnFeedClick() {
     ShowFeedingUI();
     return;
   }
-  ShowRewardedAd("FeedFish", [](bool earned) {
+  ShowVideo("FeedFish", [](bool earned) {
     if (!earned) {
       UIManager::Instance().ShowToast(kVideoUnavailable);
       return;
@@ -96,9 +103,7 @@ void InstallHomeHooks() {
   links.taskProgress = [](const std::string& task, int amount) {
     TaskManager::Instance().UpdateTaskProgress(TaskOf(task), amount);
   };
-  links.showRewardedAd = [](const std::string& placement, std::function<void(bool)> done) {
-    ShowRewardedAd(placement, std::move(done));
-  };
+  links.showRewardedAd = ShowVideo;
 }
 
 }  // namespace aquarium

@@ -6,6 +6,7 @@ namespace {
 constexpr float kPlayButtonFromBottom = 180.f;
 constexpr float kPromptY = -420.f;
 constexpr float kChestSize = 300.f;
+constexpr glm::vec4 kTapCover{0.f, 0.f, 0.f, 1.f / 255.f};
 
 // A marker that stays where the home screen's play button is.
 Ref<Node> PlayButtonMarker(Node& root) {
@@ -24,7 +25,8 @@ void PanelGetReward::BuildParts(Node& root) {
   // The whole screen takes the tap, once the rewards are up.
   Node& tap = root.AddChild("BgBtn");
   tap.Stretch();
-  tap.Add<Image>().SetColor({0.f, 0.f, 0.f, 0.f});
+  // All but clear: a graphic that draws takes the tap and shows as a button.
+  tap.Add<Image>().SetColor(kTapCover);
   tap.Add<Button>();
   BgBtn = tap.Add<ButtonTouchEffect>();
   tap.SetActive(false);

@@ -11,12 +11,14 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/player_prefs_util.h"
 #include "framework/data/status_manager.h"
+#include "framework/media/assets_manager.h"
 #include "framework/media/audio_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/auto_pop_ui_manager.h"
 #include "framework/ui/kit/press_look.h"
 #include "framework/ui/ui_manager.h"
 #include "home/coin_shop_item_data.h"
+#include "home/down_effect.h"
 #include "home/home_hooks.h"
 #include "home/panel_pop_add_life_power.h"
 #include "home/panel_pop_package.h"
@@ -34,6 +36,7 @@ constexpr std::string_view kSprLevelNormal = "kit/button_green";
 constexpr glm::vec4 kHardOutline{0x57 / 255.f, 0x00 / 255.f, 0xB7 / 255.f, 1.f};
 constexpr glm::vec4 kNormalOutline{0x1b / 255.f, 0x77 / 255.f, 0x00 / 255.f, 1.f};
 constexpr float kLabelOutline = 6.f;
+constexpr float kHeldEffectSeconds = 0.2f;
 constexpr glm::vec2 kLabelShadow{0.f, -6.f};
 
 // One key per event for the bus's (owner, key) identity.
@@ -58,6 +61,7 @@ HomeHooks& Hooks() { return HomeHooks::Get(); }
 }  // namespace
 
 void PanelHome::OnCreate() {
+  AssetsManager::Instance().SetDownEffect([](Node& parent) -> Node& { return DownEffect::Build(parent); });
   InitEvent();
   if (!m_WidgetsBuilt) {
     m_WidgetsBuilt = true;
@@ -225,6 +229,30 @@ void PanelHome::OnNoAdBtnClick() {
     AnalyticsHook::Send("ClickShopProduct", {{"param", row->name}});
     return;
   }
+}
+
+void PanelHome::OnFrame(float dt) {
+  // A press shows a ring, and a held finger one more every 0.2 s.
+  bool down = input::IsDown();
+  if (down && !m_WasDown) {
+    timeNow = 0.f;
+    ShowDownEffect();
+  } else if (down) {
+    timeNow += dt;
+    if (timeNow > kHeldEffectSeconds) {
+      timeNow = 0.f;
+      ShowDownEffect();
+    }
+  }
+  m_WasDown = down;
+}
+
+void PanelHome::ShowDownEffect() {
+  Node& parent = DownEffectParent ? *DownEffectParent : GetNode();
+  Node* effect = AssetsManager::Instance().UseDownEffect(parent);
+  if (!effect) return;
+  effect->SetAsLastSibling();
+  if (auto* ring = effect->Get<DownEffect>()) ring->Show(input::CanvasToWorld(input::CanvasPosition()));
 }
 
 void PanelHome::OnBackKey() {

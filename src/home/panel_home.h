@@ -46,6 +46,7 @@ class PanelHome : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame(float dt) override;
   void OnDestroy() override;
 
   void UpdateHomeIcon();
@@ -77,10 +78,13 @@ class PanelHome : public Component {
   void OnBtnSettingClick();
   void OnNoAdBtnClick();
   void OnBackKey();
+  void ShowDownEffect();
 
   bool m_CurLevelDifficulty = false;
   bool m_WidgetsBuilt = false;
   std::vector<Ref<Node>> homeIconAnimators;
   RoutineHandle homeIconAnisCoroutine, m_WinStreakTimer, m_DailyTimer;
   int winStreakTime = 0, dailyTime = 0;
+  float timeNow = 0.f;
+  bool m_WasDown = false;
 };

@@ -6,11 +6,9 @@ void PanelPopAddLifePower::Build(Node& root) {
   m_Content = frame.content;
   BtnClose = frame.close;
   kit::Icon(*frame.body, "icons/heart", {.size = 200, .y = 230});
-  TextTime = kit::Label(*frame.body, "Next life in: 00:00", {.y = 80, .box = {720, 80}});
-  BtnAddLife = kit::Button(*frame.body, "BtnAddLife", {.label = "+1 life", .icon = "icons/coin", .y = -80});
-  TextPrice = kit::Label(
-      BtnAddLife->GetNode(), "100",
-      {.size = 40, .color = kit::look::kWhite, .outline = true, .x = 0, .y = -66, .box = {300, 50}});
+  TextTime = kit::Label(*frame.body, "Next life in: 00:00", {.y = 110, .box = {720, 80}});
+  BtnAddLife = kit::Button(*frame.body, "BtnAddLife", {.label = "100", .icon = "icons/coin", .y = -60});
+  TextPrice = BtnAddLife->GetNode().GetInChildren<Text>();
   BtnRewardAD =
       kit::Button(*frame.body, "BtnRewardAD",
                   {.label = "Free(3)", .style = kit::Style::Blue, .icon = "icons/video", .y = -260});

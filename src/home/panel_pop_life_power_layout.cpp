@@ -14,12 +14,9 @@ PanelPopLifePower::ThemeParts BuildTheme(Node& root, std::string_view name, kit:
   Image& heart = kit::Icon(*frame.body, "icons/heart", {.size = 220, .y = 240});
   parts.life = kit::Label(heart.GetNode(), "0",
                           {.size = 72, .color = kit::look::kWhite, .outline = true, .box = {160, 100}});
-  parts.time = kit::Label(*frame.body, "Next life in: 30:00", {.y = 80, .box = {720, 80}});
-  parts.refill =
-      kit::Button(*frame.body, "BtnLifeRefill", {.label = "Refill", .icon = "icons/coin", .y = -80});
-  parts.refillPrice =
-      kit::Label(parts.refill->GetNode(), "500",
-                 {.size = 40, .color = kit::look::kWhite, .outline = true, .y = -66, .box = {300, 50}});
+  parts.time = kit::Label(*frame.body, "Next life in: 30:00", {.y = 110, .box = {720, 80}});
+  parts.refill = kit::Button(*frame.body, "BtnLifeRefill", {.label = "500", .icon = "icons/coin", .y = -60});
+  parts.refillPrice = parts.refill->GetNode().GetInChildren<Text>();
   parts.rewardBtn =
       kit::Button(*frame.body, "BtnRewardAD",
                   {.label = "Free(3)", .style = kit::Style::Blue, .icon = "icons/video", .y = -270});
@@ -29,6 +26,7 @@ PanelPopLifePower::ThemeParts BuildTheme(Node& root, std::string_view name, kit:
 }  // namespace
 
 void PanelPopLifePower::Build(Node& root) {
+  root.Stretch();
   CurTheme[0] = BuildTheme(root, "Normal", kit::Theme::Normal);
   CurTheme[1] = BuildTheme(root, "Hard", kit::Theme::Hard);
   UseTheme(0);

@@ -3,10 +3,10 @@
 
 void PanelPopPackageNewPlayer::Build(Node& root) {
   PackageNaem = std::string(kBeginnerPackName);
-  auto frame = kit::Dialog(root, {.title = "Beginner Gift", .height = 820});
+  auto frame = kit::Dialog(root, {.title = "Beginner Gift", .height = 860, .width = 980});
   m_Content = frame.content;
   CloseBtn = frame.close;
-  kit::Label(*frame.body, "A start for new divers, once only!", {.y = 250, .box = {760, 70}});
+  kit::Label(*frame.body, "A start for new divers, once only!", {.y = 270, .box = {760, 70}});
   Item = CellCoinShopItem::BuildGiftPack(*frame.body, 0, -30);
   PriceBtn = Item->BtnPrice;
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/ui/kit/kit.h"
@@ -7,12 +10,15 @@
 namespace {
 constexpr float kHeight = 1440.f;
 constexpr float kWidth = 980.f;
+constexpr float kCountersRoom = 580.f;
 // The list fills the face below the ribbon.
 constexpr glm::vec2 kViewInset{20.f, 110.f};
 }  // namespace
 
 void PanelPopShop::Build(Node& root) {
-  auto frame = kit::Dialog(root, {.title = "Shop", .height = kHeight, .width = kWidth});
+  // Short screens keep the counters above the ribbon.
+  float height = std::min(kHeight, ui::CanvasSize().y - kCountersRoom);
+  auto frame = kit::Dialog(root, {.title = "Shop", .height = height, .width = kWidth});
   m_Content = frame.content;
   BtnClose = frame.close;
   Node& view = frame.body->AddChild("ScrollView");

@@ -114,7 +114,7 @@ class GameController : public Component {
 
   // --- win and loss (game_controller_end.cpp) ---
   void GameSuccess();
-  void GameFailure(bool isNoTarget);
+  void GameFailure(bool isNoTarget, bool canRevive = true);
 
   // --- revive, pause, exit (game_controller_exit.cpp) ---
   void OnClickMenuBtn();

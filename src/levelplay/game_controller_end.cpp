@@ -79,7 +79,7 @@ void GameController::GameSuccess() {
   StartRoutine(PlaySuccessAni());
 }
 
-void GameController::GameFailure(bool isNoTarget) {
+void GameController::GameFailure(bool isNoTarget, bool canRevive) {
   m_GameState = GameState::GameOver;
   m_GameOverState = GameOverState::Failed;
   m_IsTimerStart = false;
@@ -100,6 +100,7 @@ void GameController::GameFailure(bool isNoTarget) {
   }
   CommonGameOver(false);
   PanelPopResultFailData data = *m_FailData;
+  data.CanRevive = canRevive;
   Invoke(kFailDialogDelay, [data] {
     if (LevelDialogs::Get().openFail) LevelDialogs::Get().openFail(data, PlayerGameModeIsB());
   });

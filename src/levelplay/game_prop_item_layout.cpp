@@ -34,8 +34,11 @@ GamePropItem& GamePropItem::Build(Node& parent, PropType type, float x, float y)
   kit::Icon(coin, "icons/coin", {.size = 64, .x = -70});
   item.CoinObj = Ref<Node>(coin);
   Node& mask = kit::Place(node, "ClickMask", 0, 0, {kButtonSize, kButtonSize});
-  mask.Add<Image>().SetColor(kit::look::kBackdrop);
-  mask.Get<Image>()->raycastTarget = false;
+  // The cover takes the round button's own shape, dimmed.
+  Image& cover = mask.Add<Image>(kit::look::ButtonSprite(kit::Style::Grey));
+  cover.SetType(Image::Type::Sliced);
+  cover.SetColor(kit::look::kBackdrop);
+  cover.raycastTarget = false;
   item.ClickMask = Ref<Node>(mask);
   Node& lock = kit::Place(node, "LockObj", 0, 0, {kButtonSize, kButtonSize});
   kit::Icon(lock, "icons/lock", {.size = 110, .y = 20});

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/store/prefs.h"
 #include "framework/core/analytics_hook.h"
+#include "framework/core/vibrate_util.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -30,7 +31,7 @@ void LevelBoardHost::GameSuccess() {
   if (m_Controller) m_Controller->GameSuccess();
 }
 void LevelBoardHost::GameFailure(bool isNoTarget, bool canRevive) {
-  if (m_Controller) m_Controller->GameFailure(isNoTarget);
+  if (m_Controller) m_Controller->GameFailure(isNoTarget, canRevive);
 }
 void LevelBoardHost::ClearLimitTime() {
   if (m_Controller) m_Controller->ClearLimitTime();
@@ -97,6 +98,7 @@ void LevelBoardHost::OpenCoinFly(int amount) {
 }
 
 void LevelBoardHost::PlaySound(std::string_view name) { PlayLevelSound(name); }
+void LevelBoardHost::Vibrate() { VibrateUtil::VibrateSeries(VibrateUtil::kDefaultMilliseconds); }
 void LevelBoardHost::ShowToast(std::string_view text) { UIManager::Instance().ShowToast(text); }
 void LevelBoardHost::SendEvent(std::string_view name, std::string_view param) {
   if (param.empty())

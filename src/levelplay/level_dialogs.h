@@ -14,6 +14,8 @@ struct PanelPopResultFailData {
   bool CanShuffle = false;
   bool Difficulty = false;
   bool FirstPlayAndPassGame = false;
+  // False when the board is dead for good: no revive is sold.
+  bool CanRevive = true;
 };
 
 struct LevelDialogs {

@@ -26,6 +26,11 @@ constexpr float kStreamerGoalSize = 150.f;
 constexpr float kStarBarWidth = 343.f;
 constexpr float kPropGap = 250.f;
 
+// The bars' contents are placed by their distance from the screen's edge;
+// the kit places from the parent's centre.
+constexpr float FromTop(float y) { return y + kTopHeight / 2.f; }
+constexpr float FromBottom(float y) { return y - kBottomHeight / 2.f; }
+
 Node& Edge(Node& parent, std::string_view name, bool top, float height) {
   Node& node = parent.AddChild(std::string(name));
   float y = top ? 1.f : 0.f;
@@ -38,14 +43,15 @@ Node& Edge(Node& parent, std::string_view name, bool top, float height) {
 
 void BuildTopBar(Node& top, GameController& c, TargetManager& goals) {
   Ref<ButtonTouchEffect> pause = kit::Button(
-      top, "MenuBtn", {.label = "II", .style = kit::Style::Blue, .x = -430, .y = -150, .size = {170, 170}});
+      top, "MenuBtn",
+      {.label = "II", .style = kit::Style::Blue, .x = -430, .y = FromTop(-150), .size = {170, 170}});
   c.m_MenuBtn = Ref<Button>(*pause->GetNode().Get<Button>());
-  Node& panel = kit::Inset(top, "GoalPanel", {.x = -60, .y = -155, .size = {500, 200}});
+  Node& panel = kit::Inset(top, "GoalPanel", {.x = -60, .y = FromTop(-155), .size = {500, 200}});
   Node& row = kit::Row(panel, "Goals", {.spacing = 10});
   goals.m_TargetParent = Ref<Node>(row);
   goals.m_TargetItem = [](Node& parent) -> TargetItem& { return TargetItem::Build(parent, kGoalSize); };
   c.levelTxt = Ref<Text>(kit::Label(panel, "", {.size = 40, .y = 115, .box = {300, 0}}));
-  Node& clock = kit::Place(top, "Clock", 355, -120, {360, 120});
+  Node& clock = kit::Place(top, "Clock", 355, FromTop(-120), {360, 120});
   kit::Icon(clock, "icons/clock", {.size = 100, .x = -140});
   Node& limit = kit::Place(clock, "LimitTime", 40, 0, {260, 120});
   c.LimitTimeTxtObj = Ref<Node>(limit);
@@ -58,7 +64,7 @@ void BuildTopBar(Node& top, GameController& c, TargetManager& goals) {
   c.KeepTimeAnitxt = Ref<Text>(
       kit::Label(clock, "Time\n00:00",
                  {.size = 44, .color = kit::look::kWhite, .outline = true, .x = 40, .box = {260, 120}}));
-  auto bar = kit::Bar(top, "StarBar", {.fill = 1.f, .width = kStarBarWidth, .x = 355, .y = -215});
+  auto bar = kit::Bar(top, "StarBar", {.fill = 1.f, .width = kStarBarWidth, .x = 355, .y = FromTop(-215)});
   c.LimitTimeProgressImg = bar.fill;
   Node& marks = bar.fill->GetNode().Parent()->AddChild("StarMarks");
   marks.SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
@@ -72,11 +78,11 @@ void BuildTopBar(Node& top, GameController& c, TargetManager& goals) {
 }
 
 void BuildPropBar(Node& bottom, GameController& c) {
-  kit::Inset(bottom, "Tray", {.y = 130, .size = {1040, 250}});
+  kit::Inset(bottom, "Tray", {.y = FromBottom(130), .size = {1040, 250}});
   const PropType order[] = {PropType::HighLight, PropType::Hint, PropType::Frozen, PropType::Shuffle};
   for (int i = 0; i < 4; ++i)
-    c.PropItems.emplace_back(GamePropItem::Build(bottom, order[i], (i - 1.5f) * kPropGap, 140));
-  GamePropItem& bomb = GamePropItem::Build(bottom, PropType::Bomb, 0, 340);
+    c.PropItems.emplace_back(GamePropItem::Build(bottom, order[i], (i - 1.5f) * kPropGap, FromBottom(140)));
+  GamePropItem& bomb = GamePropItem::Build(bottom, PropType::Bomb, 0, FromBottom(340));
   c.PropItems.emplace_back(bomb);
   c.BombPropItem = Ref<Node>(bomb.GetNode());
 }
@@ -135,7 +141,7 @@ void BuildLevelScene(Node& root) {
   c.m_TargetManager = Ref<TargetManager>(goals);
   BuildTopBar(top, c, goals);
   BuildPropBar(bottom, c);
-  Node& water = kit::Place(top, "WaterDropTarget", 0, -150, {10, 10});
+  Node& water = kit::Place(top, "WaterDropTarget", 0, FromTop(-150), {10, 10});
   c.m_WaterDropTarget = Ref<Node>(water);
 
   BuildStreamer(canvasNode, c);

@@ -24,6 +24,9 @@ void PanelPopResultFailBase::OnInit(const IUIData* data) {
   Tip->SetText("There are no moves left!");
   m_Revive1DiamondText->SetText(std::to_string(kReviveCoins));
   EventManager::Instance().TriggerEvent("UpdateThemeItem", mData.Difficulty);
+  // A board dead for good keeps only the way out.
+  m_Revive1Btn->GetNode().SetActive(mData.CanRevive);
+  m_VideoBtn->GetNode().SetActive(mData.CanRevive);
   if (!m_Wired) {
     m_Wired = true;
     CloseBtn->AddListener([this] { ClickClose(); });

@@ -27,6 +27,8 @@ bool HasItem(const json::Value& screen, const std::string& pathEnd, const std::s
 
 // A returning player, straight to the home screen.
 void Returning(DriverClient& drive, int maxLevel) {
+  drive.Send("outcome consent accept");
+  drive.Send("outcome store buy");
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
   drive.Send("set dorv_privacy_policy_shown 1");
   drive.Send("set CurrentMaxLevel " + std::to_string(maxLevel));
@@ -87,6 +89,52 @@ TEST_F(HomeJourney, LivesCatchUpAndTheRefillNeedsItsCoins) {
   EXPECT_TRUE(HasItem(screen, "", "Not enough coins"));
   json::Value prefs = drive.Send("prefs");
   EXPECT_NE(prefs.Find("prefs")->Find("UserData")->AsString()->find("\"Coins\":99"), std::string::npos);
+}
+
+void TapAt(DriverClient& drive, const json::Value& screen, const std::string& what) {
+  auto at = FindTap(screen, what);
+  ASSERT_TRUE(at) << what;
+  drive.Send("tap " + std::to_string(at->first) + " " + std::to_string(at->second));
+}
+
+TEST_F(HomeJourney, TheRemovalOfAdsIsBoughtAndHoldsAfterARestart) {
+  DriverClient drive({});
+  Returning(drive, 35);
+  drive.Send("wait 3");
+  TapAt(drive, drive.Send("screen"), "BtnNoAd1");
+  drive.Send("wait 1.5");
+  json::Value screen = drive.Send("screen");
+  EXPECT_TRUE(HasItem(screen, "", "Completed!"));
+  EXPECT_FALSE(HasItem(screen, "/BtnNoAd1"));
+  EXPECT_FALSE(HasItem(screen, "/BtnNoAd2"));
+  drive.Stop();
+  drive.Restart();
+  drive.Send("outcome consent accept");
+  drive.Send("wait 3");
+  screen = drive.Send("screen");
+  EXPECT_EQ(*screen.Find("scene")->AsString(), "MainScene");
+  EXPECT_FALSE(HasItem(screen, "/BtnNoAd1"));
+  EXPECT_FALSE(HasItem(screen, "/BtnNoAd2"));
+  EXPECT_EQ(drive.Send("prefs").Find("prefs")->Find("IsRemoveAd")->AsInt(), 1);
+}
+
+TEST_F(HomeJourney, TheBeginnerBundleGrantsItsRowAndTheCounterEndsAtTheLedger) {
+  DriverClient drive({});
+  Returning(drive, 35);
+  drive.Send(R"(set UserData "{\"LifePower\":5,\"PlayerMaxLifePower\":5,\"Coins\":40}")");
+  drive.Send("wait 3");
+  TapAt(drive, drive.Send("screen"), "BtnNewPlayerGift");
+  drive.Send("wait 1");
+  TapAt(drive, drive.Send("screen"), "BtnPrice");
+  drive.Send("wait 1.5");
+  TapAt(drive, drive.Send("screen"), "BtnSuccessContinue");
+  drive.Send("wait 6");
+  json::Value screen = drive.Send("screen");
+  EXPECT_TRUE(HasItem(screen, "RectTop/BtnDiamond/Label", "340"));
+  EXPECT_FALSE(HasItem(screen, "/BtnNewPlayerGift"));
+  const std::string user = *drive.Send("prefs").Find("prefs")->Find("UserData")->AsString();
+  EXPECT_NE(user.find("\"Coins\":340"), std::string::npos) << user;
+  EXPECT_NE(user.find("\"OwnerCoinShopNewerGiftPack\":true"), std::string::npos) << user;
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "app/drive/screen_probe.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/core/probe.h"
@@ -60,11 +64,13 @@ json::Value ScreenRect(const Rect& canvas) {
 }
 
 std::string ClassName(const UIBase& dialog) {
-  std::string name = typeid(dialog).name();
-  // Itanium names are a length followed by the name.
-  size_t i = 0;
-  while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i]))) ++i;
-  return name.substr(i);
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status), std::free);
+  std::string full = status == 0 && name ? name.get() : typeid(dialog).name();
+  // The class name alone, without its namespace.
+  size_t colon = full.rfind("::");
+  return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
 }  // namespace

@@ -16,7 +16,61 @@ void main() {
   float light = max(band, 0.0) * 0.07 * smoothstep(0.3, 1.0, uv.y);
   o_Color = vec4(c.rgb + light * c.a, c.a);
 })";
+
+// The ripple simulation: r holds the surface height, g the last frame's.
+// params: click point (0..1), zone pass on (z), screen height / width (w).
+constexpr const char* kRippleStep = R"(
+void main() {
+  vec2 px = 2.0 / vec2(textureSize(u_Source, 0));
+  vec4 c = texture(u_Source, v_Uv);
+  float n = texture(u_Source, v_Uv + vec2(px.x, 0.0)).r + texture(u_Source, v_Uv - vec2(px.x, 0.0)).r +
+            texture(u_Source, v_Uv + vec2(0.0, px.y)).r + texture(u_Source, v_Uv - vec2(0.0, px.y)).r;
+  float h = (n * 0.5 - c.g) * 0.975;
+  if (u_Params.z > 0.5) {
+    vec2 d = (v_Uv - u_Params.xy) * vec2(1.0, u_Params.w);
+    h += smoothstep(0.035, 0.0, length(d)) * 0.6;
+  }
+  o_Color = vec4(h, c.r, 0.0, 1.0);
+})";
+
+// Draws the picture bent by the ripples' slope, a glint on their crests.
+constexpr const char* kRippleShow = R"(
+void main() {
+  vec2 px = 2.0 / vec2(textureSize(u_Source2, 0));
+  float hx = texture(u_Source2, v_Uv + vec2(px.x, 0.0)).r - texture(u_Source2, v_Uv - vec2(px.x, 0.0)).r;
+  float hy = texture(u_Source2, v_Uv + vec2(0.0, px.y)).r - texture(u_Source2, v_Uv - vec2(0.0, px.y)).r;
+  vec2 slope = vec2(hx, hy);
+  vec4 c = texture(u_Source, v_Uv + slope * 0.02);
+  o_Color = vec4(c.rgb + max(slope.x + slope.y, 0.0) * 0.35 * c.a, c.a);
+})";
+
+// Soft drifting bands of light from the surface, added to the picture
+// (alpha 0, so the premultiplied blend adds). params: wave and disp offsets.
+constexpr const char* kWaterLight = R"(
+void main() {
+  vec2 uv = v_Uv;
+  vec2 w = u_Params.xy * 6.2831853, d = u_Params.zw * 6.2831853;
+  float a = sin(uv.x * 9.0 + uv.y * 2.0 + w.x + sin(uv.y * 5.0 + d.x) * 0.8);
+  float b = sin(uv.x * 6.0 - uv.y * 3.0 + w.y + sin(uv.x * 4.0 + d.y) * 0.8);
+  float light = pow(max(a * b, 0.0), 2.0) * 0.06 * smoothstep(0.35, 1.0, uv.y);
+  o_Color = vec4(vec3(light), 0.0);
+})";
 }  // namespace
+
+gfx::PassShaderId RippleStep() {
+  static gfx::PassShaderId id = gfx::Renderer::Get().CreatePassShader(kRippleStep);
+  return id;
+}
+
+gfx::PassShaderId RippleShow() {
+  static gfx::PassShaderId id = gfx::Renderer::Get().CreatePassShader(kRippleShow);
+  return id;
+}
+
+gfx::PassShaderId WaterLight() {
+  static gfx::PassShaderId id = gfx::Renderer::Get().CreatePassShader(kWaterLight);
+  return id;
+}
 
 gfx::PassShaderId Wave() {
   static gfx::PassShaderId id = gfx::Renderer::Get().CreatePassShader(kWave);

@@ -7,7 +7,7 @@
 #include "engine/gfx/texture_store.h"
 
 namespace {
-constexpr float kBodyLength = 3.8f;      // world units from tail tip to nose at scale 1
+constexpr float kBodyLength = 4.4f;      // world units from tail tip to nose at scale 1
 constexpr float kBodyThickness = 0.17f;  // of the drawing's height, each flank
 constexpr float kFinLift = 0.012f;       // a flank fin stands this far off the body
 constexpr int kGridX = 28, kGridY = 20, kFinGrid = 10;

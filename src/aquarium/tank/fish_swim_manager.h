@@ -68,8 +68,7 @@ class FishSwimManager : public Component {
   float m_FeedTime = 2;
   glm::vec2 m_ChangeTargetTime{5, 10};
   glm::vec2 m_EaseChangeTargetTime{10, 15};
-  // Within the camera's view, so every fish stays whole on screen.
-  FishArea m_FishArea{{-3.4f, -1.f, -10}, {3.4f, 6.5f, 5}};
+  FishArea m_FishArea{{-8, -2, -10}, {13, 8, 5}};
   FishArea m_EaseFishArea{{-4, 0, -15}, {4, 6, -1.1f}};
   float m_MaxZRrea = 4;
   bool m_ShowFishTargetLine = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "aquarium/effects/camera_water_wave.h"
+#include "aquarium/effects/camera_water_wave_process.h"
+#include "aquarium/effects/tessellated_water.h"
 #include "aquarium/tank/fish_model.h"
 #include "aquarium/tank/main_bg.h"
 #include "engine/core/clock.h"
@@ -36,25 +38,33 @@ void TankView::DrawBackground(gfx::DrawList& list, glm::vec2 canvas) const {
   list.Quad(q, s->texture, gfx::Clip{});
 }
 
+gfx::TargetId TankView::Picture(gfx::TargetId& target, glm::ivec2 size) {
+  // A plain picture needs no float colour, and 8-bit is far cheaper to fill.
+  if (!target) target = gfx::Renderer::Get().CreateTarget(size, gfx::TargetFormat::Rgba8);
+  gfx::Renderer::Get().ResizeTarget(target, size);
+  return target;
+}
+
 void TankView::Draw(gfx::FrameContext& frame) {
   if (!GetNode().ActiveInHierarchy()) return;
   glm::vec2 canvas = frame.CanvasSize();
   float aspect = canvas.y / canvas.x;
-  bool water = m_Wave && m_Wave->IsActiveAndEnabled();
-  gfx::TargetId into = 0;
-  if (water) {
-    if (!m_Target) m_Target = gfx::Renderer::Get().CreateTarget(frame.ScreenPx());
-    if (m_TargetSize != frame.ScreenPx()) gfx::Renderer::Get().ResizeTarget(m_Target, frame.ScreenPx());
-    m_TargetSize = frame.ScreenPx();
-    into = m_Target;
-  }
+  bool wave = m_Wave && m_Wave->IsActiveAndEnabled();
+  bool ripples = m_Ripples && m_Ripples->IsActiveAndEnabled();
+  gfx::TargetId into = wave || ripples ? Picture(m_Target, frame.ScreenPx()) : 0;
   DrawBackground(frame.Canvas(into), canvas);
   m_Draws.clear();
   for (FishModel* m : GetNode().GetAllInChildren<FishModel>()) m->Collect(m_Draws);
   frame.Meshes(m_Camera.Gfx(aspect), m_Draws, into);
-  if (!water) return;
-  double now = Clock::Get().GameTime();
-  float dt = m_LastTime < 0 ? 0.f : static_cast<float>(now - m_LastTime);
-  m_LastTime = now;
-  m_Wave->Render(frame, gfx::Renderer::Get().TargetTexture(m_Target), 0, dt);
+  if (m_Water) m_Water->Render(frame, into);
+  gfx::Renderer& r = gfx::Renderer::Get();
+  if (wave) {
+    double now = Clock::Get().GameTime();
+    float dt = m_LastTime < 0 ? 0.f : static_cast<float>(now - m_LastTime);
+    m_LastTime = now;
+    gfx::TargetId out = ripples ? Picture(m_WaveTarget, frame.ScreenPx()) : 0;
+    m_Wave->Render(frame, r.TargetTexture(m_Target), out, dt);
+    into = out;
+  }
+  if (ripples) m_Ripples->Render(frame, r.TargetTexture(into ? into : m_Target), 0);
 }

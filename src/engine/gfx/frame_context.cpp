@@ -58,10 +58,12 @@ void FrameContext::Meshes(const Camera& camera, std::span<const MeshDraw> draws,
 
 void FrameContext::Clear(TargetId target, glm::vec4 color) { Next(Kind::Clear, target).color = color; }
 
-void FrameContext::FullScreen(PassShaderId shader, TextureId source, TargetId target, glm::vec4 params) {
+void FrameContext::FullScreen(PassShaderId shader, TextureId source, TargetId target, glm::vec4 params,
+                              TextureId source2) {
   Pass& p = Next(Kind::FullScreen, target);
   p.shader = shader;
   p.source = source;
+  p.source2 = source2;
   p.color = params;
 }
 

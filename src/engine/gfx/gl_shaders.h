@@ -101,6 +101,7 @@ void main() {
 inline constexpr const char* kFullScreenHeader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_Source;
+uniform sampler2D u_Source2;
 uniform vec4 u_Params;
 uniform float u_Time;
 in vec2 v_Uv;

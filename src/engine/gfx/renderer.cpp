@@ -1,5 +1,7 @@
 #include "engine/gfx/renderer.h"
 
+#include <algorithm>
+
 #include <stb_image_write.h>
 
 #include <chrono>
@@ -93,11 +95,12 @@ bool Renderer::Capture(const std::string& path) {
   return true;
 }
 
-TargetId Renderer::CreateTarget(glm::ivec2 size) {
-  int bytes = m_Impl->targetFormat == TargetFormat::Float32   ? 16
-              : m_Impl->targetFormat == TargetFormat::Float16 ? 8
-                                                              : 4;
+TargetId Renderer::CreateTarget(glm::ivec2 size, TargetFormat finest) {
+  // The enumeration runs from the finest format to the coarsest.
+  TargetFormat format = std::max(m_Impl->targetFormat, finest);
+  int bytes = format == TargetFormat::Float32 ? 16 : format == TargetFormat::Float16 ? 8 : 4;
   TargetData t;
+  t.finest = finest;
   t.size = glm::max(size, glm::ivec2(1));
   t.texture = TextureStore::Get().AddTarget(t.size, bytes);
   m_Impl->targets.push_back(t);

@@ -76,8 +76,10 @@ class FrameContext {
   void Meshes(const Camera& camera, std::span<const MeshDraw> draws, TargetId target = 0);
   // Clears a target (the screen is cleared to the clear colour every frame).
   void Clear(TargetId target, glm::vec4 color);
-  // Draws `source` over all of `target` through a full-screen shader.
-  void FullScreen(PassShaderId shader, TextureId source, TargetId target, glm::vec4 params = glm::vec4(1.f));
+  // Draws `source` over all of `target` through a full-screen shader. A
+  // second texture, when given, reaches the shader as `u_Source2`.
+  void FullScreen(PassShaderId shader, TextureId source, TargetId target, glm::vec4 params = glm::vec4(1.f),
+                  TextureId source2 = 0);
 
   // --- for the renderer ---
   enum class Kind : uint8_t { Canvas, Meshes, Clear, FullScreen };
@@ -90,6 +92,7 @@ class FrameContext {
     glm::vec4 color{0.f};          // Clear; FullScreen params
     PassShaderId shader = 0;       // FullScreen
     TextureId source = 0;          // FullScreen
+    TextureId source2 = 0;         // FullScreen, optional
   };
   void Begin(glm::ivec2 screenPx);
   std::span<const Pass> Passes() const { return {m_Passes.data(), m_Used}; }
@@ -135,15 +138,16 @@ class Renderer {
 
   // Render targets, with a texture that canvas passes can draw like a
   // sprite (uv 0..1, y up). Colour is float32 where the GPU can render it,
-  // else half-float, else 8-bit.
-  TargetId CreateTarget(glm::ivec2 size);
+  // else half-float, else 8-bit; `finest` caps it (8-bit for a plain picture,
+  // which costs a software GL a quarter of the float's bandwidth).
+  TargetId CreateTarget(glm::ivec2 size, TargetFormat finest = TargetFormat::Float32);
   void ResizeTarget(TargetId target, glm::ivec2 size);
   TextureId TargetTexture(TargetId target) const;
   TargetFormat TargetColorFormat() const;
 
   MeshId CreateMesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
   // A full-screen fragment shader (GLSL ES 3.00 body after the header).
-  // Inputs: `in vec2 v_Uv`; uniforms `sampler2D u_Source`, `vec4 u_Params`,
+  // Inputs: `in vec2 v_Uv`; uniforms `sampler2D u_Source`, `u_Source2`, `vec4 u_Params`,
   // `float u_Time`; output `out vec4 o_Color` (premultiplied).
   PassShaderId CreatePassShader(std::string fragmentSource);
 

@@ -1,4 +1,5 @@
 // The renderer's GL side: programs, texture upload, and the passes.
+#include <algorithm>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -167,12 +168,13 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
   GlTexture& tex = textures[t.texture];
   if (!tex.id) glGenTextures(1, &tex.id);
   glBindTexture(GL_TEXTURE_2D, tex.id);
-  GLenum internal = targetFormat == TargetFormat::Float32   ? GL_RGBA32F
-                    : targetFormat == TargetFormat::Float16 ? GL_RGBA16F
-                                                            : GL_RGBA8;
-  GLenum type = targetFormat == TargetFormat::Float32   ? GL_FLOAT
-                : targetFormat == TargetFormat::Float16 ? GL_HALF_FLOAT
-                                                        : GL_UNSIGNED_BYTE;
+  TargetFormat format = std::max(targetFormat, t.finest);
+  GLenum internal = format == TargetFormat::Float32   ? GL_RGBA32F
+                    : format == TargetFormat::Float16 ? GL_RGBA16F
+                                                      : GL_RGBA8;
+  GLenum type = format == TargetFormat::Float32   ? GL_FLOAT
+                : format == TargetFormat::Float16 ? GL_HALF_FLOAT
+                                                  : GL_UNSIGNED_BYTE;
   glTexImage2D(GL_TEXTURE_2D, 0, internal, t.size.x, t.size.y, 0, GL_RGBA, type, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -185,8 +187,7 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex.id, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE &&
-      targetFormat != TargetFormat::Rgba8) {
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && format != TargetFormat::Rgba8) {
     logging::Warn("render target format unsupported; falling back to 8-bit");
     targetFormat = TargetFormat::Rgba8;
     BuildTarget(t);
@@ -354,6 +355,7 @@ bool Renderer::Impl::EnsurePassShader(PassShader& s) {
     return false;
   glUseProgram(s.program.Id());
   glUniform1i(s.program.Uniform("u_Source"), 0);
+  glUniform1i(s.program.Uniform("u_Source2"), 1);
   s.params = s.program.Uniform("u_Params");
   s.time = s.program.Uniform("u_Time");
   return true;
@@ -365,6 +367,8 @@ void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {
   glUseProgram(s.program.Id());
   glUniform4fv(s.params, 1, glm::value_ptr(pass.color));
   glUniform1f(s.time, static_cast<float>(Clock::Get().GameTime()));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, Texture(pass.source2));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, Texture(pass.source));
   SetBlend(Blend::Normal);

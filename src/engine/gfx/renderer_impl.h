@@ -26,6 +26,7 @@ struct GlTexture {
 struct TargetData {
   glm::ivec2 size{0};
   TextureId texture = 0;
+  TargetFormat finest = TargetFormat::Float32;
   GLuint framebuffer = 0, depth = 0;
   bool built = false;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// HTTP GET off the main thread. A request runs on a worker thread with a
+// HTTP GET and form POST off the main thread. A request runs on a worker thread with a
 // time-out and verified certificates; its result is handed back on the main
 // thread, in a later frame than the one that asked, when the scene's frame
 // runs (or when Poll is called). Only http and https addresses are fetched.
@@ -35,6 +35,8 @@ struct Request {
   double timeoutSeconds = 0;  // 0: no limit
   // A certificate bundle to trust instead of the system's (tests).
   std::string caFile;
+  // Sent as an url-encoded form by POST when present; GET otherwise.
+  std::optional<std::string> postBody;
 };
 
 // Seconds since 1970 of an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT" and
@@ -51,8 +53,8 @@ class Client {
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
 
-  // `done` runs on the main thread unless its owner is gone or the request
-  // was cancelled.
+  // Sends the request (a POST when it has a body). `done` runs on the main
+  // thread unless its owner is gone or the request was cancelled.
   Id Get(Request request, Callback<const Response&> done);
   void Cancel(Id id);
   // Delivers finished requests that were started in an earlier frame.

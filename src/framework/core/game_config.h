@@ -50,6 +50,35 @@ inline constexpr const char* GameCount = "GameCount";
 inline constexpr const char* FirstOpenReport = "FirstOpenReport";
 inline constexpr const char* FishTag = "Fish";
 
+// Store links and attribution and ad-counter names that nothing reads.
+inline constexpr const char* URL_AppStore = "";
+inline constexpr const char* URL_GoogleStore = "";
+inline constexpr const char* SessionCountry = "SessionCountry";
+inline constexpr const char* SessionInstallTime = "SessionInstallTime";
+inline constexpr const char* SessionAdId = "SessionAdId";
+inline constexpr const char* SessionPlatform = "SessionPlatform";
+inline constexpr const char* SessionPackage = "SessionPackage";
+inline constexpr const char* SessionInstallSite = "SessionInstallSite";
+inline constexpr const char* SessionInstallNetwork = "SessionInstallNetwork";
+inline constexpr const char* SessionKoCompaign = "SessionKoCompaign";
+inline constexpr const char* SessionCampaignIdOrAdId = "SessionCampaignIdOrAdId";
+inline constexpr const char* SessionInstallCreative = "SessionInstallCreative";
+inline constexpr const char* SessionNetworkCampaign = "SessionNetworkCampaign";
+inline constexpr const char* LogInstall = "LogInstall";
+inline constexpr const char* AttrCache = "AttrCache";
+inline constexpr const char* InterstitialTotalCount = "InterstitialTotalCount";
+inline constexpr const char* RewardedTotalCount = "RewardedTotalCount";
+inline constexpr const char* ParameterCurrency = "";
+inline constexpr const char* ParameterValue = "";
+
+// Labels of a project, pools and shop-item prefixes that the game doesn't use.
+inline constexpr const char* Project_Name = "Lumbrel";
+inline constexpr const char* SpawnPoolName = "SpawnPool";
+inline constexpr const char* SimplePoolName = "SimplePool";
+inline constexpr const char* ShopItem_Fish = "ShopItem_Fish";
+inline constexpr const char* ShopItem_Decoration = "ShopItem_Decoration";
+inline constexpr const char* Pool_Decoration = "Pool_Decoration";
+
 inline bool Product() { return BuildSettings::Get().Product; }
 inline bool ShowLog() { return BuildSettings::Get().ShowLog; }
 inline bool UseTestConfig() { return BuildSettings::Get().UseTestConfig; }

@@ -1,5 +1,7 @@
 #include "framework/core/language_manager.h"
 
+#include <algorithm>
+
 #include "framework/core/game_config.h"
 
 namespace {
@@ -17,10 +19,35 @@ std::string Unescape(const std::string& text) {
 }
 }  // namespace
 
+void LanguageTemplate::ReadData(std::string_view line) {
+  std::string* fields[] = {&id, &en, &ru, &sp, &fr, &it, &ko, &du, &ja,
+                           &pt, &In, &ge, &th, &tr, &he, &vi, &cn};
+  size_t from = 0;
+  for (std::string* field : fields) {
+    if (from > line.size()) break;
+    size_t bar = std::min(line.find('|', from), line.size());
+    *field = std::string(line.substr(from, bar - from));
+    from = bar + 1;
+  }
+}
+
+const std::string& LanguageTemplate::TextFor(SystemLanguage language) const {
+  bool chinese = language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+                 language == SystemLanguage::ChineseTraditional;
+  if (chinese && !cn.empty()) return cn;
+  return en.empty() ? id : en;
+}
+
+std::vector<LanguageTemplate>& LanguageManager::Rows() {
+  static std::vector<LanguageTemplate> rows;
+  return rows;
+}
+
 void LanguageManager::OnInit() {
   // The desktop reports English; the test configuration asks for English too.
   Language = SystemLanguage::English;
   m_TextDic.clear();
+  for (const LanguageTemplate& row : Rows()) m_TextDic[row.id] = row.TextFor(Language);
 }
 
 std::optional<std::string> LanguageManager::GetText(const std::optional<std::string>& key) const {

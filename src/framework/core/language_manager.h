@@ -5,10 +5,24 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/core/singleton.h"
 
 enum class SystemLanguage { English, Chinese, ChineseSimplified, ChineseTraditional, Other };
+
+// One row of texts: its key and one column per language, read from a line
+// split at "|" (the key, then the columns in this order).
+struct LanguageTemplate {
+  std::string id, en, ru, sp, fr, it, ko, du, ja, pt, In, ge, th, tr, he, vi, cn;
+
+  void ReadData(std::string_view line);
+  // The column shown for a language: Chinese for the Chinese languages,
+  // English for the rest, English again where a column is empty, and the key
+  // where English is empty too.
+  const std::string& TextFor(SystemLanguage language) const;
+};
 
 class LanguageManager : public Singleton<LanguageManager> {
  public:
@@ -18,6 +32,8 @@ class LanguageManager : public Singleton<LanguageManager> {
   // "\n" resolved; any other key itself.
   std::optional<std::string> GetText(const std::optional<std::string>& key) const;
   std::string GetText(const std::string& key) const { return *GetText(std::optional<std::string>(key)); }
+  // The rows the table is filled from; the game ships none.
+  static std::vector<LanguageTemplate>& Rows();
 
  protected:
   void OnInit() override;

@@ -6,6 +6,7 @@
 #include "framework/core/event_manager.h"
 #include "framework/core/game_config.h"
 #include "framework/data/status_manager.h"
+#include "platform/ports.h"
 
 namespace {
 std::optional<std::vector<std::string>>& ServerOverride() {
@@ -26,6 +27,8 @@ void TimeCenter::Request() {
   RequestServiceTime();
 }
 
+bool TimeCenter::HasServer() const { return platform::Ports::Get().device->Reachability() != 0; }
+
 DateTime TimeCenter::Now() const {
   if (StatusManager::IsGameDebugMode() || !m_IsServerTime) return Clock::Get().UtcNow();
   float elapsed = static_cast<float>(Clock::Get().RealTime() - m_RealtimeSinceStartup);
@@ -41,16 +44,14 @@ void TimeCenter::RequestServiceTime() {
     return;
   }
   m_Requesting = true;
-  http::Request request{servers[static_cast<size_t>(m_RequestIndex)], kRequestTimeoutSeconds, {}};
-  http::Client::Shared().Get(std::move(request),
-                             Callback<const http::Response&>(*this, [this](const http::Response& r) {
-                               if (!r.ok) {
-                                 logging::Info("Request Error {}", r.error.empty() ? "null" : r.error);
-                                 OnFailed();
-                                 return;
-                               }
-                               OnHeaders(r.Header("Date"));
-                             }));
+  // The request being replaced may be the one reporting: it touches nothing
+  // of its own after its callback.
+  m_WebRequest = std::make_unique<WebRequest>(
+      servers[static_cast<size_t>(m_RequestIndex)], Callback<const std::string&>(),
+      Callback<const std::string&>(*this, [this](const std::string&) { OnFailed(); }),
+      Callback<const ResponseHeaders&>(*this, [this](const ResponseHeaders& h) { OnHeaders(h); }));
+  m_WebRequest->m_TimeOut = kRequestTimeoutSeconds;
+  m_WebRequest->Start();
 }
 
 void TimeCenter::OnFailed() {
@@ -58,8 +59,9 @@ void TimeCenter::OnFailed() {
   RequestServiceTime();
 }
 
-void TimeCenter::OnHeaders(const std::string* date) {
-  std::optional<double> unix = date ? http::ParseDate(*date) : std::nullopt;
+void TimeCenter::OnHeaders(const ResponseHeaders& headers) {
+  auto date = headers.find("Date");
+  std::optional<double> unix = date != headers.end() ? http::ParseDate(date->second) : std::nullopt;
   if (!unix) {
     OnFailed();
     return;

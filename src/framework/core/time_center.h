@@ -4,11 +4,13 @@
 // that time plus the real time elapsed since (which keeps counting while the
 // device sleeps and ignores changes of the device clock). Before an answer,
 // with none, or in game-debug mode, Now is the device's UTC time.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/date_time.h"
 #include "framework/core/singleton.h"
+#include "framework/core/web_request.h"
 
 class TimeCenter : public MonoSingleton<TimeCenter> {
  public:
@@ -21,7 +23,8 @@ class TimeCenter : public MonoSingleton<TimeCenter> {
   void Request();
   DateTime Now() const;
   bool IsServerTime() const { return m_IsServerTime; }
-  bool HasServer() const { return true; }  // the desktop has no reachability probe
+  // Whether the device reports any network.
+  bool HasServer() const;
   int RequestIndex() const { return m_RequestIndex; }
   bool Requesting() const { return m_Requesting; }
 
@@ -31,11 +34,12 @@ class TimeCenter : public MonoSingleton<TimeCenter> {
  private:
   void RequestServiceTime();
   void OnFailed();
-  void OnHeaders(const std::string* date);
+  void OnHeaders(const ResponseHeaders& headers);
 
   bool m_IsServerTime = false;
   DateTime m_ServerTime;
   double m_RealtimeSinceStartup = 0;
   int m_RequestIndex = 0;
   bool m_Requesting = false;
+  std::unique_ptr<WebRequest> m_WebRequest;
 };

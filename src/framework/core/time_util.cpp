@@ -131,4 +131,96 @@ std::vector<DateTime> AllDatesInAMonth(DateTime date, int months) {
   return out;
 }
 
+std::optional<DateTime> ParseDate(const std::string& text) {
+  static const std::regex pattern(
+      R"(^\s*(\d{1,4})[-/](\d{1,2})[-/](\d{1,2})(?:[ T](\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)");
+  std::smatch m;
+  if (!std::regex_match(text, m, pattern)) return std::nullopt;
+  auto field = [&](size_t i) { return m[i].matched ? std::stoi(m[i].str()) : 0; };
+  int year = field(1), month = field(2), day = field(3), hour = field(4), minute = field(5),
+      second = field(6);
+  if (year < 1 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
+    return std::nullopt;
+  int days = year >= 2 && year <= 9998 ? MonthOfTotalDay(year, month) : 31;
+  if (day > days) return std::nullopt;
+  return DateTime::FromCivil(year, month, day, hour, minute, second);
+}
+
+std::string GetTime(const std::string& format) { return Format(Clock::Get().LocalNow(), format); }
+
+std::string GetDate(const std::string& date, const std::string& replacement) {
+  std::optional<DateTime> parsed = date.empty() ? std::nullopt : ParseDate(date);
+  if (!parsed) return replacement;
+  std::string text = Format(*parsed, "yyyy-MM-dd");
+  return text == "1900-01-01" ? replacement : text;
+}
+
+std::string GetStandardDateTime(const std::string& date, const std::string& format) {
+  if (date == "0000-0-0 0:00:00") return date;
+  std::optional<DateTime> parsed = ParseDate(date);
+  return parsed ? Format(*parsed, format) : "N/A";
+}
+
+DateTime YearOfFirstDay(int year) {
+  return year < 2 || year > 9998 ? kMaxDate : *ParseDate(fmt::format("{0}-01-01", year));
+}
+DateTime YearOfLastDay(int year) {
+  return year < 2 || year > 9998 ? kMaxDate : *ParseDate(fmt::format("{0}-12-31", year));
+}
+
+int MonthOfTotalDay() {
+  DateTime now = Clock::Get().LocalNow();
+  return MonthOfTotalDay(now.Year(), now.Month());
+}
+
+DateTime MonthOfFirstDay() {
+  DateTime now = Clock::Get().LocalNow();
+  return MonthOfFirstDay(now.Year(), now.Month());
+}
+DateTime MonthOfFirstDay(int year, int month) {
+  if (MonthOfTotalDay(year, month) < 0) return kMaxDate;
+  return *ParseDate(fmt::format("{0}-{1}-01", year, month));
+}
+
+DateTime MonthOfLastDay() {
+  DateTime now = Clock::Get().LocalNow();
+  return MonthOfLastDay(now.Year(), now.Month());
+}
+DateTime MonthOfLastDay(int year, int month) {
+  int days = MonthOfTotalDay(year, month);
+  if (days < 0) return kMaxDate;
+  return *ParseDate(fmt::format("{0}-{1}-{2}", year, month, days));
+}
+
+int WeekOfTotalWeeks(DateTime begin, DateTime end, int weekday) {
+  int total = DateDiff(begin, end) + 1;
+  if (total <= 0) return 0;
+  int count = total / 7;
+  for (int i = 0; i < total % 7; ++i)
+    if (begin.AddDays(i).DayOfWeek() == weekday) ++count;
+  return count;
+}
+
+int QuarterOfCurrent() { return QuarterOfCurrent(Clock::Get().LocalNow().Month()); }
+
+QuarterBounds QuarterOfDate() { return QuarterOfDate(Clock::Get().LocalNow()); }
+
+QuarterBounds QuarterOfDate(int year, int quarter) {
+  if (quarter < 1 || quarter > 4 || year < 2 || year > 9998) return {};
+  DateTime begin = DateTime::FromCivil(year, (quarter - 1) * 3 + 1, 1);
+  DateTime next =
+      quarter == 4 ? DateTime::FromCivil(year + 1, 1, 1) : DateTime::FromCivil(year, quarter * 3 + 1, 1);
+  return {begin, next.AddSeconds(-0.001)};
+}
+
+QuarterBounds QuarterOfDate(DateTime date) {
+  return QuarterOfDate(date.Year(), QuarterOfCurrent(date.Month()));
+}
+
+int DateDiff(const std::string& start, const std::string& end) {
+  std::optional<DateTime> from = ParseDate(start), to = ParseDate(end);
+  if (!from || !to) return 0;
+  return static_cast<int>((to->ticks - from->ticks) / DateTime::kTicksPerDay);
+}
+
 }  // namespace TimeUtil

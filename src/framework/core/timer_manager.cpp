@@ -1,6 +1,7 @@
 #include "framework/core/timer_manager.h"
 
 #include <cmath>
+#include <exception>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -27,6 +28,15 @@ bool TimerListener::Timer(float dt) {
     }
   }
   return isDelete;
+}
+
+void TimerListener::Update() {
+  try {
+    if (onTime) onTime();
+  } catch (const std::exception& e) {
+    logging::Error("[TimerListener]Update: Will delete this listener, Exception: {}", e.what());
+    isDelete = true;
+  }
 }
 
 TimerManager& TimerManager::Instance() {

@@ -30,6 +30,9 @@ struct TimerListener {
 
   // Advances by dt and maybe fires; true when finished.
   bool Timer(float dt);
+  // Fires outside a tick: a failing callback is logged and the timer marked
+  // to be taken out.
+  void Update();
   void Clear() { *this = TimerListener{}; }
 };
 

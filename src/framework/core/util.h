@@ -11,6 +11,8 @@
 
 #include "engine/core/date_time.h"
 
+class Node;
+
 namespace Dorvane::Util {
 
 // Whole seconds from 2021-01-01 00:00:00 to now, both on the local clock.
@@ -50,10 +52,30 @@ std::string FeedbackMailLink(const std::string& address, const std::string& subj
 std::string FeedbackBody(const std::string& version, const std::string& language, const std::string& device,
                          const std::string& os, const std::string& screen);
 // Composes the feedback mail and hands the link to the platform's opener.
-void SendEmail();
-// The platform's opener of links and its screen text; the start-up installs
-// them.
-inline std::function<void(const std::string& url)> openUrl;
-inline std::function<std::string()> screenText;
+void SendEmail(const std::string& subject = "[USERFEED] Lumbrel");
+// Opens a link through the device port; a test may put its own opener here.
+extern std::function<void(const std::string& url)> openUrl;
+
+// The screen's width in a space 1920 high, and its height in one 1080 wide.
+int GetScreenWidth(glm::ivec2 screen);
+int GetScreenHeight(glm::ivec2 screen);
+int GetScreenWidth();
+int GetScreenHeight();
+// Lays out the node's layout group now instead of before the next frame.
+void ForceRebuildLayout(Node& rect);
+
+// A captured picture, rows from the bottom up.
+struct CaptureImage {
+  glm::ivec2 size{0};
+  int channels = 4;
+  std::vector<uint8_t> pixels;
+};
+// The last drawn frame as RGB; empty when nothing is drawn.
+CaptureImage GetCaptureCameraTexture();
+// A rectangle of screen pixels from the lower-left corner, as RGBA.
+CaptureImage GetCaptureTexture(const IntRect& rect);
+// Cuts the rectangle out of a top-row-first RGBA frame; what lies outside
+// the frame stays transparent black.
+CaptureImage CropFrame(const std::vector<uint8_t>& rgbaTopFirst, glm::ivec2 frameSize, const IntRect& rect);
 
 }  // namespace Dorvane::Util

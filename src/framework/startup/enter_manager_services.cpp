@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/status_manager.h"

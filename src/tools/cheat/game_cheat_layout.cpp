@@ -1,5 +1,6 @@
 // The cheat panel's template: the floating button, and the group of debug
 // buttons in three columns with the level pad below.
+#include "engine/scene/build_scope.h"
 #include "tools/cheat/game_cheat.h"
 
 namespace tools {
@@ -11,6 +12,8 @@ constexpr glm::vec4 kCheatColour{0.85f, 0.2f, 0.55f, 1.f};
 }  // namespace
 
 Node& GameCheat::Build(Node& parent) {
+  // The panel wakes once it is wired, whoever builds it.
+  BuildScope scope;
   Node& root = parent.AddChild("GameCheat");
   root.Stretch();
   GameCheat& cheat = root.Add<GameCheat>();

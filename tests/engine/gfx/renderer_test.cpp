@@ -194,4 +194,25 @@ TEST_F(RendererPicture, DrawingOffStillRunsTheSourceAndTouchesNoGl) {
   r.SetFrameSource({});
 }
 
+TEST_F(RendererPicture, FullScreenPassReadsASecondSource) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TargetId red = r.CreateTarget({64, 64}), blue = r.CreateTarget({64, 64});
+  // Left half from the first source, right half from the second.
+  gfx::PassShaderId pick = r.CreatePassShader(
+      "void main() { o_Color = v_Uv.x < 0.5 ? texture(u_Source, v_Uv) : texture(u_Source2, v_Uv); }");
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    f.Clear(red, {1, 0, 0, 1});
+    f.Clear(blue, {0, 0, 1, 1});
+    f.FullScreen(pick, r.TargetTexture(red), 0, glm::vec4(1.f), r.TargetTexture(blue));
+  });
+  r.Draw(kScreen);
+  Picture pic;
+  pic.rgba = r.ReadPixels(pic.size);
+  r.SetFrameSource({});
+  EXPECT_GT(pic.At({-300, 0}).r, 0.9f);
+  EXPECT_LT(pic.At({-300, 0}).b, 0.1f);
+  EXPECT_GT(pic.At({300, 0}).b, 0.9f);
+  EXPECT_LT(pic.At({300, 0}).r, 0.1f);
+}
+
 }  // namespace

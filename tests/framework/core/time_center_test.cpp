@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/util.h"
+#include "framework/core/web_request.h"
 
 namespace {
 // No test asks the build's real time servers.
@@ -70,10 +71,32 @@ class LoopbackServer {
       reply =
           "HTTP/1.1 500 Oops\r\nDate: Wed, 16 Nov 1994 08:12:31 GMT\r\nContent-Length: 0\r\nConnection: "
           "close\r\n\r\n";
+    else if (request.starts_with("GET /gone"))
+      reply = "HTTP/1.1 404 Gone\r\nContent-Length: 4\r\nConnection: close\r\n\r\ngone";
+    else if (request.starts_with("POST /echo")) {
+      std::string body = ReadBody(client, request);
+      reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+              "\r\nConnection: close\r\n\r\n" + body;
+    }
     if (request.starts_with("GET /hang"))
       while (!m_Stop) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     ::close(client);
+  }
+
+  // The request's body, read on until its stated length has arrived.
+  static std::string ReadBody(int client, std::string request) {
+    size_t head = request.find("\r\n\r\n");
+    size_t lengthAt = request.find("Content-Length: ");
+    if (head == std::string::npos || lengthAt == std::string::npos) return {};
+    size_t length = std::stoul(request.substr(lengthAt + 16));
+    char buf[2048];
+    while (request.size() < head + 4 + length) {
+      ssize_t n = ::recv(client, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      request.append(buf, static_cast<size_t>(n));
+    }
+    return request.substr(head + 4);
   }
 
   int m_Fd = -1;
@@ -163,4 +186,28 @@ TEST(Util, TheMailLinkEncodesSubjectAndBodyEach) {
             "0.2%23x%"
             "3Fy%3Dz");
   EXPECT_EQ(Dorvane::Util::TimestampAt(DateTime::FromCivil(2021, 1, 2, 0, 0, 30)), 86430);
+}
+
+TEST(WebRequest, FormsArePostedAndFailuresReportTheirBodyOrError) {
+  LoopbackServer server;
+  std::optional<std::string> echoed, gone, refused;
+  std::optional<ResponseHeaders> headers;
+  WebRequest post(server.Url("/echo"), {{"name", "Koi & Carp"}, {"n", "2"}},
+                  Callback<const std::string&>([&](const std::string& body) { echoed = body; }), {}, {});
+  WebRequest missing(server.Url("/gone"), {},
+                     Callback<const std::string&>([&](const std::string& b) { gone = b; }), {});
+  // Nothing listens on port 1: a connection error, with no body.
+  WebRequest closed("http://127.0.0.1:1/", {},
+                    Callback<const std::string&>([&](const std::string& b) { refused = b; }), {});
+  WebRequest plain(server.Url("/date"), {}, {},
+                   Callback<const ResponseHeaders&>([&](const ResponseHeaders& h) { headers = h; }));
+  closed.SetErrorReSendNum(2);
+  for (WebRequest* r : {&post, &missing, &closed, &plain}) r->Start();
+  RunFrames([&] { return echoed && gone && refused && headers; }, 5);
+  EXPECT_EQ(echoed, "name=Koi%20%26%20Carp&n=2");
+  EXPECT_EQ(gone, "gone") << "an error status hands on its body";
+  EXPECT_EQ(refused, "error");
+  EXPECT_EQ(closed.m_CurErrorNum, 2) << "tried again before reporting";
+  ASSERT_TRUE(headers);
+  EXPECT_EQ(headers->count("date"), 1u) << "header names match without regard to case";
 }

@@ -1,6 +1,7 @@
 #include "framework/data/data_manager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -18,7 +19,8 @@ struct LevelRecord {
 
 class Overlay : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "lumbrel-overlay-test";
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("lumbrel-overlay-test-" + std::to_string(::getpid()));
   void SetUp() override {
     std::filesystem::create_directories(dir / "Levels/Release");
     std::filesystem::create_directories(dir / "Levels/Release_A");

@@ -1,0 +1,48 @@
+#include "home/panel_app_rate.h"
+
+#include "framework/core/game_config.h"
+#include "framework/core/time_util.h"
+#include "framework/core/util.h"
+#include "framework/data/status_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "home/app_rate_manager.h"
+
+void PanelAppRate::OnStart() {
+  m_BtnSubmit->AddListener([this] { OnBtnSubmitClick(); });
+  m_BtnNext->AddListener([this] { OnClickCloseBtn(); });
+  for (int i = 0; i < 5; ++i) m_RateStars[i]->Init(i + 1, [this](int n) { UpdateStarUI(n); });
+  UpdateStarUI(0);
+}
+
+void PanelAppRate::UpdateStarUI(int starNum) {
+  m_StarNum = starNum;
+  for (int i = 0; i < 5; ++i) m_RateStars[i]->UpdateUI(i < starNum);
+  m_BtnSubmit->SetEnable(starNum > 0);
+}
+
+void PanelAppRate::OnBtnSubmitClick() {
+  if (m_StarNum <= 0) return;
+  if (m_StarNum == 5) GotoStore();
+  UIManager::Instance().ShowToast(
+      "Thank you for your feedback. \nWe will try to make Lumbrel better for you!");
+  SetAppRateInfo(true);
+  CloseSelf();
+}
+
+void PanelAppRate::OnClickCloseBtn() {
+  SetAppRateInfo(false);
+  CloseSelf();
+}
+
+void PanelAppRate::SetAppRateInfo(bool isRate) {
+  RateLogicData data;
+  data.IsRate = isRate;
+  data.Count = AppRateManager::GetNowCount() + 1;
+  data.LevelId = StatusManager::CurrentMaxLevel();
+  data.TimeStamp = TimeUtil::GetNowTimeStamp();
+  AppRateManager::SaveRateDate(data);
+}
+
+void PanelAppRate::GotoStore() {
+  if (Dorvane::Util::openUrl) Dorvane::Util::openUrl(BuildSettings::Get().StoreAppsUrl);
+}

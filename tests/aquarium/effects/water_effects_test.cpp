@@ -1,0 +1,112 @@
+// The water effects' inputs: the ripple queue and its per-frame steps, the
+// scrolling offsets, and the noise table's reseeding of the shared generator.
+#include <gtest/gtest.h>
+
+#include "aquarium/effects/camera_water_wave.h"
+#include "aquarium/effects/camera_water_wave_process.h"
+#include "aquarium/effects/effect_material.h"
+#include "aquarium/effects/perlin_noise.h"
+#include "aquarium/effects/tessellated_water.h"
+#include "engine/core/random.h"
+#include "engine/gfx/texture_store.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+using Step = CameraWaterWaveProcess::Step;
+
+TEST(Ripples, StillFingerStepsTheZoneMovingFingerSkipsNoFingerUpdates) {
+  Scene scene;
+  CameraWaterWaveProcess& ripples = scene.Create("TankCamera").Add<CameraWaterWaveProcess>();
+  scene.Step();
+  EXPECT_EQ(ripples.LastStep(), Step::Update);
+  ripples.QueuePoint({0.3f, 0.4f});
+  EXPECT_EQ(ripples.Advance(), Step::None) << "a new point leaves the texture for this frame";
+  ripples.QueuePoint({0.3f, 0.4f});
+  EXPECT_EQ(ripples.Advance(), Step::Zone);
+  EXPECT_EQ(ripples.ClickPoint(), glm::vec2(0.3f, 0.4f));
+  ripples.QueuePoint({0.6f, 0.4f});
+  EXPECT_EQ(ripples.Advance(), Step::None);
+  EXPECT_EQ(ripples.Advance(), Step::Update);
+}
+
+TEST(Ripples, TheQueueKeepsOnlyTheNewestPoints) {
+  Scene scene;
+  CameraWaterWaveProcess& ripples = scene.Create("TankCamera").Add<CameraWaterWaveProcess>();
+  scene.Step();
+  // Two fingers for a long while: two points in, one out, every frame.
+  for (int frame = 0; frame < 200; ++frame) {
+    ripples.QueuePoint({0.1f, 0.1f});
+    ripples.QueuePoint({0.1f + frame * 0.001f, 0.9f});
+    ripples.Advance();
+  }
+  // Full before each frame takes its one point.
+  EXPECT_EQ(ripples.QueuedPoints(), CameraWaterWaveProcess::kMaxQueuedPoints - 1);
+  // After the lift the rest drain one a frame, newest last.
+  size_t left = ripples.QueuedPoints();
+  for (size_t i = 0; i < left; ++i) ripples.Advance();
+  EXPECT_EQ(ripples.QueuedPoints(), 0u);
+  EXPECT_NEAR(ripples.ClickPoint().x, 0.1f + 199 * 0.001f, 1e-6f);
+  EXPECT_EQ(ripples.Advance(), Step::Update);
+}
+
+TEST(WaterWave, TimeWrapsToZeroAndLowVideoMemorySwitchesItOff) {
+  CameraWaterWave wave;
+  wave.TimeX = 99.5f;
+  wave.Step(0.4f);
+  EXPECT_FLOAT_EQ(wave.TimeX, 99.9f);
+  wave.Step(0.2f);
+  EXPECT_EQ(wave.TimeX, 0.f);
+  for (int mb : {1023, 1024}) {
+    Scene scene;
+    CameraWaterWave::videoMemoryMb = mb;
+    CameraWaterWave& on = scene.Create("Cam").Add<CameraWaterWave>();
+    scene.Step();
+    EXPECT_EQ(on.IsActiveAndEnabled(), mb >= 1024) << mb;
+  }
+  CameraWaterWave::videoMemoryMb = 2048;
+}
+
+TEST(ScrollingWater, OffsetsWrapIntoTheUnitAndTheScaleOnlyMovesTheWave) {
+  Scene scene;
+  Node& node = scene.Create("Water");
+  TessellatedWater& water = node.Add<TessellatedWater>();
+  glm::vec4 wave, disp;
+  EXPECT_FALSE(water.Offsets(10.0, wave, disp)) << "no material, nothing to scroll";
+  EffectMaterial& material = node.Add<EffectMaterial>();
+  material.vectors = {{"WaveSpeed", {1.f, -0.5f, 0.25f, 0.f}}, {"DispSpeed", {0.5f, 2.f, 0.f, 0.f}}};
+  material.floats = {{"_WaveScale", 3.f}};
+  ASSERT_TRUE(water.Offsets(30.0, wave, disp));  // t = 1.5
+  EXPECT_NEAR(wave.x, 0.5f, 1e-5f);              // 4.5
+  EXPECT_NEAR(wave.y, 0.75f, 1e-5f);             // -2.25
+  EXPECT_NEAR(wave.z, 0.125f, 1e-5f);            // 1.125
+  EXPECT_NEAR(disp.x, 0.75f, 1e-5f);             // 0.75, unscaled
+  EXPECT_NEAR(disp.y, 0.f, 1e-5f);               // 3
+}
+
+TEST(NoiseTable, SeedingReseedsTheSharedGeneratorAndUpdatesKeepTheTail) {
+  Scene scene;
+  Node& node = scene.Create("Noise");
+  EffectMaterial& material = node.Add<EffectMaterial>();
+  PerlinNoise& noise = node.Add<PerlinNoise>();
+  scene.Step();
+  ASSERT_NE(noise.permutationTable, 0u);
+  EXPECT_EQ(material.textures["_PermutationTable"], noise.permutationTable);
+
+  noise.generatePermutation(42);
+  float after = Random::Shared().Value();
+  Random::SeedShared(42);
+  for (int i = 0; i < PerlinNoise::kTableSize; ++i) Random::Shared().Value();
+  EXPECT_EQ(Random::Shared().Value(), after) << "draws elsewhere follow the table's seed";
+
+  gfx::TextureId old = noise.permutationTable;
+  std::vector<uint8_t> before = gfx::TextureStore::Get().Find(old)->pixels;
+  noise.updatePermutation();
+  ASSERT_NE(noise.permutationTable, old);
+  const std::vector<uint8_t>& fresh = gfx::TextureStore::Get().Find(noise.permutationTable)->pixels;
+  ASSERT_EQ(fresh.size(), 256u);
+  EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), fresh.begin() + 1));
+  EXPECT_NE(gfx::TextureStore::Get().Find(old), nullptr) << "the old table stays";
+}
+
+}  // namespace
