@@ -149,8 +149,12 @@ def play_level(drive, steps=400, settle=0.7):
     stale = 0
     for _ in range(steps):
         board = drive.send("board")
-        if board["state"] == "GameOver" or not board["tiles"]:
+        if board["state"] == "GameOver":
             return board["state"]
+        if not board["tiles"]:
+            # The last pair leaves a moment before the level is over.
+            drive.wait(1.5)
+            return drive.send("board")["state"]
         count = len(board["tiles"])
         pairs = pairs_of(board)
         screen = drive.screen() if stale or not pairs else None

@@ -96,7 +96,12 @@ std::string PlayLevel(DriverClient& drive) {
   for (int step = 0; step < kSteps; ++step) {
     json::Value board = drive.Send("board");
     const json::Array& tiles = *board.Find("tiles")->AsArray();
-    if (State(board) == "GameOver" || tiles.empty()) return State(board);
+    if (State(board) == "GameOver") return State(board);
+    // The last pair leaves a moment before the level is over.
+    if (tiles.empty()) {
+      drive.Send("wait 1.5");
+      return State(drive.Send("board"));
+    }
     auto pairs = Pairs(board);
     std::optional<Point> target;
     if (stale >= 2 || pairs.empty()) target = GuideTarget(drive.Send("screen"));
