@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 std::unique_ptr<StandInPresenter> g_Presenter;
 bool g_Open = false;
+bool g_Paused = false;
 }  // namespace
 
 void SetPresenter(std::unique_ptr<StandInPresenter> presenter) { g_Presenter = std::move(presenter); }
@@ -18,7 +19,10 @@ bool ScreenSession::Open(const StandInScreen& screen, std::function<void(int)> o
   g_Open = true;
   Journal::Get().Write("screen", "open", screen.kind);
   Clock::Get().HoldGameTime(true);
-  Scene::Get().SetAppPaused(true);
+  // An ad or the store's sheet takes the whole screen and sends the game to
+  // the background; a consent form is a dialog over the running game.
+  g_Paused = screen.kind != "consent";
+  if (g_Paused) Scene::Get().SetAppPaused(true);
   if (g_Presenter) g_Presenter->Open(screen, std::move(onChoice));
   return true;
 }
@@ -31,7 +35,7 @@ void ScreenSession::Close() {
   if (!g_Open) return;
   g_Open = false;
   if (g_Presenter) g_Presenter->Close();
-  Scene::Get().SetAppPaused(false);
+  if (g_Paused) Scene::Get().SetAppPaused(false);
   Clock::Get().HoldGameTime(false);
   Journal::Get().Write("screen", "close");
 }

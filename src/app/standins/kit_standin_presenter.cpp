@@ -78,8 +78,11 @@ void KitStandInPresenter::SetBannerVisible(bool visible) {
   if (m_Banner) return;
   BuildScope scope;
   Node& root = Layer("StandInBanner", kBannerOrder);
-  Node& strip =
-      kit::Inset(root, "Strip", {.y = -(1920.f - kBannerHeight) / 2.f, .size = {1080.f, kBannerHeight}});
+  Node& strip = kit::Inset(root, "Strip", {.size = {1080.f, kBannerHeight}});
+  // On the screen's bottom edge, whatever its height.
+  strip.SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+  strip.pivot = {0.5f, 0.f};
+  strip.SetAnchoredPosition({0.f, 0.f});
   kit::Label(strip, "Test banner - no money moves", {.size = 40.f});
   m_Banner = Ref<Node>(&root);
 }

@@ -171,8 +171,11 @@ void Node::Deactivate() {
 }
 
 void Node::MarkDestroyed() {
-  for (auto& c : m_Children) c->MarkDestroyed();
-  for (auto& c : m_Components) {
+  // By index: an OnDestroy may add children or components here, which moves
+  // the lists.
+  for (size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->MarkDestroyed();
+  for (size_t i = 0; i < m_Components.size(); ++i) {
+    Component* c = m_Components[i].get();
     Scene::Get().GetScheduler().CancelAll(*c);
     if (c->m_Created && !Scene::Get().ShuttingDown()) logging::Guard("OnDestroy", [&] { c->OnDestroy(); });
     c->MarkDead();

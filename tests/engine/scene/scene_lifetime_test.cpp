@@ -127,3 +127,37 @@ TEST(SceneLifetime, SceneLoadKeepsPersistentNodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaves things behind as it goes: siblings under its parent, a component on its own node.
+struct Litter : Component {
+  int* destroyed = nullptr;
+  void OnDestroy() override {
+    ++*destroyed;
+    Node& self = GetNode();
+    for (int i = 0; i < 64; ++i) self.Parent()->AddChild("Litter");
+    self.Add<Component>();
+  }
+};
+
+TEST(SceneLifetime, ADestroyThatAddsNodesAndComponentsOnTheWayReachesEveryOne) {
+  Scene scene;
+  int destroyed = 0;
+  Node* root = nullptr;
+  {
+    BuildScope scope;
+    root = &scene.Create("Root");
+    for (int i = 0; i < 3; ++i) {
+      Node& child = root->AddChild("Child");
+      child.Add<Litter>().destroyed = &destroyed;
+      child.Add<Litter>().destroyed = &destroyed;
+    }
+  }
+  scene.Step();
+  root->Destroy();
+  scene.Step();
+  EXPECT_EQ(destroyed, 6);
+}
+
+}  // namespace
