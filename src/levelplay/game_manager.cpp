@@ -7,7 +7,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "framework/core/analytics_hook.h"
+#include "framework/core/game_config.h"
 #include "framework/core/time_center.h"
+#include "framework/core/timer_manager.h"
 #include "framework/core/util.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
@@ -27,6 +29,15 @@ void GameManager::OnInit() {
     StatusManager::SetCurrentActivteDay(StatusManager::CurrentActivteDay() + 1);
   }
   m_WinStreak = StatusManager::GameCountChallengesData();
+  RecordVersion(BuildSettings::Get().Version);
+}
+
+void GameManager::RecordVersion(const std::string& appVersion) {
+  std::string stored = StatusManager::CurrentVersion();
+  if (stored == appVersion) return;
+  StatusManager::SetUpdateFromVersion(stored);
+  StatusManager::SetVersionUpdateFlag(true);
+  StatusManager::SetCurrentVersion(appVersion);
 }
 
 void GameManager::OnStart() {
@@ -38,7 +49,13 @@ void GameManager::OnStart() {
   }
 }
 
-void GameManager::OnFrame(float) {}
+// The maker's repeating timers run on real time, ticked here and only here.
+void GameManager::OnFrame(float) {
+  double now = Clock::Get().RealTime();
+  float dt = m_LastRealTime < 0 ? 0.f : static_cast<float>(now - m_LastRealTime);
+  m_LastRealTime = now;
+  Dorvane::TimerManager::Instance().Update(dt);
+}
 
 void GameManager::ShowEnterGameDialog() {
   int level = StatusManager::CurrentMaxLevel();

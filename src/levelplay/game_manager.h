@@ -69,10 +69,14 @@ class GameManager : public MonoSingleton<GameManager> {
 
   void OnStart() override;
   void OnFrame(float dt) override;
+  // The version bookkeeping of every start: a new app version is recorded
+  // and the one it replaced kept.
+  static void RecordVersion(const std::string& appVersion);
 
  protected:
   void OnInit() override;
 
  private:
   std::shared_ptr<CountChallengesData> m_WinStreak = std::make_shared<CountChallengesData>();
+  double m_LastRealTime = -1;  // for the repeating timers' real-time tick
 };
