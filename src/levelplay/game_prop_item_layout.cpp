@@ -42,8 +42,8 @@ GamePropItem& GamePropItem::Build(Node& parent, PropType type, float x, float y)
   item.ClickMask = Ref<Node>(mask);
   Node& lock = kit::Place(node, "LockObj", 0, 0, {kButtonSize, kButtonSize});
   kit::Icon(lock, "icons/lock", {.size = 110, .y = 20});
-  item.UnlockTxt =
-      Ref<Text>(kit::Label(lock, "LVL 0", {.size = 40, .outline = true, .y = -70, .box = {200, 0}}));
+  item.UnlockTxt = Ref<Text>(kit::Label(
+      lock, "LVL 0", {.size = 40, .color = kit::look::kWhite, .outline = true, .y = -70, .box = {200, 0}}));
   item.LockObj = Ref<Node>(lock);
   for (Node* n : {&free, &coin, &mask, &lock}) n->SetActive(false);
   return item;
