@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/drive/drive_session.h"
+#include "app/drive/drive_loop.h"
 #include "app/drive/screen_probe.h"
 #include "app/game_boot.h"
 #include "engine/core/clock.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   Random::SeedShared(options.seed);
 
   GameStartOptions start{.dataDir = options.dataDir, .overlay = options.overlay, .tools = options.tools};
-  DriveSession::Host host{
+  DriveLoop::Host host{
       .boot =
           [&] {
             host::AppOptions app{.size = options.size, .headless = true, .atlasDir = AtlasDir()};
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   // The saved game opens before the first command, so `set` and `prefs`
   // work before the boot.
   OpenSave(start);
-  DriveSession session(options, host);
+  DriveLoop session(options, host);
   int code = session.Run(std::cin, std::cout);
   ShutdownGame();
   return code;

@@ -1,5 +1,5 @@
 #pragma once
-// The test driver's session: reads one command a line, runs it against the
+// The test driver's command loop: reads one command a line, runs it against the
 // game on a virtual clock and answers with one line of JSON. The game boots
 // at the first command that needs a frame, so preferences, remote values and
 // stand-in outcomes can be set before it starts.
@@ -21,7 +21,7 @@ struct DriveOptions {
   bool tools = false;
 };
 
-class DriveSession {
+class DriveLoop {
  public:
   // `boot` starts the game (the same code as the game's own start); `draw`
   // draws one frame of the given size and says whether it could.
@@ -31,7 +31,7 @@ class DriveSession {
     std::function<void()> finishGl;
   };
 
-  DriveSession(DriveOptions options, Host host);
+  DriveLoop(DriveOptions options, Host host);
 
   // Runs until end of input; gives the process's exit code.
   int Run(std::istream& in, std::ostream& out);

@@ -1,4 +1,4 @@
-#include "app/drive/drive_session.h"
+#include "app/drive/drive_loop.h"
 
 #include <charconv>
 #include <chrono>
@@ -78,10 +78,10 @@ double MillisSince(std::chrono::steady_clock::time_point t) {
 
 }  // namespace
 
-DriveSession::DriveSession(DriveOptions options, Host host)
+DriveLoop::DriveLoop(DriveOptions options, Host host)
     : m_Options(std::move(options)), m_Host(std::move(host)) {}
 
-int DriveSession::Run(std::istream& in, std::ostream& out) {
+int DriveLoop::Run(std::istream& in, std::ostream& out) {
   std::string line;
   while (std::getline(in, line)) {
     if (Trim(line).empty()) continue;
@@ -91,7 +91,7 @@ int DriveSession::Run(std::istream& in, std::ostream& out) {
   return 0;
 }
 
-std::string DriveSession::Execute(std::string_view line) {
+std::string DriveLoop::Execute(std::string_view line) {
   std::string_view rest = line;
   std::string_view verb = NextWord(rest);
   json::Object answer;
@@ -104,7 +104,7 @@ std::string DriveSession::Execute(std::string_view line) {
   return json::Value(std::move(answer)).Dump();
 }
 
-bool DriveSession::EnsureBooted() {
+bool DriveLoop::EnsureBooted() {
   if (m_Booted) return true;
   m_Booted = true;
   input::SetScreenSize(m_Options.size);
@@ -112,18 +112,18 @@ bool DriveSession::EnsureBooted() {
   return true;
 }
 
-void DriveSession::Frames(int count) {
+void DriveLoop::Frames(int count) {
   EnsureBooted();
   for (int i = 0; i < count; ++i) Scene::Get().Step(kFrame);
 }
 
-glm::vec2 DriveSession::ToScreen(std::string_view args) const {
+glm::vec2 DriveLoop::ToScreen(std::string_view args) const {
   double x = Number(NextWord(args), "X");
   double y = Number(NextWord(args), "Y");
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-json::Object DriveSession::Dispatch(std::string_view verb, std::string_view args) {
+json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
   if (verb == "wait") {
     double seconds = Number(NextWord(args), "SECONDS");
     if (seconds < 0) throw CommandError("SECONDS must not be negative");
@@ -178,7 +178,7 @@ json::Object DriveSession::Dispatch(std::string_view verb, std::string_view args
   throw CommandError(fmt::format("unknown command \"{}\"", verb));
 }
 
-json::Object DriveSession::SetPref(std::string_view args) {
+json::Object DriveLoop::SetPref(std::string_view args) {
   std::string key(NextWord(args));
   std::string_view text = Trim(args);
   if (key.empty() || text.empty()) throw CommandError("usage: set KEY JSON");
@@ -200,7 +200,7 @@ json::Object DriveSession::SetPref(std::string_view args) {
   return {};
 }
 
-json::Object DriveSession::Prefs() {
+json::Object DriveLoop::Prefs() {
   ::Prefs& prefs = ::Prefs::Shared();
   json::Object all;
   for (const std::string& key : prefs.AllKeys()) {
@@ -214,21 +214,21 @@ json::Object DriveSession::Prefs() {
   return {{"prefs", std::move(all)}};
 }
 
-json::Object DriveSession::Forward(std::string_view name, std::string_view args) {
+json::Object DriveLoop::Forward(std::string_view name, std::string_view args) {
   std::optional<std::string> error = probe::Command(name, args);
   if (!error) throw CommandError(fmt::format("nothing answers \"{}\" yet", name));
   if (!error->empty()) throw CommandError(*error);
   return {};
 }
 
-json::Object DriveSession::Provided(std::string_view name) {
+json::Object DriveLoop::Provided(std::string_view name) {
   std::optional<probe::Answer> a = probe::Ask(name);
   if (!a) throw CommandError(fmt::format("nothing answers \"{}\" here", name));
   if (!a->error.empty()) throw CommandError(a->error);
   return std::move(a->fields);
 }
 
-json::Object DriveSession::Screen() {
+json::Object DriveLoop::Screen() {
   EnsureBooted();
   json::Object out{{"scene", Scene::Get().Name()}};
   for (const char* part : {"dialogs", "items"}) {
@@ -240,7 +240,7 @@ json::Object DriveSession::Screen() {
   return out;
 }
 
-json::Object DriveSession::Stats() {
+json::Object DriveLoop::Stats() {
   Scene& scene = Scene::Get();
   json::Array errors;
   for (std::string& e : logging::RecentErrors()) errors.emplace_back(std::move(e));
@@ -253,7 +253,7 @@ json::Object DriveSession::Stats() {
           {"textureBytes", gfx::Renderer::Get().TextureBytes()}};
 }
 
-json::Object DriveSession::Shot(std::string_view args) {
+json::Object DriveLoop::Shot(std::string_view args) {
   std::string path(Trim(args));
   if (path.empty()) throw CommandError("usage: shot FILE");
   EnsureBooted();
@@ -262,7 +262,7 @@ json::Object DriveSession::Shot(std::string_view args) {
   return {};
 }
 
-json::Object DriveSession::Bench(std::string_view args) {
+json::Object DriveLoop::Bench(std::string_view args) {
   int frames = static_cast<int>(Number(NextWord(args), "FRAMES"));
   if (frames <= 0) throw CommandError("FRAMES must be positive");
   EnsureBooted();
