@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
 
-using Point = std::pair<int, int>;
+using journey::Point;
 
 constexpr int kLevels = 30;
 // A tall phone: on 9:16 the level's bars hide a row of the tallest boards.
@@ -29,14 +30,8 @@ constexpr int64_t kRoutineSlack = 4;
 const std::vector<std::string> kTake = {"VideoBtn", "Claim", "Collect",    "Continue", "OK",
                                         "Play",     "BgBtn", "No, thanks", "BtnClose"};
 
-Point TapOf(const json::Value& item) {
-  const json::Array& tap = *item.Find("tap")->AsArray();
-  return {static_cast<int>(*tap[0].AsInt()), static_cast<int>(*tap[1].AsInt())};
-}
-
-void Tap(DriverClient& drive, Point p) {
-  drive.Send("tap " + std::to_string(p.first) + " " + std::to_string(p.second));
-}
+using journey::Tap;
+using journey::TapOf;
 
 int Coord(const json::Value& tile, size_t axis) {
   return static_cast<int>(*(*tile.Find("pos")->AsArray())[axis].AsInt());

@@ -9,27 +9,17 @@
 #include <vector>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
 
-using Point = std::pair<int, int>;
-
-Point TapOf(const json::Value& item) {
-  const json::Array& tap = *item.Find("tap")->AsArray();
-  return {static_cast<int>(*tap[0].AsInt()), static_cast<int>(*tap[1].AsInt())};
-}
-
-void Tap(DriverClient& drive, Point p) {
-  drive.Send("tap " + std::to_string(p.first) + " " + std::to_string(p.second));
-}
-
-bool TapItem(DriverClient& drive, const std::string& textOrPath) {
-  auto tap = FindTap(drive.Send("screen"), textOrPath);
-  if (tap) Tap(drive, *tap);
-  return tap.has_value();
-}
-
-std::string State(const json::Value& board) { return *board.Find("state")->AsString(); }
+// The shared tap helpers; this journey keeps a player of its own that
+// shuffles when no pair is free.
+using journey::Point;
+using journey::State;
+using journey::Tap;
+using journey::TapItem;
+using journey::TapOf;
 
 // Pairs equal free faces until the board is empty or the run is over.
 std::string PlayLevel(DriverClient& drive) {
