@@ -30,26 +30,7 @@ void RewardedAds::Subscribe() {
   platform::AdEvents& e = Mediation().Rewarded();
   e.loaded.push_back([this](auto& u, auto& i) { OnLoaded(u, i); });
   e.loadFailed.push_back([this](auto& u, auto& err) { OnLoadFailed(u, err); });
-  e.displayFailed.push_back([this](auto& u, auto& err, auto& i) { OnDisplayFailed(u, err, i); });
-  e.hidden.push_back([this](auto& u, auto& i) { OnHidden(u, i); });
-  e.clicked.push_back([](auto& u, auto& i) {
-    DorvLogger::Logf(TAG, "OnRewardedAdClickedEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
-                     i.networkName);
-  });
-  e.displayed.push_back([](auto& u, auto& i) {
-    AdsImpl::AdShown = true;
-    DorvLogger::Logf(TAG, "OnRewardedAdDisplayedEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
-                     i.networkName);
-  });
-  e.rewardReceived.push_back([this](auto& u, auto& i) {
-    DorvLogger::Logf(TAG, "OnRewardedAdReceivedRewardEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
-                     i.networkName);
-    isRewardReceived = true;
-  });
-  e.revenuePaid.push_back([this](auto& u, auto& i) {
-    DorvLogger::Logf(TAG, "OnAdRevenuePaidEvent: id-{}, revenue-{}, network-{}", u, i.revenue, i.networkName);
-    ReportLifecycle(AdLifecycle::RevenuePaid, i, rewardData, false);
-  });
+  show.Subscribe(e, [this](const std::string&) { RequestMore(); });
 }
 
 bool RewardedAds::Ready(const std::string& unit) const { return Mediation().IsRewardedReady(unit); }
@@ -187,9 +168,7 @@ bool RewardedAds::ShowRewardedVideo(const std::string& placement, const RewardLi
     SendNoAdPair("REWARDED", placement);
     return false;
   }
-  rewardCallback = std::move(callback);
-  isRewardReceived = false;
-  rewardData = SerializeRewardList(rewardList);
+  show.Begin(SerializeRewardList(rewardList), std::move(callback));
   AdPtr ad = GetOptimalAd();
   if (!ad) {
     RectifyMistake();
@@ -216,26 +195,6 @@ bool RewardedAds::ShowRewardedVideo(const std::string& placement, const RewardLi
     if (Ready(f.aid)) return ShowUnit(f.aid, placement, customData);
   SendNoAdPair("REWARDED", placement);
   return false;
-}
-
-void RewardedAds::OnHidden(const std::string& unit, const platform::AdInfo& info) {
-  AdsImpl::AdShown = false;
-  DorvLogger::Logf(TAG, "OnRewardedAdHiddenEvent: id-{}, revenue-{}, network-{}", unit, info.revenue,
-                   info.networkName);
-  ReportLifecycle(AdLifecycle::Dismiss, info, rewardData, isRewardReceived);
-  if (rewardCallback) rewardCallback(isRewardReceived);
-  isRewardReceived = false;
-  RequestMore();
-}
-
-void RewardedAds::OnDisplayFailed(const std::string& unit, const platform::AdError& error,
-                                  const platform::AdInfo& info) {
-  AdsImpl::AdShown = false;
-  DorvLogger::Logf(TAG, "OnRewardedAdDisplayFailedEvent: id-{}, revenue-{}, network-{}, code-{}, message-{}",
-                   unit, info.revenue, info.networkName, error.code, error.message);
-  ReportLifecycle(AdLifecycle::DisplayFailed, info, rewardData, false, error.message);
-  if (rewardCallback) rewardCallback(false);
-  RequestMore();
 }
 
 }  // namespace Dorvane

@@ -8,6 +8,7 @@
 #include "platform/ads_port.h"
 #include "services/ads/ads_impl.h"
 #include "services/ads/base_ads.h"
+#include "services/ads/rewarded_show.h"
 
 namespace Dorvane {
 
@@ -35,12 +36,8 @@ class RewardedAds : public BaseAds {
   bool ShowUnit(const std::string& unit, const std::string& placement, const ServiceParams* customData);
   void OnLoaded(const std::string& unit, const platform::AdInfo& info);
   void OnLoadFailed(const std::string& unit, const platform::AdError& error);
-  void OnDisplayFailed(const std::string& unit, const platform::AdError& error, const platform::AdInfo& info);
-  void OnHidden(const std::string& unit, const platform::AdInfo& info);
 
-  std::function<void(bool)> rewardCallback;
-  std::string rewardData;
-  bool isRewardReceived = false;
+  RewardedShow show;
 };
 
 }  // namespace Dorvane

@@ -36,41 +36,9 @@ void RewardedAdsCsv3::Subscribe() {
   platform::AdEvents& e = Mediation().Rewarded();
   e.loaded.push_back([this](auto& u, auto& i) { OnLoaded(u, i); });
   e.loadFailed.push_back([this](auto& u, auto& err) { OnLoadFailed(u, err); });
-  e.displayFailed.push_back([this](auto& u, auto& err, auto& i) {
-    AdsImpl::AdShown = false;
-    DorvLogger::Logf(TAG,
-                     "OnRewardedAdDisplayFailedEvent: id-{}, revenue-{}, network-{}, code-{}, message-{}", u,
-                     i.revenue, i.networkName, err.code, err.message);
-    ReportLifecycle(AdLifecycle::DisplayFailed, i, rewardData, false, err.message);
-    if (rewardCallback) rewardCallback(false);
-    AfterShow(u);
-  });
-  e.hidden.push_back([this](auto& u, auto& i) {
-    AdsImpl::AdShown = false;
-    DorvLogger::Logf(TAG, "OnRewardedAdHiddenEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
-                     i.networkName);
-    ReportLifecycle(AdLifecycle::Dismiss, i, rewardData, isRewardReceived);
-    if (rewardCallback) rewardCallback(isRewardReceived);
-    isRewardReceived = false;
-    AfterShow(u);
-  });
-  e.clicked.push_back([](auto& u, auto& i) {
-    DorvLogger::Logf(TAG, "OnRewardedAdClickedEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
-                     i.networkName);
-  });
-  e.displayed.push_back([](auto& u, auto& i) {
-    AdsImpl::AdShown = true;
-    DorvLogger::Logf(TAG, "OnRewardedAdDisplayedEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
-                     i.networkName);
-  });
-  e.rewardReceived.push_back([this](auto& u, auto& i) {
-    DorvLogger::Logf(TAG, "OnRewardedAdReceivedRewardEvent: id-{}, revenue-{}, network-{}", u, i.revenue,
-                     i.networkName);
-    isRewardReceived = true;
-  });
-  e.revenuePaid.push_back([this](auto& u, auto& i) {
-    DorvLogger::Logf(TAG, "OnAdRevenuePaidEvent: id-{}, revenue-{}, network-{}", u, i.revenue, i.networkName);
-    ReportLifecycle(AdLifecycle::RevenuePaid, i, rewardData, false);
+  show.Subscribe(e, [this](const std::string& u) { AfterShow(u); });
+  // Runs after the shared revenue report: the all-time average feeds the floor choice.
+  e.revenuePaid.push_back([](auto&, auto& i) {
     Prefs& prefs = Prefs::Shared();
     prefs.SetFloat(AdConst::HISTORY_REWARDS_REVENUE,
                    prefs.GetFloat(AdConst::HISTORY_REWARDS_REVENUE) + static_cast<float>(i.revenue));
@@ -165,9 +133,7 @@ bool RewardedAdsCsv3::ShowRewardedVideo(const std::string& placement, const Rewa
     if (callback) callback(false);
     return false;
   }
-  rewardCallback = std::move(callback);
-  isRewardReceived = false;
-  rewardData = RewardedAds::SerializeRewardList(rewardList);
+  show.Begin(RewardedAds::SerializeRewardList(rewardList), std::move(callback));
   std::string unit;
   double revenue = 0;
   GetMaxRewardedAd(unit, revenue);

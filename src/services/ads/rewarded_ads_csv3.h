@@ -7,6 +7,7 @@
 #include "platform/ads_port.h"
 #include "services/ads/ads_impl.h"
 #include "services/ads/base_ads.h"
+#include "services/ads/rewarded_show.h"
 
 namespace Dorvane {
 
@@ -34,9 +35,7 @@ class RewardedAdsCsv3 : public BaseAds {
   void OnLoadFailed(const std::string& unit, const platform::AdError& error);
   void AfterShow(const std::string& unit);
 
-  std::function<void(bool)> rewardCallback;
-  std::string rewardData;
-  bool isRewardReceived = false;
+  RewardedShow show;
 };
 
 }  // namespace Dorvane
