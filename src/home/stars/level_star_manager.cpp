@@ -27,26 +27,8 @@ bool LevelStarManager::InitActive() {
 }
 
 void LevelStarManager::InitLevelStarConfig() {
-  levelStarConfigDatas.clear();
-  std::optional<std::string> text = ConfigTable::Load("LevelStarRewardConfig", true);
-  if (!text) return;
-  for (const ConfigTable::Record& r : ConfigTable::Records(*text)) {
-    std::optional<int> id, need;
-    if (r.size() == 4) {
-      id = ConfigTable::Int(r[0]);
-      need = ConfigTable::Int(r[1]);
-    }
-    if (!id || !need || *need <= 0) {
-      ConfigTable::Skip("LevelStarRewardConfig", r, "expected id_need_kinds_counts with a need above 0");
-      continue;
-    }
-    LevelStarConfigData row{.Id = *id, .NeedQuantity = *need};
-    if (auto rewards = ConfigTable::Rewards(r[2], r[3]))
-      row.RewardList = std::move(*rewards);
-    else
-      logging::Error("LevelStarConfigData : Id = {0} ==> Reward type counts != num counts!", row.Id);
-    levelStarConfigDatas.push_back(std::move(row));
-  }
+  levelStarConfigDatas =
+      ConfigTable::NeedRows<LevelStarConfigData>("LevelStarRewardConfig", "LevelStarConfigData");
 }
 
 void LevelStarManager::InitPlayData() {

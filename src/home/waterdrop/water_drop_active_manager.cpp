@@ -35,26 +35,7 @@ bool WaterDropActiveManager::InitActive() {
 }
 
 void WaterDropActiveManager::InitConfig() {
-  waterDropConfigDatas.clear();
-  std::optional<std::string> text = ConfigTable::Load("WaterDropConfig", true);
-  if (!text) return;
-  for (const ConfigTable::Record& r : ConfigTable::Records(*text)) {
-    std::optional<int> id, need;
-    if (r.size() == 4) {
-      id = ConfigTable::Int(r[0]);
-      need = ConfigTable::Int(r[1]);
-    }
-    if (!id || !need || *need <= 0) {
-      ConfigTable::Skip("WaterDropConfig", r, "expected id_need_kinds_counts with a need above 0");
-      continue;
-    }
-    WaterDropConfigData row{.Id = *id, .NeedQuantity = *need};
-    if (auto rewards = ConfigTable::Rewards(r[2], r[3]))
-      row.RewardList = std::move(*rewards);
-    else
-      logging::Error("WaterDropConfigData : Id = {0} ==> Reward type counts != num counts!", row.Id);
-    waterDropConfigDatas.push_back(std::move(row));
-  }
+  waterDropConfigDatas = ConfigTable::NeedRows<WaterDropConfigData>("WaterDropConfig", "WaterDropConfigData");
 }
 
 void WaterDropActiveManager::InitPlayData() {
