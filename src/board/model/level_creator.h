@@ -61,7 +61,12 @@ class LevelCreator : public AllCellData {
   // The search.
   bool RunSort(SortKind kind, const Attempt& attempt);
   bool Sort(SortKind kind);
-  bool Take(PosPair entry);  // appends, removes, recurses, undoes on failure
+  void Take(PosPair entry);    // appends the entry to the order and takes its tiles off
+  void Untake(PosPair entry);  // undoes Take
+  // Takes the entry and searches on; undoes it when that fails.
+  bool TryEntry(SortKind kind, PosPair entry);
+  // Tries every pair of the list in order, stopping on success or abort.
+  bool TryEachPair(SortKind kind, const std::vector<Vector3Int>& list);
   void Remove(PosPair entry);
   void Restore(PosPair entry);
   bool StepFish(SortKind kind);
@@ -78,6 +83,8 @@ class LevelCreator : public AllCellData {
   bool OrderIsPossible() const;
   bool FindOrder();
   void PlaceLeftoverProps();
+  // Whether both tiles of the entry are there and plain.
+  bool IsPlainPair(const PosPair& e) const;
   void BacktrackPassList();
 
   // Dealing along the order (the second half of a run).

@@ -69,21 +69,38 @@ bool LevelCreator::Sort(SortKind kind) {
   return false;
 }
 
-bool LevelCreator::Take(PosPair entry) {
+void LevelCreator::Take(PosPair entry) {
   passedList.push_back(entry);
   Remove(entry);
-  return true;
+}
+
+void LevelCreator::Untake(PosPair entry) {
+  passedList.pop_back();
+  Restore(entry);
+}
+
+bool LevelCreator::TryEntry(SortKind kind, PosPair entry) {
+  Take(entry);
+  if (Sort(kind)) return true;
+  Untake(entry);
+  return false;
+}
+
+bool LevelCreator::TryEachPair(SortKind kind, const std::vector<Vector3Int>& list) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t j = i + 1; j < list.size(); ++j) {
+      if (TryEntry(kind, {list[i], list[j]})) return true;
+      if (m_Aborted) return false;
+    }
+  }
+  return false;
 }
 
 bool LevelCreator::StepFish(SortKind kind) {
   if (m_ShowFishPond == NullV3Int || m_ShowInPondFishList.empty()) return false;
   Vector3Int pond = m_ShowFishPond;
   for (Vector3Int fish : CloneRandomList(m_ShowInPondFishList)) {
-    PosPair entry{fish, LiveFishCount() == 1 ? pond : NullV3Int};
-    Take(entry);
-    if (Sort(kind)) return true;
-    passedList.pop_back();
-    Restore(entry);
+    if (TryEntry(kind, {fish, LiveFishCount() == 1 ? pond : NullV3Int})) return true;
     if (m_Aborted) return false;
   }
   return false;
@@ -92,11 +109,7 @@ bool LevelCreator::StepFish(SortKind kind) {
 bool LevelCreator::StepSingles(SortKind kind, const std::vector<Vector3Int>& list) {
   if (list.empty()) return false;
   for (Vector3Int p : CloneRandomList(list)) {
-    PosPair entry{p, NullV3Int};
-    Take(entry);
-    if (Sort(kind)) return true;
-    passedList.pop_back();
-    Restore(entry);
+    if (TryEntry(kind, {p, NullV3Int})) return true;
     if (m_Aborted) return false;
   }
   return false;
@@ -104,18 +117,7 @@ bool LevelCreator::StepSingles(SortKind kind, const std::vector<Vector3Int>& lis
 
 bool LevelCreator::StepDoubleTargets(SortKind kind) {
   if (m_ShowDoubleTargetList.size() < 2) return false;
-  std::vector<Vector3Int> list = CloneRandomList(m_ShowDoubleTargetList);
-  for (size_t i = 0; i < list.size(); ++i) {
-    for (size_t j = i + 1; j < list.size(); ++j) {
-      PosPair entry{list[i], list[j]};
-      Take(entry);
-      if (Sort(kind)) return true;
-      passedList.pop_back();
-      Restore(entry);
-      if (m_Aborted) return false;
-    }
-  }
-  return false;
+  return TryEachPair(kind, CloneRandomList(m_ShowDoubleTargetList));
 }
 
 bool LevelCreator::StepCommonPair(SortKind kind) {
@@ -139,8 +141,7 @@ bool LevelCreator::TakeCommonPairs(SortKind kind, const std::vector<Vector3Int>&
       Take(entry);
       bool done = pairsLeft > 1 ? TakeCommonPairs(kind, list, j + 1, pairsLeft - 1) : Sort(kind);
       if (done) return true;
-      passedList.pop_back();
-      Restore(entry);
+      Untake(entry);
       if (m_Aborted) return false;
     }
   }
@@ -161,17 +162,8 @@ bool LevelCreator::StepValueCommonPair(SortKind kind) {
   }
   for (auto& [face, members] : groups) {
     if (members.size() < 2) continue;
-    std::vector<Vector3Int> list = CloneRandomList(members);
-    for (size_t i = 0; i < list.size(); ++i) {
-      for (size_t j = i + 1; j < list.size(); ++j) {
-        PosPair entry{list[i], list[j]};
-        Take(entry);
-        if (Sort(kind)) return true;
-        passedList.pop_back();
-        Restore(entry);
-        if (m_Aborted) return false;
-      }
-    }
+    if (TryEachPair(kind, CloneRandomList(members))) return true;
+    if (m_Aborted) return false;
   }
   return false;
 }
@@ -185,11 +177,7 @@ bool LevelCreator::StepCreateSingleProp(SortKind kind) {
   if (it == m_ShowCommonList.end()) return false;
   Vector3Int pos = *it;
   CreateSingleProp(pos);
-  PosPair entry{pos, NullV3Int};
-  Take(entry);
-  if (Sort(kind)) return true;
-  passedList.pop_back();
-  Restore(entry);
+  if (TryEntry(kind, {pos, NullV3Int})) return true;
   RestoreSingleProp(*Card(pos));
   return false;
 }
@@ -203,12 +191,7 @@ bool LevelCreator::StepDiePair(SortKind kind) {
   // With nothing else left the tile leaves alone.
   Vector3Int second =
       others.empty() ? NullV3Int : others[Random::Shared().Range(0, static_cast<int>(others.size()))];
-  PosPair entry{first, second};
-  Take(entry);
-  if (Sort(kind)) return true;
-  passedList.pop_back();
-  Restore(entry);
-  return false;
+  return TryEntry(kind, {first, second});
 }
 
 bool LevelCreator::CanLeaveDoubleTargetAlone() const {
@@ -289,17 +272,19 @@ bool LevelCreator::FindOrder() {
   return false;
 }
 
+bool LevelCreator::IsPlainPair(const PosPair& e) const {
+  CardData* a = Card(e.first);
+  CardData* b = e.second == NullV3Int ? nullptr : Card(e.second);
+  return a && b && a->GetSpecialType() == SpecialType::None && b->GetSpecialType() == SpecialType::None;
+}
+
 void LevelCreator::PlaceLeftoverProps() {
   size_t times = m_SinglePropTypeList.size() / 2;
   for (size_t t = 0; t < times; ++t) {
     // Both tiles must be plain, or a multilayer tile would lose its goal.
     std::vector<size_t> plain;
     for (size_t i = 0; i < passedList.size(); ++i) {
-      const PosPair& e = passedList[i];
-      CardData* a = Card(e.first);
-      CardData* b = e.second == NullV3Int ? nullptr : Card(e.second);
-      if (a && b && a->GetSpecialType() == SpecialType::None && b->GetSpecialType() == SpecialType::None)
-        plain.push_back(i);
+      if (IsPlainPair(passedList[i])) plain.push_back(i);
     }
     if (plain.empty()) return;
     size_t at = plain[Random::Shared().Range(0, static_cast<int>(plain.size()))];
@@ -319,11 +304,7 @@ std::vector<PosPair> LevelCreator::GetCommonPairList() {
   m_Report.nodes = m_Nodes;
   m_Report.order = passedList;
   std::vector<PosPair> out;
-  for (const PosPair& e : passedList) {
-    CardData* a = Card(e.first);
-    CardData* b = e.second == NullV3Int ? nullptr : Card(e.second);
-    if (a && b && a->GetSpecialType() == SpecialType::None && b->GetSpecialType() == SpecialType::None)
-      out.push_back(e);
-  }
+  for (const PosPair& e : passedList)
+    if (IsPlainPair(e)) out.push_back(e);
   return out;
 }
