@@ -44,10 +44,29 @@ namespace RectTransformExtend {
 void SetAnchor(Node& node, AnchorPresets preset, float offsetX = 0.f, float offsetY = 0.f);
 void SetPivot(Node& node, PivotPresets preset);
 
+namespace detail {
+// Writes one vector of the component's node (or one axis of it) and hands the
+// component back, so the position and scale setters share one body.
+template <class C>
+C& SetVec(C& c, glm::vec3 Node::*field, glm::vec3 v) {
+  c.GetNode().*field = v;
+  return c;
+}
+template <class C>
+C& SetAxis(C& c, glm::vec3 Node::*field, glm::length_t axis, float v) {
+  (c.GetNode().*field)[axis] = v;
+  return c;
+}
+// The node's vector with x and y replaced and its z kept.
+template <class C>
+glm::vec3 WithXY(const C& c, glm::vec3 Node::*field, float x, float y) {
+  return {x, y, (c.GetNode().*field).z};
+}
+}  // namespace detail
+
 template <class C>
 C& LocalPosition(C& c, glm::vec3 p) {
-  c.GetNode().localPosition = p;
-  return c;
+  return detail::SetVec(c, &Node::localPosition, p);
 }
 template <class C>
 C& LocalPosition(C& c, float x, float y, float z) {
@@ -55,31 +74,28 @@ C& LocalPosition(C& c, float x, float y, float z) {
 }
 template <class C>
 C& LocalPosition(C& c, float x, float y) {
-  return LocalPosition(c, glm::vec3(x, y, c.GetNode().localPosition.z));
+  return LocalPosition(c, detail::WithXY(c, &Node::localPosition, x, y));
 }
 template <class C>
 C& LocalPositionX(C& c, float x) {
-  c.GetNode().localPosition.x = x;
-  return c;
+  return detail::SetAxis(c, &Node::localPosition, 0, x);
 }
 template <class C>
 C& LocalPositionY(C& c, float y) {
-  c.GetNode().localPosition.y = y;
-  return c;
+  return detail::SetAxis(c, &Node::localPosition, 1, y);
 }
 template <class C>
 C& LocalPositionZ(C& c, float z) {
-  c.GetNode().localPosition.z = z;
-  return c;
+  return detail::SetAxis(c, &Node::localPosition, 2, z);
 }
 template <class C>
 C& LocalPositionIdentity(C& c) {
   return LocalPosition(c, glm::vec3(0.f));
 }
+
 template <class C>
 C& LocalScale(C& c, glm::vec3 s) {
-  c.GetNode().localScale = s;
-  return c;
+  return detail::SetVec(c, &Node::localScale, s);
 }
 template <class C>
 C& LocalScale(C& c, float s) {
@@ -91,27 +107,25 @@ C& LocalScale(C& c, float x, float y, float z) {
 }
 template <class C>
 C& LocalScale(C& c, float x, float y) {
-  return LocalScale(c, glm::vec3(x, y, c.GetNode().localScale.z));
+  return LocalScale(c, detail::WithXY(c, &Node::localScale, x, y));
 }
 template <class C>
 C& LocalScaleX(C& c, float x) {
-  c.GetNode().localScale.x = x;
-  return c;
+  return detail::SetAxis(c, &Node::localScale, 0, x);
 }
 template <class C>
 C& LocalScaleY(C& c, float y) {
-  c.GetNode().localScale.y = y;
-  return c;
+  return detail::SetAxis(c, &Node::localScale, 1, y);
 }
 template <class C>
 C& LocalScaleZ(C& c, float z) {
-  c.GetNode().localScale.z = z;
-  return c;
+  return detail::SetAxis(c, &Node::localScale, 2, z);
 }
 template <class C>
 C& LocalScaleIdentity(C& c) {
   return LocalScale(c, glm::vec3(1.f));
 }
+
 template <class C>
 glm::vec3 GetLocalPosition(const C& c) {
   return c.GetNode().localPosition;

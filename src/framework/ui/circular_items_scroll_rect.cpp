@@ -2,16 +2,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/ui/button.h"
+#include "framework/ui/scroll_list_setup.h"
 
-namespace {
-constexpr glm::vec2 kTopLeft{0.f, 1.f};
-
-void PinTopLeft(Node& node, glm::vec2 size) {
-  node.pivot = kTopLeft;
-  if (node.anchorMin != kTopLeft || node.anchorMax != kTopLeft) node.SetAnchors(kTopLeft, kTopLeft);
-  node.sizeDelta = size;
-}
-}  // namespace
+using scroll_list::kTopLeft;
+using scroll_list::PinTopLeft;
 
 void CircularItemsScrollRect::Init(ItemCallback callback) {
   ItemCallBacks = std::move(callback);
@@ -26,10 +20,8 @@ void CircularItemsScrollRect::Init(ItemCallback callback) {
     cell->SetActive(false);
   }
   if (Node* content = m_Content.Get()) PinTopLeft(*content, content->RectSize());
-  if (m_ScrollRect) {
-    m_ScrollRect->onValueChanged.Clear();
-    m_ScrollRect->onValueChanged.Add(*this, [this](glm::vec2 v) { ScrollRectListener(v); });
-  }
+  if (m_ScrollRect)
+    scroll_list::ListenAlone(*m_ScrollRect, *this, [this](glm::vec2 v) { ScrollRectListener(v); });
 }
 
 glm::vec2 CircularItemsScrollRect::ViewSize() const { return GetNode().RectSize(); }

@@ -4,24 +4,14 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "framework/ui/scroll_list_setup.h"
 
 namespace {
-constexpr glm::vec2 kTopLeft{0.f, 1.f};
 // The fling watcher stops once the list moves less than this between steps.
 constexpr float kSettled = 0.01f;
-
-void CheckAnchor(Node& node) {
-  if (node.anchorMin == kTopLeft && node.anchorMax == kTopLeft) return;
-  node.SetAnchors(kTopLeft, kTopLeft);
-}
-
-// Makes the node's pivot and anchors its top-left corner at its size.
-void PinTopLeft(Node& node, glm::vec2 size) {
-  node.pivot = kTopLeft;
-  CheckAnchor(node);
-  node.sizeDelta = size;
-}
 }  // namespace
+
+using scroll_list::PinTopLeft;
 
 void CircularScrollRect::Init(FillCallback callback) {
   m_FunCallback = std::move(callback);
@@ -41,10 +31,8 @@ void CircularScrollRect::Init(FillCallback callback) {
     m_ContentWidth = size.x, m_ContentHeight = size.y;
     PinTopLeft(*content, size);
   }
-  if (m_ScrollRect) {
-    m_ScrollRect->onValueChanged.Clear();
-    m_ScrollRect->onValueChanged.Add(*this, [this](glm::vec2 v) { ScrollRectListener(v); });
-  }
+  if (m_ScrollRect)
+    scroll_list::ListenAlone(*m_ScrollRect, *this, [this](glm::vec2 v) { ScrollRectListener(v); });
 }
 
 glm::vec2 CircularScrollRect::ViewSize() const { return GetNode().RectSize(); }
