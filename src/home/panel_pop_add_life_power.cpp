@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "framework/core/analytics_hook.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"
-#include "framework/ui/ui_manager.h"
 #include "home/ad_quota.h"
 #include "home/btn_life.h"
-#include "home/reward_video.h"
+#include "home/life_offer.h"
 
 namespace {
 constexpr float kRedrawSeconds = 1.f;
@@ -59,37 +57,15 @@ void PanelPopAddLifePower::OnBtnCloseClick() {
 
 void PanelPopAddLifePower::OnBtnAddLifeClick() {
   Click();
-  const PlayerData& d = Player();
   // Full lives leave nothing to buy: no coins are taken for nothing.
-  if (d.LifePower >= d.PlayerMaxLifePower) {
-    CloseSelf();
-    return;
-  }
-  if (d.Coins < _addLifrPrice) {
-    UIManager::Instance().ShowToast("Not enough coins");
-    return;
-  }
-  LevelManager::Instance().AddDiamond(-_addLifrPrice, ResourceType::sExchange, ResourceCart::Life, true, true,
-                                      true);
-  LevelManager::Instance().AddLifePower(1, true);
-  CloseSelf();
+  if (BuyLivesForCoins(_addLifrPrice, [] { LevelManager::Instance().AddLifePower(1, true); })) CloseSelf();
 }
 
 void PanelPopAddLifePower::OnBtnRewardADClick() {
   Click();
   if (!isHaveAdNum) return;
-  AnalyticsHook::Send("ClickLifePowerRewardADBtn");
   Ref<PanelPopAddLifePower> self(*this);
-  ShowRewardedAd("Life", [self](bool earned) {
-    if (!earned) {
-      UIManager::Instance().ShowToast(kVideoUnavailable);
-      return;
-    }
-    // The life is earned whether or not the dialog is still open.
-    StatusManager::SetAdLifeNum(StatusManager::AdLifeNum() - 1);
-    AnalyticsHook::Send("LifePowerRewardADSuccess",
-                        {{"param", std::to_string(StatusManager::CurrentLevel())}});
-    LevelManager::Instance().AddLifePower(1, true);
+  WatchVideoForLife([self] {
     if (self && !self->IsClosing()) self->CloseSelf();
   });
 }

@@ -8,10 +8,9 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"
-#include "framework/ui/ui_manager.h"
 #include "home/ad_quota.h"
 #include "home/btn_life.h"
-#include "home/reward_video.h"
+#include "home/life_offer.h"
 
 namespace {
 constexpr float kRedrawSeconds = 1.f;
@@ -116,36 +115,17 @@ void PanelPopLifePower::OnBtnCloseClick() {
 void PanelPopLifePower::OnBtnLifeRefillClick() {
   Click();
   AnalyticsHook::Send("RefillLifeByDiamond");
-  const PlayerData& d = Player();
   // Nothing to refill: charge nothing.
-  if (d.LifePower >= d.PlayerMaxLifePower) {
+  if (BuyLivesForCoins(_refillIapPrice, [] { LevelManager::Instance().RecoverFullLifePower(true); })) {
     CloseSelf();
-    return;
   }
-  if (d.Coins < _refillIapPrice) {
-    UIManager::Instance().ShowToast("Not enough coins");
-    return;
-  }
-  LevelManager::Instance().AddDiamond(-_refillIapPrice, ResourceType::sExchange, ResourceCart::Life, true,
-                                      true, true);
-  LevelManager::Instance().RecoverFullLifePower(true);
-  CloseSelf();
 }
 
 void PanelPopLifePower::OnBtnRewardADClick() {
   Click();
   if (!isHaveAdNum) return;
-  AnalyticsHook::Send("ClickLifePowerRewardADBtn");
   Ref<PanelPopLifePower> self(*this);
-  ShowRewardedAd("Life", [self](bool earned) {
-    if (!earned) {
-      UIManager::Instance().ShowToast(kVideoUnavailable);
-      return;
-    }
-    StatusManager::SetAdLifeNum(StatusManager::AdLifeNum() - 1);
-    AnalyticsHook::Send("LifePowerRewardADSuccess",
-                        {{"param", std::to_string(StatusManager::CurrentLevel())}});
-    LevelManager::Instance().AddLifePower(1, true);
+  WatchVideoForLife([self] {
     if (self && !self->IsClosing()) self->CloseSelf();
   });
 }
