@@ -124,7 +124,7 @@ TargetSetItem& TargetSetItem::Create(Node& parent) {
   Node& node = ui::Panel(parent, "Goal", 0, 0, {440.f, 56.f}, {0.22f, 0.26f, 0.3f, 1.f});
   TargetSetItem& item = node.Add<TargetSetItem>();
   item.typeDrop = ui::ChoiceBox(node, "typeDrop", -120.f, 0);
-  item.numTxt = ui::Field(node, "numTxt", 60.f, 0, {150.f, 46.f});
+  item.numTxt = ui::Field(node, "numTxt", 75.f, 0, {130.f, 46.f});
   item.removeBtn = ui::Btn(node, "removeBtn", "X", 195.f, 0, {44.f, 44.f}, ui::kRed);
   return item;
 }
