@@ -6,6 +6,7 @@
 #include "framework/ui/ui_manager.h"
 #include "tools/base/tool_files.h"
 #include "tools/editor/panel_level_generator.h"
+#include "tools/ranking/level_editor_manager.h"
 #include "tools/ranking/panel_rank_level.h"
 
 namespace tools {
@@ -66,6 +67,7 @@ LevelTest3Panel& LevelTest3Panel::Build(Node& parent, const ToolOptions& options
   cell.SetAnchoredPosition({static_cast<float>(half) + 7.325f - kPreviewSize.x / 2,
                             static_cast<float>(half) - kPreviewSize.y / 2});
   panel.ExploreCell = cell;
+  LevelEditorManager::Build(node, options.levels, 450.f, -360.f);
   return panel;
 }
 
