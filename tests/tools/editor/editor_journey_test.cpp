@@ -6,8 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
 #include "board/model/level_validator.h"
 #include "framework/data/json_util.h"
 #include "journeys/driver_client.h"
@@ -139,8 +137,6 @@ std::string MakeAndPackage(ToolWindow& w) {
   EXPECT_TRUE(std::filesystem::exists(w.Desktop() / (name + ".txt")));
   std::filesystem::path picture = w.Desktop() / (name + ".png");
   EXPECT_TRUE(std::filesystem::exists(picture));
-  if (const char* dir = std::getenv("LUMBREL_SHOTS"))
-    w.drive.Send(fmt::format("shot {}/tools_editor.png", dir));
 
   // Package it from the ranking tool.
   WriteTextAtomic(
