@@ -1,9 +1,9 @@
 #pragma once
 // The tools' own small widgets, for a 1920 x 1080 developer window: flat
 // panels, labels, buttons, check boxes, number steppers, a choice list and
-// text fields typed on the keyboard. Positions and sizes are in window pixels from the parent's
-// centre (ToolRoot scales them onto the canvas); every text goes through the
-// kit's label.
+// text fields typed on the keyboard. Positions and sizes are in window
+// pixels from the parent's centre (ToolRoot scales them onto the canvas);
+// every text goes through the kit's label.
 #include <functional>
 #include <optional>
 #include <string>
