@@ -296,8 +296,9 @@ ClipPlayer& AddElevatorClips(Node& column, int layers) {
 }
 
 ClipPlayer& BuildPondFish(Node& parent) {
-  Node& rig = parent.AddChild("Koi");
-  rig.localScale = glm::vec3(kKoiScale, kKoiScale, 1.f);
+  Node& koi = parent.AddChild("Koi");
+  koi.localScale = glm::vec3(kKoiScale, kKoiScale, 1.f);
+  Node& rig = koi.AddChild("Rig");
   Part(rig, "Tail", "board/koi_blue_tail", kKoiTailAt);
   Part(rig, "Body", "board/koi_blue_body");
   ClipPlayer& player = rig.Add<ClipPlayer>();
@@ -306,7 +307,7 @@ ClipPlayer& BuildPondFish(Node& parent) {
     player.AddSkin(s, {{"board/koi_blue_body", "board/koi_" + s + "_body"},
                        {"board/koi_blue_tail", "board/koi_" + s + "_tail"}});
   }
-  const glm::vec2 one{kKoiScale, kKoiScale};
+  const glm::vec2 one{1.f, 1.f};
   player.AddClip(
       ClipBuilder("onboard_loop", 1.4f, true)
           .Sprite("Body", {{0.f, "board/koi_blue_body"}})
