@@ -137,4 +137,25 @@ TEST_F(HomeJourney, TheBeginnerBundleGrantsItsRowAndTheCounterEndsAtTheLedger) {
   EXPECT_NE(user.find("\"OwnerCoinShopNewerGiftPack\":true"), std::string::npos) << user;
 }
 
+// The first start asks before it loads: no "Loading..." under the questions,
+// while a returning player's boot says it.
+TEST_F(HomeJourney, TheFirstStartSaysLoadingOnlyOnceNothingWaitsForThePlayer) {
+  {
+    DriverClient returning({});
+    Returning(returning, 5);
+    returning.Send("wait 0.2");
+    EXPECT_TRUE(HasItem(returning.Send("screen"), "", "Loading..."));
+  }
+  DriverClient drive({.acceptConsent = false});
+  drive.Send("wait 2");
+  json::Value screen = drive.Send("screen");
+  ASSERT_TRUE(FindTap(screen, "ContinueBtn"));
+  EXPECT_FALSE(HasItem(screen, "", "Loading..."));
+  TapAt(drive, screen, "ContinueBtn");
+  drive.Send("wait 2");
+  screen = drive.Send("screen");
+  ASSERT_TRUE(FindTap(screen, "BtnAccept"));
+  EXPECT_FALSE(HasItem(screen, "", "Loading..."));
+}
+
 }  // namespace
