@@ -347,6 +347,9 @@ TEST_F(PurchaseJourney, ThreeCoinVideosFillTheDayAndTheNextDayOffersThreeAgain) 
   std::optional<Item> full = FindRow(drive, kVideoRow);
   ASSERT_TRUE(full);
   EXPECT_EQ(full->text, "Times Full");
+  // The shop's own counter agrees with the ledger too.
+  EXPECT_EQ(TextOf(drive.Send("screen"), "PanelPopShop/Top/BtnDiamond/Label"),
+            std::to_string(Int(UserData(drive), "Coins")));
   // A tap on a full day plays nothing and pays nothing.
   int64_t coins = Int(UserData(drive), "Coins");
   drive.Send("journal");
