@@ -81,7 +81,8 @@ CellCoinShopItem& CellCoinShopItem::BuildGiftPack(Node& parent, float x, float y
   cell.TitleBg->raycastTarget = false;
   cell.TitleNameTxt = kit::Label(title, "Bundle",
                                  {.size = 50, .color = kit::look::kWhite, .outline = true, .box = {460, 70}});
-  cell.Img = kit::Icon(content, "icons/shop_gift_pack_1", {.size = 150, .x = -340, .y = 95});
+  // Between the title tab and the inset, touching neither.
+  cell.Img = kit::Icon(content, "icons/shop_gift_pack_1", {.size = 130, .x = -340, .y = 88});
   cell.ImgCornerMark = CornerMark(content, kGiftSize.x / 2.f - kBadgeInset, 195);
   Node& main = kit::Place(content, "RectMain", -40, 100, {360, 90});
   Node& mainRow = kit::Row(main, "Main", {.spacing = 12});
