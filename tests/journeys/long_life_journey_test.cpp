@@ -48,13 +48,20 @@ int Covered(const json::Value& tile, const json::Array& tiles) {
   return n;
 }
 
-// Pairs of reachable equal faces, the outer rows first (a smaller board is
-// fitted again), then those that open the most.
+// What a tile pairs with: its face, or its kind for the moving goal, which
+// pairs with its own kind only.
+int64_t PairKey(const json::Value& tile) {
+  constexpr int64_t kMovingGoal = -1;
+  return *tile.Find("kind")->AsString() == "MoveTarget" ? kMovingGoal : *tile.Find("face")->AsInt();
+}
+
+// Pairs of reachable tiles that pair up, the outer rows first (a smaller
+// board is fitted again), then those that open the most.
 std::vector<std::pair<Point, Point>> Pairs(const json::Value& board) {
   const json::Array& tiles = *board.Find("tiles")->AsArray();
   std::map<int64_t, std::vector<std::pair<int, const json::Value*>>> faces;
   for (const json::Value& t : tiles)
-    if (Reachable(t)) faces[*t.Find("face")->AsInt()].push_back({Covered(t, tiles), &t});
+    if (Reachable(t)) faces[PairKey(t)].push_back({Covered(t, tiles), &t});
   std::vector<std::pair<std::pair<int, int>, std::pair<Point, Point>>> scored;
   for (auto& [face, group] : faces) {
     std::sort(group.begin(), group.end(), [](auto& a, auto& b) { return a.first > b.first; });
