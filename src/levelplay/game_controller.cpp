@@ -84,8 +84,10 @@ void GameController::OnStart() {
   bool debug = StatusManager::IsGameDebugMode();
   if (BombPropItem) BombPropItem->SetActive(debug);
   if (levelTxt) {
-    levelTxt->SetText(std::to_string(m_LevelID));
-    levelTxt->GetNode().SetActive(debug);
+    levelTxt->SetText("Level " + std::to_string(m_LevelID));
+    // The label rides on a pill of its own, which hides with it.
+    Node* pill = levelTxt->GetNode().Parent();
+    (pill ? *pill : levelTxt->GetNode()).SetActive(debug);
   }
 }
 

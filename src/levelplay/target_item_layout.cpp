@@ -2,7 +2,7 @@
 #include "levelplay/target_manager.h"
 
 namespace {
-constexpr float kCountSize = 56.f;
+constexpr float kCountSize = 64.f;
 constexpr float kFinishScale = 0.5f;
 }  // namespace
 
@@ -16,7 +16,7 @@ TargetItem& TargetItem::Build(Node& parent, float size) {
     return Ref<Node>(kit::Icon(content, key, {.size = size, .x = iconX}).GetNode());
   };
   item.m_CardObj = icon("icons/goal_pairs");
-  item.m_FishObj = icon("icons/goal_gold_fish");
+  item.m_FishObj = icon("tiles/target_amber");
   item.m_AutoTargetObj = icon("board/shell_creature");
   item.m_FishPondObj = icon("board/pond");
   item.m_MultilayerObj = icon("tiles/base_goal");
