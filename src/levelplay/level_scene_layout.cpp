@@ -22,6 +22,10 @@ namespace {
 constexpr float kTopHeight = 330.f;
 constexpr float kBottomHeight = 300.f;
 constexpr float kBarsAway = 500.f;
+// A toast of two lines is taller than its frame's base size, and the
+// power-up buttons stand above the bottom bar.
+constexpr float kToastMarginTop = 60.f;
+constexpr float kToastMarginBottom = 140.f;
 constexpr float kGoalSize = 108.f;
 constexpr float kGoalGap = 16.f;
 constexpr glm::vec2 kCellPad{0.f, 10.f};
@@ -161,7 +165,7 @@ void BuildLevelScene(Node& root) {
   BuildStreamer(canvasNode, c);
   c.m_GameSuccessAnim = Ref<GameSuccessAnim>(GameSuccessAnim::Build(canvasNode));
   GuideManager& guide = GuideManager::Build(canvasNode);
-  guide.ToastClearTop = kTopHeight;
-  guide.ToastClearBottom = kBottomHeight;
+  guide.ToastClearTop = kTopHeight + kToastMarginTop;
+  guide.ToastClearBottom = kBottomHeight + kToastMarginBottom;
   c.m_GuideManager = Ref<GuideManager>(guide);
 }
