@@ -77,7 +77,8 @@ void GameSuccessAnim::PlaySuccessAnim(int seconds, int stars, int coins) {
     showStar(2);
     if (stars > 2) Invoke(kStarSoundAt, [] { StarSound(3); });
   });
-  seq.AppendInterval(kThirdStarAt + kRowsWait);
+  // The inserted star at 0.33 s already stretches the sequence to there.
+  seq.AppendInterval(kRowsWait);
   if (TimeTrans) seq.Append(tween::Scale(*TimeTrans, 1.f, kRowSeconds).Ease(Ease::OutBack));
   if (CoinTrans) seq.Join(tween::Scale(*CoinTrans, 1.f, kRowSeconds).Ease(Ease::OutBack).Delay(kRowDelay));
   if (WaterTrans) seq.Join(tween::Scale(*WaterTrans, 1.f, kRowSeconds).Ease(Ease::OutBack).Delay(kRowDelay));

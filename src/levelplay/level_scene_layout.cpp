@@ -32,6 +32,7 @@ constexpr glm::vec2 kCellPad{0.f, 10.f};
 constexpr float kPanelX = -88.f;
 constexpr float kPanelFromTop = -165.f;
 constexpr glm::vec2 kPanelSize{480.f, 190.f};
+constexpr float kPanelPad = 30.f;
 constexpr float kStreamerGoalSize = 150.f;
 constexpr float kStarBarWidth = 343.f;
 constexpr float kPropGap = 250.f;
@@ -59,8 +60,11 @@ void BuildTopBar(Node& top, GameController& c, TargetManager& goals) {
   Node& panel = kit::Panel(top, "GoalPanel", {.x = kPanelX, .y = FromTop(kPanelFromTop), .size = kPanelSize});
   Node& row = kit::Row(panel, "Goals", {.spacing = kGoalGap});
   goals.m_TargetParent = Ref<Node>(row);
+  goals.m_FitWidth = kPanelSize.x - kPanelPad;
   goals.m_TargetItem = [](Node& parent) -> TargetItem& {
     TargetItem& item = TargetItem::Build(parent, kGoalSize);
+    // The bar reads bare numbers, large enough to read at a glance.
+    item.X_Count = false;
     // Each goal sits in a cell of its own, as the panel's slots.
     Node& cell = kit::Inset(item.GetNode(), "Cell", {.size = item.GetNode().RectSize() + kCellPad});
     cell.SetAsFirstSibling();
