@@ -95,6 +95,10 @@ struct PillOptions {
 // A small label on a button's face that takes no taps (a panel's title).
 Text& Pill(Node& parent, std::string_view name, std::string_view text, PillOptions o = {});
 
+// Switches every frame, ribbon, close button, inset and main-action button
+// under `root` to the look of this theme (a hard level's dialogs).
+void SetTheme(Node& root, Theme theme);
+
 struct InsetOptions {
   Theme theme = Theme::Normal;
   float x = 0, y = 0;
