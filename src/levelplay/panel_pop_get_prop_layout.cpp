@@ -5,7 +5,7 @@
 namespace {
 constexpr float kDialogHeight = 860.f;
 constexpr float kIconSize = 260.f;
-constexpr float kCounterGap = 120.f;
+constexpr float kCounterGap = 200.f;  // clear of the ribbon on the frame's top
 }  // namespace
 
 void PanelPopGetProp::Build(Node& root) {
