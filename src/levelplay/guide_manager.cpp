@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/core/analytics_hook.h"
 #include "levelplay/guide_hand_anim.h"
@@ -304,6 +305,7 @@ void GuideManager::ShowToast(const std::string& text, Direction place) {
   ToastUI->localScale = glm::vec3(0.f);
   ToastUI->SetActive(true);
   tween::Scale(ToastUI, 1.f, kToastSeconds);
+  if (ToastCanvasGroup) tween::Fade(*ToastCanvasGroup, 1.f, kToastSeconds / 2.f).From(0.f);
 }
 
 glm::vec3 GuideManager::ClampToast(glm::vec3 place) const {
@@ -316,6 +318,7 @@ glm::vec3 GuideManager::ClampToast(glm::vec3 place) const {
 
 void GuideManager::HideToast() {
   if (!ToastUI) return;
+  if (ToastCanvasGroup) tween::Fade(*ToastCanvasGroup, 0.f, kToastSeconds / 2.f);
   tween::Scale(ToastUI, 0.f, kToastSeconds).OnComplete(*this, [this] {
     if (ToastUI) ToastUI->SetActive(false);
   });

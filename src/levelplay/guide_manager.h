@@ -58,6 +58,7 @@ class GuideManager : public Component {
   // The overlay widgets; the template wires them.
   Ref<Node> ToastUI;
   Ref<class Text> ToastText;
+  Ref<class CanvasGroup> ToastCanvasGroup;
   Ref<class GuideHandAnim> PropsGuideHand;
   Ref<Node> Mask;
   Ref<Node> MaskHole;

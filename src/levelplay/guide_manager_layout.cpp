@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/ui/kit/kit.h"
 #include "levelplay/guide_hand_anim.h"
 #include "levelplay/guide_manager.h"
@@ -35,6 +36,7 @@ GuideManager& GuideManager::Build(Node& parent) {
   Node& toast = kit::Place(node, "ToastUI", 0, 0, kit::look::kToastSize);
   guide.ToastText = kit::Toast(toast).text;
   guide.ToastUI = Ref<Node>(toast);
+  guide.ToastCanvasGroup = Ref<CanvasGroup>(toast.Add<CanvasGroup>());
   for (Node* n : {&mask, &toast}) n->SetActive(false);
   return guide;
 }
