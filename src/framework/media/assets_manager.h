@@ -1,8 +1,9 @@
 #pragma once
-// The game's lookup of object templates and sprites by key. Sprites follow
-// the art's naming (icons/prop_100, icons/shop_coin_200, ...); templates are
-// code, so each feature registers its builders under its keys at start-up,
-// and a key with no row gives nothing. One persistent instance.
+// The game's lookup of object templates and sprites by key. Icons follow
+// the art's naming (icons/prop_100, icons/shop_coin_200, ...); backgrounds
+// and map areas come from the packed sprite rows; templates are code, so
+// each feature registers its builders under its keys at start-up. A key
+// with no row gives nothing. One persistent instance.
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "framework/core/singleton.h"
 #include "framework/data/prop_type.h"
+#include "framework/media/sprite_assets.h"
 
 enum class PlayGameEffectType { PairCardCollision = 0, CardBubble = 1 };
 enum class WinStreakPlace { Show, Result };
@@ -27,19 +29,19 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   using Builder = std::function<Node&(Node& parent)>;
 
   // --- templates, registered by the features that own them ---
-  void SetCardSeat(Builder b) { m_CardSeat = std::move(b); }
-  void SetElevator(Builder b) { m_Elevator = std::move(b); }
-  void SetObjSpine(Builder b) { m_ObjSpine = std::move(b); }
+  void SetCardSeat(Builder b) { m_CardSeatPrefab = std::move(b); }
+  void SetElevator(Builder b) { m_ElevatorPrefab = std::move(b); }
+  void SetObjSpine(Builder b) { m_ObjSpinePrefab = std::move(b); }
   void SetDownEffect(Builder b) { m_DownEffect = std::move(b); }
   void AddCard(SpecialType type, Builder b) { m_CardPrefabDic[type] = std::move(b); }
   void AddParticle(PlayGameEffectType type, Builder b) { m_ParticlePrefabDic[type] = std::move(b); }
   void AddFish(std::string name, Builder b) { m_FishPrefabDic[std::move(name)] = std::move(b); }
   void AddDecoration(std::string name, Builder b) { m_DecorationPrefabDic[std::move(name)] = std::move(b); }
-  void AddBg(int id, std::string spriteKey) { m_BgDic[id] = std::move(spriteKey); }
-  void AddMapArea(int id, std::string spriteKey) { m_MapAreaDic[id] = std::move(spriteKey); }
+  void AddBg(int id, std::string spriteKey) { m_SpriteAssets.m_BgDic[id] = std::move(spriteKey); }
+  void AddMapArea(int id, std::string spriteKey) { m_SpriteAssets._mapAreaDic[id] = std::move(spriteKey); }
 
-  Node* CreateCardSeat(Node& parent) const { return Make(m_CardSeat, parent); }
-  Node* CreateElevator(Node& parent) const { return Make(m_Elevator, parent); }
+  Node* CreateCardSeat(Node& parent) const { return Make(m_CardSeatPrefab, parent); }
+  Node* CreateElevator(Node& parent) const { return Make(m_ElevatorPrefab, parent); }
   Node* CreateObjSpine(Node& parent, float scale) const;
   Node* CreateCard(SpecialType type, Node& parent) const { return Find(m_CardPrefabDic, type, parent); }
   Node* CreateParticle(PlayGameEffectType type, Node& parent) const {
@@ -76,6 +78,7 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   void RecycleDownEffect(Node& effect);
 
  protected:
+  void OnCreate() override;
   void OnInit() override;
 
  private:
@@ -87,13 +90,12 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   }
   static const gfx::Sprite* Lookup(const std::string& key);
 
-  Builder m_CardSeat, m_Elevator, m_ObjSpine, m_DownEffect;
+  Builder m_CardSeatPrefab, m_ElevatorPrefab, m_ObjSpinePrefab, m_DownEffect;
   std::map<SpecialType, Builder> m_CardPrefabDic;
   std::map<PlayGameEffectType, Builder> m_ParticlePrefabDic;
   std::map<std::string, Builder, std::less<>> m_FishPrefabDic;
   std::map<std::string, Builder, std::less<>> m_DecorationPrefabDic;
-  std::map<int, std::string> m_BgDic;
-  std::map<int, std::string> m_MapAreaDic;
-  std::vector<Ref<Node>> m_DownEffectPool;
+  SpriteAssets m_SpriteAssets;
+  std::vector<Ref<Node>> DownEffectPool;
   std::map<std::pair<int, int>, std::vector<Clip>> m_SpineAssets;
 };
