@@ -50,7 +50,7 @@ Node* AssetsManager::Make(const Builder& b, Node& parent) {
 }
 
 Node* AssetsManager::CreateObjSpine(Node& parent, float scale) const {
-  Node* n = Make(m_ObjSpinePrefab, parent);
+  Node* n = Make(m_PrefabAssets.m_ObjSpinePrefab, parent);
   if (!n) return nullptr;
   n->localPosition = glm::vec3(0.f);
   n->localRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
