@@ -7,10 +7,12 @@
 #include "engine/gfx/texture_store.h"
 
 namespace {
-constexpr float kBodyLength = 4.4f;      // world units from tail tip to nose at scale 1
+constexpr float kBodyLength = 3.7f;      // world units from tail tip to nose at scale 1
 constexpr float kBodyThickness = 0.17f;  // of the drawing's height, each flank
 constexpr float kFinLift = 0.012f;       // a flank fin stands this far off the body
-constexpr int kGridX = 28, kGridY = 20, kFinGrid = 10;
+// Quads per side: software GL pays for every small triangle, and a finer
+// grid adds nothing at the size a fish is drawn.
+constexpr int kGridX = 16, kGridY = 12, kFinGrid = 5;
 constexpr float kBlurShare = 0.09f;  // blur radius for the rounding, of the height
 
 struct Kind {
