@@ -2,7 +2,7 @@
 // Draws the tank under the home screen's UI each frame: the background
 // picture through the swell, the drifting light and the ripples, then the
 // fish and the turtle over it under the tank camera. Sits on the tank's
-// root node. The water is worked out in a small field texture, a quarter of
+// root node. The water is worked out in a small field texture, a sixth of
 // the screen per side, and the kept picture is drawn through it in one pass.
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ class TessellatedWater;
 class TankView : public Component {
  public:
   // The water field's size as a share of the screen's, per side.
-  static constexpr int kFieldDivisor = 4;
+  static constexpr int kFieldDivisor = 6;
 
   Ref<MainBg> m_Bg;
   Ref<CameraWaterWave> m_Wave;
