@@ -139,14 +139,19 @@ glm::vec3 FishSwimManager::GetRandomPos(const NewFishEntity* fish, int id, float
 
 std::vector<glm::vec3> FishSwimManager::SpawnPositions(const std::vector<UserFishInfo>& owned) {
   int n = static_cast<int>(owned.size());
-  std::vector<int> rows = ShuffledBands(n), layers = ShuffledBands(n);
   bool firstLeft = Random::Shared().Range(0, 100) < 50;
+  int lefts = firstLeft ? (n + 1) / 2 : n / 2;
+  // A fish swimming right climbs and one swimming left sinks, so the left
+  // wall's fish start in the upper bands and the right wall's in the lower:
+  // the two groups pass each other instead of meeting in the middle.
+  std::vector<int> upper = ShuffledBands(lefts), lower = ShuffledBands(n - lefts), layers = ShuffledBands(n);
   std::vector<glm::vec3> born;
   born.reserve(owned.size());
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0, l = 0, r = 0; i < n; ++i) {
     const FishArea& area = IsEase(owned[static_cast<size_t>(i)].m_Id) ? m_EaseFishArea : m_FishArea;
     bool left = (i % 2 == 0) == firstLeft;
-    float y = InBand(area.m_Min.y, area.m_Max.y, rows[static_cast<size_t>(i)], n);
+    int row = left ? n - lefts + upper[static_cast<size_t>(l++)] : lower[static_cast<size_t>(r++)];
+    float y = InBand(area.m_Min.y, area.m_Max.y, row, n);
     float z =
         TurtleInTank() ? m_MaxZRrea : InBand(area.m_Min.z, area.m_Max.z, layers[static_cast<size_t>(i)], n);
     born.emplace_back(left ? area.m_Min.x : area.m_Max.x, y, z);

@@ -39,7 +39,8 @@ class FishSwimManager : public Component {
   glm::vec3 GetRandomPos(const NewFishEntity* fish, int id, float sizeRate);
   // The born points of a whole spawn. Each fish starts on a wall as a single
   // spawn draw would put it, but the fish take the two walls in turn and
-  // share the heights and depths in even bands, so none starts on another.
+  // share the heights and depths in even bands, so none starts on another;
+  // the left wall's fish take the upper bands.
   std::vector<glm::vec3> SpawnPositions(const std::vector<UserFishInfo>& owned);
   // The way a wandering fish is pushed off the fish it overlaps on screen,
   // in the screen's plane, stronger the deeper the overlap; zero when clear.

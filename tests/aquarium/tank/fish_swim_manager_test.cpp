@@ -51,6 +51,12 @@ TEST(FishSpawn, FishTakeTheWallsInTurnAndShareHeightsAndDepthsInBands) {
       rows.push_back(BandOf(p.y, kArea.m_Min.y, kArea.m_Max.y, kFish));
       layers.push_back(BandOf(p.z, kArea.m_Min.z, kArea.m_Max.z, kFish));
     }
+    float lowestLeft = kArea.m_Max.y, highestRight = kArea.m_Min.y;
+    for (glm::vec3 p : born)
+      (p.x == kArea.m_Min.x ? lowestLeft : highestRight) =
+          p.x == kArea.m_Min.x ? std::min(lowestLeft, p.y) : std::max(highestRight, p.y);
+    EXPECT_GT(lowestLeft, highestRight)
+        << "the climbing left wall starts above the sinking right, seed " << seed;
     std::sort(rows.begin(), rows.end());
     std::sort(layers.begin(), layers.end());
     EXPECT_EQ(std::unique(rows.begin(), rows.end()), rows.end())
