@@ -9,12 +9,17 @@ namespace {
 // it the tail points down at the turtle.
 constexpr float kFaceWidth = 460.f;
 constexpr glm::vec2 kBubbleSize{kFaceWidth, kFaceWidth * 0.852f};
-constexpr float kRewardsY = 103.f;
+constexpr float kRewardsY = 108.f;
 constexpr float kSlotX = 82.f;
 constexpr float kSlotScale = 0.4f;
 constexpr float kPlusSize = 40.f;
+// The counts under the icons, larger than a reward slot's own so that they
+// read at the bubble's small scale; slot units.
+constexpr float kCountSize = 80.f;
+constexpr glm::vec2 kCountBox{260.f, 90.f};
+constexpr float kCountY = -100.f;
 constexpr int kSlots = 2;
-constexpr float kButtonY = 13.f;
+constexpr float kButtonY = 4.f;
 constexpr glm::vec2 kButtonSize{210.f, 64.f};
 constexpr float kButtonTextSize = 36.f;
 constexpr float kBarWidth = 170.f;
@@ -32,6 +37,9 @@ TurtleTrackItem& TurtleTrackItem::Build(Node& parent) {
     RewardItem& slot = RewardItem::Build(rewards, i == 0 ? "Reward0" : "Reward1");
     slot.GetNode().localPosition = {i == 0 ? -kSlotX : kSlotX, 0.f, 0.f};
     slot.GetNode().localScale = glm::vec3(kSlotScale);
+    slot.numTxt->SetFontSize(kCountSize);
+    slot.numTxt->GetNode().SetSize(kCountBox);
+    slot.numTxt->GetNode().localPosition.y = kCountY;
     item.m_RewardItemList.emplace_back(&slot);
   }
   Node& plus = kit::Icon(rewards, "icons/plus", {.size = kPlusSize}).GetNode();
