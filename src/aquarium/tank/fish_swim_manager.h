@@ -45,8 +45,8 @@ class FishSwimManager : public Component {
   // The way a wandering fish is pushed off the fish it overlaps on screen,
   // in the screen's plane, stronger the deeper the overlap; zero when clear.
   glm::vec3 Crowding(const NewFishEntity& fish) const;
-  // Moves a wandering fish a frame's way along its crowding push, but not
-  // out past the sides of its swim box.
+  // Moves a wandering or feeding fish a frame's way along its crowding
+  // push, but not out past the sides of its swim box.
   void GiveWay(NewFishEntity& fish, glm::vec3 crowd, float dt) const;
   static float GetAngle(glm::vec3 to, glm::vec3 from);
   float GetFishMaxSpeed(int id) const;

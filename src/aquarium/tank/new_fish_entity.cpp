@@ -170,4 +170,6 @@ void NewFishEntity::FeedStep(float dt) {
     m_FishState = FishState::Wandering;
   }
   Forward(dt, near ? 1.f : 2.f);
+  // Round the food the fish jostle for room rather than swim through each other.
+  if (FishSwimManager* tank = FishSwimManager::Instance()) tank->GiveWay(*this, tank->Crowding(*this), dt);
 }
