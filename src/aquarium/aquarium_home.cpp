@@ -91,7 +91,6 @@ void Install() {
   });
   EnterManager::SetManagerInit("FishFeedManager", [] { FishFeedManager::Instance(); });
   EnterManager::SetManagerInit("TurtleDataManager", [] { TurtleDataManager::Instance(); });
-  MainBg::RegisterPictures();
   InstallHomeHooks();
 }
 

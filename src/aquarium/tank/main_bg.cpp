@@ -20,11 +20,6 @@ std::string MainBg::SpriteOf(int bgId) {
   return std::string("bg/") + kPictures[bgId];
 }
 
-void MainBg::RegisterPictures() {
-  for (int id = 0; id < static_cast<int>(std::size(kPictures)); ++id)
-    AssetsManager::Instance().AddBg(id, SpriteOf(id));
-}
-
 void MainBg::OnCreate() {
   EventManager::Instance().RegisterEvent("ChangeSceneBg", this, this,
                                          [this](const EventInfo&) { UpdateBg(); });

@@ -18,7 +18,6 @@ class MainBg : public Component {
   static std::string SpriteOf(int bgId);
   // Files every background picture with the asset lookup under its id, so
   // the backgrounds dialog finds its previews there.
-  static void RegisterPictures();
 
   void UpdateBg();
   void ChangeBgColor();

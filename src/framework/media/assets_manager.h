@@ -43,7 +43,6 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   void AddDecoration(std::string name, Builder b) {
     m_PrefabAssets.m_DecorationPrefabDic[std::move(name)] = std::move(b);
   }
-  void AddBg(int id, std::string spriteKey) { m_SpriteAssets.m_BgDic[id] = std::move(spriteKey); }
   void AddMapArea(int id, std::string spriteKey) { m_SpriteAssets._mapAreaDic[id] = std::move(spriteKey); }
 
   Node* CreateCardSeat(Node& parent) const { return Make(m_PrefabAssets.m_CardSeatPrefab, parent); }

@@ -120,14 +120,18 @@ TEST_F(Crowd, OverlappingFishArePushedApartAndClearOnesAreLeftAlone) {
   EXPECT_EQ(high.Position().z, before.z);
 }
 
-TEST(BackgroundPictures, EveryBackgroundHasItsPreviewInTheAssetLookup) {
+// The dialog's preview is a small copy of the very scene that the tank draws.
+TEST(BackgroundPictures, EveryBackgroundHasASmallPreviewOfTheTanksPicture) {
   ASSERT_GT(gfx::LoadAtlases(LUMBREL_BUILD_ASSETS "/Atlases"), 0);
-  MainBg::RegisterPictures();
   AssetsManager& assets = AssetsManager::Instance();
   for (int id = 0; id < 6; ++id) {
     const gfx::Sprite* preview = assets.GetBgSprite(id);
+    const gfx::Sprite* scene = gfx::FindSprite(MainBg::SpriteOf(id));
     ASSERT_NE(preview, nullptr) << id;
-    EXPECT_EQ(preview, gfx::FindSprite(MainBg::SpriteOf(id))) << "the picture the tank draws";
+    ASSERT_NE(scene, nullptr) << id;
+    std::string name = MainBg::SpriteOf(id).substr(MainBg::SpriteOf(id).find('/'));
+    EXPECT_EQ(preview, gfx::FindSprite("bg_thumb" + name)) << "the picture the tank draws";
+    EXPECT_NE(preview, scene) << "a small copy, not the full picture";
   }
   EXPECT_EQ(assets.GetBgSprite(6), nullptr);
 }
