@@ -24,6 +24,11 @@ struct MadeLevel {
 std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, uint64_t seed,
                                    const std::vector<std::string>& avoid);
 
+struct DesignedLevel;
+
+// The same for a level drawn by hand: its goals are placed on the drawing.
+std::optional<MadeLevel> MakeDesignedLevel(const LevelPlan& plan, uint64_t seed, const DesignedLevel& design);
+
 // The record of a layout whose kinds are set; shared with the hand-made levels.
 LevelRecord RecordFromLayout(const Layout& layout, int id);
 

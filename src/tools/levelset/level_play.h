@@ -5,6 +5,7 @@
 // automatic bomb. The tests and the builder's own checks use both.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/levelset/level_record.h"
 
@@ -23,5 +24,14 @@ struct PlayOutcome {
   int bombs = 0;     // automatic bombs needed
 };
 PlayOutcome PlayToEnd(const LevelRecord& level, uint64_t seed);
+
+// How often the test player needs a rescue (a free shuffle or an automatic
+// bomb): rescues per hundred matched pairs over plays with seeds 1 to `seeds`.
+// The measure of how hard a level plays.
+double RescueRate(const LevelRecord& level, int seeds);
+constexpr uint64_t kPlayerSeedStep = 7777;
+// The median of some rescue rates (0 for none): a few plain levels that play
+// unusually hard should not set the bar for the hard one after them.
+double MedianRescueRate(std::vector<double> rates);
 
 }  // namespace levelset
