@@ -183,6 +183,11 @@ TEST(LevelSet, ProgressionFollowsTheTable) {
   EXPECT_NEAR(tiles(10), 64, 8);
   EXPECT_NEAR(tiles(15), 100, 8);
   EXPECT_GT(tiles(7), 30);
+  // The goals that enter among the drawn levels do so on a smaller board than either neighbour's.
+  for (int id : {6, 9, 16, 22}) {
+    EXPECT_LT(tiles(id), tiles(id - 1)) << "level " << id;
+    EXPECT_LT(tiles(id), tiles(id + 1)) << "level " << id;
+  }
   int hard = 0, upTo144 = 0;
   for (int id = 20; id < kLevels; ++id) {
     hard += all[id].difficulty == 2;
