@@ -1,8 +1,9 @@
 #pragma once
 // Makes one level of the set from its plan: picks a silhouette and a stacking
-// plan, trims the stack to the planned tile count, places the goals, and fills
-// the record with the time limit that the work on the board asks for. The
-// level-set builder calls it level by level and keeps what it accepts.
+// plan (or takes the level's drawn layout), trims the stack to the planned tile
+// count, places the goals, and fills the record with the time limit that the
+// work on the board asks for. The level-set builder calls it level by level
+// and keeps what it accepts.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -123,14 +123,17 @@ PlayOutcome PlayToEnd(const LevelRecord& level, uint64_t seed) {
   return out;
 }
 
-double RescueRate(const LevelRecord& level, int seeds) {
+PlaySeries PlaySeveral(const LevelRecord& level, int seeds) {
   double rescues = 0, pairs = 0;
+  PlaySeries out;
   for (int seed = 1; seed <= seeds; ++seed) {
     PlayOutcome o = PlayToEnd(level, seed * kPlayerSeedStep + level.id);
     rescues += o.shuffles + o.bombs;
     pairs += o.pairs;
+    out.wins += o.won;
   }
-  return pairs > 0 ? 100.0 * rescues / pairs : 0.0;
+  out.rescueRate = pairs > 0 ? 100.0 * rescues / pairs : 0.0;
+  return out;
 }
 
 double MedianRescueRate(std::vector<double> rates) {

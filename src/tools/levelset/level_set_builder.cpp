@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "tools/levelset/designed_levels.h"
 #include "tools/levelset/level_checks.h"
@@ -72,7 +73,7 @@ struct SetBuilder {
     }
     LevelPlan plan = PlanLevel(id);
     std::optional<MadeLevel> best;
-    double bestRate = -1;
+    std::pair<bool, double> bestScore{false, -1};
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       std::optional<MadeLevel> level = Attempt(plan, attempt);
       if (!level) continue;
@@ -80,9 +81,12 @@ struct SetBuilder {
         best = std::move(level);
         break;
       }
-      double rate = RescueRate(level->record, kHardnessSeeds);
-      if (rate > bestRate) best = std::move(level), bestRate = rate;
-      if (bestRate > HardBar()) break;
+      // Harder, but still a level the player wins every time: such a one
+      // ranks above any that it loses once.
+      PlaySeries plays = PlaySeveral(level->record, kHardnessSeeds);
+      std::pair<bool, double> score{plays.wins == kHardnessSeeds, plays.rescueRate};
+      if (score > bestScore) best = std::move(level), bestScore = score;
+      if (bestScore.first && bestScore.second > HardBar()) break;
     }
     if (!best) return false;
     Keep(*best, plan);
@@ -94,7 +98,7 @@ struct SetBuilder {
     recent.push_back(SilhouetteOf(level.shape));
     if (recent.size() > kRecentShapes) recent.erase(recent.begin());
     if (plan.id >= kHardFrom && !plan.hard) {
-      plainRates.push_back(RescueRate(level.record, kHardnessSeeds));
+      plainRates.push_back(PlaySeveral(level.record, kHardnessSeeds).rescueRate);
       if (plainRates.size() > kHardWindow) plainRates.erase(plainRates.begin());
     }
     levels.push_back(level.record);

@@ -103,7 +103,7 @@ TEST(LevelSet, HardLevelsPlayHarderThanThePlainLevelsBeforeThem) {
   int hardCount = 0, plainCount = 0;
   for (const LevelRecord& level : Committed()) {
     if (level.id < kHardFrom) continue;
-    double rate = RescueRate(level, kHardnessSeeds);
+    double rate = PlaySeveral(level, kHardnessSeeds).rescueRate;
     if (level.difficulty == 2) {
       EXPECT_GT(rate, MedianRescueRate(before)) << "level " << level.id;
       hard += rate, ++hardCount;
