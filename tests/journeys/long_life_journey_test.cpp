@@ -48,15 +48,15 @@ int Covered(const json::Value& tile, const json::Array& tiles) {
   return n;
 }
 
-// What a tile pairs with: its face, or its kind for the moving goal, which
-// pairs with its own kind only.
+// Marked, amber and gold-fish tiles pair with their own kind whatever their face.
 int64_t PairKey(const json::Value& tile) {
-  constexpr int64_t kMovingGoal = -1;
-  return *tile.Find("kind")->AsString() == "MoveTarget" ? kMovingGoal : *tile.Find("face")->AsInt();
+  static const std::vector<std::string> byKind = {"Target", "MoveTarget", "GoldFish"};
+  auto kind = std::find(byKind.begin(), byKind.end(), *tile.Find("kind")->AsString());
+  return kind == byKind.end() ? *tile.Find("face")->AsInt() : -1 - (kind - byKind.begin());
 }
 
-// Pairs of reachable tiles that pair up, the outer rows first (a smaller
-// board is fitted again), then those that open the most.
+// Pairs of reachable equal faces, the outer rows first (a smaller board is
+// fitted again), then those that open the most.
 std::vector<std::pair<Point, Point>> Pairs(const json::Value& board) {
   const json::Array& tiles = *board.Find("tiles")->AsArray();
   std::map<int64_t, std::vector<std::pair<int, const json::Value*>>> faces;
