@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -16,11 +18,8 @@ using namespace journey;
 
 namespace {
 
-// The levels this journey reaches: the first guides. The player pairs the
-// first equal free faces it sees, with no look-ahead, so on some deals of
-// the later levels (which follow the shared random state that the home
-// screen's fish also draw from) it runs out of moves.
-constexpr int kLevels = 6;
+// The first eighteen levels hold every guide and every unlock of a new goal.
+constexpr int kLevels = 18;
 
 struct LevelJourney : ::testing::Test {
   void SetUp() override { setenv("TZ", "UTC", 1); }
@@ -31,21 +30,32 @@ struct LevelJourney : ::testing::Test {
   }
 };
 
-TEST_F(LevelJourney, TheGuidedLevelsAreWonByTapsFromAFreshInstall) {
+// The player group, by the remote value that chooses it.
+struct LevelJourneyInGroup : LevelJourney, ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelJourneyInGroup, TheFirstLevelsAreWonInARowByTapsFromAFreshInstall) {
+  auto start = std::chrono::steady_clock::now();
   DriverClient drive({});
+  drive.Send("remote lumbrel_player_have_fail_group " + std::to_string(GetParam()));
   drive.Send("outcome ad close");
   Begin(drive);
   for (int level = 1; level <= kLevels; ++level) {
     SCOPED_TRACE(level);
-    EXPECT_EQ(*drive.Send("board").Find("level")->AsInt(), level);
+    ASSERT_EQ(*drive.Send("board").Find("level")->AsInt(), level);
     ASSERT_EQ(PlayLevel(drive), "GameOver");
-    EXPECT_TRUE(GoalsMet(drive.Send("board")));
+    ASSERT_TRUE(GoalsMet(drive.Send("board")));
     drive.Send("wait 8");
-    if (level < kLevels) ASSERT_TRUE(NextLevel(drive));
+    if (level < kLevels) ASSERT_TRUE(NextLevel(drive)) << drive.Send("screen").Dump();
   }
   json::Value stats = drive.Send("stats");
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+  EXPECT_EQ(*stats.Find("missing")->AsInt(), 0);
+  std::printf("levels 1 to %d in %.0f s\n", kLevels,
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, LevelJourneyInGroup, ::testing::Values(1, 2),
+                         [](const auto& info) { return std::string(info.param == 1 ? "A" : "B"); });
 
 TEST_F(LevelJourney, PauseThenQuitGoesHomeForOneLife) {
   DriverClient drive({});
