@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/keyboard.h"
 #include "engine/ui/pointer_input.h"
 
 namespace {
@@ -52,6 +53,25 @@ double Number(std::string_view word, std::string_view what) {
   if (word.empty() || ec != std::errc() || ptr != word.data() + word.size())
     throw CommandError(fmt::format("{} must be a number", what));
   return v;
+}
+
+input::Key KeyNamed(std::string_view name) {
+  static const std::pair<std::string_view, input::Key> kKeys[] = {
+      {"enter", input::Key::Enter},   {"escape", input::Key::Escape}, {"backspace", input::Key::Backspace},
+      {"delete", input::Key::Delete}, {"left", input::Key::Left},     {"right", input::Key::Right},
+      {"home", input::Key::Home},     {"end", input::Key::End}};
+  for (const auto& [n, key] : kKeys)
+    if (n == name) return key;
+  throw CommandError("KEY must be enter, escape, backspace, delete, left, right, home or end");
+}
+
+// The rest of the line as typed, or a JSON string for text with edge spaces.
+std::string TypedText(std::string_view args) {
+  if (args.empty()) throw CommandError("usage: text TEXT");
+  if (args.front() != '"') return std::string(args);
+  std::optional<json::Value> v = json::Value::Parse(args);
+  if (!v || !v->IsString()) throw CommandError("the text is not a JSON string");
+  return *v->AsString();
 }
 
 int64_t CountNodes(const Node& n) {
@@ -149,6 +169,20 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
   if (verb == "up" || verb == "back") {
     EnsureBooted();
     verb == "up" ? input::Release() : input::Back();
+    Frames(1);
+    return {};
+  }
+  if (verb == "key") {
+    input::Key key = KeyNamed(NextWord(args));
+    EnsureBooted();
+    input::KeyDown(key);
+    Frames(1);
+    return {};
+  }
+  if (verb == "text") {
+    std::string text = TypedText(args);
+    EnsureBooted();
+    input::TypeText(text);
     Frames(1);
     return {};
   }
