@@ -11,6 +11,7 @@ namespace {
 constexpr int kSteps = 500;
 constexpr int kNodeBudget = 40000;
 constexpr int kDialogSteps = 40;
+constexpr int kVideoTries = 3;
 // Long enough for a pair's flight and the board's update after it.
 constexpr double kMoveWait = 0.7;
 // The level's own power-ups, by their button: the shuffle first, then the
@@ -139,6 +140,7 @@ std::string PlayLevel(DriverClient& drive, LevelTally* tally) {
   LevelTally local;
   LevelTally& count = tally ? *tally : local;
   int stale = 0;
+  int videos = 0;
   for (int step = 0; step < kSteps; ++step) {
     json::Value board = drive.Send("board", true);
     if (!Answered(board)) return "Left";
@@ -157,10 +159,13 @@ std::string PlayLevel(DriverClient& drive, LevelTally* tally) {
     if (!Dialogs(screen).empty() || over) {
       // A loss waits for its dialog; a revive puts the level back to play.
       std::optional<Point> choice = DialogChoice(screen);
+      bool video = choice && FindTap(screen, "VideoBtn") == choice;
+      // A video that doesn't come after a few tries is given up.
+      if (video && ++videos > kVideoTries) choice = FindTap(screen, "BtnClose");
       if (over && !choice) {
         if (++stale > 8) return "GameOver";
       } else if (choice) {
-        count.revives += FindTap(screen, "VideoBtn") == choice;
+        count.revives += video;
         Tap(drive, *choice);
         // Declining the revive ends the level: the retry dialog follows.
         if (over && FindTap(screen, "BtnClose") == choice) return "GameOver";
@@ -169,12 +174,15 @@ std::string PlayLevel(DriverClient& drive, LevelTally* tally) {
       continue;
     }
     std::string before = Signature(board);
+    bool powerUp = false;
     if (stale < 2 && PlayPlanned(drive, board)) {
       ++count.moves;
     } else if (auto target = GuideTarget(screen)) {
       Tap(drive, *target);
-    } else if (stale < 4 && UsePowerUp(drive, screen)) {
-      ++count.powerUps;
+    } else if (stale == 0) {
+      // Tiles on their way in or out take no taps: a moment may be all it needs.
+    } else if (stale < 4) {
+      powerUp = UsePowerUp(drive, screen);
     } else if (auto tile = AnyTile(board, stale)) {
       Tap(drive, *tile);
     }
@@ -182,6 +190,8 @@ std::string PlayLevel(DriverClient& drive, LevelTally* tally) {
     json::Value after = drive.Send("board", true);
     if (!Answered(after)) return "Left";
     stale = Signature(after) == before ? stale + 1 : 0;
+    // A power-up counts when it changed the board; one out of stock opens its shop.
+    count.powerUps += powerUp && stale == 0;
     if (stale > 12) return "Stuck";
   }
   return "Stuck";

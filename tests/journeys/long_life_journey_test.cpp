@@ -101,17 +101,22 @@ TEST_P(LongLifeJourney, LevelAfterLevelWonByTapsWithNoErrorAndAHomeThatDoesNotGr
   std::vector<json::Value> homeStats;
   int retried = 0;
   LevelTally tally;
+  std::string helped;  // the levels that took a revive or a power-up
   for (int level = 1; level <= kLevels; ++level) {
     ASSERT_EQ(LevelOf(drive), level) << "a level was skipped or went back";
+    int help = tally.revives + tally.powerUps;
     int tries = WinThisLevel(drive, level, &homeStats, tally);
     ASSERT_GT(tries, 0) << "level " << level << " was not won in " << kTriesPerLevel << " tries";
     retried += tries > 1;
+    if (tally.revives + tally.powerUps > help) helped += " " + std::to_string(level);
     ExpectClean(drive, level);
   }
   ExpectAHomeThatDoesNotGrow(homeStats);
-  std::printf("group %s: levels 1 to %d in %.0f s; %d moves, %d revives, %d power-ups, %d played again\n",
-              GetParam().name, kLevels, SecondsSince(start), tally.moves, tally.revives, tally.powerUps,
-              retried);
+  std::printf(
+      "group %s: levels 1 to %d in %.0f s; %d moves, %d revives, %d power-ups, %d played again\n"
+      "  helped:%s\n  home first %s, last %s\n",
+      GetParam().name, kLevels, SecondsSince(start), tally.moves, tally.revives, tally.powerUps, retried,
+      helped.c_str(), homeStats.front().Dump().c_str(), homeStats.back().Dump().c_str());
 }
 
 // Later levels, each as a returning player who has reached it: every
@@ -122,8 +127,10 @@ TEST_P(LongLifeJourney, EveryHundredthLevelUpToTheLastIsWonByTaps) {
   sample.push_back(kLastLevel);
   auto start = std::chrono::steady_clock::now();
   LevelTally tally;
+  std::string helped;
   for (int level : sample) {
     SCOPED_TRACE(level);
+    int help = tally.revives + tally.powerUps;
     DriverClient drive({.size = kSize});
     drive.Send("remote lumbrel_player_have_fail_group " + std::to_string(GetParam().remote));
     drive.Send("outcome ad earn");
@@ -135,10 +142,12 @@ TEST_P(LongLifeJourney, EveryHundredthLevelUpToTheLastIsWonByTaps) {
     ASSERT_TRUE(NextLevel(drive)) << drive.Send("screen").Dump();
     ASSERT_EQ(LevelOf(drive), level);
     EXPECT_GT(WinThisLevel(drive, level, nullptr, tally, false), 0) << "level " << level << " was not won";
+    if (tally.revives + tally.powerUps > help) helped += " " + std::to_string(level);
     ExpectClean(drive, level);
   }
-  std::printf("group %s: %zu later levels in %.0f s; %d moves, %d revives, %d power-ups\n", GetParam().name,
-              sample.size(), SecondsSince(start), tally.moves, tally.revives, tally.powerUps);
+  std::printf("group %s: %zu later levels in %.0f s; %d moves, %d revives, %d power-ups\n  helped:%s\n",
+              GetParam().name, sample.size(), SecondsSince(start), tally.moves, tally.revives, tally.powerUps,
+              helped.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, LongLifeJourney, ::testing::Values(Group{"A", 1}, Group{"B", 2}),
