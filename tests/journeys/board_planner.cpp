@@ -10,6 +10,9 @@ namespace journey {
 
 namespace {
 
+// Above any count of tiles that a move opens.
+constexpr int kBothLive = 1 << 16;
+
 // Tiles of these kinds leave by themselves once nothing holds them.
 bool LeavesWhenFree(SpecialType t) { return SpecialTypeManager::IsUnableToSelectCard(t); }
 
@@ -83,7 +86,8 @@ BoardPlanner::BoardPlanner(const json::Value& board) {
 bool BoardPlanner::Free(const State& s, int i, bool root) const {
   const Tile& t = m_Tiles[static_cast<size_t>(i)];
   if (!s.live[static_cast<size_t>(i)] || t.blocked) return false;
-  if (root) return t.rootFree && t.tap.has_value();
+  // A guide may leave one tile of a pair live until the other is chosen.
+  if (root) return t.rootFree;
   auto live = [&](const std::vector<int>& list) {
     return std::any_of(list.begin(), list.end(), [&](int j) { return s.live[static_cast<size_t>(j)]; });
   };
@@ -121,15 +125,21 @@ std::vector<BoardPlanner::Step> BoardPlanner::Moves(const State& s, bool root) c
   for (size_t i = 0; i < m_Tiles.size(); ++i)
     if (Free(s, static_cast<int>(i), root)) open.push_back(static_cast<int>(i));
   std::vector<Step> moves;
+  auto tappable = [&](int i) { return !root || m_Tiles[static_cast<size_t>(i)].tap.has_value(); };
   for (int i : open)
-    if (SpecialTypeManager::IsSingleClickProp(m_Tiles[static_cast<size_t>(i)].kind)) moves.push_back({i, -1});
+    if (SpecialTypeManager::IsSingleClickProp(m_Tiles[static_cast<size_t>(i)].kind) && tappable(i))
+      moves.push_back({i, -1});
   if (!moves.empty()) return {moves.front()};
   for (size_t x = 0; x < open.size(); ++x)
     for (size_t y = x + 1; y < open.size(); ++y) {
       auto i = static_cast<size_t>(open[x]), j = static_cast<size_t>(open[y]);
       bool seen = s.live[i] == kLive && s.live[j] == kLive;
-      if (seen && m_Tiles[i].key == m_Tiles[j].key && m_Tiles[i].key != INT64_MIN)
+      if (!seen || m_Tiles[i].key != m_Tiles[j].key || m_Tiles[i].key == INT64_MIN) continue;
+      // The first tap goes to a tile that answers now.
+      if (tappable(open[x]))
         moves.push_back({open[x], open[y]});
+      else if (tappable(open[y]))
+        moves.push_back({open[y], open[x]});
     }
   // A face whose every live tile is free can be taken now at no cost.
   for (const Step& m : moves) {
@@ -148,7 +158,7 @@ std::vector<BoardPlanner::Step> BoardPlanner::Moves(const State& s, bool root) c
   std::vector<std::pair<int, Step>> scored;
   // A lightning tile clears a face wherever it lies: tried after the pairs.
   for (int l : open) {
-    if (m_Tiles[static_cast<size_t>(l)].kind != SpecialType::Lightning) continue;
+    if (m_Tiles[static_cast<size_t>(l)].kind != SpecialType::Lightning || !tappable(l)) continue;
     for (int t : open) {
       SpecialType kind = m_Tiles[static_cast<size_t>(t)].kind;
       if (s.live[static_cast<size_t>(t)] == kLive && SpecialTypeManager::IsPairCard(kind))
@@ -156,7 +166,8 @@ std::vector<BoardPlanner::Step> BoardPlanner::Moves(const State& s, bool root) c
     }
     break;
   }
-  for (const Step& m : moves) scored.emplace_back(Opens(s, m), m);
+  // Pairs whose both tiles answer now come first.
+  for (const Step& m : moves) scored.emplace_back(Opens(s, m) + (tappable(m.b) ? kBothLive : 0), m);
   std::stable_sort(scored.begin(), scored.end(), [](auto& p, auto& q) { return p.first > q.first; });
   moves.clear();
   for (auto& [score, m] : scored) moves.push_back(m);
@@ -246,7 +257,10 @@ std::optional<PlannedMove> BoardPlanner::Next(int nodeBudget) {
   PlannedMove move;
   move.kind = first.b < 0 ? PlannedMove::Kind::Single : PlannedMove::Kind::Pair;
   move.first = *a.tap;
-  if (first.b >= 0) move.second = *m_Tiles[static_cast<size_t>(first.b)].tap;
+  if (first.b >= 0) {
+    move.second = m_Tiles[static_cast<size_t>(first.b)].tap;
+    move.secondPos = m_Tiles[static_cast<size_t>(first.b)].pos;
+  }
   move.leftAtEnd = best.left;
   move.wins = best.wins;
   return move;

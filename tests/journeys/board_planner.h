@@ -22,7 +22,10 @@ struct PlannedMove {
   enum class Kind { Pair, Single };
   Kind kind = Kind::Pair;
   Point first{};
-  Point second{};  // unused for a single tap
+  // The second tile, for a pair: its tap point when it answers now (a guide
+  // may hold it until the first is chosen).
+  std::optional<Point> second;
+  Vector3Int secondPos{};
   // The tiles left on the board at the end of the best line found, and
   // whether that line meets every goal.
   int leftAtEnd = 0;

@@ -75,7 +75,17 @@ bool PlayPlanned(DriverClient& drive, const json::Value& board) {
   std::optional<PlannedMove> move = planner.Next(kNodeBudget);
   if (!move) return false;
   Tap(drive, move->first);
-  if (move->kind == PlannedMove::Kind::Pair) Tap(drive, move->second);
+  if (move->kind != PlannedMove::Kind::Pair) return true;
+  if (move->second) {
+    Tap(drive, *move->second);
+    return true;
+  }
+  json::Value now = drive.Send("board");
+  for (const json::Value& t : *now.Find("tiles")->AsArray()) {
+    const json::Array& pos = *t.Find("pos")->AsArray();
+    Vector3Int p{*pos[0].AsInt(), *pos[1].AsInt(), *pos[2].AsInt()};
+    if (p == move->secondPos && t.Find("tap")) Tap(drive, TapOf(t));
+  }
   return true;
 }
 
@@ -146,8 +156,9 @@ std::string PlayLevel(DriverClient& drive, LevelTally* tally) {
     if (!Answered(board)) return "Left";
     bool over = State(board) == "GameOver";
     if (over && GoalsMet(board)) return "GameOver";
-    // The last pair leaves a moment before the level is over.
-    if (TileCount(board) == 0) {
+    // The last pair leaves, or the last goal flies to its bar, a moment
+    // before the level is over.
+    if (TileCount(board) == 0 || (!board.Find("goals")->AsArray()->empty() && GoalsMet(board))) {
       drive.Send("wait 1.5");
       continue;
     }
