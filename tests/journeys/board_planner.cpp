@@ -12,6 +12,7 @@ namespace {
 
 // Above any count of tiles that a move opens.
 constexpr int kBothLive = 1 << 16;
+constexpr int kForAGoal = 1 << 12;
 
 // Tiles of these kinds leave by themselves once nothing holds them.
 bool LeavesWhenFree(SpecialType t) { return SpecialTypeManager::IsUnableToSelectCard(t); }
@@ -126,10 +127,16 @@ std::vector<BoardPlanner::Step> BoardPlanner::Moves(const State& s, bool root) c
     if (Free(s, static_cast<int>(i), root)) open.push_back(static_cast<int>(i));
   std::vector<Step> moves;
   auto tappable = [&](int i) { return !root || m_Tiles[static_cast<size_t>(i)].tap.has_value(); };
-  for (int i : open)
-    if (SpecialTypeManager::IsSingleClickProp(m_Tiles[static_cast<size_t>(i)].kind) && tappable(i))
-      moves.push_back({i, -1});
-  if (!moves.empty()) return {moves.front()};
+  // A hint or a clock tile costs nothing; a bomb takes pairs of its own
+  // choosing, which may leave a face buried under itself, so it waits until
+  // nothing else is left to do.
+  std::vector<Step> bombs;
+  for (int i : open) {
+    SpecialType kind = m_Tiles[static_cast<size_t>(i)].kind;
+    if (!SpecialTypeManager::IsSingleClickProp(kind) || !tappable(i)) continue;
+    if (kind != SpecialType::Bomb) return {{i, -1}};
+    bombs.push_back({i, -1});
+  }
   for (size_t x = 0; x < open.size(); ++x)
     for (size_t y = x + 1; y < open.size(); ++y) {
       auto i = static_cast<size_t>(open[x]), j = static_cast<size_t>(open[y]);
@@ -166,12 +173,28 @@ std::vector<BoardPlanner::Step> BoardPlanner::Moves(const State& s, bool root) c
     }
     break;
   }
-  // Pairs whose both tiles answer now come first.
-  for (const Step& m : moves) scored.emplace_back(Opens(s, m) + (tappable(m.b) ? kBothLive : 0), m);
+  // Pairs whose both tiles answer now come first, then those that serve a
+  // goal: a moving goal that is not taken in time has no pair left to move to.
+  for (const Step& m : moves)
+    scored.emplace_back(Opens(s, m) + (tappable(m.b) ? kBothLive : 0) + (Serves(s, m.a) ? kForAGoal : 0), m);
   std::stable_sort(scored.begin(), scored.end(), [](auto& p, auto& q) { return p.first > q.first; });
   moves.clear();
   for (auto& [score, m] : scored) moves.push_back(m);
+  if (moves.empty() && !bombs.empty()) return {bombs.front()};
   return moves;
+}
+
+// Whether taking this tile counts toward a goal that is still open.
+bool BoardPlanner::Serves(const State& s, int i) const {
+  const Tile& t = m_Tiles[static_cast<size_t>(i)];
+  for (const Goal& g : s.goals) {
+    if (g.count <= 0) continue;
+    if (g.kind == SpecialType::NormalValue && t.kind == SpecialType::None)
+      for (auto& [face, count] : g.faces)
+        if (face == t.face && count > 0) return true;
+    if (g.kind == t.kind && t.kind != SpecialType::None) return true;
+  }
+  return false;
 }
 
 void BoardPlanner::Take(State& s, int i) const {

@@ -81,6 +81,7 @@ class BoardPlanner {
   std::vector<Step> Moves(const State& s, bool root) const;
   int Opens(const State& s, const Step& m) const;
   void Apply(State& s, const Step& m) const;
+  bool Serves(const State& s, int i) const;
   void Take(State& s, int i) const;
   void Strike(State& s, int target) const;
   void Search(State& s, std::vector<Step>& path, Line& best);

@@ -106,4 +106,32 @@ TEST(BoardPlanner, NamesNoMoveWhereThereIsNone) {
   EXPECT_FALSE(planner.Next(1000));
 }
 
+// A bomb takes pairs of its own choosing, so it waits while a pair is
+// left; a hint tile costs nothing and goes first.
+TEST(BoardPlanner, SavesTheBombForABoardWithNoPairLeft) {
+  struct Case {
+    const char* name;
+    std::vector<T> tiles;
+    Point first;
+  };
+  const std::vector<Case> cases = {
+      {"a pair before the bomb",
+       {{0, 0, "Bomb", 0, true}, {4, 0, "None", 3, true}, {8, 0, "None", 3, true}},
+       TapOf(4, 0)},
+      {"the bomb when no pair is left",
+       {{0, 0, "Bomb", 0, true}, {4, 0, "None", 3, true}, {8, 0, "None", 3, false}, {8, 1, "None", 4, true}},
+       TapOf(0, 0)},
+      {"a hint before a pair",
+       {{0, 0, "Hint", 0, true}, {4, 0, "None", 3, true}, {8, 0, "None", 3, true}},
+       TapOf(0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardPlanner planner(Board(c.tiles, R"([{"kind":"None","count":2}])"));
+    std::optional<PlannedMove> move = planner.Next(1000);
+    ASSERT_TRUE(move);
+    EXPECT_TRUE(move->first == c.first || move->second == c.first);
+  }
+}
+
 }  // namespace
