@@ -128,8 +128,8 @@ std::vector<BoardPlanner::Step> BoardPlanner::Moves(const State& s, bool root) c
   std::vector<Step> moves;
   auto tappable = [&](int i) { return !root || m_Tiles[static_cast<size_t>(i)].tap.has_value(); };
   // A hint or a clock tile costs nothing; a bomb takes pairs of its own
-  // choosing, which may leave a face buried under itself, so it waits until
-  // nothing else is left to do.
+  // choosing, which may leave a face buried under itself, so it comes after
+  // every pair.
   std::vector<Step> bombs;
   for (int i : open) {
     SpecialType kind = m_Tiles[static_cast<size_t>(i)].kind;
@@ -180,7 +180,7 @@ std::vector<BoardPlanner::Step> BoardPlanner::Moves(const State& s, bool root) c
   std::stable_sort(scored.begin(), scored.end(), [](auto& p, auto& q) { return p.first > q.first; });
   moves.clear();
   for (auto& [score, m] : scored) moves.push_back(m);
-  if (moves.empty() && !bombs.empty()) return {bombs.front()};
+  moves.insert(moves.end(), bombs.begin(), bombs.end());
   return moves;
 }
 

@@ -106,9 +106,9 @@ TEST(BoardPlanner, NamesNoMoveWhereThereIsNone) {
   EXPECT_FALSE(planner.Next(1000));
 }
 
-// A bomb takes pairs of its own choosing, so it waits while a pair is
-// left; a hint tile costs nothing and goes first.
-TEST(BoardPlanner, SavesTheBombForABoardWithNoPairLeft) {
+// A bomb takes pairs of its own choosing, so it comes after the pairs; a
+// hint tile costs nothing and goes first.
+TEST(BoardPlanner, PlaysTheBombAfterThePairs) {
   struct Case {
     const char* name;
     std::vector<T> tiles;
