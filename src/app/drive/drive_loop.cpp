@@ -21,6 +21,8 @@
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+// A drag given no duration takes as long as a quick swipe.
+constexpr double kDragDefaultMs = 300.0;
 
 class CommandError : public std::runtime_error {
  public:
@@ -166,6 +168,7 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
     Frames(1);
     return {};
   }
+  if (verb == "drag") return Drag(args);
   if (verb == "up" || verb == "back") {
     EnsureBooted();
     verb == "up" ? input::Release() : input::Back();
@@ -210,6 +213,30 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
   if (verb == "shot") return Shot(args);
   if (verb == "bench") return Bench(args);
   throw CommandError(fmt::format("unknown command \"{}\"", verb));
+}
+
+// Press at the first point, move along a straight line one step a frame for
+// the given time, release at the second point.
+json::Object DriveLoop::Drag(std::string_view args) {
+  float x1 = static_cast<float>(Number(NextWord(args), "X1"));
+  float y1 = static_cast<float>(Number(NextWord(args), "Y1"));
+  float x2 = static_cast<float>(Number(NextWord(args), "X2"));
+  float y2 = static_cast<float>(Number(NextWord(args), "Y2"));
+  glm::vec2 from{x1, y1}, to{x2, y2};
+  std::string_view msWord = NextWord(args);
+  double ms = msWord.empty() ? kDragDefaultMs : Number(msWord, "MS");
+  if (ms < 0) throw CommandError("MS must not be negative");
+  int steps = std::max(1, static_cast<int>(std::lround(ms * 60.0 / 1000.0)));
+  EnsureBooted();
+  input::Press(from);
+  Frames(1);
+  for (int i = 1; i <= steps; ++i) {
+    input::Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    Frames(1);
+  }
+  input::Release();
+  Frames(1);
+  return {};
 }
 
 json::Object DriveLoop::SetPref(std::string_view args) {

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/media/assets_manager.h"
 
 namespace {
 constexpr float kFadeSeconds = 0.3f;
@@ -17,6 +18,11 @@ constexpr const char* kPictures[] = {"lagoon",     "sunset_reef",  "kelp_forest"
 std::string MainBg::SpriteOf(int bgId) {
   if (bgId < 0 || bgId >= static_cast<int>(std::size(kPictures))) return {};
   return std::string("bg/") + kPictures[bgId];
+}
+
+void MainBg::RegisterPictures() {
+  for (int id = 0; id < static_cast<int>(std::size(kPictures)); ++id)
+    AssetsManager::Instance().AddBg(id, SpriteOf(id));
 }
 
 void MainBg::OnCreate() {
