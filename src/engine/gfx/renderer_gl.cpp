@@ -13,6 +13,12 @@ namespace gfx {
 namespace {
 // A clip this large is no clip at all.
 constexpr float kNoClip = 1e8f;
+// Past the page budget, pages that no draw has used for this long are let go.
+constexpr double kPageIdleSeconds = 5.0;
+constexpr double kEvictCheckSeconds = 1.0;
+// A full mip chain adds a third to the base level.
+constexpr int64_t kMipNumerator = 4;
+constexpr int64_t kMipDenominator = 3;
 const glm::vec3 kLightDir = glm::normalize(glm::vec3(-0.3f, 0.6f, 0.75f));
 
 bool HasExtension(const char* name) {
@@ -40,6 +46,14 @@ bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, gl
   glm::vec2 mn = glm::min(a.pos, glm::min(b.pos, c.pos));
   glm::vec2 mx = glm::max(a.pos, glm::max(b.pos, c.pos));
   return mx.x > lo.x && mx.y > lo.y && mn.x < hi.x && mn.y < hi.y;
+}
+
+bool FullyCovers(const Vertex& v) { return v.color.a >= 1.f; }
+
+bool AllOpaque(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4)
+    if (rgba[i] != 255) return false;
+  return true;
 }
 
 bool SameState(const Batch& a, const Batch& b) {
@@ -113,7 +127,10 @@ TargetFormat Renderer::Impl::ChooseTargetFormat() {
 }
 
 void Renderer::Impl::Shutdown() {
-  for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
+  for (auto& [id, t] : textures) {
+    glDeleteTextures(1, &t.id);
+    if (TextureImage* image = TextureStore::Get().Find(id)) image->resident = false;
+  }
   textures.clear();
   for (TargetData& t : targets) {
     glDeleteFramebuffers(1, &t.framebuffer);
@@ -146,6 +163,7 @@ GLuint Renderer::Impl::Texture(TextureId id) {
   if (!image) return white;
   GlTexture& t = textures[id];
   if (image->isTarget) return t.id ? t.id : white;
+  t.lastUsed = Clock::Get().RealTime();
   if (t.id && t.version == image->version) return t.id;
   if (!store.EnsurePixels(id)) return white;
   if (!t.id) glGenTextures(1, &t.id);
@@ -160,7 +178,46 @@ GLuint Renderer::Impl::Texture(TextureId id) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (image->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  image->opaque = !r8 && AllOpaque(image->pixels);
+  int64_t base = int64_t{image->size.x} * image->size.y * BytesPerPixel(image->format);
+  t.bytes = image->mipmaps ? base * kMipNumerator / kMipDenominator : base;
+  image->resident = true;
+  store.DropUploadedPixels(id);
   return t.id;
+}
+
+// The plain white of untextured quads covers, as does a picture with no
+// see-through pixel.
+bool Renderer::Impl::Opaque(TextureId id) const {
+  if (id == 0) return true;
+  const TextureImage* image = TextureStore::Get().Find(id);
+  return image && image->opaque && !image->isTarget;
+}
+
+// Lets go of the atlas pages that no draw has used for a while, the longest
+// unused first, until the rest fit the budget.
+void Renderer::Impl::EvictIdleTextures(double now) {
+  if (now < nextEvictCheck) return;
+  nextEvictCheck = now + kEvictCheckSeconds;
+  TextureStore& store = TextureStore::Get();
+  int64_t held = 0;
+  std::vector<std::pair<double, TextureId>> idle;
+  for (const auto& [id, t] : textures) {
+    const TextureImage* image = store.Find(id);
+    if (!t.id || !image || !image->FromFile()) continue;
+    held += t.bytes;
+    if (now - t.lastUsed >= kPageIdleSeconds) idle.emplace_back(t.lastUsed, id);
+  }
+  if (held <= pageBudget) return;
+  std::sort(idle.begin(), idle.end());
+  for (const auto& [lastUsed, id] : idle) {
+    if (held <= pageBudget) break;
+    GlTexture& t = textures[id];
+    glDeleteTextures(1, &t.id);
+    held -= t.bytes;
+    t = {};
+    store.Find(id)->resident = false;
+  }
 }
 
 void Renderer::Impl::BuildTarget(TargetData& t) {
@@ -246,16 +303,21 @@ void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list,
   for (const Batch& b : list.Batches()) {
     glm::vec2 lo = glm::max(b.clip.min, -half), hi = glm::min(b.clip.max, half);
     auto first = static_cast<uint32_t>(indices.size());
+    // Blending a quad that covers all below it changes nothing but costs a
+    // software GL a read of every pixel under it.
+    bool solid = b.blend == Blend::Normal && b.shader != Shader::Text && Opaque(b.texture);
     for (uint32_t i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3) {
-      if (!Visible(v[in[i]], v[in[i + 1]], v[in[i + 2]], lo, hi)) continue;
+      const Vertex &p = v[in[i]], &q = v[in[i + 1]], &r = v[in[i + 2]];
+      if (!Visible(p, q, r, lo, hi)) continue;
+      solid = solid && FullyCovers(p) && FullyCovers(q) && FullyCovers(r);
       indices.insert(indices.end(), {in[i], in[i + 1], in[i + 2]});
     }
     auto count = static_cast<uint32_t>(indices.size()) - first;
     if (count == 0) continue;
-    if (!runs.empty() && SameState(*runs.back().batch, b))
+    if (!runs.empty() && runs.back().solid == solid && SameState(*runs.back().batch, b))
       runs.back().count += count;
     else
-      runs.push_back({&b, first, count});
+      runs.push_back({&b, first, count, solid});
   }
   if (runs.empty()) return;
   glBindVertexArray(canvasVao);
@@ -280,7 +342,10 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
-  SetBlend(b.blend);
+  if (run.solid)
+    glDisable(GL_BLEND);
+  else
+    SetBlend(b.blend);
   bool clipped =
       b.clip.min.x > -kNoClip || b.clip.min.y > -kNoClip || b.clip.max.x < kNoClip || b.clip.max.y < kNoClip;
   if (clipped) {
