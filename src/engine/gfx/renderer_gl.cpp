@@ -39,10 +39,13 @@ void SetBlend(Blend blend) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// Whether a triangle can show: some corner not fully transparent, and its
-// bounds meet the clip.
+// Whether a triangle can show: some corner not fully transparent, some area
+// (a part shrunk to nothing covers no pixel, yet would cost a draw call where
+// its texture differs from its neighbours'), and its bounds meet the clip.
 bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, glm::vec2 hi) {
   if (a.color.a <= 0.f && b.color.a <= 0.f && c.color.a <= 0.f) return false;
+  glm::vec2 ab = b.pos - a.pos, ac = c.pos - a.pos;
+  if (ab.x * ac.y - ab.y * ac.x == 0.f) return false;
   glm::vec2 mn = glm::min(a.pos, glm::min(b.pos, c.pos));
   glm::vec2 mx = glm::max(a.pos, glm::max(b.pos, c.pos));
   return mx.x > lo.x && mx.y > lo.y && mn.x < hi.x && mn.y < hi.y;

@@ -265,6 +265,28 @@ TEST_F(RendererPicture, PagesLetGoOfTheirPixelsAndIdlePagesComeBackFromTheFile) 
   Clock::Get().SetVirtual(false);
 }
 
+// Parts hidden by shrinking them to nothing, or by fading them out, sit
+// between quads of another texture: they must not split the run into draw calls.
+TEST_F(RendererPicture, PartsShrunkToNothingOrFadedOutCostNoDrawCall) {
+  auto dir = std::filesystem::path(::testing::TempDir()) / "lumbrel_runs";
+  std::filesystem::create_directories(dir);
+  gfx::ClearSprites();
+  ASSERT_EQ(gfx::LoadAtlasManifest(WriteFrameAtlas(dir), dir.string()), 1);
+  const gfx::Sprite* frame = gfx::FindSprite("test/frame");
+  ASSERT_NE(frame, nullptr);
+  gfx::Renderer& r = gfx::Renderer::Get();
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    for (int i = 0; i < 4; ++i) {
+      glm::vec2 at{-400.f + 200.f * float(i), 0.f};
+      Rect(f.Canvas(), at, at + glm::vec2(100.f), glm::vec4(1.f), frame->texture, frame->uvMin, frame->uvMax);
+      Rect(f.Canvas(), at + glm::vec2(50.f), at + glm::vec2(50.f), {1, 0, 0, 1});
+      Rect(f.Canvas(), at, at + glm::vec2(30.f), {1, 0, 0, 0});
+    }
+  });
+  EXPECT_EQ(r.Draw(kScreen).drawCalls, 1);
+  r.SetFrameSource({});
+}
+
 TEST_F(RendererPicture, FullScreenPassReadsASecondSource) {
   gfx::Renderer& r = gfx::Renderer::Get();
   gfx::TargetId red = r.CreateTarget({64, 64}), blue = r.CreateTarget({64, 64});
