@@ -16,9 +16,6 @@ constexpr float kNoClip = 1e8f;
 // Past the page budget, pages that no draw has used for this long are let go.
 constexpr double kPageIdleSeconds = 5.0;
 constexpr double kEvictCheckSeconds = 1.0;
-// A full mip chain adds a third to the base level.
-constexpr int64_t kMipNumerator = 4;
-constexpr int64_t kMipDenominator = 3;
 const glm::vec3 kLightDir = glm::normalize(glm::vec3(-0.3f, 0.6f, 0.75f));
 
 bool HasExtension(const char* name) {
@@ -182,8 +179,7 @@ GLuint Renderer::Impl::Texture(TextureId id) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (image->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   image->opaque = !r8 && AllOpaque(image->pixels);
-  int64_t base = int64_t{image->size.x} * image->size.y * BytesPerPixel(image->format);
-  t.bytes = image->mipmaps ? base * kMipNumerator / kMipDenominator : base;
+  t.bytes = GlBytes(*image);
   image->resident = true;
   store.DropUploadedPixels(id);
   return t.id;

@@ -91,15 +91,19 @@ void TextureStore::Touch(TextureId id) {
   if (TextureImage* image = Find(id)) ++image->version;
 }
 
+int64_t GlBytes(const TextureImage& image) {
+  int64_t base = int64_t{image.size.x} * image.size.y *
+                 (image.isTarget ? image.targetBytesPerPixel : BytesPerPixel(image.format));
+  return image.mipmaps ? base * kMipNumerator / kMipDenominator : base;
+}
+
 int64_t TextureStore::Bytes() const {
   int64_t total = 0;
   for (const TextureImage& image : m_Images) {
     // A file texture counts while GL holds it, or while its pixels wait for
     // the upload.
     if (!image.isTarget && image.FromFile() && !image.resident && image.pixels.empty()) continue;
-    int64_t base = int64_t{image.size.x} * image.size.y *
-                   (image.isTarget ? image.targetBytesPerPixel : BytesPerPixel(image.format));
-    total += image.mipmaps ? base * kMipNumerator / kMipDenominator : base;
+    total += GlBytes(image);
   }
   return total;
 }

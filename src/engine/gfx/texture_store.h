@@ -60,5 +60,7 @@ class TextureStore {
 };
 
 int BytesPerPixel(PixelFormat format);
+// What GL holds for an image, its mip chain included.
+int64_t GlBytes(const TextureImage& image);
 
 }  // namespace gfx
