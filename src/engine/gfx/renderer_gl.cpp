@@ -48,14 +48,6 @@ bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, gl
   return mx.x > lo.x && mx.y > lo.y && mn.x < hi.x && mn.y < hi.y;
 }
 
-bool FullyCovers(const Vertex& v) { return v.color.a >= 1.f; }
-
-bool AllOpaque(const std::vector<uint8_t>& rgba) {
-  for (size_t i = 3; i < rgba.size(); i += 4)
-    if (rgba[i] != 255) return false;
-  return true;
-}
-
 bool SameState(const Batch& a, const Batch& b) {
   return a.texture == b.texture && a.blend == b.blend && a.shader == b.shader && a.clip == b.clip &&
          a.text == b.text;
@@ -178,19 +170,10 @@ GLuint Renderer::Impl::Texture(TextureId id) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (image->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  image->opaque = !r8 && AllOpaque(image->pixels);
   t.bytes = GlBytes(*image);
   image->resident = true;
   store.DropUploadedPixels(id);
   return t.id;
-}
-
-// The plain white of untextured quads covers, as does a picture with no
-// see-through pixel.
-bool Renderer::Impl::Opaque(TextureId id) const {
-  if (id == 0) return true;
-  const TextureImage* image = TextureStore::Get().Find(id);
-  return image && image->opaque && !image->isTarget;
 }
 
 // Lets go of the atlas pages that no draw has used for a while, the longest
@@ -302,21 +285,16 @@ void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list,
   for (const Batch& b : list.Batches()) {
     glm::vec2 lo = glm::max(b.clip.min, -half), hi = glm::min(b.clip.max, half);
     auto first = static_cast<uint32_t>(indices.size());
-    // Blending a quad that covers all below it changes nothing but costs a
-    // software GL a read of every pixel under it.
-    bool solid = b.blend == Blend::Normal && b.shader != Shader::Text && Opaque(b.texture);
     for (uint32_t i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3) {
-      const Vertex &p = v[in[i]], &q = v[in[i + 1]], &r = v[in[i + 2]];
-      if (!Visible(p, q, r, lo, hi)) continue;
-      solid = solid && FullyCovers(p) && FullyCovers(q) && FullyCovers(r);
+      if (!Visible(v[in[i]], v[in[i + 1]], v[in[i + 2]], lo, hi)) continue;
       indices.insert(indices.end(), {in[i], in[i + 1], in[i + 2]});
     }
     auto count = static_cast<uint32_t>(indices.size()) - first;
     if (count == 0) continue;
-    if (!runs.empty() && runs.back().solid == solid && SameState(*runs.back().batch, b))
+    if (!runs.empty() && SameState(*runs.back().batch, b))
       runs.back().count += count;
     else
-      runs.push_back({&b, first, count, solid});
+      runs.push_back({&b, first, count});
   }
   if (runs.empty()) return;
   glBindVertexArray(canvasVao);
@@ -341,10 +319,7 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
-  if (run.solid)
-    glDisable(GL_BLEND);
-  else
-    SetBlend(b.blend);
+  SetBlend(b.blend);
   bool clipped =
       b.clip.min.x > -kNoClip || b.clip.min.y > -kNoClip || b.clip.max.x < kNoClip || b.clip.max.y < kNoClip;
   if (clipped) {

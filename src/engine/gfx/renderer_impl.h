@@ -65,7 +65,6 @@ struct Renderer::Impl {
   struct Run {
     const Batch* batch;
     uint32_t first, count;
-    bool solid;  // covers whatever lies below, so it needs no blending
   };
   std::vector<Run> runs;
   glm::ivec2 screenPx{0};
@@ -77,7 +76,6 @@ struct Renderer::Impl {
   void Shutdown();
   TargetFormat ChooseTargetFormat();
   GLuint Texture(TextureId id);
-  bool Opaque(TextureId id) const;
   void EvictIdleTextures(double now);
   bool BindTarget(TargetId id, glm::ivec2& size);
   void BuildTarget(TargetData& t);

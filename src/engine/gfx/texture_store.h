@@ -29,7 +29,6 @@ struct TextureImage {
   uint32_t version = 1;
   bool loadFailed = false;
   bool resident = false;  // GL holds a copy (set by the renderer)
-  bool opaque = false;    // every pixel fully covers (found by the renderer at upload)
   bool FromFile() const { return !path.empty(); }
 };
 

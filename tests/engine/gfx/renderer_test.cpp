@@ -197,8 +197,7 @@ TEST_F(RendererPicture, DrawingOffStillRunsTheSourceAndTouchesNoGl) {
 
 // An atlas page's pixels go once GL holds them, and the page still draws; a
 // page idle past the budget leaves GL and comes back from its file when drawn
-// again. An image made in memory has no file, so it keeps its pixels. A page
-// with no see-through pixel draws unblended, unless its tint is see-through.
+// again. An image made in memory has no file, so it keeps its pixels.
 TEST_F(RendererPicture, PagesLetGoOfTheirPixelsAndIdlePagesComeBackFromTheFile) {
   auto dir = std::filesystem::path(::testing::TempDir()) / "lumbrel_pages";
   std::filesystem::create_directories(dir);
@@ -218,9 +217,6 @@ TEST_F(RendererPicture, PagesLetGoOfTheirPixelsAndIdlePagesComeBackFromTheFile) 
     if (showPage)
       Rect(f.Canvas(), {-400, 200}, {400, 600}, glm::vec4(1.f), frame->texture, frame->uvMin, frame->uvMax);
     Rect(f.Canvas(), {-400, -600}, {400, -200}, glm::vec4(1.f), grey);
-    // The page covers, but a see-through tint over it must still blend.
-    if (showPage)
-      Rect(f.Canvas(), {-400, -100}, {400, 100}, {1, 1, 1, 0.5f}, frame->texture, frame->uvMin, frame->uvMax);
   });
   auto drawn = [&] {
     r.Draw(kScreen);
@@ -233,7 +229,6 @@ TEST_F(RendererPicture, PagesLetGoOfTheirPixelsAndIdlePagesComeBackFromTheFile) 
     EXPECT_LT(pic.At({-398, 400}).g, 0.1f) << "the rim is red " << when;
     EXPECT_GT(pic.At({0, 400}).g, 0.9f) << "the middle is white " << when;
     EXPECT_NEAR(pic.At({0, -400}).g, 0.5f + kBackdrop.g * 0.5f, 0.03f) << "the image made in memory " << when;
-    EXPECT_NEAR(pic.At({0, 0}).g, 0.5f + kBackdrop.g * 0.5f, 0.03f) << "the tinted page blends " << when;
   };
 
   expectPage(drawn(), "at the first draw");
