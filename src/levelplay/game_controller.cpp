@@ -24,6 +24,7 @@
 #include "levelplay/level_board_host.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_play_hooks.h"
+#include "levelplay/level_theme.h"
 #include "levelplay/pre_game_ani.h"
 #include "levelplay/target_manager.h"
 
@@ -64,6 +65,7 @@ void GameController::OnStart() {
   m_GameData = GameManager::Instance().m_GameData;
   m_LevelID = m_GameData.LevelId;
   EventManager::Instance().TriggerEvent("UpdateThemeItem", m_GameData.DifficultyLevel);
+  if (m_UICanvasGroup) ShowLevelTheme(m_UICanvasGroup->GetNode(), m_GameData.DifficultyLevel);
   if (m_CardController) m_CardController->host = std::make_shared<LevelBoardHost>(*this);
   LevelBoardHost::InstallGuideBoard();
   InitData();
@@ -84,8 +86,10 @@ void GameController::OnStart() {
   bool debug = StatusManager::IsGameDebugMode();
   if (BombPropItem) BombPropItem->SetActive(debug);
   if (levelTxt) {
-    levelTxt->SetText(std::to_string(m_LevelID));
-    levelTxt->GetNode().SetActive(debug);
+    levelTxt->SetText("Level " + std::to_string(m_LevelID));
+    // The label rides on a pill of its own, which hides with it.
+    Node* pill = levelTxt->GetNode().Parent();
+    (pill ? *pill : levelTxt->GetNode()).SetActive(debug);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/input_field.h"
 
+#include <cmath>
+
 #include "engine/gfx/font.h"
 #include "engine/scene/node.h"
 
@@ -125,8 +127,8 @@ void InputField::OnEnable() {
 
 void InputField::OnFrame(float dt) {
   if (!IsFocused()) return;
-  m_Blink += dt;
-  if (Node* c = caret.TryGet()) c->SetActive(static_cast<int>(m_Blink / kBlinkSeconds) % 2 == 0);
+  m_Blink = std::fmod(m_Blink + dt, 2.f * kBlinkSeconds);
+  if (Node* c = caret.TryGet()) c->SetActive(m_Blink < kBlinkSeconds);
 }
 
 void InputField::OnDisable() {
