@@ -3,6 +3,7 @@
 
 #include "board/view/card_controller.h"
 #include "board/view/card_enter_anim.h"
+#include "board/view/card_group.h"
 #include "board/view/enter_ani_type.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -136,6 +137,10 @@ void GameController::Load() {
   if (m_GameUIAni) m_GameUIAni->SetRightUIState(!guide_levels::IsGoneToolsUILevel(m_LevelID));
   std::vector<std::shared_ptr<TargetData>> goals;
   if (m_CardController) goals = m_CardController->OnLoad(m_GameLevel);
+  // The camera scales the level's own board group; the controller above it
+  // keeps the board's fit to the screen.
+  if (m_CameraAnim && m_CardController)
+    if (CardGroup* group = m_CardController->GetCardGroup()) m_CameraAnim->SetCardGroup(group->GetNode());
   if (m_TargetManager) m_TargetManager->Init(m_LevelID, goals, m_GameData.DifficultyLevel);
   EventManager::Instance().TriggerEvent("PlayOutTransition");
   GameEnterAni(goals);

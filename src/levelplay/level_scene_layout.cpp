@@ -143,7 +143,6 @@ void BuildLevelScene(Node& root) {
   cards.EnterAnim = Ref<CardEnterAnim>(board.Add<CardEnterAnim>());
   cards.m_HintController = Ref<HintController>(board.Add<HintController>());
   c.m_CardController = Ref<CardController>(cards);
-  camera.CardGroup = Ref<Node>(board);
 
   Node& ui = canvasNode.AddChild("GameUI");
   ui.Stretch();
