@@ -41,14 +41,15 @@ const Kind* FindKind(std::string_view key) {
 
 // The drawing's coverage, sampled at picture uv (0..1, y up).
 struct Alpha {
-  const gfx::TextureImage* page = nullptr;
+  const std::vector<uint8_t>* coverage = nullptr;
+  glm::ivec2 size{0};
   const gfx::Sprite* sprite = nullptr;
   float At(glm::vec2 uv) const {
-    if (!page || page->pixels.empty() || uv.x < 0 || uv.y < 0 || uv.x > 1 || uv.y > 1) return 0.f;
+    if (!coverage || coverage->empty() || uv.x < 0 || uv.y < 0 || uv.x > 1 || uv.y > 1) return 0.f;
     glm::vec2 t = glm::mix(sprite->uvMin, sprite->uvMax, uv);
-    int x = std::clamp(static_cast<int>(t.x * page->size.x), 0, page->size.x - 1);
-    int y = std::clamp(static_cast<int>(t.y * page->size.y), 0, page->size.y - 1);
-    return page->pixels[(static_cast<size_t>(y) * page->size.x + x) * 4 + 3] / 255.f;
+    int x = std::clamp(static_cast<int>(t.x * size.x), 0, size.x - 1);
+    int y = std::clamp(static_cast<int>(t.y * size.y), 0, size.y - 1);
+    return (*coverage)[static_cast<size_t>(y) * size.x + x] / 255.f;
   }
   float Blurred(glm::vec2 uv, glm::vec2 r) const {
     float sum = 0.f;
@@ -61,8 +62,9 @@ struct Alpha {
 Alpha AlphaOf(const gfx::Sprite* sprite) {
   Alpha a;
   a.sprite = sprite;
-  if (!sprite || !gfx::TextureStore::Get().EnsurePixels(sprite->texture)) return a;
-  a.page = gfx::TextureStore::Get().Find(sprite->texture);
+  if (!sprite) return a;
+  a.coverage = gfx::TextureStore::Get().Coverage(sprite->texture);
+  if (a.coverage) a.size = gfx::TextureStore::Get().Find(sprite->texture)->size;
   return a;
 }
 
@@ -89,7 +91,7 @@ gfx::MeshId Face(const gfx::Sprite& sprite, const Alpha& alpha, float scale, int
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) {
       glm::vec2 c{(i + 0.5f) / nx, (j + 0.5f) / ny};
-      if (alpha.page && alpha.Blurred(c, {1.f / nx, 1.f / ny}) <= 0.f) continue;
+      if (alpha.coverage && alpha.Blurred(c, {1.f / nx, 1.f / ny}) <= 0.f) continue;
       uint32_t a = j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
       idx.insert(idx.end(), {a, b, e, a, e, d});
     }
@@ -127,7 +129,7 @@ KindMeshes BuildKind(const Kind& kind) {
   float thick = kBodyThickness * body->size.y * scale;
   glm::vec2 blur = glm::vec2(kBlurShare * body->size.y / body->size.x, kBlurShare);
   auto bodyLift = [&](glm::vec2 uv) {
-    return bodyAlpha.page ? thick * std::sqrt(bodyAlpha.Blurred(uv, blur)) : 0.f;
+    return bodyAlpha.coverage ? thick * std::sqrt(bodyAlpha.Blurred(uv, blur)) : 0.f;
   };
   auto flat = [](glm::vec2) { return 0.002f; };
   auto part = [&](const char* suffix, auto lift, int grid, float amp, float lag, glm::vec3 axis) {

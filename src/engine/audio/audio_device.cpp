@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/audio/loop_stream.h"
 #include "engine/core/log.h"
 
 namespace audio {
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kChannelCount = 2;
 constexpr int kPlayForever = -1;
+// The silent loop under a streamed channel: short, since its samples are only
+// written over.
+constexpr size_t kSilenceBytes = 4096;
 
 struct ChunkFree {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -35,6 +39,15 @@ std::string ClipName(const std::string& path) { return std::filesystem::path(pat
 
 enum class MusicState { Stopped, Playing, Paused };
 
+// The mixer's effect hooks for a streamed channel: it hands over the channel's
+// samples to write, and lets go of the stream when the channel stops.
+void FillFromStream(int, void* samples, int bytes, void* stream) {
+  static_cast<LoopStream*>(stream)->Fill(static_cast<uint8_t*>(samples), bytes);
+}
+void FreeStream(int, void* stream) {
+  const std::unique_ptr<LoopStream> owned(static_cast<LoopStream*>(stream));
+}
+
 struct Channel {
   uint64_t serial = 0;  // which playing owns the channel; 0 before the first
   float volume = 1.f;
@@ -51,6 +64,9 @@ struct AudioDevice::Impl {
   std::array<float, 3> volumes{1.f, 1.f, 1.f};
   std::unordered_map<std::string, ChunkPtr> chunks;
   std::unordered_map<std::string, MusicPtr> musics;
+  std::vector<uint8_t> silenceBytes = std::vector<uint8_t>(kSilenceBytes, 0);
+  ChunkPtr silence;  // looped under each streamed channel
+  OutputFormat output;
   std::unordered_set<std::string> silentClips;  // files known to exist, when no device is open
   std::vector<Channel> channels;                // the effect channels, then the ambience ones
   uint64_t nextSerial = 1;
@@ -69,6 +85,11 @@ struct AudioDevice::Impl {
       return false;
     }
     Mix_AllocateChannels(static_cast<int>(channels.size()));
+    int channelCount = kChannelCount;
+    Mix_QuerySpec(&output.frequency, &output.format, &channelCount);
+    output.channels = channelCount;
+    std::fill(silenceBytes.begin(), silenceBytes.end(), output.format == AUDIO_U8 ? 0x80 : 0);
+    silence.reset(Mix_QuickLoad_RAW(silenceBytes.data(), static_cast<Uint32>(silenceBytes.size())));
     return true;
   }
 
@@ -76,6 +97,7 @@ struct AudioDevice::Impl {
     if (!open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    silence.reset();
     chunks.clear();
     musics.clear();
     Mix_CloseAudio();
@@ -135,16 +157,34 @@ struct AudioDevice::Impl {
     if (open) Mix_VolumeMusic(MixerVolume(BusVolume(Bus::Master) * BusVolume(Bus::Music)));
   }
 
-  PlayHandle Play(const std::string& path, int first, int count, float volume, bool loop) {
+  // A long loop is decoded as it plays rather than kept decoded whole; a clip
+  // that can't be streamed is played from the cache instead.
+  PlayHandle Play(const std::string& path, int first, int count, float volume, bool loop,
+                  bool streamed = false) {
     Mix_Chunk* chunk = nullptr;
-    if (open ? !(chunk = Chunk(path)) : !KnownSilently(path)) return {};
+    std::unique_ptr<LoopStream> stream;
+    if (open && streamed && loop && silence) stream = LoopStream::Open(path, output);
+    if (stream) {
+      chunk = silence.get();
+    } else if (open ? !(chunk = Chunk(path)) : !KnownSilently(path)) {
+      return {};
+    }
     const int index = PickChannel(first, count);
     Channel& channel = channels[index];
     channel = {.serial = nextSerial++, .volume = volume, .silentLoop = !open && loop};
     if (open) {
       Mix_HaltChannel(index);
+      // An earlier stream goes with its hooks, so that no clip played here later is written over.
+      Mix_UnregisterAllEffects(index);
       ApplyVolume(index);
+      if (stream) {
+        // The mixer owns the stream from here on, and frees it when the channel stops.
+        LoopStream* handedOver = stream.release();
+        if (Mix_RegisterEffect(index, FillFromStream, FreeStream, handedOver) == 0)
+          FreeStream(index, handedOver);
+      }
       if (Mix_PlayChannel(index, chunk, loop ? kPlayForever : 0) < 0) {
+        Mix_UnregisterAllEffects(index);
         logging::Warn("audio: cannot play {} ({})", path, Mix_GetError());
         return {};
       }
@@ -180,6 +220,11 @@ bool AudioDevice::IsOpen() const { return m_Impl->open; }
 
 bool AudioDevice::Load(const std::string& path) {
   return m_Impl->open ? m_Impl->Chunk(path) != nullptr : m_Impl->KnownSilently(path);
+}
+
+bool AudioDevice::Exists(const std::string& path) const {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
 }
 
 size_t AudioDevice::CachedClips() const {
@@ -254,7 +299,7 @@ void AudioDevice::StopAllEffects() {
 
 PlayHandle AudioDevice::PlayAmbience(const std::string& path, float volume) {
   const AudioOptions& options = m_Impl->options;
-  return m_Impl->Play(path, options.effectChannels, options.ambienceChannels, volume, true);
+  return m_Impl->Play(path, options.effectChannels, options.ambienceChannels, volume, true, true);
 }
 
 void AudioDevice::StopAmbience() {

@@ -43,6 +43,9 @@ class AudioDevice {
   // Loads a clip into the cache; false when the file is missing or unreadable (tried again next time).
   bool Load(const std::string& path);
   size_t CachedClips() const;
+  // Whether the clip's file is there, without loading it: for music and ambience, which play
+  // decoded as they go.
+  bool Exists(const std::string& path) const;
 
   bool PlayMusic(const std::string& path, bool loop, float fadeSeconds = 0.f);
   void StopMusic(float fadeSeconds = 0.f);

@@ -2,15 +2,24 @@
 
 #include <algorithm>
 
+#include <malloc.h>
 #include <stb_image_write.h>
 
 #include <chrono>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/gfx/renderer_impl.h"
 #include "engine/gfx/texture_store.h"
 
 namespace gfx {
+namespace {
+// Blocks this large (pages, their pixels, a software GL's copies) come
+// straight from the system and go back to it when freed. Left to itself the
+// allocator raises this bar after each such free, and pages let go later stay
+// in the process as holes.
+constexpr int kOwnMappingBytes = 1 << 20;
+}  // namespace
 
 Renderer& Renderer::Get() {
   static Renderer renderer;
@@ -23,6 +32,9 @@ Renderer::~Renderer() = default;
 void Renderer::SetFrameSource(std::function<void(FrameContext&)> source) { m_Source = std::move(source); }
 
 bool Renderer::InitGl() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
   m_Impl->glReady = m_Impl->Init();
   return m_Impl->glReady;
 }
@@ -56,6 +68,7 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   glClear(GL_COLOR_BUFFER_BIT);
   for (const FrameContext::Pass& pass : m_Frame.Passes()) gl.DrawPass(m_Frame, pass, m_ClearColor);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl.EvictIdleTextures(Clock::Get().RealTime());
   m_LastStats = gl.stats;
   return m_LastStats;
 }
@@ -141,5 +154,7 @@ PassShaderId Renderer::CreatePassShader(std::string fragmentSource) {
 }
 
 int64_t Renderer::TextureBytes() const { return TextureStore::Get().Bytes(); }
+
+void Renderer::SetPageBudget(int64_t bytes) { m_Impl->pageBudget = bytes; }
 
 }  // namespace gfx

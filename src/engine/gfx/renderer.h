@@ -153,6 +153,12 @@ class Renderer {
 
   // Bytes of texture memory in use (atlases, glyphs, targets), for stats.
   int64_t TextureBytes() const;
+  // Atlas pages stay in GL while they fit the budget; past it, pages that no
+  // draw has used for a while are let go (the next draw reads the file again).
+  // The default holds one screen's pages, so that a dialog never waits for its
+  // page, while the pages of the screen left behind go.
+  static constexpr int64_t kDefaultPageBudget = int64_t{96} << 20;
+  void SetPageBudget(int64_t bytes);
   FrameStats LastStats() const { return m_LastStats; }
 
   Renderer();

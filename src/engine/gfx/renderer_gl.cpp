@@ -13,6 +13,9 @@ namespace gfx {
 namespace {
 // A clip this large is no clip at all.
 constexpr float kNoClip = 1e8f;
+// Past the page budget, pages that no draw has used for this long are let go.
+constexpr double kPageIdleSeconds = 5.0;
+constexpr double kEvictCheckSeconds = 1.0;
 const glm::vec3 kLightDir = glm::normalize(glm::vec3(-0.3f, 0.6f, 0.75f));
 
 bool HasExtension(const char* name) {
@@ -33,10 +36,13 @@ void SetBlend(Blend blend) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// Whether a triangle can show: some corner not fully transparent, and its
-// bounds meet the clip.
+// Whether a triangle can show: some corner not fully transparent, some area
+// (a part shrunk to nothing covers no pixel, yet would cost a draw call where
+// its texture differs from its neighbours'), and its bounds meet the clip.
 bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, glm::vec2 hi) {
   if (a.color.a <= 0.f && b.color.a <= 0.f && c.color.a <= 0.f) return false;
+  glm::vec2 ab = b.pos - a.pos, ac = c.pos - a.pos;
+  if (ab.x * ac.y - ab.y * ac.x == 0.f) return false;
   glm::vec2 mn = glm::min(a.pos, glm::min(b.pos, c.pos));
   glm::vec2 mx = glm::max(a.pos, glm::max(b.pos, c.pos));
   return mx.x > lo.x && mx.y > lo.y && mn.x < hi.x && mn.y < hi.y;
@@ -113,7 +119,10 @@ TargetFormat Renderer::Impl::ChooseTargetFormat() {
 }
 
 void Renderer::Impl::Shutdown() {
-  for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
+  for (auto& [id, t] : textures) {
+    glDeleteTextures(1, &t.id);
+    if (TextureImage* image = TextureStore::Get().Find(id)) image->resident = false;
+  }
   textures.clear();
   for (TargetData& t : targets) {
     glDeleteFramebuffers(1, &t.framebuffer);
@@ -146,6 +155,7 @@ GLuint Renderer::Impl::Texture(TextureId id) {
   if (!image) return white;
   GlTexture& t = textures[id];
   if (image->isTarget) return t.id ? t.id : white;
+  t.lastUsed = Clock::Get().RealTime();
   if (t.id && t.version == image->version) return t.id;
   if (!store.EnsurePixels(id)) return white;
   if (!t.id) glGenTextures(1, &t.id);
@@ -160,7 +170,36 @@ GLuint Renderer::Impl::Texture(TextureId id) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (image->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  t.bytes = GlBytes(*image);
+  image->resident = true;
+  store.DropUploadedPixels(id);
   return t.id;
+}
+
+// Lets go of the atlas pages that no draw has used for a while, the longest
+// unused first, until the rest fit the budget.
+void Renderer::Impl::EvictIdleTextures(double now) {
+  if (now < nextEvictCheck) return;
+  nextEvictCheck = now + kEvictCheckSeconds;
+  TextureStore& store = TextureStore::Get();
+  int64_t held = 0;
+  std::vector<std::pair<double, TextureId>> idle;
+  for (const auto& [id, t] : textures) {
+    const TextureImage* image = store.Find(id);
+    if (!t.id || !image || !image->FromFile()) continue;
+    held += t.bytes;
+    if (now - t.lastUsed >= kPageIdleSeconds) idle.emplace_back(t.lastUsed, id);
+  }
+  if (held <= pageBudget) return;
+  std::sort(idle.begin(), idle.end());
+  for (const auto& [lastUsed, id] : idle) {
+    if (held <= pageBudget) break;
+    GlTexture& t = textures[id];
+    glDeleteTextures(1, &t.id);
+    held -= t.bytes;
+    t = {};
+    store.Find(id)->resident = false;
+  }
 }
 
 void Renderer::Impl::BuildTarget(TargetData& t) {

@@ -21,6 +21,8 @@ struct CanvasProgram {
 struct GlTexture {
   GLuint id = 0;
   uint32_t version = 0;
+  double lastUsed = 0;  // real seconds, when last bound for a draw
+  int64_t bytes = 0;    // what GL holds for it, mip chain included
 };
 
 struct TargetData {
@@ -67,11 +69,14 @@ struct Renderer::Impl {
   std::vector<Run> runs;
   glm::ivec2 screenPx{0};
   FrameStats stats;
+  double nextEvictCheck = 0;
+  int64_t pageBudget = Renderer::kDefaultPageBudget;
 
   bool Init();
   void Shutdown();
   TargetFormat ChooseTargetFormat();
   GLuint Texture(TextureId id);
+  void EvictIdleTextures(double now);
   bool BindTarget(TargetId id, glm::ivec2& size);
   void BuildTarget(TargetData& t);
   void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);

@@ -62,25 +62,48 @@ bool TextureStore::EnsurePixels(TextureId id) {
     logging::Error("texture {} can't be read: {}", image->path, stbi_failure_reason());
     return false;
   }
+  // A file's picture never changes, so reading it again after a drop needs no
+  // new upload: the version stays.
   image->size = {w, h};
   image->pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
   stbi_image_free(data);
-  ++image->version;
   return true;
+}
+
+const std::vector<uint8_t>* TextureStore::Coverage(TextureId id) {
+  TextureImage* image = Find(id);
+  if (!image || image->isTarget) return nullptr;
+  if (!image->alpha.empty()) return &image->alpha;
+  if (!EnsurePixels(id) || image->format != PixelFormat::Rgba8) return nullptr;
+  image->alpha.resize(image->pixels.size() / 4);
+  for (size_t i = 0; i < image->alpha.size(); ++i) image->alpha[i] = image->pixels[i * 4 + 3];
+  DropUploadedPixels(id);
+  return &image->alpha;
+}
+
+void TextureStore::DropUploadedPixels(TextureId id) {
+  TextureImage* image = Find(id);
+  if (!image || !image->FromFile() || !image->resident) return;
+  std::vector<uint8_t>().swap(image->pixels);
 }
 
 void TextureStore::Touch(TextureId id) {
   if (TextureImage* image = Find(id)) ++image->version;
 }
 
+int64_t GlBytes(const TextureImage& image) {
+  int64_t base = int64_t{image.size.x} * image.size.y *
+                 (image.isTarget ? image.targetBytesPerPixel : BytesPerPixel(image.format));
+  return image.mipmaps ? base * kMipNumerator / kMipDenominator : base;
+}
+
 int64_t TextureStore::Bytes() const {
   int64_t total = 0;
   for (const TextureImage& image : m_Images) {
-    // A file texture counts once something has drawn with it.
-    if (!image.isTarget && !image.path.empty() && image.pixels.empty()) continue;
-    int64_t base = int64_t{image.size.x} * image.size.y *
-                   (image.isTarget ? image.targetBytesPerPixel : BytesPerPixel(image.format));
-    total += image.mipmaps ? base * kMipNumerator / kMipDenominator : base;
+    // A file texture counts while GL holds it, or while its pixels wait for
+    // the upload.
+    if (!image.isTarget && image.FromFile() && !image.resident && image.pixels.empty()) continue;
+    total += GlBytes(image);
   }
   return total;
 }

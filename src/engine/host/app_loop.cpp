@@ -110,7 +110,9 @@ void App::HandleEvent(const void* raw, bool& quit) {
       SetPaused(false);
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+      // A window taken off the screen (some desktops hide rather than minimise) rests too.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        SetPaused(true);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
         SetPaused(false);
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

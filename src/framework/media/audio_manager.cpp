@@ -34,6 +34,11 @@ std::string AudioManager::GetAudioClip(std::string_view name) {
   return m_Device->Load(file) ? file : std::string{};
 }
 
+std::string AudioManager::GetStreamedClip(std::string_view name) {
+  std::string file = ClipFile(name);
+  return m_Device->Exists(file) ? file : std::string{};
+}
+
 void AudioManager::PlayBackgroundMusic(bool) { PlayBackgroundMusic(SoundConfig::BackgroundMusic::home_bgm); }
 
 void AudioManager::PlayBackgroundMusic(SoundConfig::BackgroundMusic music) {
@@ -47,7 +52,7 @@ void AudioManager::PlayBackgroundMusic(SoundConfig::BackgroundMusic music) {
 }
 
 void AudioManager::PlayBackgroundMusic(const std::string& clipName, bool delay) {
-  std::string file = GetAudioClip(clipName);
+  std::string file = GetStreamedClip(clipName);
   if (file.empty()) return;
   if (!delay) {
     m_Device->PlayMusic(file, true);
@@ -72,7 +77,7 @@ void AudioManager::ResumeBackgroundMusic() {
 
 audio::PlayHandle AudioManager::PlayVoice(SoundConfig::BackgroundVoice voice) {
   if (!StatusManager::Sound()) return {};
-  std::string file = GetAudioClip(SoundConfig::Name(voice));
+  std::string file = GetStreamedClip(SoundConfig::Name(voice));
   if (file.empty()) return {};
   m_CurrentVoiceIndex = (m_CurrentVoiceIndex + 1) % MaxVoiceAudioNum;
   audio::PlayHandle& slot = m_VoiceAudioSourceList[m_CurrentVoiceIndex];

@@ -47,6 +47,9 @@ class AudioManager : public MonoSingleton<AudioManager> {
  private:
   // The clip's file, or empty when it does not exist (asked again next time).
   std::string GetAudioClip(std::string_view name);
+  // A clip that the device streams (music, ambience) is only looked for: decoding it whole here
+  // would keep megabytes of it for nothing.
+  std::string GetStreamedClip(std::string_view name);
 
   std::unique_ptr<audio::AudioDevice> m_OwnDevice;
   audio::AudioDevice* m_Device = nullptr;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/clock.h"
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/renderer.h"
@@ -191,6 +192,93 @@ TEST_F(RendererPicture, DrawingOffStillRunsTheSourceAndTouchesNoGl) {
   r.SetDrawing(true);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(stats.drawCalls, 0);
+  r.SetFrameSource({});
+}
+
+// An atlas page's pixels go once GL holds them, and the page still draws; a
+// page idle past the budget leaves GL and comes back from its file when drawn
+// again. An image made in memory has no file, so it keeps its pixels.
+TEST_F(RendererPicture, PagesLetGoOfTheirPixelsAndIdlePagesComeBackFromTheFile) {
+  auto dir = std::filesystem::path(::testing::TempDir()) / "lumbrel_pages";
+  std::filesystem::create_directories(dir);
+  gfx::ClearSprites();
+  ASSERT_EQ(gfx::LoadAtlasManifest(WriteFrameAtlas(dir), dir.string()), 1);
+  const gfx::Sprite* frame = gfx::FindSprite("test/frame");
+  ASSERT_NE(frame, nullptr);
+  gfx::TextureStore& store = gfx::TextureStore::Get();
+  gfx::TextureId grey = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
+  std::fill(store.Find(grey)->pixels.begin(), store.Find(grey)->pixels.end(), uint8_t{128});
+  store.Touch(grey);
+  Clock::Get().SetVirtual(true);
+  gfx::Renderer& r = gfx::Renderer::Get();
+  bool showPage = true;
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    if (showPage)
+      Rect(f.Canvas(), {-400, 200}, {400, 600}, glm::vec4(1.f), frame->texture, frame->uvMin, frame->uvMax);
+    Rect(f.Canvas(), {-400, -600}, {400, -200}, glm::vec4(1.f), grey);
+  });
+  auto drawn = [&] {
+    r.Draw(kScreen);
+    Picture pic;
+    pic.rgba = r.ReadPixels(pic.size);
+    return pic;
+  };
+  auto expectPage = [&](const Picture& pic, const char* when) {
+    EXPECT_GT(pic.At({-398, 400}).r, 0.9f) << when;
+    EXPECT_LT(pic.At({-398, 400}).g, 0.1f) << "the rim is red " << when;
+    EXPECT_GT(pic.At({0, 400}).g, 0.9f) << "the middle is white " << when;
+    EXPECT_NEAR(pic.At({0, -400}).g, 0.5f + kBackdrop.g * 0.5f, 0.03f) << "the image made in memory " << when;
+  };
+
+  expectPage(drawn(), "at the first draw");
+  EXPECT_TRUE(store.Find(frame->texture)->pixels.empty());
+  EXPECT_TRUE(store.Find(frame->texture)->resident);
+  EXPECT_FALSE(store.Find(grey)->pixels.empty());
+  expectPage(drawn(), "once its pixels are gone");
+  // Shapes read from the page later get its coverage alone; the pixels stay gone.
+  const std::vector<uint8_t>* coverage = store.Coverage(frame->texture);
+  ASSERT_NE(coverage, nullptr);
+  EXPECT_EQ(coverage->size(), 64u * 64u);
+  EXPECT_EQ(coverage->front(), 255);
+  EXPECT_TRUE(store.Find(frame->texture)->pixels.empty());
+
+  r.SetPageBudget(0);
+  showPage = false;
+  Clock::Get().AdvanceFrame(2.0);
+  drawn();
+  EXPECT_TRUE(store.Find(frame->texture)->resident) << "not idle long enough";
+  Clock::Get().AdvanceFrame(6.0);
+  drawn();
+  EXPECT_FALSE(store.Find(frame->texture)->resident);
+  EXPECT_FALSE(store.Find(grey)->pixels.empty());
+  showPage = true;
+  expectPage(drawn(), "read again from its file");
+
+  r.SetPageBudget(gfx::Renderer::kDefaultPageBudget);
+  r.SetFrameSource({});
+  Clock::Get().SetVirtual(false);
+}
+
+// Parts hidden by shrinking them to nothing, or by fading them out, sit
+// between quads of another texture: they must not split the run into draw calls.
+TEST_F(RendererPicture, PartsShrunkToNothingOrFadedOutCostNoDrawCall) {
+  auto dir = std::filesystem::path(::testing::TempDir()) / "lumbrel_runs";
+  std::filesystem::create_directories(dir);
+  gfx::ClearSprites();
+  ASSERT_EQ(gfx::LoadAtlasManifest(WriteFrameAtlas(dir), dir.string()), 1);
+  const gfx::Sprite* frame = gfx::FindSprite("test/frame");
+  ASSERT_NE(frame, nullptr);
+  gfx::Renderer& r = gfx::Renderer::Get();
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    for (int i = 0; i < 4; ++i) {
+      glm::vec2 at{-400.f + 200.f * float(i), 0.f};
+      Rect(f.Canvas(), at, at + glm::vec2(100.f), glm::vec4(1.f), frame->texture, frame->uvMin, frame->uvMax);
+      Rect(f.Canvas(), at + glm::vec2(50.f), at + glm::vec2(50.f), {1, 0, 0, 1});
+      Rect(f.Canvas(), at, at + glm::vec2(30.f), {1, 0, 0, 0});
+    }
+  });
+  EXPECT_EQ(r.Draw(kScreen).drawCalls, 1);
   r.SetFrameSource({});
 }
 
