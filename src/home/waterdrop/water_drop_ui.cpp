@@ -1,8 +1,10 @@
 #include "home/waterdrop/water_drop_ui.h"
 
 #include <glm/gtx/compatibility.hpp>
+#include <utility>
 
 #include "framework/core/event_manager.h"
+#include "home/live_effects.h"
 
 namespace {
 constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
@@ -50,6 +52,22 @@ void WaterDropUI::Replay(Node* effect) {
   effect->SetActive(true);
 }
 
+// Only the few tiles that carry a drop ever show a marker, so its effects
+// are made on its first appearance. They sit beside the marker, not on it,
+// so that the burst is not shrunk away with the marker.
+void WaterDropUI::EnsureEffects() {
+  Node& rect = m_Rect ? *m_Rect : GetNode();
+  Node* parent = rect.Parent();
+  if (!parent) return;
+  for (auto [field, build] : {std::pair{&m_ShowParticle, &LiveEffects::DropGlint},
+                              std::pair{&m_HideParticle, &LiveEffects::DropSplash}}) {
+    if (*field) continue;
+    Node& fx = build(*parent).GetNode();
+    fx.localPosition = rect.localPosition;
+    *field = Ref<Node>(fx);
+  }
+}
+
 void WaterDropUI::InitUI(bool) {
   // A bob left running would outlive the hidden marker.
   m_Ani.Stop();
@@ -65,6 +83,7 @@ void WaterDropUI::PlayShowAni() {
   (m_Obj ? *m_Obj : GetNode()).SetActive(true);
   rect.localScale = glm::vec3(0.f, 0.f, 1.f);
   if (m_Image) m_Image->SetColor(kWhite);
+  EnsureEffects();
   Replay(m_ShowParticle.TryGet());
   seq.Append(tween::Scale(rect, kPopWide, kPopSeconds));
   if (m_Image) seq.Join(tween::Color(*m_Image, kCyan, kPopSeconds));
@@ -97,6 +116,7 @@ void WaterDropUI::PlayHideAni() {
   Node& rect = m_Rect ? *m_Rect : GetNode();
   (m_Obj ? *m_Obj : GetNode()).SetActive(true);
   rect.localScale = glm::vec3(1.f);
+  EnsureEffects();
   Replay(m_HideParticle.TryGet());
   seq.Append(tween::Scale(rect, kBurstScale, kBurstSeconds));
   seq.Append(tween::Scale(rect, 0.f, kBurstSeconds));

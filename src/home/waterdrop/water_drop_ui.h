@@ -14,7 +14,8 @@ class WaterDropUI : public Component {
   Ref<Node> m_Obj;
   Ref<Node> m_Rect;
   Ref<Image> m_Image;
-  // Effects played as the marker pops in and as it bursts; may be absent.
+  // Effects played as the marker pops in and as it bursts; made on the
+  // marker's first appearance when not given.
   Ref<Node> m_ShowParticle, m_HideParticle;
   // Where the marker sits on its tile; the bob moves up from here.
   glm::vec2 m_Rest{0.f};
@@ -33,6 +34,7 @@ class WaterDropUI : public Component {
   // new one.
   tween::Sequence Replace();
   void SetColorFactor(float factor);
+  void EnsureEffects();
   static void Replay(Node* effect);
 
   tween::Sequence m_Ani;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/particle_system.h"
+#include "engine/ui/trail.h"
 #include "framework/core/event_manager.h"
 #include "home/home_fixture.h"
 #include "home/waterdrop/water_drop_ani.h"
@@ -53,6 +56,51 @@ TEST_F(WaterDropUITest, TakenWhileAppearingCompletesTheAppearanceAndEndsHidden) 
   Run(1.8f);
   EXPECT_FALSE(marker.GetNode().ActiveSelf());
   EXPECT_FALSE(marker.Animating());  // no bob left behind
+}
+
+// The burst sits beside the marker: on it, it would shrink to nothing with
+// the marker before its bubbles had flown.
+TEST_F(WaterDropUITest, GlintsAsItAppearsAndSplashesBesideItselfAsItBursts) {
+  WaterDropUI& marker = Marker();
+  marker.InitUI();
+  marker.PlayShowAni();
+  Frames(2);
+  ASSERT_TRUE(marker.m_ShowParticle && marker.m_HideParticle);
+  auto* glint = marker.m_ShowParticle->Get<ParticleSystem>();
+  ASSERT_TRUE(glint);
+  EXPECT_GT(glint->ParticleCount(), 0u);
+  EXPECT_FALSE(marker.m_HideParticle->ActiveSelf());
+  EXPECT_EQ(marker.m_HideParticle->Parent(), marker.GetNode().Parent());
+
+  Run(1.f);
+  marker.PlayFindAni();
+  Run(0.4f);
+  EXPECT_LT(marker.GetNode().localScale.x, 0.5f);
+  auto* splash = marker.m_HideParticle->Get<ParticleSystem>();
+  ASSERT_TRUE(splash);
+  EXPECT_GT(splash->ParticleCount(), 0u);
+  EXPECT_FLOAT_EQ(marker.m_HideParticle->localScale.x, 1.f);
+  // A second appearance reuses the same effects.
+  Node* first = marker.m_HideParticle.Get();
+  Run(2.f);
+  marker.PlayShowAni();
+  EXPECT_EQ(marker.m_HideParticle.Get(), first);
+}
+
+TEST_F(WaterDropUITest, AFlyingDropSparklesAndStreaksAboveTheTiles) {
+  Node& collector = screen->AddChild("Collector");
+  WaterDropAni& drop = WaterDropAni::Build(collector);
+  ASSERT_EQ(drop.m_Particles.size(), 1u);
+  ASSERT_EQ(drop.m_Trails.size(), 1u);
+  drop.CollectMove(collector.WorldPosition() + glm::vec3(400.f, -600.f, 0.f), {});
+  Run(0.2f);
+  EXPECT_GT(drop.m_Particles[0]->Get<ParticleSystem>()->ParticleCount(), 0u);
+  EXPECT_GT(drop.m_Trails[0]->Get<Trail>()->PointCount(), 1u);
+  EXPECT_EQ(drop.m_Particles[0]->Get<Canvas>()->Order(), 13);
+  EXPECT_EQ(drop.m_Trails[0]->Get<Canvas>()->Order(), 12);
+  drop.RandomMove(collector.WorldPosition());
+  EXPECT_EQ(drop.m_Particles[0]->Get<Canvas>()->Order(), 17);
+  EXPECT_EQ(drop.m_Trails[0]->Get<Canvas>()->Order(), 16);
 }
 
 TEST_F(WaterDropUITest, FlightTimeAndJumpFollowTheOffsetFromTheCollector) {
