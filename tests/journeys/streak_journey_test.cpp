@@ -52,7 +52,7 @@ bool NextLevel(DriverClient& drive) {
           !board.Find("tiles")->AsArray()->empty())
         return true;
     }
-    for (const char* control : {"Play", "Continue", "BgBtn", "BtnGame", "Not now"})
+    for (const char* control : {"Play", "Continue", "Claim", "BgBtn", "BtnClose", "BtnGame", "Not now"})
       if (TapItem(drive, control)) break;
     drive.Send("wait 3");
   }

@@ -59,32 +59,31 @@ TEST_F(WaterDropUITest, TakenWhileAppearingCompletesTheAppearanceAndEndsHidden) 
 }
 
 // The burst sits beside the marker: on it, it would shrink to nothing with
-// the marker before its bubbles had flown.
+// the marker before its bubbles had flown. Tiles are reused from level to
+// level, so the effects made for them must not stay.
 TEST_F(WaterDropUITest, GlintsAsItAppearsAndSplashesBesideItselfAsItBursts) {
   WaterDropUI& marker = Marker();
+  auto effect = [&](const char* name) -> ParticleSystem* {
+    Node* node = screen->Find(name);
+    return node ? node->Get<ParticleSystem>() : nullptr;
+  };
+  size_t children = screen->ChildCount();
   marker.InitUI();
   marker.PlayShowAni();
   Frames(2);
-  ASSERT_TRUE(marker.m_ShowParticle && marker.m_HideParticle);
-  auto* glint = marker.m_ShowParticle->Get<ParticleSystem>();
-  ASSERT_TRUE(glint);
-  EXPECT_GT(glint->ParticleCount(), 0u);
-  EXPECT_FALSE(marker.m_HideParticle->ActiveSelf());
-  EXPECT_EQ(marker.m_HideParticle->Parent(), marker.GetNode().Parent());
+  ASSERT_TRUE(effect("ShowParticle"));
+  EXPECT_GT(effect("ShowParticle")->ParticleCount(), 0u);
+  Run(1.2f);
+  EXPECT_FALSE(effect("ShowParticle"));
 
-  Run(1.f);
   marker.PlayFindAni();
   Run(0.4f);
   EXPECT_LT(marker.GetNode().localScale.x, 0.5f);
-  auto* splash = marker.m_HideParticle->Get<ParticleSystem>();
-  ASSERT_TRUE(splash);
-  EXPECT_GT(splash->ParticleCount(), 0u);
-  EXPECT_FLOAT_EQ(marker.m_HideParticle->localScale.x, 1.f);
-  // A second appearance reuses the same effects.
-  Node* first = marker.m_HideParticle.Get();
+  ASSERT_TRUE(effect("HideParticle"));
+  EXPECT_GT(effect("HideParticle")->ParticleCount(), 0u);
+  EXPECT_FLOAT_EQ(screen->Find("HideParticle")->localScale.x, 1.f);
   Run(2.f);
-  marker.PlayShowAni();
-  EXPECT_EQ(marker.m_HideParticle.Get(), first);
+  EXPECT_EQ(screen->ChildCount(), children);
 }
 
 TEST_F(WaterDropUITest, AFlyingDropSparklesAndStreaksAboveTheTiles) {
