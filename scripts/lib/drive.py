@@ -100,11 +100,16 @@ def tap_item(drive, text_or_path):
     return tap is not None
 
 
+def pairs_with(tile):
+    """What a tile pairs with: its face, or its kind for the moving goal."""
+    return "MoveTarget" if tile.get("kind") == "MoveTarget" else tile["face"]
+
+
 def free_by_face(board):
     faces = {}
     for tile in board["tiles"]:
         if tile.get("free") and "tap" in tile:
-            faces.setdefault(tile["face"], []).append(tuple(tile["tap"]))
+            faces.setdefault(pairs_with(tile), []).append(tuple(tile["tap"]))
     return faces
 
 
@@ -129,7 +134,7 @@ def pairs_of(board):
     tiles = board["tiles"]
     for tile in tiles:
         if tile.get("free") and "tap" in tile:
-            faces.setdefault(tile["face"], []).append((covered_by(tile, tiles), tile))
+            faces.setdefault(pairs_with(tile), []).append((covered_by(tile, tiles), tile))
     pairs = []
     for group in faces.values():
         group.sort(key=lambda g: -g[0])

@@ -13,15 +13,24 @@ constexpr int kGiftSlots = 7;
 constexpr float kSlotWidth = 112.f;
 constexpr float kSlotIcon = 84.f;
 constexpr float kSmallText = 36.f;
+// Where the badges end, in from the card's right edge.
+constexpr float kBadgeInset = 20.f;
+// The removal card's badge straddles its top edge above a lowered title.
+constexpr float kRemoveAdBadgeY = 175.f;
+constexpr float kRemoveAdTitleY = 100.f;
 constexpr std::array<std::string_view, 5> kBadges{"", "Limited", "Popular", "Best value", "Double"};
 
 // The badge in the cell's corner; its children 1 to 4 are the badges of the
-// four targets, all hidden until a row asks for one.
-Ref<Node> CornerMark(Node& parent, float x, float y) {
-  Node& mark = kit::Place(parent, "ImgCornerMark", x, y, {0, 0});
+// four targets, all hidden until a row asks for one. Badges differ in width,
+// so each ends at the mark's x: a long one grows inwards, not off the card.
+Ref<Node> CornerMark(Node& parent, float right, float y) {
+  Node& mark = kit::Place(parent, "ImgCornerMark", right, y, {0, 0});
   for (size_t i = 0; i < kBadges.size(); ++i) {
     Node& holder = kit::Place(mark, std::string(kBadges[i].empty() ? "None" : kBadges[i]), 0, 0, {0, 0});
-    if (!kBadges[i].empty()) kit::Badge(holder, kBadges[i]);
+    if (!kBadges[i].empty()) {
+      Node& badge = *kit::Badge(holder, kBadges[i]).GetNode().Parent();
+      badge.localPosition.x = -badge.RectSize().x / 2.f;
+    }
     holder.SetActive(false);
   }
   mark.SetActive(false);
@@ -72,8 +81,9 @@ CellCoinShopItem& CellCoinShopItem::BuildGiftPack(Node& parent, float x, float y
   cell.TitleBg->raycastTarget = false;
   cell.TitleNameTxt = kit::Label(title, "Bundle",
                                  {.size = 50, .color = kit::look::kWhite, .outline = true, .box = {460, 70}});
-  cell.Img = kit::Icon(content, "icons/shop_gift_pack_1", {.size = 150, .x = -340, .y = 95});
-  cell.ImgCornerMark = CornerMark(content, 320, 195);
+  // Between the title tab and the inset, touching neither.
+  cell.Img = kit::Icon(content, "icons/shop_gift_pack_1", {.size = 130, .x = -340, .y = 88});
+  cell.ImgCornerMark = CornerMark(content, kGiftSize.x / 2.f - kBadgeInset, 195);
   Node& main = kit::Place(content, "RectMain", -40, 100, {360, 90});
   Node& mainRow = kit::Row(main, "Main", {.spacing = 12});
   kit::Icon(mainRow, "icons/coin", {.size = 80});
@@ -91,11 +101,11 @@ CellCoinShopItem& CellCoinShopItem::BuildGiftPack(Node& parent, float x, float y
 CellCoinShopItem& CellCoinShopItem::BuildRemoveAd(Node& parent, float x, float y) {
   CellCoinShopItem& cell = Cell(parent, x, y, kRemoveAdSize, kit::CardStyle::Blue);
   Node& content = *cell.Content;
-  cell.TitleNameTxt = kit::Label(content, "Remove ADS", {.size = 50, .y = 120, .box = {420, 70}});
-  cell.ImgCornerMark = CornerMark(content, 150, 160);
-  Node& plain = kit::Place(content, "Plain", 0, 20, {400, 130});
+  cell.TitleNameTxt = kit::Label(content, "Remove ADS", {.size = 50, .y = kRemoveAdTitleY, .box = {420, 70}});
+  cell.ImgCornerMark = CornerMark(content, kRemoveAdSize.x / 2.f - kBadgeInset, kRemoveAdBadgeY);
+  Node& plain = kit::Place(content, "Plain", 0, 8, {400, 130});
   kit::Icon(plain, "icons/no_ads", {.size = 130});
-  Node& bonus = kit::Place(content, "Bonus", 0, 20, {400, 130});
+  Node& bonus = kit::Place(content, "Bonus", 0, 8, {400, 130});
   kit::Icon(bonus, "icons/no_ads", {.size = 120, .x = -110});
   kit::Label(bonus, "+", {.size = 56, .x = -20, .box = {50, 70}});
   Node& main = kit::Place(bonus, "RectMain", 90, 0, {200, 100});

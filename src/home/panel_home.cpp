@@ -210,10 +210,15 @@ void PanelHome::OnBtnCoinShopClick(int openPanelType) {
   PanelPopShopData data;
   data.OpenPanelType = openPanelType;
   Ref<::BtnDiamond> counter = BtnDiamond;
-  UIManager::Instance().ShowUI<PanelPopShop>(data, {.onBeforeClose = Callback<>(*this, [counter] {
+  // The shop's own counters stand over these; the lives' plus would peek out
+  // beside its plus-less copy.
+  Ref<Node> lifeAdd = BtnLife ? BtnLife->ImgAdd : Ref<Node>{};
+  UIManager::Instance().ShowUI<PanelPopShop>(data, {.onBeforeClose = Callback<>(*this, [counter, lifeAdd] {
                                                       if (counter) counter->Fade(true);
+                                                      if (lifeAdd) lifeAdd->SetActive(true);
                                                     })});
   BtnDiamond->Fade(false);
+  if (lifeAdd) lifeAdd->SetActive(false);
 }
 
 void PanelHome::OnBtnSettingClick() {

@@ -7,7 +7,8 @@ void PanelPopAddLifePower::Build(Node& root) {
   BtnClose = frame.close;
   kit::Icon(*frame.body, "icons/heart", {.size = 200, .y = 230});
   TextTime = kit::Label(*frame.body, "Next life in: 00:00", {.y = 110, .box = {720, 80}});
-  BtnAddLife = kit::Button(*frame.body, "BtnAddLife", {.label = "100", .icon = "icons/coin", .y = -60});
+  BtnAddLife = kit::Button(*frame.body, "BtnAddLife",
+                           {.label = "100", .style = kit::Style::Orange, .icon = "icons/coin", .y = -60});
   TextPrice = BtnAddLife->GetNode().GetInChildren<Text>();
   BtnRewardAD =
       kit::Button(*frame.body, "BtnRewardAD",

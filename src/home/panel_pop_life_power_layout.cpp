@@ -15,7 +15,8 @@ PanelPopLifePower::ThemeParts BuildTheme(Node& root, std::string_view name, kit:
   parts.life = kit::Label(heart.GetNode(), "0",
                           {.size = 72, .color = kit::look::kWhite, .outline = true, .box = {160, 100}});
   parts.time = kit::Label(*frame.body, "Next life in: 30:00", {.y = 110, .box = {720, 80}});
-  parts.refill = kit::Button(*frame.body, "BtnLifeRefill", {.label = "500", .icon = "icons/coin", .y = -60});
+  parts.refill = kit::Button(*frame.body, "BtnLifeRefill",
+                             {.label = "500", .style = kit::Style::Orange, .icon = "icons/coin", .y = -60});
   parts.refillPrice = parts.refill->GetNode().GetInChildren<Text>();
   parts.rewardBtn =
       kit::Button(*frame.body, "BtnRewardAD",

@@ -17,7 +17,7 @@ void PanelPopPackageRemoveAds::Build(Node& root) {
   m_Content = frame.content;
   CloseBtn = frame.close;
   kit::Label(*frame.body, "Play without breaks", {.y = 300, .box = {760, 70}});
-  Item = CellCoinShopItem::BuildRemoveAd(*frame.body, 0, 40);
+  Item = CellCoinShopItem::BuildRemoveAd(*frame.body, 0, 20);
   PriceBtn = Item->BtnPrice;
   ContinueBtn =
       kit::Button(*frame.body, "ContinueBtn", {.label = "No, thanks", .style = kit::Style::Grey, .y = -290});

@@ -37,8 +37,7 @@ void PanelPopSetting::Build(Node& root) {
   BtnSound = Switch(body, "BtnSound", SprSoundOn, "Sound", -kSwitchX, ImgSound);
   BtnMusic = Switch(body, "BtnMusic", SprMusicOn, "Music", 0, ImgMusic);
   BtnVibraate = Switch(body, "BtnVibraate", SprVibraateOn, "Vibration", kSwitchX, ImgVibraate);
-  BtnFeedback =
-      kit::Button(body, "BtnFeedback", {.label = "Feedback", .style = kit::Style::Orange, .y = -40});
+  BtnFeedback = kit::Button(body, "BtnFeedback", {.label = "Feedback", .style = kit::Style::Blue, .y = -40});
   TextFeedback = BtnFeedback->GetNode().GetInChildren<Text>();
   BtnPrivacy =
       kit::Button(body, "BtnPrivacy",

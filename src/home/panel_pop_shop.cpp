@@ -21,6 +21,8 @@ namespace {
 constexpr float kRowSpacing = 22.f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kRemoveAdCellX = 225.f;
+// Room above the removal cards for the badge on their top edge.
+constexpr float kRemoveAdBadgeRoom = 50.f;
 constexpr char kPurchaseKey = 0;
 
 void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
@@ -79,11 +81,12 @@ std::vector<Ref<Node>> PanelPopShop::CreateShopItems() {
   }
   if (!AdsRemoved()) {
     for (size_t i = 0; i < _removeAdIapDatas.size(); i += 2) {
-      Node& row = NewRow(*ItemParent, "ShopRemoveIdItem", {900.f, 330.f});
-      CellCoinShopItem::BuildRemoveAd(row, -kRemoveAdCellX, 0).SetData(_removeAdIapDatas[i]);
+      Node& row = NewRow(*ItemParent, "ShopRemoveIdItem", {900.f, 330.f + kRemoveAdBadgeRoom});
+      float y = -kRemoveAdBadgeRoom / 2.f;
+      CellCoinShopItem::BuildRemoveAd(row, -kRemoveAdCellX, y).SetData(_removeAdIapDatas[i]);
       CoinShopItemData right =
           i + 1 < _removeAdIapDatas.size() ? _removeAdIapDatas[i + 1] : CoinShopItemData{};
-      CellCoinShopItem::BuildRemoveAd(row, kRemoveAdCellX, 0).SetData(right);
+      CellCoinShopItem::BuildRemoveAd(row, kRemoveAdCellX, y).SetData(right);
       rows.emplace_back(row);
     }
   }

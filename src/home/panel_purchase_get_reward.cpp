@@ -54,7 +54,9 @@ void PanelPurchaseGetReward::ShowAnimator() {
       if (!row.IsPropReward() && row.TypeId != static_cast<int>(PropType::LifePowerUnConsumeTime)) continue;
       RewardItem& item = RewardItem::Build(*Grid, "RewardItem" + std::to_string(rewardItems.size()));
       item.Refresh(row, true);
-      item.GetNode().SetAnchoredPosition(GetCoordinates(static_cast<int>(rewardItems.size())));
+      // The steps are the screen's units, whatever size the grid draws at.
+      glm::vec2 at = GetCoordinates(static_cast<int>(rewardItems.size())) / Grid->localScale.x;
+      item.GetNode().SetAnchoredPosition(at);
       item.GetNode().localScale = glm::vec3(0.f);
       rewardItems.emplace_back(item);
     }

@@ -5,6 +5,9 @@
 namespace {
 constexpr float kPlayButtonFromBottom = 230.f;
 constexpr float kGridY = -150.f;
+// The grid steps 100 units between icons; its icons are drawn small enough
+// to stand apart at that step.
+constexpr float kGridIconScale = 0.7f;
 }  // namespace
 
 void PanelPurchaseGetReward::Build(Node& root) {
@@ -16,6 +19,7 @@ void PanelPurchaseGetReward::Build(Node& root) {
   m_Content = content;
   kit::Ribbon(content, "Rewards", {.y = 380});
   Grid = kit::Place(content, "Grid", 0, kGridY, {0, 0});
+  Grid->localScale = glm::vec3(kGridIconScale);
   Node& bottom = kit::Place(root, "Bottom", 0, kPlayButtonFromBottom, {0, 0});
   bottom.SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
   GameBtnPos = bottom;

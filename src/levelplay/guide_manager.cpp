@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "framework/core/analytics_hook.h"
+#include "levelplay/guide_hand_anim.h"
 #include "levelplay/guide_levels.h"
 
 namespace {
@@ -309,15 +310,11 @@ void GuideManager::ShowHandAt(Vector3Int pos) {
 }
 
 void GuideManager::ShowHandAt(glm::vec3 world) {
-  if (!Hand) return;
-  Hand->SetActive(true);
-  Hand->SetWorldPosition(world);
+  if (PropsGuideHand) PropsGuideHand->PlayGuideAnim(world);
 }
 
 void GuideManager::StopHand() {
-  if (!Hand) return;
-  Hand->localPosition.z = 0.f;
-  Hand->SetActive(false);
+  if (PropsGuideHand) PropsGuideHand->StopAnim();
 }
 
 void GuideManager::ShowMask(MaskType type, glm::vec2 size, glm::vec3 world) {

@@ -55,7 +55,7 @@ class GuideManager : public Component {
   // The overlay widgets; the template wires them.
   Ref<Node> ToastUI;
   Ref<class Text> ToastText;
-  Ref<Node> Hand;
+  Ref<class GuideHandAnim> PropsGuideHand;
   Ref<Node> Mask;
   Ref<Node> MaskHole;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "framework/ui/kit/kit.h"
+#include "levelplay/guide_hand_anim.h"
 #include "levelplay/guide_manager.h"
 
 namespace {
@@ -34,12 +35,11 @@ GuideManager& GuideManager::Build(Node& parent) {
   });
   guide.Mask = Ref<Node>(mask);
   guide.MaskHole = holeRef;
-  Node& hand = kit::Place(node, "Hand", 0, 0, {160, 160});
-  kit::Icon(hand, "icons/hand", {.size = 160, .x = 40, .y = -60});
-  guide.Hand = Ref<Node>(hand);
+  GuideHandAnim& hand = GuideHandAnim::Build(node);
+  guide.PropsGuideHand = Ref<GuideHandAnim>(hand);
   Node& toast = kit::Place(node, "ToastUI", 0, 0, kit::look::kToastSize);
   guide.ToastText = kit::Toast(toast).text;
   guide.ToastUI = Ref<Node>(toast);
-  for (Node* n : {&mask, &hand, &toast}) n->SetActive(false);
+  for (Node* n : {&mask, &toast}) n->SetActive(false);
   return guide;
 }

@@ -11,7 +11,8 @@ TEST(DriverProtocol, AnswersEveryLineAndRefusesWhatItCannotDo) {
   json::Value prefs = drive.Send("prefs");
   ASSERT_NE(prefs.Find("prefs"), nullptr);
   EXPECT_EQ(prefs.Find("prefs")->Find("Probe")->AsInt(), 5);
-  for (const char* bad : {"nope", "wait x", "tap 1", "set K", "set K [1]", "bench 0"})
+  for (const char* bad : {"nope", "wait x", "tap 1", "set K", "set K [1]", "bench 0", "key", "key shift",
+                          "text", "text \"open", "drag 1 2 3", "drag 1 2 3 4 -5"})
     EXPECT_EQ(drive.Send(bad, true).Find("ok")->AsBool(), false) << bad;
   drive.Send("wait 0.5");
   json::Value stats = drive.Send("stats");

@@ -137,4 +137,47 @@ TEST_F(HomeJourney, TheBeginnerBundleGrantsItsRowAndTheCounterEndsAtTheLedger) {
   EXPECT_NE(user.find("\"OwnerCoinShopNewerGiftPack\":true"), std::string::npos) << user;
 }
 
+TEST_F(HomeJourney, AVideoLifeLandsOnTheCounterAsStored) {
+  DriverClient drive({});
+  Returning(drive, 20);
+  drive.Send("outcome ad earn");
+  drive.Send(
+      R"(set UserData "{\"LifePower\":3,\"PlayerMaxLifePower\":5,\"Coins\":120,\"LifePowerTimestamp\":)" +
+      std::to_string(kLivesNow - 600) + "}\"");
+  drive.Send("wait 3");
+  TapAt(drive, drive.Send("screen"), "RectTop/BtnLife/BtnAdd");
+  drive.Send("wait 1.5");
+  TapAt(drive, drive.Send("screen"), "BtnRewardAD");
+  // The test video runs five seconds, then the life flies in.
+  drive.Send("wait 10");
+  json::Value screen = drive.Send("screen");
+  EXPECT_TRUE(screen.Find("dialogs")->AsArray()->empty());
+  const std::string user = *drive.Send("prefs").Find("prefs")->Find("UserData")->AsString();
+  EXPECT_NE(user.find("\"LifePower\":4"), std::string::npos) << user;
+  EXPECT_NE(user.find("\"Coins\":120"), std::string::npos) << user;
+  EXPECT_TRUE(HasItem(screen, "RectTop/BtnLife/Icon/Label", "4"));
+  EXPECT_TRUE(HasItem(screen, "RectTop/BtnDiamond/Label", "120"));
+}
+
+// The first start asks before it loads: no "Loading..." under the questions,
+// while a returning player's boot says it.
+TEST_F(HomeJourney, TheFirstStartSaysLoadingOnlyOnceNothingWaitsForThePlayer) {
+  {
+    DriverClient returning({});
+    Returning(returning, 5);
+    returning.Send("wait 0.2");
+    EXPECT_TRUE(HasItem(returning.Send("screen"), "", "Loading..."));
+  }
+  DriverClient drive({.acceptConsent = false});
+  drive.Send("wait 2");
+  json::Value screen = drive.Send("screen");
+  ASSERT_TRUE(FindTap(screen, "ContinueBtn"));
+  EXPECT_FALSE(HasItem(screen, "", "Loading..."));
+  TapAt(drive, screen, "ContinueBtn");
+  drive.Send("wait 2");
+  screen = drive.Send("screen");
+  ASSERT_TRUE(FindTap(screen, "BtnAccept"));
+  EXPECT_FALSE(HasItem(screen, "", "Loading..."));
+}
+
 }  // namespace

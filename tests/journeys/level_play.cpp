@@ -28,12 +28,16 @@ bool GoalsMet(const json::Value& board) {
   return true;
 }
 
-// Free tiles that a tap reaches, by face.
+// Free tiles that a tap reaches, by what they pair with: their face, or
+// their kind for the moving goal, which pairs with its own kind only.
 std::map<int64_t, std::vector<Point>> FreeByFace(const json::Value& board) {
+  constexpr int64_t kMovingGoal = -1;
   std::map<int64_t, std::vector<Point>> faces;
-  for (const json::Value& tile : *board.Find("tiles")->AsArray())
-    if (tile.Find("tap") && *tile.Find("free")->AsBool())
-      faces[*tile.Find("face")->AsInt()].push_back(TapOf(tile));
+  for (const json::Value& tile : *board.Find("tiles")->AsArray()) {
+    if (!tile.Find("tap") || !*tile.Find("free")->AsBool()) continue;
+    bool moving = *tile.Find("kind")->AsString() == "MoveTarget";
+    faces[moving ? kMovingGoal : *tile.Find("face")->AsInt()].push_back(TapOf(tile));
+  }
   return faces;
 }
 

@@ -1,14 +1,221 @@
-// A purchase from the home screen reaches the store and its goods arrive.
+// Purchases and the shop's coin video played by taps: the list is scrolled by
+// drags, each product grants its catalogue row, the removal of ads holds over
+// a restart, and every counter on screen settles at the stored value.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
 
-TEST(PurchaseJourney, NoAdsBoughtFromHomeRemovesAdsAndItsEntries) {
-  setenv("TZ", "UTC", 1);
+using journey::Point;
+
+struct Product {
+  const char* id;
+  const char* title;  // what its row shows
+  int coins;
+  int eachProp;          // of each bundle booster
+  int unlimitedMinutes;  // of unlimited lives
+};
+
+// The catalogue as a player sees it.
+constexpr Product kBundles[] = {
+    {"lbr_bundle_2", "Beginner Bundle", 300, 1, 0},    {"lbr_bundle_5", "Medium Bundle", 500, 2, 0},
+    {"lbr_bundle_10", "Extra Bundle", 1000, 5, 360},   {"lbr_bundle_20", "Pro Bundle", 2500, 12, 720},
+    {"lbr_bundle_40", "Ultra Bundle", 6500, 24, 1440},
+};
+constexpr Product kCoinPacks[] = {
+    {"lbr_diamond_2", "x200 Coins", 200, 0, 0},      {"lbr_diamond_8", "x1000 Coins", 1000, 0, 0},
+    {"lbr_diamond_15", "x2000 Coins", 2000, 0, 0},   {"lbr_diamond_30", "x5000 Coins", 5000, 0, 0},
+    {"lbr_diamond_55", "x10000 Coins", 10000, 0, 0}, {"lbr_diamond_100", "x20000 Coins", 20000, 0, 0},
+};
+constexpr Product kRemoveAds{"lbr_noad_4", "Remove ADS", 0, 0, 0};
+constexpr Product kAdsBundle{"lbr_noadcoin_4", "ADS Bundle", 300, 0, 0};
+constexpr const char* kVideoRow = "x100 Coins";
+constexpr int kVideoCoins = 100;
+
+constexpr const char* kBundleProps[] = {"BombCardPropCount", "LightningCardPropCount", "AddTimePropCount",
+                                        "HintPropCount",     "FrozenPropCount",        "ShufflePropCount"};
+constexpr const char* kOtherProps[] = {"HintCardPropCount", "GoldFishCardPropCount", "SwapCardPropCount",
+                                       "BombPropCount"};
+
+// A slow drag up the list moves it by about a row, with little fling.
+constexpr const char* kScrollDown = "drag 270 650 270 500 800";
+constexpr int kMostDrags = 16;
+constexpr const char* kShopBody = "PanelPopShop/Content/Body";
+
+struct Item {
+  std::string path, text;
+  int x = 0, y = 0, w = 0, h = 0;
+  std::optional<Point> tap;
+  int cx() const { return x + w / 2; }
+  int cy() const { return y + h / 2; }
+};
+
+std::vector<Item> Items(const json::Value& screen, const std::string& under) {
+  std::vector<Item> out;
+  for (const json::Value& v : *screen.Find("items")->AsArray()) {
+    Item item;
+    item.path = *v.Find("path")->AsString();
+    if (item.path.find(under) == std::string::npos) continue;
+    if (const json::Value* text = v.Find("text"); text && text->AsString()) item.text = *text->AsString();
+    const json::Array& rect = *v.Find("rect")->AsArray();
+    item.x = static_cast<int>(*rect[0].AsInt()), item.y = static_cast<int>(*rect[1].AsInt());
+    item.w = static_cast<int>(*rect[2].AsInt()), item.h = static_cast<int>(*rect[3].AsInt());
+    if (v.Find("tap")) item.tap = journey::TapOf(v);
+    out.push_back(std::move(item));
+  }
+  return out;
+}
+
+std::optional<std::string> TextOf(const json::Value& screen, const std::string& pathEnd) {
+  for (const Item& item : Items(screen, ""))
+    if (item.path.ends_with(pathEnd)) return item.text;
+  return std::nullopt;
+}
+
+bool Shows(const json::Value& screen, const std::string& textOrPathEnd) {
+  for (const Item& item : Items(screen, ""))
+    if (item.text == textOrPathEnd || item.path.ends_with(textOrPathEnd)) return true;
+  return false;
+}
+
+// The buy button of the row titled so: the nearest button below the title,
+// in its own row first, then in its own column.
+std::optional<Item> BuyButton(const json::Value& screen, const std::string& title) {
+  std::vector<Item> items = Items(screen, kShopBody);
+  const Item* head = nullptr;
+  for (const Item& item : items)
+    if (item.text == title) head = &item;
+  if (!head) return std::nullopt;
+  std::optional<Item> best;
+  std::pair<long, int> bestKey{};
+  for (const Item& item : items) {
+    if (!item.path.ends_with("/BtnPrice") && !item.path.ends_with("/Btn")) continue;
+    if (item.cy() < head->y - 20) continue;
+    std::pair<long, int> key{std::lround((item.cy() - head->y) / 40.0), std::abs(item.cx() - head->cx())};
+    if (!best || key < bestKey) best = item, bestKey = key;
+  }
+  return best && best->tap ? best : std::nullopt;
+}
+
+json::Value UserData(DriverClient& drive) {
+  json::Value prefs = drive.Send("prefs");
+  return *json::Value::Parse(*prefs.Find("prefs")->Find("UserData")->AsString());
+}
+
+int64_t Int(const json::Value& data, const char* key) {
+  const json::Value* v = data.Find(key);
+  return v ? v->AsInt().value_or(0) : 0;
+}
+
+void Returning(DriverClient& drive, int level) {
+  drive.Send("outcome consent accept");
+  drive.Send("outcome store buy");
+  drive.Send("outcome ad earn");
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel " + std::to_string(level));
+  // Every booster stated, so that the first reading is the whole ledger.
+  std::string data = R"({\"LifePower\":5,\"PlayerMaxLifePower\":5,\"Coins\":0)";
+  for (const char* prop : kBundleProps) data += std::string(R"(,\")") + prop + R"(\":2)";
+  for (const char* prop : kOtherProps) data += std::string(R"(,\")") + prop + R"(\":2)";
+  drive.Send("set UserData \"" + data + "}\"");
+}
+
+void OpenShop(DriverClient& drive) {
+  ASSERT_TRUE(journey::TapItem(drive, "HomeCanvas/PanelHome/RectTop/BtnDiamond/BtnAdd"));
+  drive.Send("wait 1.5");
+}
+
+void CloseShop(DriverClient& drive) {
+  EXPECT_TRUE(journey::TapItem(drive, "PanelPopShop/Content/BtnClose"));
+  drive.Send("wait 1.5");
+}
+
+// Opens the shop and drags its list until the row's button can be tapped.
+std::optional<Item> FindRow(DriverClient& drive, const std::string& title) {
+  OpenShop(drive);
+  for (int i = 0; i < kMostDrags; ++i) {
+    if (auto button = BuyButton(drive.Send("screen"), title)) return button;
+    drive.Send(kScrollDown);
+    drive.Send("wait 0.7");
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Calls(DriverClient& drive, const std::string& port, const std::string& call) {
+  std::vector<std::string> names;
+  json::Value journal = drive.Send("journal");
+  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
+    auto field = [&e](const char* key) {
+      const json::Value* v = e.Find(key);
+      return v && v->AsString() ? *v->AsString() : std::string();
+    };
+    if (field("port") == port && field("call") == call) names.push_back(field("name"));
+  }
+  return names;
+}
+
+// Every counter on the home screen reads what is stored, once its flight is over.
+void ExpectCountersAtLedger(DriverClient& drive) {
+  json::Value screen = drive.Send("screen");
+  json::Value data = UserData(drive);
+  EXPECT_EQ(TextOf(screen, "HomeCanvas/PanelHome/RectTop/BtnDiamond/Label"),
+            std::to_string(Int(data, "Coins")));
+  if (Int(data, "UnConsumeLifePowerTime") == 0)
+    EXPECT_EQ(TextOf(screen, "HomeCanvas/PanelHome/RectTop/BtnLife/Icon/Label"),
+              std::to_string(Int(data, "LifePower")));
+}
+
+// Taps the row's button, answers the purchase result and lets the rewards fly.
+void Buy(DriverClient& drive, const Product& p) {
+  SCOPED_TRACE(p.id);
+  std::optional<Item> button = FindRow(drive, p.title);
+  ASSERT_TRUE(button) << p.title;
+  drive.Send("journal");
+  journey::Tap(drive, *button->tap);
+  drive.Send("wait 1.5");
+  EXPECT_EQ(Calls(drive, "store", "purchase"), std::vector<std::string>{p.id});
+  ASSERT_TRUE(journey::TapItem(drive, "BtnSuccessContinue"));
+  drive.Send("wait 6");
+  EXPECT_TRUE(drive.Send("screen").Find("dialogs")->AsArray()->empty());
+}
+
+int64_t UnlimitedEnd(const json::Value& data) {
+  return Int(data, "UnConsumeLifePowerTimestamp") + Int(data, "UnConsumeLifePowerTime");
+}
+
+void ExpectGrant(const Product& p, const json::Value& before, const json::Value& after) {
+  SCOPED_TRACE(p.id);
+  EXPECT_EQ(Int(after, "Coins") - Int(before, "Coins"), p.coins);
+  EXPECT_EQ(Int(after, "LifePower"), Int(before, "LifePower"));
+  for (const char* prop : kBundleProps) EXPECT_EQ(Int(after, prop) - Int(before, prop), p.eachProp) << prop;
+  for (const char* prop : kOtherProps) EXPECT_EQ(Int(after, prop), Int(before, prop)) << prop;
+  int64_t seconds = int64_t{p.unlimitedMinutes} * 60;
+  if (seconds > 0 && Int(before, "UnConsumeLifePowerTime") == 0)
+    EXPECT_EQ(Int(after, "UnConsumeLifePowerTime"), seconds);
+  else
+    EXPECT_EQ(UnlimitedEnd(after) - UnlimitedEnd(before), seconds);
+}
+
+void ExpectNoErrors(DriverClient& drive) {
+  json::Value stats = drive.Send("stats");
+  EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+  EXPECT_EQ(stats.Find("missing")->AsInt(), 0);
+}
+
+struct PurchaseJourney : ::testing::Test {
+  void SetUp() override { setenv("TZ", "UTC", 1); }
+};
+
+TEST_F(PurchaseJourney, NoAdsBoughtFromHomeRemovesAdsAndItsEntries) {
   DriverClient drive({});
   drive.Send("outcome store buy");
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
@@ -30,6 +237,135 @@ TEST(PurchaseJourney, NoAdsBoughtFromHomeRemovesAdsAndItsEntries) {
   EXPECT_FALSE(FindTap(drive.Send("screen"), "RectRight/BtnNoAd1"));
   json::Value stats = drive.Send("stats");
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+}
+
+TEST_F(PurchaseJourney, EveryProductBoughtByTapsGrantsExactlyItsRow) {
+  DriverClient drive({});
+  Returning(drive, 20);
+  drive.Send("wait 3");
+  std::vector<Product> all(std::begin(kBundles), std::end(kBundles));
+  all.insert(all.end(), std::begin(kCoinPacks), std::end(kCoinPacks));
+  // The removal of ads goes last: its row leaves the shop once bought.
+  all.push_back(kRemoveAds);
+  for (const Product& p : all) {
+    json::Value before = UserData(drive);
+    Buy(drive, p);
+    ExpectGrant(p, before, UserData(drive));
+    ExpectCountersAtLedger(drive);
+  }
+  EXPECT_TRUE(*UserData(drive).Find("OwnerCoinShopNewerGiftPack")->AsBool());
+  EXPECT_EQ(drive.Send("prefs").Find("prefs")->Find("IsRemoveAd")->AsInt(), 1);
+  // The beginner bundle is sold once.
+  EXPECT_FALSE(FindRow(drive, "Beginner Bundle"));
+  ExpectNoErrors(drive);
+}
+
+// Plays into a level and quits it: gives whether the test banner stood
+// there, and the interstitials that the way home showed.
+std::pair<bool, std::vector<std::string>> PlayAndQuit(DriverClient& drive) {
+  if (!journey::NextLevel(drive)) return {false, {"no level"}};
+  bool banner = Shows(drive.Send("screen"), "StandInBanner/Strip/Label");
+  drive.Send("journal");
+  for (const char* step : {"MenuBtn", "Home", "Quit"}) {
+    EXPECT_TRUE(journey::TapItem(drive, step)) << step;
+    drive.Send("wait 2");
+  }
+  drive.Send("wait 2");
+  std::vector<std::string> shown = Calls(drive, "interstitial", "show");
+  // An interstitial on show ends by itself.
+  drive.Send("wait 8");
+  return {banner, shown};
+}
+
+void ExpectNoAdEntries(DriverClient& drive) {
+  json::Value screen = drive.Send("screen");
+  EXPECT_EQ(*screen.Find("scene")->AsString(), "MainScene");
+  EXPECT_FALSE(Shows(screen, "/BtnNoAd1"));
+  EXPECT_FALSE(Shows(screen, "/BtnNoAd2"));
+}
+
+// Watches the shop's coin video to its end: gives the label the button
+// showed before the tap.
+std::string WatchCoinVideo(DriverClient& drive) {
+  std::optional<Item> button = FindRow(drive, kVideoRow);
+  if (!button) return "no video row";
+  journey::Tap(drive, *button->tap);
+  drive.Send("wait 8");
+  return button->text;
+}
+
+TEST_F(PurchaseJourney, TheAdsBundleRemovesEveryAdAlsoAfterARestartAndVideosStillPay) {
+  DriverClient drive({});
+  Returning(drive, 20);
+  drive.Send("wait 3");
+  auto [bannerBefore, interstitialsBefore] = PlayAndQuit(drive);
+  ASSERT_TRUE(bannerBefore);
+  ASSERT_EQ(interstitialsBefore.size(), 1u);
+
+  json::Value before = UserData(drive);
+  Buy(drive, kAdsBundle);
+  ExpectGrant(kAdsBundle, before, UserData(drive));
+  ExpectCountersAtLedger(drive);
+  EXPECT_EQ(drive.Send("prefs").Find("prefs")->Find("IsRemoveAd")->AsInt(), 1);
+
+  for (int boot = 0; boot < 2; ++boot) {
+    SCOPED_TRACE(boot ? "after a restart" : "at once");
+    ExpectNoAdEntries(drive);
+    // Its row holds both offers of the removal.
+    EXPECT_FALSE(FindRow(drive, kRemoveAds.title));
+    CloseShop(drive);
+    auto [banner, interstitials] = PlayAndQuit(drive);
+    EXPECT_FALSE(banner);
+    EXPECT_TRUE(interstitials.empty());
+    if (boot) break;
+    drive.Stop();
+    drive.Restart();
+    drive.Send("outcome consent accept");
+    drive.Send("outcome ad earn");
+    drive.Send("wait 3");
+  }
+
+  // A rewarded video is no ad that was paid away.
+  int64_t coins = Int(UserData(drive), "Coins");
+  drive.Send("journal");
+  EXPECT_EQ(WatchCoinVideo(drive), "Free(3)");
+  EXPECT_EQ(Int(UserData(drive), "Coins"), coins + kVideoCoins);
+  ExpectCountersAtLedger(drive);
+  ExpectNoErrors(drive);
+}
+
+TEST_F(PurchaseJourney, ThreeCoinVideosFillTheDayAndTheNextDayOffersThreeAgain) {
+  DriverClient drive({});
+  Returning(drive, 20);
+  drive.Send("wait 3");
+  for (const char* label : {"Free(3)", "Free(2)", "Free(1)"}) {
+    int64_t coins = Int(UserData(drive), "Coins");
+    EXPECT_EQ(WatchCoinVideo(drive), label);
+    EXPECT_EQ(Int(UserData(drive), "Coins"), coins + kVideoCoins) << label;
+    ExpectCountersAtLedger(drive);
+  }
+  std::optional<Item> full = FindRow(drive, kVideoRow);
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->text, "Times Full");
+  // The shop's own counter agrees with the ledger too.
+  EXPECT_EQ(TextOf(drive.Send("screen"), "PanelPopShop/Top/BtnDiamond/Label"),
+            std::to_string(Int(UserData(drive), "Coins")));
+  // A tap on a full day plays nothing and pays nothing.
+  int64_t coins = Int(UserData(drive), "Coins");
+  drive.Send("journal");
+  journey::Tap(drive, *full->tap);
+  drive.Send("wait 8");
+  EXPECT_TRUE(Calls(drive, "market", "show").empty());
+  EXPECT_EQ(Int(UserData(drive), "Coins"), coins);
+  CloseShop(drive);
+
+  // From 12:00 on the first day to past noon on the next.
+  drive.Send("skip 86400");
+  drive.Send("wait 2");
+  std::optional<Item> next = FindRow(drive, kVideoRow);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->text, "Free(3)");
+  ExpectNoErrors(drive);
 }
 
 }  // namespace

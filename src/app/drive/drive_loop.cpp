@@ -15,11 +15,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/keyboard.h"
 #include "engine/ui/pointer_input.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+// A drag given no duration takes as long as a quick swipe.
+constexpr double kDragDefaultMs = 300.0;
 
 class CommandError : public std::runtime_error {
  public:
@@ -52,6 +55,25 @@ double Number(std::string_view word, std::string_view what) {
   if (word.empty() || ec != std::errc() || ptr != word.data() + word.size())
     throw CommandError(fmt::format("{} must be a number", what));
   return v;
+}
+
+input::Key KeyNamed(std::string_view name) {
+  static const std::pair<std::string_view, input::Key> kKeys[] = {
+      {"enter", input::Key::Enter},   {"escape", input::Key::Escape}, {"backspace", input::Key::Backspace},
+      {"delete", input::Key::Delete}, {"left", input::Key::Left},     {"right", input::Key::Right},
+      {"home", input::Key::Home},     {"end", input::Key::End}};
+  for (const auto& [n, key] : kKeys)
+    if (n == name) return key;
+  throw CommandError("KEY must be enter, escape, backspace, delete, left, right, home or end");
+}
+
+// The rest of the line as typed, or a JSON string for text with edge spaces.
+std::string TypedText(std::string_view args) {
+  if (args.empty()) throw CommandError("usage: text TEXT");
+  if (args.front() != '"') return std::string(args);
+  std::optional<json::Value> v = json::Value::Parse(args);
+  if (!v || !v->IsString()) throw CommandError("the text is not a JSON string");
+  return *v->AsString();
 }
 
 int64_t CountNodes(const Node& n) {
@@ -146,9 +168,24 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
     Frames(1);
     return {};
   }
+  if (verb == "drag") return Drag(args);
   if (verb == "up" || verb == "back") {
     EnsureBooted();
     verb == "up" ? input::Release() : input::Back();
+    Frames(1);
+    return {};
+  }
+  if (verb == "key") {
+    input::Key key = KeyNamed(NextWord(args));
+    EnsureBooted();
+    input::KeyDown(key);
+    Frames(1);
+    return {};
+  }
+  if (verb == "text") {
+    std::string text = TypedText(args);
+    EnsureBooted();
+    input::TypeText(text);
     Frames(1);
     return {};
   }
@@ -176,6 +213,30 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
   if (verb == "shot") return Shot(args);
   if (verb == "bench") return Bench(args);
   throw CommandError(fmt::format("unknown command \"{}\"", verb));
+}
+
+// Press at the first point, move along a straight line one step a frame for
+// the given time, release at the second point.
+json::Object DriveLoop::Drag(std::string_view args) {
+  float x1 = static_cast<float>(Number(NextWord(args), "X1"));
+  float y1 = static_cast<float>(Number(NextWord(args), "Y1"));
+  float x2 = static_cast<float>(Number(NextWord(args), "X2"));
+  float y2 = static_cast<float>(Number(NextWord(args), "Y2"));
+  glm::vec2 from{x1, y1}, to{x2, y2};
+  std::string_view msWord = NextWord(args);
+  double ms = msWord.empty() ? kDragDefaultMs : Number(msWord, "MS");
+  if (ms < 0) throw CommandError("MS must not be negative");
+  int steps = std::max(1, static_cast<int>(std::lround(ms * 60.0 / 1000.0)));
+  EnsureBooted();
+  input::Press(from);
+  Frames(1);
+  for (int i = 1; i <= steps; ++i) {
+    input::Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    Frames(1);
+  }
+  input::Release();
+  Frames(1);
+  return {};
 }
 
 json::Object DriveLoop::SetPref(std::string_view args) {

@@ -48,6 +48,7 @@ class DriveLoop {
   json::Object Stats();
   json::Object Prefs();
   json::Object SetPref(std::string_view args);
+  json::Object Drag(std::string_view args);
   json::Object Shot(std::string_view args);
   json::Object Bench(std::string_view args);
   json::Object Forward(std::string_view name, std::string_view args);

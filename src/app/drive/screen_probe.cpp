@@ -9,6 +9,7 @@
 
 #include "engine/core/probe.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_frame.h"
@@ -83,7 +84,9 @@ json::Array VisibleItems() {
   for (const ui::FrameItem* item : frame.Ordered()) {
     if (!Visible(item->bounds)) continue;
     const Node& node = item->graphic->GetNode();
-    const Button* b = node.GetInParent<Button>();
+    // Text fields are listed as buttons are, their value as their text.
+    const Selectable* b = node.GetInParent<Button>();
+    if (!b) b = node.GetInParent<InputField>();
     // A clear full-screen button (tap anywhere to go on) takes taps unseen.
     bool unseenButton = b && item->raycastable && item->graphic->raycastTarget;
     if (!item->draws && !unseenButton) continue;

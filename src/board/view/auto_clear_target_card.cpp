@@ -8,8 +8,7 @@ constexpr float kRunWait = 0.2f;
 constexpr float kFlight = 0.7f;
 constexpr float kFlightSeconds = 1.56f;
 constexpr float kClickBack = 2.f;
-constexpr float kBobHeight = 10.f;
-constexpr float kBobSeconds = 1.1f;
+constexpr float kFlightScale = 0.3f;
 }  // namespace
 
 void AutoClearTargetCard::Init(CardData& cardData) {
@@ -21,7 +20,11 @@ void AutoClearTargetCard::Init(CardData& cardData) {
     tween::Kill(puffer);
     puffer.localPosition = glm::vec3(0.f);
     puffer.localScale = {cardData.Size().x * 0.5f, cardData.Size().y * 0.5f, 1.f};
-    tween::LocalMoveY(puffer, kBobHeight, kBobSeconds).Ease(Ease::InOutSine).Loops(-1, tween::LoopType::Yoyo);
+  }
+  if (m_ShellAni) {
+    m_ShellAni->ClearTracks();
+    m_ShellAni->SetToSetupPose();
+    m_ShellAni->Play("loop", 0, true);
   }
   if (m_PufferParticle) m_PufferParticle->SetActive(false);
   UpdateCoverUI(false);
@@ -33,12 +36,15 @@ void AutoClearTargetCard::UpdateCoverUI(bool isInit) {
   EventManager::Instance().TriggerEvent("GameCollectAutoTargetCard", static_cast<Card*>(this));
 }
 
+// Each tap peeks and sets the idle again two seconds later, so a second tap
+// inside that time is cut short by the first one's return.
 void AutoClearTargetCard::PlayCoveredAni() {
   Card::PlayCoveredAni();
-  if (!m_PufferRect) return;
-  tween::Punch(*m_PufferRect, tween::Property::Scale, glm::vec3(0.25f), 0.5f, 4);
-  Invoke(
-      kClickBack, [] {}, this);
+  if (!m_ShellAni) return;
+  m_ShellAni->Play("click", 0, false);
+  Invoke(kClickBack, [this] {
+    if (m_ShellAni && !m_IsCollecting) m_ShellAni->Play("loop", 0, true);
+  });
 }
 
 float AutoClearTargetCard::FindCard(glm::vec3 targetPos, float, std::function<void()> complete) {
@@ -46,15 +52,19 @@ float AutoClearTargetCard::FindCard(glm::vec3 targetPos, float, std::function<vo
   Node& puffer = *m_PufferRect;
   tween::Kill(puffer);
   auto seq = tween::NewSequence();
-  seq.Append(tween::Scale(puffer, puffer.localScale * 1.25f, 0.3f).Ease(Ease::OutBack))
-      .AppendInterval(kReleasedWait - 0.3f)
+  seq.AppendCallback(*this,
+                     [this] {
+                       if (m_ShellAni) m_ShellAni->Play("released", 0, false);
+                     })
+      .AppendInterval(kReleasedWait)
       .AppendCallback(*this,
                       [this] {
+                        if (m_ShellAni) m_ShellAni->Play("run", 0, false);
                         if (m_PufferParticle) m_PufferParticle->SetActive(true);
                       })
       .AppendInterval(kRunWait)
       .Append(tween::Move(puffer, targetPos, kFlight))
-      .Join(tween::Scale(puffer, 0.3f, kFlight));
+      .Join(tween::Scale(puffer, kFlightScale, kFlight));
   if (complete) seq.AppendCallback(*this, std::move(complete));
   return kFlightSeconds;
 }

@@ -1,5 +1,6 @@
 #include "board/view/card_layout.h"
 
+#include "board/view/board_rigs.h"
 #include "board/view/card_constant.h"
 #include "board/view/card_seat.h"
 #include "board/view/elevator.h"
@@ -105,10 +106,18 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
     Image& vortex = Picture(face, "Vortex", "board/swap_vortex");
     static_cast<SwapCard&>(card).VortexObj = Ref<Node>(vortex.GetNode());
   }
-  if (type == SpecialType::Multilayer)
-    static_cast<MultilayerCard&>(card).m_Ice = Ref<Image>(Picture(face, "Ice", "tiles/ice_3"));
-  if (type == SpecialType::TurnOverTarget)
-    static_cast<TurnOverCard&>(card).m_Leaf = Ref<Node>(Picture(face, "Leaf", "tiles/leaf_cover").GetNode());
+  if (type == SpecialType::Multilayer) {
+    auto& stacked = static_cast<MultilayerCard&>(card);
+    Image& ice = Picture(face, "Ice", "tiles/ice_3");
+    stacked.m_Ice = Ref<Image>(ice);
+    stacked.m_IceAni = Ref<ClipPlayer>(board_rigs::AddIceClips(ice.GetNode()));
+  }
+  if (type == SpecialType::TurnOverTarget) {
+    auto& turn = static_cast<TurnOverCard&>(card);
+    Node& leaf = Picture(face, "Leaf", "tiles/leaf_cover").GetNode();
+    turn.m_Leaf = Ref<Node>(leaf);
+    turn.m_LeafAni = Ref<ClipPlayer>(board_rigs::AddLeafClips(leaf));
+  }
   Image& show = Picture(face, "ShowImage", "tiles/highlight");
   select.m_ShowImage = Ref<Image>(show);
   Image& autoHint = Picture(face, "AutoHint", "tiles/auto_hint");
@@ -128,14 +137,18 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
   light.SetColor({0.75f, 0.55f, 1.f, 0.55f});
   card.LightFxObj = Ref<Node>(light.GetNode());
   card.m_SelectUI = Ref<SelectUI>(select);
+  select.m_HintSpine = Ref<ClipPlayer>(board_rigs::BuildHint(face));
   for (Node* n : {&show.GetNode(), &autoHint.GetNode(), select.m_SelectObj.Get(), &select.HintBg->GetNode(),
                   &hintGlow.GetNode(), &card.m_CoverImage->GetNode(), &drop.GetNode(), &light.GetNode()})
     n->SetActive(false);
   if (type == SpecialType::MoveTarget) {
     auto& mover = static_cast<MoveTargetCard&>(card);
     mover.m_IceParent = Ref<Node>(face);
+    // The pufferfish covers the face: it pairs by kind, not by picture.
+    picture.GetNode().SetActive(false);
     Node& fish = face.AddChild("Fish");
-    Picture(fish, "Koi", "board/koi_red").GetNode().localScale = glm::vec3(0.5f, 0.5f, 1.f);
+    mover.m_FishAni = Ref<ClipPlayer>(board_rigs::BuildPuffer(fish));
+    mover.m_FishAni->GetNode().localPosition = -MoveTargetCard::StartPos;
     mover.m_MoveTargetRect = Ref<Node>(fish);
     mover.m_Particle = Ref<Node>(Picture(face, "Splash", "board/particle_splash").GetNode());
     mover.m_Particle->SetActive(false);
@@ -149,20 +162,23 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
 
 // Goal tiles that are not face tiles: the base plate carries the character.
 void BuildCharacter(Card& card, Node& ui, SpecialType type) {
+  if (type == SpecialType::AutoClearTarget) {
+    auto& shell = static_cast<AutoClearTargetCard&>(card);
+    board_rigs::ShellRig rig = board_rigs::BuildShell(ui);
+    rig.plate->raycastTarget = true;
+    card.m_RaycastImage = Ref<Image>(*rig.plate);
+    shell.m_ShellAni = Ref<ClipPlayer>(*rig.player);
+    shell.m_PufferRect = Ref<Node>(*rig.puffer);
+    shell.m_PufferParticle = Ref<Node>(Picture(*rig.puffer, "Trail", "board/particle_bubble").GetNode());
+    return;
+  }
   const char* plate = type == SpecialType::Fishpond ? "board/pond" : "tiles/base_normal";
   Image& base = Picture(ui, "BG", plate, type == SpecialType::Fishpond);
   if (type != SpecialType::Fishpond) base.SetType(Image::Type::Sliced);
   base.raycastTarget = true;
   card.m_RaycastImage = Ref<Image>(base);
   Node& mover = ui.AddChild("Character");
-  if (type == SpecialType::AutoClearTarget) {
-    auto& puffer = static_cast<AutoClearTargetCard&>(card);
-    Picture(mover, "Tail", "board/puffer_tail").GetNode().localPosition = {-70.f, -10.f, 0.f};
-    Picture(mover, "Body", "board/puffer_body");
-    Picture(mover, "Fin", "board/puffer_fin").GetNode().localPosition = {10.f, -30.f, 0.f};
-    puffer.m_PufferRect = Ref<Node>(mover);
-    puffer.m_PufferParticle = Ref<Node>(Picture(mover, "Trail", "board/particle_bubble").GetNode());
-  } else if (type == SpecialType::Fishpond) {
+  if (type == SpecialType::Fishpond) {
     auto& pond = static_cast<Fishpond&>(card);
     pond.m_PufferRect = Ref<Node>(mover);
     pond.m_FishContent = Ref<Node>(mover.AddChild("FishContent"));
@@ -210,9 +226,11 @@ Elevator& BuildElevator(Node& parent) {
   BuildScope scope;
   Elevator& elevator = root.Add<Elevator>();
   Node& layers = root.AddChild("Layers");
-  for (int i = 0; i < kElevatorLayers; ++i) Picture(layers, "Layer", "board/elevator_layer");
+  for (int i = 0; i < kElevatorLayers; ++i)
+    Picture(layers, ("Layer" + std::to_string(i)).c_str(), "board/elevator_layer");
   Picture(root, "Pillar", "tiles/pillar");
   elevator.m_Layers = Ref<Node>(layers);
+  elevator.m_ElevatorAni = Ref<ClipPlayer>(board_rigs::AddElevatorClips(layers, kElevatorLayers));
   elevator.m_Arrow = Ref<Image>(Picture(root, "Arrow", "board/elevator_arrow_up"));
   return elevator;
 }

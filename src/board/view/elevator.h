@@ -3,6 +3,7 @@
 // carries, with an arrow that shows where it moves next. The registry pools
 // it and stands it first in its seat, beneath the seat's tiles.
 #include "board/model/elevator_data.h"
+#include "engine/anim/clip_player.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -14,6 +15,7 @@ class Elevator : public Component {
   int m_Height = 0;
   Ref<Node> m_Layers;  // one layer picture per level of height
   Ref<Image> m_Arrow;
+  Ref<ClipPlayer> m_ElevatorAni;  // a clip per height and one per change
 
   void Init(ElevatorData& data);
   void UpdateHeight(float time);
@@ -21,5 +23,5 @@ class Elevator : public Component {
   void Recycle() { m_Data = nullptr; }
 
  private:
-  void ShowHeight(int height);
+  void ShowArrow();
 };

@@ -1,5 +1,7 @@
 #include "board/view/fishpond.h"
 
+#include "board/view/board_rigs.h"
+
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -65,9 +67,8 @@ void Fishpond::InitAllFish(int count) {
   if (!m_FishContent) return;
   for (int i = 0; i < count; ++i) {
     Node& slot = m_FishContent->AddChild("Slot_" + std::to_string(i));
-    Node& fish = slot.AddChild("Fish");
-    fish.Add<Image>("board/koi_blue").SetNativeSize();
-    fish.localScale = glm::vec3(0.001f);
+    board_rigs::BuildPondFish(slot);
+    slot.Child(0)->localScale = glm::vec3(0.001f);
     FishList.push_back({Ref<Node>(slot), false});
   }
   FishContentInit(count);
@@ -96,7 +97,12 @@ void Fishpond::ShowFish(const std::string& colour, bool converted, int index) {
   slot.localScale = glm::vec3(1.f);
   if (Node* fish = slot.Child(0)) {
     fish->localScale = glm::vec3(converted ? -kFishScale : kFishScale, kFishScale, 1.f);
-    if (auto* image = fish->Get<Image>()) image->SetSprite("board/koi_" + colour);
+    if (auto* koi = fish->Find("Rig"); koi && koi->Get<ClipPlayer>()) {
+      ClipPlayer& player = *koi->Get<ClipPlayer>();
+      player.SetToSetupPose();
+      player.SetSkin(colour);
+      player.Play("onboard_loop", 0, true);
+    }
     tween::Punch(*fish, tween::Property::Scale, glm::vec3(0.15f), 0.4f, 2);
   }
   FishList[index].shown = true;

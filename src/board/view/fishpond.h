@@ -5,6 +5,7 @@
 // The board controller hears their events and drives the animations.
 #include <string>
 #include <vector>
+#include "engine/anim/clip_player.h"
 
 #include "board/view/card.h"
 
@@ -51,6 +52,7 @@ class InPondFish : public Card {
   static constexpr glm::vec3 offsetRight{-40.f, -40.f, 0.f};
   static constexpr glm::vec3 offsetLeft{35.f, 0.f, 0.f};
   Ref<Node> m_PufferRect;  // the fish that jumps; rebuilt on every set-up
+  Ref<ClipPlayer> m_FishAni;
   Ref<Node> m_PufferParticle;
   bool m_IsCollecting = false;
   bool m_IsCollected = false;
@@ -70,4 +72,5 @@ class InPondFish : public Card {
 
  private:
   void BuildFish();
+  void ResetSpine();
 };

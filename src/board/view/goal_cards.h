@@ -6,6 +6,7 @@
 // ready; the registry pools them.
 #include "board/model/target_data.h"
 #include "board/view/common_card.h"
+#include "engine/anim/clip_player.h"
 
 struct EventInfo;
 
@@ -16,6 +17,7 @@ class MoveTargetCard : public CommonCard {
                          ClickTime = 3.f;
   Ref<Node> m_IceParent;
   Ref<Node> m_MoveTargetRect;  // the fish
+  Ref<ClipPlayer> m_FishAni;
   Ref<Node> m_Particle;
   bool m_IsMoveAni = false;
 
@@ -38,6 +40,8 @@ class MoveTargetCard : public CommonCard {
   void RepeatCard();
   void ShowLayer(bool isShow);
   void AppendLanding(bool withSound);
+  void PlayFish(const char* clip, bool loop = false);
+  void ClearSpine();
   tween::Sequence m_ShowAni;
   bool m_Listening = false;
 };
@@ -46,6 +50,7 @@ class MultilayerCard : public CommonCard {
  public:
   static constexpr float m_OpenSpeed = 3.f;
   Ref<Image> m_Ice;
+  Ref<ClipPlayer> m_IceAni;  // the cover's clips, named by stage
   int m_ValueCount = 0;
   // Raised once per tile when its last face leaves (two quick peels must not
   // announce it twice).
@@ -63,14 +68,16 @@ class MultilayerCard : public CommonCard {
  private:
   void PlayFindAni();
   void UpdateValue();
-  void ShowIce(int k);
+  void PlayIce(const std::string& clip, float speed, bool loop = false);
+  int Stage() const { return 4 - m_ValueCount; }
   int m_PendingPeels = 0;
 };
 
 class AutoClearTargetCard : public Card {
  public:
-  Ref<Node> m_PufferRect;
+  Ref<Node> m_PufferRect;  // the octopus, which flies to the goal bar
   Ref<Node> m_PufferParticle;
+  Ref<ClipPlayer> m_ShellAni;
   bool m_IsCollecting = false;
 
   AutoClearTargetCard() { m_SpecialType = SpecialType::AutoClearTarget; }

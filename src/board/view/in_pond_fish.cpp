@@ -1,5 +1,7 @@
 #include "board/view/fishpond.h"
 
+#include "board/view/board_rigs.h"
+
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -13,7 +15,6 @@ constexpr float kJumpPower = 800.f;
 constexpr float kSplashAt = 2.f;
 constexpr float kLandAt = 2.1f;
 constexpr float kClickBack = 2.f;
-constexpr float kFishScale = 0.55f;
 }  // namespace
 
 // The jumping fish stays behind in the pond after its view is recycled, so
@@ -21,18 +22,21 @@ constexpr float kFishScale = 0.55f;
 void InPondFish::BuildFish() {
   if (m_PufferRect && m_PufferRect->Parent() == &GetNode()) {
     tween::Kill(*m_PufferRect);
-    if (Node* koi = m_PufferRect->Child(0)) koi->localScale = glm::vec3(kFishScale, kFishScale, 1.f);
     m_PufferRect->localPosition = glm::vec3(0.f);
     m_PufferRect->localScale = glm::vec3(1.f);
+    if (Node* koi = m_PufferRect->Child(0)) koi->localScale.x = std::abs(koi->localScale.x);
     ui::ClearSorting(*m_PufferRect);
     return;
   }
   Node& fish = GetNode().AddChild("Fish");
-  Node& koi = fish.AddChild("Koi");
-  koi.Add<Image>("board/koi_blue").SetNativeSize();
-  koi.GetOrAdd<Image>().raycastTarget = false;
-  koi.localScale = glm::vec3(kFishScale, kFishScale, 1.f);
+  m_FishAni = Ref<ClipPlayer>(board_rigs::BuildPondFish(fish));
   m_PufferRect = Ref<Node>(fish);
+}
+
+void InPondFish::ResetSpine() {
+  if (!m_FishAni) return;
+  m_FishAni->ClearTracks();
+  m_FishAni->SetToSetupPose();
 }
 
 void InPondFish::Init(CardData& cardData) {
@@ -44,8 +48,8 @@ void InPondFish::Init(CardData& cardData) {
   m_Fishpond = {};
   BuildFish();
   m_FishColor = SkinName[Random::Shared().Range(0, 4)];
-  if (Node* koi = m_PufferRect->Child(0))
-    if (auto* image = koi->Get<Image>()) image->SetSprite("board/koi_" + m_FishColor);
+  ResetSpine();
+  if (m_FishAni) m_FishAni->SetSkin(m_FishColor), m_FishAni->Play("onboard_loop", 0, true);
   if (m_PufferParticle) m_PufferParticle->SetActive(false);
 }
 
@@ -57,10 +61,12 @@ void InPondFish::Recycle() {
 
 void InPondFish::PlayCoveredAni() {
   Card::PlayCoveredAni();
-  if (!m_PufferRect) return;
-  tween::Punch(*m_PufferRect, tween::Property::Rotation, {0, 0, 15}, 0.5f, 3);
-  Invoke(
-      kClickBack, [] {}, this);
+  if (!m_FishAni) return;
+  m_FishAni->Play("blink", 1, false);
+  m_FishAni->Play("onboard_click", 0, false);
+  Invoke(kClickBack, [this] {
+    if (m_FishAni && !m_IsCollecting) m_FishAni->Play("onboard_loop", 0, true);
+  });
 }
 
 void InPondFish::UpdateCoverUI(bool) {
@@ -83,11 +89,20 @@ void InPondFish::FindCardAnim(Node& slot, std::function<void()> splash, std::fun
   if (!m_PufferRect) return;
   Node& fish = *m_PufferRect;
   bool converted = fish.WorldPosition().x < slot.WorldPosition().x;
+  ResetSpine();
   fish.SetParent(&slot, true);
   ui::SetSorting(fish, SortingLayer::UI, 10);
   glm::vec3 end = converted ? offsetRight : offsetLeft;
   auto seq = tween::NewSequence();
-  seq.Append(tween::Punch(fish, tween::Property::Scale, glm::vec3(0.2f), kUnlockWait, 3))
+  seq.AppendCallback(*this,
+                     [this] {
+                       if (m_FishAni) m_FishAni->Play("onboard_unlock", 0, false);
+                     })
+      .AppendInterval(kUnlockWait)
+      .AppendCallback(*this,
+                      [this] {
+                        if (m_FishAni) m_FishAni->Play("jump", 0, false);
+                      })
       .AppendInterval(kTurnAt)
       .AppendCallback(*this,
                       [this, converted] {

@@ -10,6 +10,16 @@ constexpr float kLandPause = 0.1f;
 constexpr float kHop = 60.f;
 }  // namespace
 
+void MoveTargetCard::PlayFish(const char* clip, bool loop) {
+  if (m_FishAni) m_FishAni->Play(clip, 0, loop);
+}
+
+void MoveTargetCard::ClearSpine() {
+  if (!m_FishAni) return;
+  m_FishAni->SetToSetupPose();
+  m_FishAni->ClearTracks();
+}
+
 void MoveTargetCard::Listen(bool on) {
   if (on == m_Listening) return;
   m_Listening = on;
@@ -25,6 +35,7 @@ void MoveTargetCard::Init(CardData& cardData) {
   Listen(true);
   m_IsMoveAni = false;
   if (m_MoveTargetRect) m_MoveTargetRect->localPosition = StartPos, m_MoveTargetRect->SetActive(false);
+  ClearSpine();
   if (m_Particle) m_Particle->SetActive(false);
   m_CardState = CardState::Inactive;
 }
@@ -61,14 +72,14 @@ void MoveTargetCard::ShowLayer(bool isShow) {
 }
 
 void MoveTargetCard::AppendLanding(bool withSound) {
+  m_ShowAni.AppendCallback(*this, [this] { PlayFish("out"); });
   m_ShowAni.AppendInterval(kLandPause).AppendCallback(*this, [this, withSound] {
     m_CardState = CardState::Active;
     if (withSound) playSound("fish_disappear");
     if (m_Particle && m_CardData && m_CardData->GetIsTop()) m_Particle->SetActive(true);
     ShowCardSuccess();
+    PlayFish("in");
   });
-  if (m_MoveTargetRect)
-    m_ShowAni.Append(tween::Punch(*m_MoveTargetRect, tween::Property::Scale, glm::vec3(0.2f), 0.4f, 2));
   m_ShowAni.AppendInterval(InTime).AppendCallback(*this, [this] { ShowCard(); });
 }
 
@@ -76,6 +87,7 @@ void MoveTargetCard::ShowBeginAni() {
   Listen(false);
   InitAni(true);
   m_IsMoveAni = true;
+  ClearSpine();
   m_ShowAni.AppendInterval(DefaultAniTime).AppendCallback(*this, [this] {
     m_IsMoveAni = false;
     RepeatCard();
@@ -92,12 +104,16 @@ void MoveTargetCard::ShowMoveAni(const MoveTargetData& data) {
   fish.SetActive(true);
   fish.SetWorldPosition({data.m_StartPos[0], data.m_StartPos[1], data.m_StartPos[2]});
   ShowLayer(true);
+  ClearSpine();
   bool first = data.m_IsFirst;
   glm::vec3 from = fish.localPosition;
+  const char* leave = from.x > 0.f ? "outtoleft" : "outtoright";
   m_ShowAni.AppendCallback(*this, [this] {
     if (m_Particle && m_CardData && m_CardData->GetIsTop()) m_Particle->SetActive(true);
+    PlayFish("out");
   });
   m_ShowAni.AppendInterval(OutTime);
+  m_ShowAni.AppendCallback(*this, [this, leave] { PlayFish(leave); });
   m_ShowAni.Append(tween::Jump(fish, StartPos, kHop + glm::length(from - StartPos) * 0.1f, 1, OutMoveTime));
   m_ShowAni.AppendCallback(*this, [this] {
     m_IsMoveAni = false;
@@ -111,6 +127,8 @@ void MoveTargetCard::ShowCard() {
   m_CardState = CardState::Active;
   m_IsMoveAni = false;
   if (m_MoveTargetRect) m_MoveTargetRect->SetActive(true);
+  ClearSpine();
+  PlayFish("loop", true);
 }
 
 // A tap or a removal during the arrival settles the tile at once.
@@ -124,10 +142,11 @@ void MoveTargetCard::Settle() {
 void MoveTargetCard::SelectedCard() {
   CommonCard::SelectedCard();
   InitAni(true);
+  ClearSpine();
   Settle();
-  if (m_MoveTargetRect)
-    m_ShowAni.Append(tween::Punch(*m_MoveTargetRect, tween::Property::Rotation, {0, 0, 20}, 0.5f, 3));
+  m_ShowAni.AppendCallback(*this, [this] { PlayFish("click"); });
   m_ShowAni.AppendInterval(ClickTime);
+  m_ShowAni.AppendCallback(*this, [this] { PlayFish("loop", true); });
 }
 
 void MoveTargetCard::FindCard() {

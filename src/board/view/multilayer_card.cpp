@@ -1,7 +1,8 @@
 #include "board/view/goal_cards.h"
 
+#include <string>
+
 #include "board/view/select_ui.h"
-#include "engine/ui/image.h"
 #include "framework/core/event_manager.h"
 
 namespace {
@@ -19,12 +20,10 @@ void MultilayerCard::Init(CardData& cardData) {
   CommonCard::Init(cardData);
 }
 
-// The ice over the face shows how many faces are left: k = 4 - count.
-void MultilayerCard::ShowIce(int k) {
-  if (!m_Ice) return;
-  int left = 4 - k;
-  m_Ice->GetNode().SetActive(left >= 1);
-  if (left >= 1) m_Ice->SetSprite("tiles/ice_" + std::to_string(std::min(left, 3)));
+void MultilayerCard::PlayIce(const std::string& clip, float speed, bool loop) {
+  if (!m_IceAni) return;
+  m_IceAni->SetSpeed(speed);
+  m_IceAni->Play(clip, 0, loop);
 }
 
 void MultilayerCard::UpdateUI(bool isInit) {
@@ -32,7 +31,8 @@ void MultilayerCard::UpdateUI(bool isInit) {
   CommonCard::UpdateUI(isInit);
   if (!m_CardData) return;
   m_ValueCount = m_CardData->ValueCount();
-  ShowIce(4 - m_ValueCount);
+  if (m_IceAni) m_IceAni->SetToSetupPose(), m_IceAni->ClearTracks();
+  PlayIce(std::to_string(Stage()), 1.f);
 }
 
 void MultilayerCard::ShowCardSuccess() {
@@ -40,13 +40,14 @@ void MultilayerCard::ShowCardSuccess() {
   PlayOpenAni();
 }
 
+// The cover settles fast, then shimmers for as long as the face shows.
 void MultilayerCard::PlayOpenAni() {
   m_CardState = CardState::Active;
-  if (!m_Ice) return;
-  Node& ice = m_Ice->GetNode();
-  tween::Kill(ice, true);
-  ShowIce(4 - m_ValueCount);
-  tween::Punch(ice, tween::Property::Scale, glm::vec3(0.08f), kOpenTime * m_OpenSpeed, 2);
+  int k = Stage();
+  PlayIce(std::to_string(k) + "open", m_OpenSpeed);
+  Invoke(kOpenTime, [this, k] {
+    if (Stage() == k) PlayIce(std::to_string(k) + "loop", 1.f, true);
+  });
 }
 
 void MultilayerCard::UpdateMultiValue() {
@@ -56,26 +57,23 @@ void MultilayerCard::UpdateMultiValue() {
 
 // One layer cracks and leaves; the next face opens under fresh ice.
 void MultilayerCard::PlayFindAni() {
-  int k = 4 - m_ValueCount;
+  int k = Stage();
   --m_ValueCount;
   ++m_PendingPeels;
-  if (m_Ice) {
-    Node& ice = m_Ice->GetNode();
-    tween::Kill(ice, true);
-    tween::Shake(ice, tween::Property::Position, {12.f, 6.f, 0.f}, kGoneTime, 20);
-  }
-  ShowIce(k);
+  PlayIce(std::to_string(k) + "gone", 1.f);
+  Invoke(kGoneTime, [this, k] { PlayIce(std::to_string(k) + "close", m_OpenSpeed); });
   Invoke(kGoneTime + kCloseTime, [this] { UpdateValue(); });
 }
 
 void MultilayerCard::UpdateValue() {
   if (--m_PendingPeels > 0) return;
+  if (m_IceAni) m_IceAni->SetSpeed(1.f);
   if (m_ValueCount > 0) {
     UpdateBG();
     PlayOpenAni();
     return;
   }
-  ShowIce(4);
+  PlayIce("4", 1.f);
   if (m_Announced) return;
   m_Announced = true;
   EventManager::Instance().TriggerEvent("GameCollectMultilayerCard", static_cast<Card*>(this));

@@ -7,8 +7,6 @@ namespace {
 constexpr glm::vec3 kVortexPos{-50.f, 17.6f, 0.f};
 constexpr float kSpinSeconds = 1.2f;
 constexpr float kChangePop = 0.35f;
-// The leaf plays four times faster than drawn.
-constexpr float kLeafSeconds = 0.25f / 4.f * 2.f;
 }  // namespace
 
 void PropCard::PlayChangePropAni() {
@@ -69,11 +67,13 @@ void TurnOverCard::ShowCardSuccess() {
 void TurnOverCard::UpdateLeafUI() {
   if (!m_Leaf || !m_CardData) return;
   Node& leaf = *m_Leaf;
-  leaf.SetActive(true);
-  tween::Kill(leaf);
+  if (!leaf.ActiveSelf()) {
+    leaf.SetActive(true);
+    if (m_LeafAni) m_LeafAni->SetToSetupPose(), m_LeafAni->ClearTracks();
+  }
   bool closed = m_CardData->IsTurnOver();
   if (m_SelectUI) m_SelectUI->UpdateLeafUI(closed);
-  tween::Scale(leaf, closed ? glm::vec3(1.f) : glm::vec3(0.f, 1.f, 1.f), kLeafSeconds);
+  if (m_LeafAni) m_LeafAni->SetSpeed(kLeafTimeScale), m_LeafAni->Play(closed ? "close" : "open", 0, false);
 }
 
 void TurnOverCard::ShowCardSuccessForSwap() {
@@ -83,9 +83,12 @@ void TurnOverCard::ShowCardSuccessForSwap() {
 
 void TurnOverCard::InitLeaf(bool isShow) {
   if (!m_Leaf) return;
-  tween::Kill(*m_Leaf);
   m_Leaf->SetActive(isShow);
-  if (isShow) tween::Scale(*m_Leaf, 1.f, kLeafSeconds).From(glm::vec3(0.f, 1.f, 1.f));
+  if (!isShow || !m_LeafAni) return;
+  m_LeafAni->SetToSetupPose();
+  m_LeafAni->ClearTracks();
+  m_LeafAni->SetSpeed(kLeafTimeScale);
+  m_LeafAni->Play("closeT", 0, false);
 }
 
 void TurnOverCard::FindCard() {

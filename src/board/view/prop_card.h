@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/view/common_card.h"
+#include "engine/anim/clip_player.h"
 
 class PropCard : public CommonCard {
  public:
@@ -59,7 +60,9 @@ class TargetCard : public CommonCard {
 
 class TurnOverCard : public CommonCard {
  public:
+  static constexpr float kLeafTimeScale = 4.f;  // every leaf clip plays four times faster
   Ref<Node> m_Leaf;
+  Ref<ClipPlayer> m_LeafAni;
   TurnOverCard() { m_SpecialType = SpecialType::TurnOverTarget; }
   void ShowCardSuccess() override;
   void FindCard() override;

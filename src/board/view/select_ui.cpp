@@ -5,8 +5,7 @@
 namespace {
 constexpr glm::vec4 kAutoHintColor{184.f / 255.f, 192.f / 255.f, 0.f, 35.f / 255.f};
 constexpr float kAutoHintPeak = 80.f / 255.f;
-constexpr float kHintFadeIn = 0.25f;
-constexpr float kGlowPulse = 0.6f;
+constexpr float kFastClose = 40.f;  // a hint that ends by itself closes at once
 constexpr float kLeafFaceScale = 0.5f;
 constexpr float kLeafTime = 0.2f;
 
@@ -61,35 +60,40 @@ void SelectUI::RefreshHintState(bool isHint, bool isWarm) {
 
 bool SelectUI::HintShown() const { return HintBg && HintBg->GetNode().ActiveSelf(); }
 
-// Entry: the frame fades in; then the glow pulses for as long as it shows.
+// In, then held: the held clip lies on the second track over the first.
 void SelectUI::PlayHintSpineAnim() {
   Show(HintBg, true);
   Show(HintGlow, true);
   m_HintSpineAni.Stop(true);
-  if (HintBg) tween::Fade(*HintBg, 1.f, kHintFadeIn).From(0.f);
-  m_GlowLoop.Stop();
-  if (HintGlow)
-    m_GlowLoop = tween::Fade(*HintGlow, 0.35f, kGlowPulse).From(1.f).Loops(-1, tween::LoopType::Yoyo);
+  if (!m_HintSpine) return;
+  m_HintSpine->SetSpeed(1.f);
+  m_HintSpine->ClearTracks();
+  m_HintSpine->Play("ruchang", 0, false);
+  m_HintSpine->Play("xuanzhong", 1, true);
 }
 
 void SelectUI::CloseHintSpineAnim(bool playAnim) {
-  float t = playAnim ? 1.f : 40.f;
+  float t = playAnim ? 1.f : kFastClose;
   m_HintSpineAni.Stop(true);
   m_HintSpineAni = tween::NewSequence();
-  float wait = std::min(4.f / t, 1.f);
-  if (HintBg && HintBg->GetNode().ActiveSelf())
-    m_HintSpineAni.Append(tween::Fade(*HintBg, 0.f, wait));
-  else
-    m_HintSpineAni.AppendInterval(wait);
+  m_HintSpineAni.AppendCallback(*this, [this, t] {
+    if (!m_HintSpine) return;
+    m_HintSpine->SetSpeed(t);
+    m_HintSpine->ClearTracks();
+    m_HintSpine->Play("chuchang", 0, false);
+  });
+  m_HintSpineAni.AppendInterval(std::min(4.f / t, 1.f));
   m_HintSpineAni.AppendCallback(*this, [this] { CloseHintSpineAnim(); });
-  m_HintSpineAni.OnComplete(*this, [this] { m_HintSpineAni = {}; });
+  m_HintSpineAni.OnComplete(*this, [this] {
+    if (m_HintSpine) m_HintSpine->SetSpeed(1.f);
+    m_HintSpineAni = {};
+  });
 }
 
 void SelectUI::CloseHintSpineAnim() {
-  m_GlowLoop.Stop();
+  if (m_HintSpine) m_HintSpine->ClearTracks(), m_HintSpine->SetToSetupPose();
   Show(HintBg, false);
   Show(HintGlow, false);
-  if (HintBg) HintBg->SetAlpha(1.f);
 }
 
 void SelectUI::HintShake(bool isHint) {

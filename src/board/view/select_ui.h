@@ -5,6 +5,7 @@
 // its selection and hint calls here.
 #include <glm/vec4.hpp>
 
+#include "engine/anim/clip_player.h"
 #include "engine/anim/tween.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -21,6 +22,7 @@ class SelectUI : public Component {
   Ref<Image> m_ShowImage;
   Ref<Node> m_SelectObj;
   Ref<Image> m_AutoHintImage;
+  Ref<ClipPlayer> m_HintSpine;  // the hint's frame, glow and sparkles
   glm::vec4 m_ClickColor{0.f, 116.f / 255.f, 1.f, 80.f / 255.f};
   glm::vec4 m_ForkColor{184.f / 255.f, 192.f / 255.f, 0.f, 80.f / 255.f};
   float Time1 = 0.2f, Time2 = 0.15f, Time3 = 0.1f, Time4 = 0.1f;
@@ -49,6 +51,5 @@ class SelectUI : public Component {
 
  private:
   tween::Sequence m_ClickAni, m_HintSpineAni, m_HintShakeAni, m_AutoHintSequence;
-  tween::Tween m_GlowLoop;
   glm::vec3 m_ShakeRest{0.f};
 };

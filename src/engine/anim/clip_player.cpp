@@ -1,5 +1,6 @@
 #include "engine/anim/clip_player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -27,6 +28,7 @@ void Bracket(const std::vector<float>& times, float time, size_t& a, size_t& b, 
 }  // namespace
 
 void ClipPlayer::AddClip(Clip clip) {
+  CaptureSetup(clip);
   std::string name = clip.name;
   m_Clips[name] = std::move(clip);
   // Pointers held by playing tracks stay valid: map nodes don't move, but a
@@ -37,14 +39,14 @@ void ClipPlayer::AddClip(Clip clip) {
 
 bool ClipPlayer::HasClip(std::string_view name) const { return m_Clips.find(name) != m_Clips.end(); }
 
-void ClipPlayer::Play(std::string_view name, int track) {
+void ClipPlayer::Play(std::string_view name, int track, std::optional<bool> loop) {
   if (track < 0 || track >= kTracks) return;
   auto it = m_Clips.find(name);
   if (it == m_Clips.end()) {
     logging::Warn("clip '{}' not found on {}", name, GetNode().Name());
     return;
   }
-  m_Tracks[track] = {&it->second, std::string(name), 0.f, true};
+  m_Tracks[track] = {&it->second, std::string(name), 0.f, true, loop.value_or(it->second.loop)};
   Apply();
 }
 
@@ -55,6 +57,57 @@ void ClipPlayer::SetState(std::string_view name, int track) {
 
 void ClipPlayer::Stop(int track) {
   if (track >= 0 && track < kTracks) m_Tracks[track].playing = false;
+}
+
+void ClipPlayer::ClearTracks() {
+  for (Playing& p : m_Tracks) p = {};
+}
+
+// The first clip to touch a node's property records how it stood; later
+// clips don't overwrite it, so the set-up pose is the template's.
+void ClipPlayer::CaptureSetup(const Clip& clip) {
+  using P = ClipTrack::Property;
+  for (const ClipTrack& t : clip.tracks) {
+    bool known = std::any_of(m_Setup.begin(), m_Setup.end(), [&](const SetupValue& v) {
+      return v.path == t.path && v.property == t.property;
+    });
+    Node* n = known ? nullptr : Resolve(t.path);
+    if (!n) continue;
+    SetupValue v{t.path, t.property};
+    switch (t.property) {
+      case P::Position:
+        v.value = n->localPosition;
+        break;
+      case P::Rotation:
+        v.value.x = n->EulerAngles().z;
+        break;
+      case P::Scale:
+        v.value = n->localScale;
+        break;
+      case P::Alpha:
+        if (CanvasGroup* g = n->Get<CanvasGroup>())
+          v.value.x = g->alpha;
+        else if (Graphic* gr = n->Get<Graphic>())
+          v.value.x = gr->Color().a;
+        else
+          v.value.x = 1.f;
+        break;
+      case P::Active:
+        v.value.x = n->ActiveSelf() ? 1.f : 0.f;
+        break;
+      case P::Sprite:
+        if (Image* img = n->Get<Image>()) v.sprite = img->SpriteKey();
+        break;
+    }
+    m_Setup.push_back(std::move(v));
+  }
+}
+
+void ClipPlayer::SetToSetupPose() {
+  for (const SetupValue& v : m_Setup) {
+    ClipTrack t{v.path, v.property, {0.f}, {v.value}, {v.sprite}};
+    ApplyTrack(t, 0.f);
+  }
 }
 
 bool ClipPlayer::IsPlaying(int track) const {
@@ -103,7 +156,7 @@ void ClipPlayer::ApplyTrack(const ClipTrack& track, float time) {
     return;
   }
   if (a >= track.values.size() || b >= track.values.size()) return;
-  glm::vec3 v = glm::mix(track.values[a], track.values[b], f);
+  glm::vec3 v = glm::mix(track.values[a], track.values[b], tween::Evaluate(track.ease, f));
   switch (track.property) {
     case P::Position:
       n->localPosition = v;
@@ -140,7 +193,7 @@ void ClipPlayer::OnFrame(float dt) {
     if (!p.playing || !p.clip) continue;
     p.time += dt * m_Speed;
     float len = std::max(1e-4f, p.clip->length);
-    if (p.clip->loop) {
+    if (p.loop) {
       p.time = std::fmod(p.time, len);
       if (p.time < 0) p.time += len;
     } else if (p.time >= len) {

@@ -3,12 +3,16 @@
 // property of the node at a child path (position, rotation, scale, alpha,
 // sprite, active). It serves cut-out rigs (two tracks, the second laid over
 // the first; skins; speed; loops) and animator-like states (Play only
-// switches when the state changes). Clips raise no events.
+// switches when the state changes). Clips raise no events. The pose that the
+// nodes had when their first clip was added is the set-up pose, which a rig
+// can return to before it plays anew.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/ease.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -21,6 +25,7 @@ struct ClipTrack {
   // Position and scale: xyz; rotation: z degrees in x; alpha and active: x.
   std::vector<glm::vec3> values;
   std::vector<std::string> sprites;  // for Sprite, one key per time
+  Ease ease = Ease::Linear;          // shapes every span between two keys
 };
 
 struct Clip {
@@ -37,11 +42,16 @@ class ClipPlayer : public Component {
   void AddClip(Clip clip);
   bool HasClip(std::string_view name) const;
   // Starts a clip on a track from its start; Play on track 1 lays it over
-  // track 0. Unknown names are logged and ignored.
-  void Play(std::string_view name, int track = 0);
+  // track 0. `loop` overrides the clip's own setting. Unknown names are
+  // logged and ignored.
+  void Play(std::string_view name, int track = 0, std::optional<bool> loop = std::nullopt);
   // Switches only when the state differs from the one playing.
   void SetState(std::string_view name, int track = 0);
   void Stop(int track = 0);
+  // Stops and forgets every track; the nodes keep their current pose.
+  void ClearTracks();
+  // Puts every node that a clip drives back as it was before any clip ran.
+  void SetToSetupPose();
   bool IsPlaying(int track = 0) const;
   const std::string& Current(int track = 0) const;
   float Time(int track = 0) const;
@@ -63,7 +73,15 @@ class ClipPlayer : public Component {
     std::string name;
     float time = 0.f;
     bool playing = false;
+    bool loop = false;
   };
+  struct SetupValue {
+    std::string path;
+    ClipTrack::Property property;
+    glm::vec3 value{0.f};
+    std::string sprite;
+  };
+  void CaptureSetup(const Clip& clip);
   void ApplyTrack(const ClipTrack& track, float time);
   Node* Resolve(const std::string& path);
 
@@ -71,6 +89,7 @@ class ClipPlayer : public Component {
   std::map<std::string, std::map<std::string, std::string>, std::less<>> m_Skins;
   const std::map<std::string, std::string>* m_Skin = nullptr;
   std::map<std::string, Ref<Node>, std::less<>> m_Paths;
+  std::vector<SetupValue> m_Setup;
   Playing m_Tracks[kTracks];
   float m_Speed = 1.f;
 };

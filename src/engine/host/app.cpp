@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/atlas.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/keyboard.h"
 #include "engine/ui/pointer_input.h"
 
 namespace host {
@@ -78,11 +79,17 @@ bool App::Open(const AppOptions& options) {
   SDL_GL_GetDrawableSize(m_Window->window, &m_ScreenPx.x, &m_ScreenPx.y);
   if (m_Headless) m_ScreenPx = options.size;
   input::SetScreenSize(m_ScreenPx);
+  // Typed text arrives only while a text field has the focus, so a phone
+  // shows its keyboard only then.
+  input::SetTextInputSwitch([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
   if (!options.atlasDir.empty()) gfx::LoadAtlases(options.atlasDir);
   return true;
 }
 
-void App::Close() { m_Window.reset(); }
+void App::Close() {
+  input::SetTextInputSwitch(nullptr);
+  m_Window.reset();
+}
 
 bool App::DrawingAvailable() const { return m_Window && gfx::Renderer::Get().DrawingOn(); }
 

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/host/app.h"
 #include "engine/host/app_window.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/keyboard.h"
 #include "engine/ui/pointer_input.h"
 
 namespace host {
@@ -18,6 +20,32 @@ constexpr int kMaxCatchUpSteps = 5;
 constexpr int kPausedWaitMs = 250;
 
 using Steady = std::chrono::steady_clock;
+
+// The editing keys a text field understands; other keys are not routed.
+std::optional<input::Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return input::Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return input::Key::Enter;
+    case SDLK_BACKSPACE:
+      return input::Key::Backspace;
+    case SDLK_DELETE:
+      return input::Key::Delete;
+    case SDLK_LEFT:
+      return input::Key::Left;
+    case SDLK_RIGHT:
+      return input::Key::Right;
+    case SDLK_HOME:
+      return input::Key::Home;
+    case SDLK_END:
+      return input::Key::End;
+    default:
+      return std::nullopt;
+  }
+}
 
 double Ms(Steady::time_point a, Steady::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
@@ -65,8 +93,15 @@ void App::HandleEvent(const void* raw, bool& quit) {
     case SDL_FINGERUP:
       input::Release();
       break;
-    case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input::Back();
+    case SDL_KEYDOWN: {
+      std::optional<input::Key> key = KeyOf(e.key.keysym.sym);
+      // Held editing keys repeat; a held Esc or Enter acts once.
+      bool once = key == input::Key::Escape || key == input::Key::Enter;
+      if (key && !(once && e.key.repeat)) input::KeyDown(*key);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      input::TypeText(e.text.text);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       SetPaused(true);

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/keyboard.h"
 #include "engine/ui/ui_frame.h"
 
 namespace input {
@@ -135,6 +136,7 @@ void Press(glm::vec2 screenPx) {
   s.screenPx = screenPx;
   s.canvas = s.pressCanvas = ScreenToCanvas(screenPx);
   Node* hit = HitAt(s.canvas);
+  PressedOn(hit);
   UpdateHover(hit);
   Node* pressed = FindHandler<PointerDownHandler>(hit);
   if (!pressed) pressed = FindHandler<PointerClickHandler>(hit);

@@ -1,7 +1,8 @@
 #pragma once
 // The loading overlay: the logo over the water while the first scene loads.
-// The boot opens it and closes it when that scene stands; it has no
-// behaviour of its own.
+// The boot opens it and closes it when that scene stands; its one behaviour
+// is to say "Loading..." only while nothing over it waits for the player.
+#include "engine/core/ref.h"
 #include "framework/ui/ui_base.h"
 
 class PanelPreLoad : public UIBase {
@@ -9,4 +10,10 @@ class PanelPreLoad : public UIBase {
   PanelPreLoad() { ShowType = PanelShowType::None, HideType = PanelHideType::Fade; }
   void Build(Node& root) override;
   bool IsLoadingOverlay() const override { return true; }
+
+ protected:
+  void OnFrame(float dt) override;
+
+ private:
+  Ref<Node> m_Loading;
 };

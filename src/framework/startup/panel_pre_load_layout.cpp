@@ -5,5 +5,7 @@ void PanelPreLoad::Build(Node& root) {
   Node& content = kit::Backdrop(root, {.sprite = "bg/coral_garden"});
   m_Content = content;
   kit::Icon(content, "icons/logo", {.size = 900, .y = 260});
-  kit::Label(content, "Loading...", {.size = 56, .color = kit::look::kWhite, .outline = true, .y = -520});
+  m_Loading =
+      kit::Label(content, "Loading...", {.size = 56, .color = kit::look::kWhite, .outline = true, .y = -520})
+          .GetNode();
 }

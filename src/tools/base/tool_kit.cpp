@@ -1,5 +1,9 @@
 #include "tools/base/tool_kit.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+
 #include "framework/ui/kit/kit.h"
 
 namespace tools::ui {
@@ -11,7 +15,8 @@ constexpr float kCanvasWidth = 1080.f;
 constexpr float kBoxSide = 34.f;
 constexpr int kChoiceColumns = 7;
 constexpr glm::vec2 kChoiceCell{150.f, 56.f};
-constexpr glm::vec2 kPadKey{70.f, 56.f};
+constexpr float kFieldPadding = 10.f;
+constexpr float kCaretWidth = 3.f;
 
 Node& Place(Node& parent, std::string_view name, float x, float y, glm::vec2 size) {
   Node& node = parent.AddChild(std::string(name));
@@ -146,37 +151,44 @@ Choice& ChoiceBox(Node& parent, std::string_view name, float x, float y, glm::ve
   return choice;
 }
 
-void DigitField::SetText(std::string v) {
-  value = std::move(v);
-  if (text) text->SetText(value);
-}
-
-void DigitField::Type(char c) {
-  if (c == '<') {
-    if (!value.empty()) value.pop_back();
-  } else if (c == 'C') {
-    value.clear();
-  } else {
-    value += c;
-  }
-  SetText(value);
-}
-
-DigitField& DigitPad(Node& parent, std::string_view name, float x, float y) {
-  Node& node = Place(parent, name, x, y, {520.f, 200.f});
-  DigitField& field = node.Add<DigitField>();
-  Panel(node, "Field", 0, 70.f, {500.f, 52.f}, kField);
-  field.text = Label(*node.Find("Field"), "", 0, 0, {490.f, 50.f}, 26.f, kDark);
-  const std::string keys = "1234567890-<C";
-  for (size_t i = 0; i < keys.size(); ++i) {
-    char key = keys[i];
-    float kx = (static_cast<float>(i % 7) - 3.f) * kPadKey.x;
-    float ky = i < 7 ? 5.f : -57.f;
-    std::string label = key == '<' ? "删" : key == 'C' ? "清" : std::string(1, key);
-    Btn(node, std::string("Key") + key, label, kx, ky, kPadKey - glm::vec2(6.f))
-        .onClick.Add(field, [&field, key] { field.Type(key); });
-  }
+InputField& Field(Node& parent, std::string_view name, float x, float y, glm::vec2 size) {
+  Node& node = Panel(parent, name, x, y, size, kField);
+  InputField& field = node.Add<InputField>();
+  field.pressedColor = field.normalColor;
+  Text& text = Label(node, "", 0, 0, size - glm::vec2(2.f * kFieldPadding, 4.f), 24.f, kDark);
+  text.GetNode().SetName("Text");
+  text.SetAlignment(TextAnchor::MiddleLeft);
+  text.SetWrap(false);
+  // A long path shrinks rather than running out of the box.
+  text.SetBestFit(true, 10.f, 24.f);
+  field.text = text;
+  Node& caret = Panel(text.GetNode(), "Caret", 0, 0, {kCaretWidth, size.y - 14.f}, kDark);
+  caret.Get<Image>()->raycastTarget = false;
+  caret.SetActive(false);
+  field.caret = caret;
   return field;
+}
+
+InputField& NumberField(Node& parent, std::string_view name, std::string_view label, float x, float y,
+                        std::string_view value) {
+  Label(parent, label, x - 95.f, y, {110.f, 52.f}, 20.f).SetAlignment(TextAnchor::MiddleLeft);
+  InputField& field = Field(parent, name, x + 60.f, y, {170.f, 46.f});
+  field.SetValue(value);
+  return field;
+}
+
+Whole ReadWhole(std::string_view text) {
+  size_t a = text.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {.empty = true};
+  text = text.substr(a, text.find_last_not_of(' ') - a + 1);
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return {};
+  return {.value = v};
+}
+
+std::string NotWhole(std::string_view label, std::string_view text) {
+  return fmt::format("{}必须是整数: \"{}\"", label, text);
 }
 
 }  // namespace tools::ui

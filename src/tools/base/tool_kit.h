@@ -1,10 +1,11 @@
 #pragma once
 // The tools' own small widgets, for a 1920 x 1080 developer window: flat
 // panels, labels, buttons, check boxes, number steppers, a choice list and
-// a digit field. Positions and sizes are in window pixels from the parent's
-// centre (ToolRoot scales them onto the canvas); every text goes through the
-// kit's label.
+// text fields typed on the keyboard. Positions and sizes are in window
+// pixels from the parent's centre (ToolRoot scales them onto the canvas);
+// every text goes through the kit's label.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 namespace tools::ui {
@@ -73,14 +75,23 @@ class Choice : public Component {
 };
 Choice& ChoiceBox(Node& parent, std::string_view name, float x, float y, glm::vec2 size = {220.f, 52.f});
 
-// A text of digits typed on its own pad (with '-', backspace and clear).
-class DigitField : public Component {
- public:
-  std::string value;
-  Ref<Text> text;
-  void SetText(std::string v);
-  void Type(char c);
+// A one-line text field (names, numbers, paths) on a white box.
+InputField& Field(Node& parent, std::string_view name, float x, float y, glm::vec2 size = {220.f, 46.f});
+// A number field with its label to the left, laid out as a stepper is; the
+// field itself is the node `name`.
+InputField& NumberField(Node& parent, std::string_view name, std::string_view label, float x, float y,
+                        std::string_view value = "");
+
+// A field's text read as a whole number: nothing typed, a number, or text
+// that is not one (which the tool refuses with a message).
+struct Whole {
+  bool empty = false;
+  std::optional<int> value;
+  bool Bad() const { return !empty && !value; }
+  int Or(int fallback) const { return value.value_or(fallback); }
 };
-DigitField& DigitPad(Node& parent, std::string_view name, float x, float y);
+Whole ReadWhole(std::string_view text);
+// The message for a field that does not hold a whole number.
+std::string NotWhole(std::string_view label, std::string_view text);
 
 }  // namespace tools::ui

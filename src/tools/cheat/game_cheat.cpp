@@ -82,7 +82,7 @@ void GameCheat::InitEvent() {
   on(BtnAddLifeTime, [] { LevelManager::Instance().AddUnConsumeLifePowerTime(kLifeMinutes, true); });
   on(BtnNextLevel, [] { GoLevel(StatusManager::CurrentMaxLevel() + 1); });
   on(BtnNextLevel10, [] { GoLevel(StatusManager::CurrentMaxLevel() + kLevelsAhead); });
-  on(BtnGoLevel, [this] { GoLevel(ParseLevel(LevelInputField->value)); });
+  on(BtnGoLevel, [this] { GoLevel(ParseLevel(LevelInputField->Value())); });
   on(BtnOpenGameDebug, [this] {
     StatusManager::SetIsGameDebugMode(!StatusManager::IsGameDebugMode());
     Relabel();

@@ -19,7 +19,7 @@ class GameCheat : public Component {
       BtnAddGameProp, BtnOpenBLevel, VibrateButton, BtnClearFishData, m_BtnShowFishLog, m_BtnClearFishGuide,
       m_BtnDebugFishTime, m_BtnAddDailyTime, m_BtnMediationDebuger;
   Ref<Node> ContentGroups;
-  Ref<ui::DigitField> LevelInputField;
+  Ref<InputField> LevelInputField;
   Ref<Text> VibrateText, PlayMethodTestText, m_ShowFishLogText, m_DebugFishTimeText, GameDebugText,
       BLevelText;
 

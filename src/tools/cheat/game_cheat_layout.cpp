@@ -55,7 +55,7 @@ Node& GameCheat::Build(Node& parent) {
     *entries[i].field = b;
     if (entries[i].text) *entries[i].text = *b.GetNode().Find("Label")->Get<Text>();
   }
-  cheat.LevelInputField = ui::DigitPad(content, "LevelInputField", -120.f, -240.f);
+  cheat.LevelInputField = ui::Field(content, "LevelInputField", -120.f, -180.f, {500.f, 80.f});
   cheat.BtnGoLevel = ui::Btn(content, "BtnGoLevel", "去关卡", 360.f, -180.f, {220.f, 80.f}, ui::kGreen);
   return root;
 }

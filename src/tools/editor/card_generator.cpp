@@ -124,8 +124,7 @@ TargetSetItem& TargetSetItem::Create(Node& parent) {
   Node& node = ui::Panel(parent, "Goal", 0, 0, {440.f, 56.f}, {0.22f, 0.26f, 0.3f, 1.f});
   TargetSetItem& item = node.Add<TargetSetItem>();
   item.typeDrop = ui::ChoiceBox(node, "typeDrop", -120.f, 0);
-  item.numTxt = ui::Stepper(node, "numTxt", "", 70.f, 0, kEmptyCount);
-  item.numTxt->SetEmpty();
+  item.numTxt = ui::Field(node, "numTxt", 75.f, 0, {130.f, 46.f});
   item.removeBtn = ui::Btn(node, "removeBtn", "X", 195.f, 0, {44.f, 44.f}, ui::kRed);
   return item;
 }
@@ -148,11 +147,12 @@ void TargetSetItem::SetIndex(int i) {
 
 void TargetSetItem::SetValue(int option, int count) {
   if (option != -1) typeDrop->SetValue(option);
-  if (count != -1) numTxt->SetValue(count);
+  if (count != -1) numTxt->SetValue(std::to_string(count));
 }
 
 std::pair<int, int> TargetSetItem::GetValue() const {
-  return {typeDrop->value + 1, numTxt->empty ? kEmptyCount : numTxt->value};
+  ui::Whole count = ui::ReadWhole(numTxt->Value());
+  return {typeDrop->value + 1, count.empty ? kEmptyCount : count.Or(0)};
 }
 
 }  // namespace tools

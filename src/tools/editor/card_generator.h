@@ -94,7 +94,7 @@ class BtnCardGenerator : public Component {
 class TargetSetItem : public Component {
  public:
   Ref<ui::Choice> typeDrop;
-  Ref<ui::NumberStepper> numTxt;
+  Ref<InputField> numTxt;
   Ref<Button> removeBtn;
   int index = 0;
   std::function<void(TargetSetItem&)> removeAc;
@@ -103,7 +103,7 @@ class TargetSetItem : public Component {
   void Init(int i, std::function<void(TargetSetItem&)> remove);
   void SetIndex(int i);
   void SetValue(int option, int count);
-  // [face, count]; an empty count reads 2.
+  // [face, count]; an empty count reads 2, and text that is no number 0.
   std::pair<int, int> GetValue() const;
 };
 

@@ -76,12 +76,12 @@ class PanelLevelGenerator : public UIBase {
   Ref<Text> AutoClearCardNum, TargetCardNum, FixedCardNum, GoodsCardNum, ContainerCardNum, MultiCardNum,
       ReverseNum, UpDownCardNum;
   Ref<ui::Choice> NormalSetTypeDropDown;
-  Ref<ui::NumberStepper> PufferFishNum, DifficultyNum, LimitTimeNum, LimitTypeNum;
+  Ref<InputField> PufferFishNum, DifficultyNum, LimitTimeNum, LimitTypeNum;
   Ref<Button> AddTargetBtn;
   Ref<Node> TargetParent;
   Ref<Node> ImageToast;
   Ref<Text> TextToastTitle;
-  Ref<ui::DigitField> InputFieldLevel;
+  Ref<InputField> InputFieldLevel;
   Ref<Button> BtnSaveSure, BtnSaveCancel;
   Ref<Button> BtnReset, BtnPreView, BtnSave, BtnOneKeySave, BtnOverlaySave, BtnSelect, BtnLoad, BtnRank;
   Ref<Node> FileChooser;
@@ -150,6 +150,8 @@ class PanelLevelGenerator : public UIBase {
   // The file chooser: lists the level files of the start folder.
   void OnBtnSelectClick();
   void ChooseFile(const std::filesystem::path& file);
+  // Lists the level files of a folder in the chooser, under its typed path.
+  void ListChooser(const std::filesystem::path& folder);
 
  protected:
   void OnInit(const IUIData* data) override;
@@ -158,6 +160,8 @@ class PanelLevelGenerator : public UIBase {
   CellData& AddCell(Vector3Int size, Vector3Int pos);
   void Refuse(const std::string& message);
   bool CheckFullSave();
+  // Every number input and goal count is empty or a whole number.
+  bool CheckNumbers();
   void FillLevel(GameLevel& level) const;
   void RefreshMarkCounts();
   void ApplyLoadedMarks(const OldGameLevel& level);

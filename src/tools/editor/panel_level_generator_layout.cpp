@@ -74,13 +74,11 @@ void PanelLevelGenerator::Build(Node& root) {
   BtnHint = ui::Stepper(left, "BtnHint", "提示块", -40.f, 130.f, 0);
   BtnBomb = ui::Stepper(left, "BtnBomb", "炸弹块", -40.f, 75.f, 0);
   BtnGoldFish = ui::Stepper(left, "BtnGoldFish", "金鱼对", -40.f, 20.f, 0);
-  PufferFishNum = ui::Stepper(left, "PufferFishNum", "河豚", -40.f, -40.f, 0);
-  DifficultyNum = ui::Stepper(left, "DifficultyNum", "难度", -40.f, -95.f, 1);
-  LimitTimeNum = ui::Stepper(left, "LimitTimeNum", "时间", -40.f, -150.f, 180, 10);
-  LimitTypeNum = ui::Stepper(left, "LimitTypeNum", "种类", -40.f, -205.f, 36);
-  for (ui::NumberStepper* s :
-       {PufferFishNum.Get(), DifficultyNum.Get(), LimitTimeNum.Get(), LimitTypeNum.Get()})
-    s->SetEmpty();
+  // Empty number inputs save the game's defaults.
+  PufferFishNum = ui::NumberField(left, "PufferFishNum", "河豚", -40.f, -40.f);
+  DifficultyNum = ui::NumberField(left, "DifficultyNum", "难度", -40.f, -95.f);
+  LimitTimeNum = ui::NumberField(left, "LimitTimeNum", "时间", -40.f, -150.f);
+  LimitTypeNum = ui::NumberField(left, "LimitTypeNum", "种类", -40.f, -205.f);
   struct Command {
     Ref<Button>* field;
     const char* name;
@@ -130,7 +128,10 @@ void PanelLevelGenerator::Build(Node& root) {
     std::string name = modes[i].name;
     (*modes[i].count)->GetNode().SetName(name.replace(name.find("Toggle"), 6, "Num"));
   }
-  NormalSetTypeDropDown = ui::ChoiceBox(right, "NormalSetTypeDropDown", 100.f, 500.f - kToggleStep * 14.f);
+  // Beside its own toggle, the last row.
+  NormalSetTypeDropDown =
+      ui::ChoiceBox(right, "NormalSetTypeDropDown", 120.f,
+                    500.f - kToggleStep * static_cast<float>(std::size(modes) - 1), {200.f, 40.f});
   AddTargetBtn = ui::Btn(right, "AddTargetBtn", "添加目标", 0, -80.f, {200.f, 52.f});
   Node& targets = right.AddChild("TargetParent");
   targets.SetAnchoredPosition({0, -150.f});
@@ -139,7 +140,7 @@ void PanelLevelGenerator::Build(Node& root) {
   Node& toast = ui::Panel(tool, "ImageToast", 0, 0, {760.f, 640.f}, {0.1f, 0.12f, 0.15f, 0.98f});
   ImageToast = toast;
   TextToastTitle = ui::Label(toast, "", 0, 170.f, {700.f, 280.f}, 24.f);
-  InputFieldLevel = ui::DigitPad(toast, "InputFieldLevel", 0, -80.f);
+  InputFieldLevel = ui::Field(toast, "InputFieldLevel", 0, -120.f, {500.f, 52.f});
   BtnSaveSure = ui::Btn(toast, "BtnSaveSure", "确定", -120.f, -270.f, {200.f, 56.f}, ui::kGreen);
   BtnSaveCancel = ui::Btn(toast, "BtnSaveCancel", "取消", 120.f, -270.f, {200.f, 56.f}, ui::kRed);
 

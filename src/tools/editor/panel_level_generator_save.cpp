@@ -45,7 +45,7 @@ std::optional<int> ReadId(const std::string& name) {
   return static_cast<int>(v);
 }
 
-int Or(const ui::NumberStepper& s, int fallback) { return s.empty ? fallback : s.value; }
+int Or(const InputField& f, int fallback) { return ui::ReadWhole(f.Value()).Or(fallback); }
 
 }  // namespace
 
@@ -65,12 +65,12 @@ void PanelLevelGenerator::OnBtnSaveClick() {
                   "【破冰块:<color=green>{6}</color>】",
                   _cardCount, BtnHint->value, BtnBomb->value, 0, 2 * BtnGoldFish->value,
                   AutoClearCardNum->GetText(), TargetCardNum->GetText()));
-  InputFieldLevel->SetText(std::to_string(std::llabs(Clock::Get().LocalNow().ticks)));
+  InputFieldLevel->SetValue(std::to_string(std::llabs(Clock::Get().LocalNow().ticks)));
   ImageToast->SetActive(true);
   BtnSaveSure->SetInteractable(true);
 }
 
-void PanelLevelGenerator::OnBtnSaveSureClick() { SaveLevel(InputFieldLevel->value, true); }
+void PanelLevelGenerator::OnBtnSaveSureClick() { SaveLevel(InputFieldLevel->Value(), true); }
 
 void PanelLevelGenerator::OnBtnSaveCancelClick() { ImageToast->SetActive(false); }
 
@@ -168,7 +168,26 @@ bool PanelLevelGenerator::SaveGameLevel(GameLevel& level, const std::string& fil
   return WriteLevel(level, GetLevelPath(fragment) / name);
 }
 
+bool PanelLevelGenerator::CheckNumbers() {
+  const std::pair<InputField*, const char*> inputs[] = {{PufferFishNum.Get(), "河豚"},
+                                                        {DifficultyNum.Get(), "难度"},
+                                                        {LimitTimeNum.Get(), "时间"},
+                                                        {LimitTypeNum.Get(), "种类"}};
+  for (const auto& [field, label] : inputs)
+    if (ui::ReadWhole(field->Value()).Bad()) {
+      Refuse(ui::NotWhole(label, field->Value()));
+      return false;
+    }
+  for (const Ref<TargetSetItem>& row : targetSetList)
+    if (ui::ReadWhole(row->numTxt->Value()).Bad()) {
+      Refuse(ui::NotWhole("目标数量", row->numTxt->Value()));
+      return false;
+    }
+  return true;
+}
+
 bool PanelLevelGenerator::WriteLevel(GameLevel& level, const std::filesystem::path& path) {
+  if (!CheckNumbers()) return false;
   SortLayout(*level.cardList);
   level.from = 0;
   level.fileName = fmt::format("Level_{}", level.id);
@@ -307,11 +326,18 @@ void PanelLevelGenerator::OnBtnOverlaySaveClick() {
   if (!WriteLevel(level, ChoicePath)) UIManager::Instance().ShowToast(TextToastTitle->GetText());
 }
 
-void PanelLevelGenerator::OnBtnSelectClick() {
+void PanelLevelGenerator::OnBtnSelectClick() { ListChooser(GetLoadLevelPath()); }
+
+void PanelLevelGenerator::ListChooser(const std::filesystem::path& folder) {
   Node& chooser = *FileChooser;
   for (size_t i = chooser.ChildCount(); i-- > 0;) chooser.Child(i)->Destroy();
-  std::filesystem::path folder = GetLoadLevelPath();
-  ui::Label(chooser, folder.string(), 0, 410.f, {860.f, 40.f}, 22.f);
+  // Another folder is typed over this one; Enter lists it (next frame, as
+  // the field that heard the key goes with the old list).
+  InputField& path = ui::Field(chooser, "ChooserPath", 0, 410.f, {860.f, 46.f});
+  path.SetValue(folder.string());
+  path.onSubmit.Add(*this, [this](const std::string& typed) {
+    Component::Invoke(0.f, [this, typed] { ListChooser(typed); });
+  });
   std::vector<std::filesystem::path> files;
   for (const std::filesystem::path& f : ListFiles(folder))
     if (f.extension() == ".txt") files.push_back(f);
@@ -373,10 +399,10 @@ void PanelLevelGenerator::OnBtnLoadClick() {
   LevelTxt->SetText(fmt::format("level {}", level.id));
   if (!level.cardList || level.cardList->empty()) return;
   _groupCount = std::clamp(level.groupCount, 1, _maxGroup);
-  if (level.FlyCardSize) PufferFishNum->SetValue(level.FlyCardSize);
-  DifficultyNum->SetValue(level.difficulty);
-  LimitTimeNum->SetValue(level.limitTime);
-  LimitTypeNum->SetValue(level.LimitCardTypeNum);
+  if (level.FlyCardSize) PufferFishNum->SetValue(std::to_string(level.FlyCardSize));
+  DifficultyNum->SetValue(std::to_string(level.difficulty));
+  LimitTimeNum->SetValue(std::to_string(level.limitTime));
+  LimitTypeNum->SetValue(std::to_string(level.LimitCardTypeNum));
   m_LoadedFaces.clear();
   if (level.valueList && level.valueList->size() == level.cardList->size())
     for (size_t i = 0; i < level.cardList->size(); ++i) {

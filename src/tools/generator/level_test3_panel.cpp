@@ -6,6 +6,7 @@
 #include "framework/ui/ui_manager.h"
 #include "tools/base/tool_files.h"
 #include "tools/editor/panel_level_generator.h"
+#include "tools/ranking/level_editor_manager.h"
 #include "tools/ranking/panel_rank_level.h"
 
 namespace tools {
@@ -41,11 +42,14 @@ LevelTest3Panel& LevelTest3Panel::Build(Node& parent, const ToolOptions& options
   panel.StopButton = ui::Btn(node, "StopLoop", "停止", -320.f, 170.f, {150.f, 56.f}, ui::kRed);
 
   const ToolSettings& s = panel.m_Tool->settings;
-  panel.CreateCount = ui::Stepper(node, "CreateCount", "数量", -760.f, 80.f, s.CreateCount);
-  panel.FixedCount = ui::Stepper(node, "FixedCount", "固定数", -760.f, 20.f, s.FixedCount, 2);
-  panel.MinCount = ui::Stepper(node, "MinCount", "最少", -760.f, -40.f, s.MinCount, 2);
-  panel.MaxCount = ui::Stepper(node, "MaxCount", "最多", -760.f, -100.f, s.MaxCount, 2);
-  panel.TypeCount = ui::Stepper(node, "TypeCount", "牌种类", -760.f, -160.f, s.TypeCount);
+  auto number = [&node](const char* name, const char* label, float y, int value) {
+    return Ref<InputField>(ui::NumberField(node, name, label, -760.f, y, std::to_string(value)));
+  };
+  panel.CreateCount = number("CreateCount", "数量", 80.f, s.CreateCount);
+  panel.FixedCount = number("FixedCount", "固定数", 20.f, s.FixedCount);
+  panel.MinCount = number("MinCount", "最少", -40.f, s.MinCount);
+  panel.MaxCount = number("MaxCount", "最多", -100.f, s.MaxCount);
+  panel.TypeCount = number("TypeCount", "牌种类", -160.f, s.TypeCount);
   panel.Fixed = ui::Check(node, "Fixed", "固定数量", -440.f, 80.f, s.Fixed);
   panel.AddPropsSize = ui::Check(node, "AddPropsSize", "添加道具块", -440.f, 20.f, s.AddPropsSize);
   panel.RemoveAllLevelFile = ui::Check(node, "RemoveAllLevelFile", "先清空关卡", -440.f, -40.f, false);
@@ -63,14 +67,14 @@ LevelTest3Panel& LevelTest3Panel::Build(Node& parent, const ToolOptions& options
   cell.SetAnchoredPosition({static_cast<float>(half) + 7.325f - kPreviewSize.x / 2,
                             static_cast<float>(half) - kPreviewSize.y / 2});
   panel.ExploreCell = cell;
+  LevelEditorManager::Build(node, options.levels, 450.f, -360.f);
   return panel;
 }
 
 void LevelTest3Panel::OnStart() {
   for (int v = 1; v <= 9; ++v)
     VButtons[static_cast<size_t>(v)]->onClick.Add(*this, [this, v] {
-      ReadSettings();
-      Start(m_Tool->StartVersion(v));
+      if (ReadSettings()) Start(m_Tool->StartVersion(v));
     });
   GenerateButton->onClick.Add(*this, [] { UIManager::Instance().ShowUI<PanelLevelGenerator>(); });
   RankButton->onClick.Add(*this, [] { UIManager::Instance().ShowUI<PanelRankLevel>(); });
@@ -79,18 +83,32 @@ void LevelTest3Panel::OnStart() {
   m_Tool->Refresh = [this] { ShowLastPreview(); };
 }
 
-void LevelTest3Panel::ReadSettings() {
+bool LevelTest3Panel::ReadSettings() {
   ToolSettings& s = m_Tool->settings;
-  s.CreateCount = CreateCount->value;
-  s.FixedCount = FixedCount->value;
-  s.MinCount = MinCount->value;
-  s.MaxCount = MaxCount->value;
-  s.TypeCount = TypeCount->value;
+  struct Number {
+    InputField* field;
+    const char* label;
+    int* setting;
+  };
+  const Number numbers[] = {{CreateCount.Get(), "数量", &s.CreateCount},
+                            {FixedCount.Get(), "固定数", &s.FixedCount},
+                            {MinCount.Get(), "最少", &s.MinCount},
+                            {MaxCount.Get(), "最多", &s.MaxCount},
+                            {TypeCount.Get(), "牌种类", &s.TypeCount}};
+  // Every number is checked before any setting changes.
+  for (const Number& n : numbers) {
+    ui::Whole v = ui::ReadWhole(n.field->Value());
+    if (v.value && *v.value >= 0) continue;
+    ProgressText->SetText(fmt::format("{}必须是不小于 0 的整数: \"{}\"", n.label, n.field->Value()));
+    return false;
+  }
+  for (const Number& n : numbers) *n.setting = *ui::ReadWhole(n.field->Value()).value;
   s.Fixed = Fixed->IsOn();
   s.AddPropsSize = AddPropsSize->IsOn();
   s.RemoveAllLevelFile = RemoveAllLevelFile->IsOn();
   s.RemoveAllPreviewFile = RemoveAllPreviewFile->IsOn();
   s.StopLoop = false;
+  return true;
 }
 
 void LevelTest3Panel::Start(std::unique_ptr<ToolRun> run) {

@@ -20,7 +20,7 @@ class LevelTest3Panel : public Component {
   Ref<Node> ExploreCell;
   Ref<Image> PreviewImage;
   Ref<Text> ProgressText;
-  Ref<ui::NumberStepper> CreateCount, FixedCount, MinCount, MaxCount, TypeCount;
+  Ref<InputField> CreateCount, FixedCount, MinCount, MaxCount, TypeCount;
   Ref<Toggle> Fixed, AddPropsSize, RemoveAllLevelFile, RemoveAllPreviewFile;
 
   static LevelTest3Panel& Build(Node& parent, const ToolOptions& options);
@@ -33,7 +33,9 @@ class LevelTest3Panel : public Component {
 
  private:
   Routine Drive(std::shared_ptr<ToolRun> run);
-  void ReadSettings();
+  // Takes the settings from the panel; false, with a message, when a number
+  // field holds something else (nothing changes then).
+  bool ReadSettings();
   void ShowLastPreview();
   std::unique_ptr<LevelTest3> m_Tool;
   int m_Running = 0;

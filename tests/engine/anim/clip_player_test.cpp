@@ -54,4 +54,33 @@ TEST(ClipPlayer, TracksDriveChildPathsLayeredWithSpeedLoopsAndSkins) {
   EXPECT_EQ(player.Current(0), "swim");
 }
 
+TEST(ClipPlayer, PlaysOnceOnRequestEasesAndReturnsToTheSetUpPose) {
+  Scene scene;
+  Node& rig = scene.Create("Shell");
+  Node& lid = rig.AddChild("Lid");
+  lid.localPosition = {5.f, 7.f, 0.f};
+  ClipPlayer& player = rig.Add<ClipPlayer>();
+  using P = ClipTrack::Property;
+  ClipTrack open{"Lid", P::Position, {0.f, 1.f}, {{0, 0, 0}, {0, 100, 0}}, {}, Ease::InQuad};
+  player.AddClip({"open", 1.f, true, {open}});
+
+  // Looping clip asked to play once: it holds its last key.
+  player.Play("open", 0, false);
+  for (int i = 0; i < 30; ++i) scene.Step(1.f / 60);
+  EXPECT_NEAR(lid.localPosition.y, 25.f, 0.5f);  // eased: a quarter of the way at half time
+  for (int i = 0; i < 40; ++i) scene.Step(1.f / 60);
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_FLOAT_EQ(lid.localPosition.y, 100.f);
+
+  // Cleared tracks drive nothing; the set-up pose is the template's.
+  player.Play("open");
+  player.ClearTracks();
+  EXPECT_FALSE(player.IsPlaying());
+  lid.localPosition.y = 40.f;
+  scene.Step(1.f / 60);
+  EXPECT_FLOAT_EQ(lid.localPosition.y, 40.f);
+  player.SetToSetupPose();
+  EXPECT_EQ(lid.localPosition, glm::vec3(5.f, 7.f, 0.f));
+}
+
 }  // namespace

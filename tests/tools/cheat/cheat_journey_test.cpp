@@ -58,6 +58,21 @@ TEST(CheatJourney, HiddenTapsOpenThePanelOnlyOutsideAProduct) {
   const json::Value* user = prefs.Find("prefs")->Find("UserData");
   ASSERT_TRUE(user && user->AsString());
   EXPECT_NE(user->AsString()->find("\"Coins\":10000"), std::string::npos) << *user->AsString();
+  // The level is typed on the keyboard; Esc while typing only leaves the
+  // field, and with no field focused it is the back key again.
+  auto dialogs = [&test] { return test.Send("screen").Find("dialogs")->Dump(); };
+  std::string before = dialogs();
+  Tap(test, "/LevelInputField");
+  test.Send("text 30");
+  test.Send("key escape");
+  EXPECT_EQ(dialogs(), before);
+  Tap(test, "/BtnGoLevel");
+  test.Send("wait 1");
+  EXPECT_EQ(test.Send("prefs").Find("prefs")->Find("CurrentMaxLevel")->AsInt(), 30);
+  before = dialogs();
+  test.Send("key escape");
+  test.Send("wait 1");
+  EXPECT_NE(dialogs(), before);
   json::Value stats = test.Send("stats");
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
 

@@ -68,7 +68,7 @@ TEST_F(Cheat, GoingToALevelStaysWithinTheLevelSet) {
     int level;
   };
   for (Case c : {Case{"0", 1}, Case{"-5", 1}, Case{"x", 1}, Case{"50", 50}}) {
-    C().LevelInputField->SetText(c.typed);
+    C().LevelInputField->SetValue(c.typed);
     C().BtnGoLevel->Click();
     EXPECT_EQ(StatusManager::CurrentMaxLevel(), c.level) << c.typed;
     EXPECT_EQ(StatusManager::CurrentLevel(), c.level) << c.typed;

@@ -1,6 +1,7 @@
-// The hand editor by clicks, through the driver: tiles on two layers, goal
-// tiles, a save, loading it back unchanged, the preview picture and the
-// package of the ranking tool.
+// The level tools by clicks and typing, through the driver: tiles on two
+// layers, marked tiles, numbers typed and checked, a save, loading it back
+// unchanged, the preview picture and the package of the ranking tool; then
+// the packaged level is played and won by taps in the game.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -8,12 +9,19 @@
 #include "board/model/level_validator.h"
 #include "framework/data/json_util.h"
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
+#include "tools/base/temp_folder.h"
 #include "tools/base/tool_files.h"
 
 namespace tools {
 namespace {
 
 constexpr float kBoardScale = 0.68f;
+// The packaged level takes the place of this one in the game.
+constexpr int kLevel = 19;
+// Rows of the mode toggles in the right column, the top one 0.
+constexpr int kTargetToggle = 2;
+constexpr int kPresetToggle = 12;
 
 class ToolWindow {
  public:
@@ -24,20 +32,30 @@ class ToolWindow {
     ASSERT_TRUE(at) << text;
     drive.Send(fmt::format("tap {} {}", at->first, at->second));
   }
+  // Focuses a text field, empties it and types `text`.
+  void Type(const std::string& field, const std::string& text) {
+    TapText(field);
+    for (size_t n = Text(field).size(); n > 0; --n) drive.Send("key backspace");
+    if (!text.empty()) drive.Send("text " + text);
+    drive.Send("key enter");
+  }
   // A grid point of the editor's board: cells are half tiles, 40 by 60 board pixels.
   void TapCell(int x, int y) {
     int sx = static_cast<int>(960.f + 40.f * kBoardScale * static_cast<float>(x));
     int sy = static_cast<int>(540.f - 60.f * kBoardScale * static_cast<float>(y));
     drive.Send(fmt::format("tap {} {}", sx, sy));
   }
-  // A mode toggle of the right column, by its row (0 is the top one).
   void TapToggle(int row) { drive.Send(fmt::format("tap 1490 {}", 40 + 40 * row)); }
+  // The first text whose path ends so, or that contains `part` when it starts with '~'.
   std::string Text(const std::string& pathEnd) {
     json::Value screen = drive.Send("screen");
     for (const json::Value& item : *screen.Find("items")->AsArray()) {
       const json::Value* path = item.Find("path");
       const json::Value* text = item.Find("text");
-      if (path && text && path->AsString()->ends_with(pathEnd)) return *text->AsString();
+      if (!path || !text) continue;
+      if (pathEnd.starts_with('~') ? text->AsString()->find(pathEnd.substr(1)) != std::string::npos
+                                   : path->AsString()->ends_with(pathEnd))
+        return *text->AsString();
     }
     return "";
   }
@@ -46,70 +64,132 @@ class ToolWindow {
   DriverClient drive;
 };
 
-TEST(EditorJourney, PlaceMarkSaveLoadCaptureAndPackage) {
-  ToolWindow w;
+std::string MakeAndPackage(ToolWindow& w) {
+  // A generator count that is no number starts nothing.
+  w.Type("CreateCount", "x");
+  w.TapText("V1 网格");
+  EXPECT_EQ(w.Text("~必须是不小于"), "数量必须是不小于 0 的整数: \"x\"");
+
   w.TapText("编辑关卡");
-  for (int x = -4; x <= 6; x += 2) w.TapCell(x, 0);
+  // Layer 1: two rows of four loose tiles; two of them get a preset face.
+  for (int y : {0, 4})
+    for (int x = -6; x <= 6; x += 4) w.TapCell(x, y);
+  w.TapToggle(kPresetToggle);
+  w.TapCell(-2, 0);
+  w.TapCell(2, 4);
+  w.TapToggle(kPresetToggle);
+  // Layer 2: two target tiles on top.
   w.TapText("第2层");
-  w.TapCell(-1, 0);
-  w.TapCell(3, 0);
-  EXPECT_EQ(w.Text("TextCount"), "8");
-  constexpr int kTargetToggle = 2;
+  w.TapCell(-6, 0);
+  w.TapCell(6, 4);
   w.TapToggle(kTargetToggle);
-  w.TapCell(-1, 0);
-  w.TapCell(3, 0);
+  w.TapCell(-6, 0);
+  w.TapCell(6, 4);
   w.TapToggle(kTargetToggle);
+  EXPECT_EQ(w.Text("TextCount"), "10");
   EXPECT_EQ(w.Text("TargetCardNum"), "2");
+
+  // A difficulty that is no number is refused with a message, and nothing is written.
+  w.Type("DifficultyNum", "abc");
   w.TapText("保存");
-  w.TapText("InputFieldLevel/KeyC");
-  w.TapText("InputFieldLevel/Key7");
+  w.Type("InputFieldLevel", std::to_string(kLevel));
+  w.TapText("确定");
+  EXPECT_EQ(w.Text("~必须是整数"), "难度必须是整数: \"abc\"");
+  std::filesystem::path saved = w.Desktop() / fmt::format("GameLevel/LevelFragment1/level_{}.txt", kLevel);
+  EXPECT_FALSE(std::filesystem::exists(saved));
+  w.TapText("取消");
+  w.Type("DifficultyNum", "2");
+  w.TapText("保存");
+  w.Type("InputFieldLevel", std::to_string(kLevel));
   w.TapText("确定");
   w.drive.Send("wait 0.3");
 
-  std::filesystem::path saved = w.Desktop() / "GameLevel/LevelFragment1/level_7.txt";
   std::optional<std::string> text = ReadText(saved);
-  ASSERT_TRUE(text);
+  EXPECT_TRUE(text);
+  if (!text) return "";
   GameLevel level = *JsonUtil::DeserializeJsonToObj<GameLevel>(*text);
-  EXPECT_EQ(level.id, 7);
+  EXPECT_EQ(level.id, kLevel);
   EXPECT_EQ(level.groupCount, 2);
-  EXPECT_EQ(level.cardList->size(), 8u);
-  EXPECT_EQ(level.targetCardPosList, (EntryList{{-1, 0, 1}, {3, 0, 1}}));
+  EXPECT_EQ(level.difficulty, 2);
+  EXPECT_EQ(level.cardList->size(), 10u);
+  EXPECT_EQ(level.targetCardPosList, (EntryList{{-6, 0, 1}, {6, 4, 1}}));
+  EXPECT_EQ(level.NormalSetValueList, (EntryList{{-2, 0, 0, 1}, {2, 4, 0, 1}}));
 
-  // Load it back from the chooser's start folder and overwrite: nothing changes.
-  WriteTextAtomic(w.Desktop() / "GameLevelOri/level_7.txt", *text);
+  // Load it back through the chooser, its folder typed, and overwrite: nothing changes.
   w.TapText("重置");
+  EXPECT_EQ(w.Text("TextCount"), "0");
   w.TapText("选择文件");
-  w.TapText("level_7.txt");
+  EXPECT_EQ(w.Text("ChooserPath"), (w.Desktop() / "GameLevelOri").string());
+  w.Type("ChooserPath", saved.parent_path().string());
+  w.drive.Send("wait 0.1");
+  w.TapText(fmt::format("level_{}.txt", kLevel));
   w.TapText("加载");
-  EXPECT_EQ(w.Text("LevelTxt"), "level 7");
+  EXPECT_EQ(w.Text("LevelTxt"), fmt::format("level {}", kLevel));
+  EXPECT_EQ(w.Text("TextCount"), "10");
+  EXPECT_EQ(w.Text("DifficultyNum"), "2");
   w.TapText("覆盖保存");
-  EXPECT_EQ(*ReadText(w.Desktop() / "GameLevelOri/level_7.txt"), *text);
+  EXPECT_EQ(*ReadText(saved), *text);
 
   // The one-key save writes the level and its picture.
   w.TapText("一键保存");
   w.drive.Send("wait 0.3");
-  std::filesystem::path full = w.Desktop() / "GameLevel/NewGame/level_Level_7_2.txt";
-  EXPECT_TRUE(std::filesystem::exists(full));
-  EXPECT_TRUE(std::filesystem::exists(w.Desktop() / "GameLevel/NewGame/level_Level_7_2.png"));
-  w.drive.Send("shot " + (std::filesystem::path(w.drive.DataDir()) / "editor.png").string());
+  std::string name = fmt::format("GameLevel/NewGame/level_Level_{}_2", kLevel);
+  EXPECT_TRUE(std::filesystem::exists(w.Desktop() / (name + ".txt")));
+  std::filesystem::path picture = w.Desktop() / (name + ".png");
+  EXPECT_TRUE(std::filesystem::exists(picture));
 
   // Package it from the ranking tool.
-  WriteTextAtomic(w.Desktop() / "RankLevel/level_config_3.txt",
-                  "id,difficulty,goal,num,prop,updown,preview\n1,0,琥珀,,,," +
-                      (w.Desktop() / "GameLevel/NewGame/level_Level_7_2.png").string() + "\n");
+  WriteTextAtomic(
+      w.Desktop() / "RankLevel/level_config_3.txt",
+      fmt::format("id,difficulty,goal,num,prop,updown,preview\n{},0,琥珀,,,,{}\n", kLevel, picture.string()));
   w.TapText("排序");
   w.TapText("关卡排序");
   w.TapText("保存");
   std::vector<std::filesystem::path> dated;
   for (const auto& e : std::filesystem::directory_iterator(w.Desktop() / "RankLevel"))
     if (e.is_directory() && e.path().filename() != "cache") dated.push_back(e.path());
-  ASSERT_EQ(dated.size(), 1u);
-  std::optional<std::string> packaged = ReadText(dated[0] / "level_1.txt");
-  ASSERT_TRUE(packaged);
-  EXPECT_TRUE(LevelValidator::CheckText(*packaged, "level_1.txt").empty()) << *packaged;
+  EXPECT_EQ(dated.size(), 1u);
+  if (dated.empty()) return "";
+  std::optional<std::string> packaged = ReadText(dated[0] / fmt::format("level_{}.txt", kLevel));
+  EXPECT_TRUE(packaged);
+  if (!packaged) return "";
+  EXPECT_TRUE(LevelValidator::CheckText(*packaged, "level.txt").empty()) << *packaged;
   EXPECT_EQ(*ReadText(dated[0] / "all/target_config_3.csv"), "1,1,2\n");
-  EXPECT_TRUE(std::filesystem::exists(dated[0] / "all/level_1.png"));
+  EXPECT_TRUE(std::filesystem::exists(dated[0] / fmt::format("all/level_{}.png", kLevel)));
   json::Value stats = w.drive.Send("stats");
+  // The refused save is the one error the tools logged.
+  EXPECT_EQ(stats.Find("errors")->AsArray()->size(), 1u) << stats.Dump();
+  return *packaged;
+}
+
+TEST(EditorJourney, ALevelMadeByClicksIsPackagedAndWonInTheGame) {
+  setenv("TZ", "UTC", 1);
+  std::string packaged;
+  {
+    ToolWindow w;
+    packaged = MakeAndPackage(w);
+  }
+  ASSERT_FALSE(packaged.empty());
+
+  // The game, with the packaged file in place of its level.
+  TempFolder overlay;
+  overlay.Write(fmt::format("Levels/Release/level_{}.txt", kLevel), packaged);
+  DriverClient game({.overlay = overlay.Path().string()});
+  game.Send("set AppFirstOpen2 \"638717616000000000\"");
+  game.Send("set dorv_privacy_policy_shown 1");
+  game.Send(fmt::format("set CurrentMaxLevel {}", kLevel));
+  game.Send(fmt::format("set CurrentLevel {}", kLevel));
+  game.Send("wait 3");
+  ASSERT_TRUE(journey::TapItem(game, "/BtnGame"));
+  game.Send("wait 2");
+  ASSERT_TRUE(journey::TapItem(game, "/BtnPlay"));
+  game.Send("wait 6");
+  json::Value board = game.Send("board");
+  EXPECT_EQ(*board.Find("level")->AsInt(), kLevel);
+  EXPECT_EQ(board.Find("tiles")->AsArray()->size(), 10u);
+  ASSERT_EQ(journey::PlayLevel(game), "GameOver");
+  EXPECT_TRUE(journey::GoalsMet(game.Send("board")));
+  json::Value stats = game.Send("stats");
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
 }
 

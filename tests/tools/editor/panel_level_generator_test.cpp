@@ -88,6 +88,35 @@ TEST_F(Editor, SavesRefuseWhatCannotBeCompletedAndFallBackToAnId) {
   EXPECT_FALSE(level->containerCardPos);
 }
 
+TEST_F(Editor, NumberInputsAndGoalCountsTakeWholeNumbersOrNothing) {
+  Place(0, 0, 0);
+  Place(0, 2, 0);
+  E().AddTargetBtnClick();
+  std::filesystem::path saved = dir / "GameLevel/LevelFragment1/level_4.txt";
+  struct Case {
+    Ref<InputField> field;
+    std::string typed, message;
+  } cases[] = {{E().DifficultyNum, "abc", "难度必须是整数: \"abc\""},
+               {E().LimitTimeNum, "9 0", "时间必须是整数: \"9 0\""},
+               {E().targetSetList[0]->numTxt, "3x", "目标数量必须是整数: \"3x\""}};
+  for (Case& c : cases) {
+    c.field->SetValue(c.typed);
+    EXPECT_FALSE(E().SaveLevel("4", true)) << c.typed;
+    EXPECT_EQ(E().TextToastTitle->GetText(), c.message);
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    c.field->SetValue("");
+  }
+  E().DifficultyNum->SetValue("2");
+  E().LimitTimeNum->SetValue(" 90 ");
+  E().targetSetList[0]->numTxt->SetValue("3");
+  ASSERT_TRUE(E().SaveLevel("4", true));
+  auto level = JsonUtil::DeserializeJsonToObj<GameLevel>(*ReadText(saved));
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->difficulty, 2);
+  EXPECT_EQ(level->limitTime, 90);
+  EXPECT_EQ(level->SetOtherTargetValueList, (EntryList{{1, 3}}));
+}
+
 TEST_F(Editor, LoadingRefusesOffGridCellsAndCarriesFixedFaces) {
   Place(0, 0, 0);
   Load(R"({"id":3,"groupCount":1,"cardList":[[0,0,0],[40,0,0]]})", (dir / "level_3.txt").string());
