@@ -29,7 +29,6 @@ ParticleSystem& Effect(Node& parent, std::string_view name, std::string_view spr
   ParticleSystem& fx = node.Add<ParticleSystem>();
   fx.spriteKey = sprite;
   fx.raycastTarget = false;
-  fx.additive = true;
   return fx;
 }
 }  // namespace
@@ -136,8 +135,9 @@ ParticleSystem& LiveEffects::BoosterSparkle(Node& parent) {
   return fx;
 }
 
+// The home screen carries the icons, not the board's particle pictures.
 ParticleSystem& LiveEffects::TrophyBurst(Node& parent, glm::vec4 metal) {
-  ParticleSystem& fx = Effect(parent, "TrophyBurst", "board/particle_star");
+  ParticleSystem& fx = Effect(parent, "TrophyBurst", "icons/star");
   fx.duration = 0.1f;
   fx.bursts = {{0.f, kTrophyBurst}};
   fx.lifetime = {0.5f, 0.9f};
