@@ -9,6 +9,7 @@ constexpr glm::vec4 kWaterCyan{0.55f, 0.95f, 1.f, 1.f};
 constexpr glm::vec4 kWaterFade{0.3f, 0.8f, 1.f, 0.f};
 constexpr glm::vec4 kGold{1.f, 0.88f, 0.45f, 1.f};
 constexpr glm::vec4 kGoldFade{1.f, 0.7f, 0.25f, 0.f};
+constexpr glm::vec4 kGlitter{1.f, 0.98f, 0.85f, 1.f};  // pale, to show on the gold banner
 constexpr glm::vec2 kNoGravity{0.f, 0.f};
 
 constexpr int kGlintCount = 10;
@@ -17,7 +18,7 @@ constexpr float kSparkleRate = 30.f;
 constexpr float kStreakSeconds = 0.25f;
 constexpr float kStreakWidth = 44.f;
 constexpr int kGlitterBurst = 16;
-constexpr float kGlitterRate = 5.f;
+constexpr float kGlitterRate = 10.f;
 constexpr float kBoosterRate = 24.f;
 constexpr int kTrophyBurst = 24;
 
@@ -111,10 +112,10 @@ ParticleSystem& LiveEffects::StreakGlitter(Node& parent) {
   fx.lifetime = {0.5f, 0.9f};
   fx.speed = {90.f, 220.f};
   fx.gravity = {0.f, -120.f};
-  fx.size = {18.f, 34.f};
+  fx.size = {26.f, 44.f};
   fx.endSize = 0.3f;
   fx.spin = {-120.f, 120.f};
-  fx.startColor = kGold;
+  fx.startColor = kGlitter;
   fx.endColor = kGoldFade;
   return fx;
 }
