@@ -48,5 +48,31 @@ foreach(folder ${art_folders})
     COMMAND lumbrel-bake --atlas ${atlas} --out ${LUMBREL_ATLAS_DIR} ${mode} ${pairs}
     DEPENDS lumbrel-bake ${pngs} ${svgs} COMMENT "Packing atlas ${atlas}" VERBATIM)
   list(APPEND art_manifests ${manifest})
+  # The backgrounds dialog shows every scene at once: small copies on one page
+  # keep it from holding six full-screen pictures.
+  if(atlas STREQUAL "bg")
+    set(thumb_pairs)
+    set(thumb_pngs)
+    set(thumb_svgs)
+    foreach(svg ${svgs})
+      get_filename_component(name ${svg} NAME_WE)
+      if(name MATCHES "^(deco_|floor)")
+        continue()
+      endif()
+      set(png ${LUMBREL_ART_PNG_DIR}/bg_thumb/${name}.png)
+      add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMBREL_ART_PNG_DIR}/bg_thumb
+        COMMAND ${RSVG_CONVERT} --zoom 0.25 -o ${png} ${svg}
+        DEPENDS ${svg} COMMENT "Rasterizing bg_thumb/${name}.svg" VERBATIM)
+      list(APPEND thumb_pairs ${svg} ${png})
+      list(APPEND thumb_pngs ${png})
+      list(APPEND thumb_svgs ${svg})
+    endforeach()
+    set(thumb_manifest ${LUMBREL_ATLAS_DIR}/bg_thumb.json)
+    add_custom_command(OUTPUT ${thumb_manifest}
+      COMMAND lumbrel-bake --atlas bg_thumb --out ${LUMBREL_ATLAS_DIR} ${thumb_pairs}
+      DEPENDS lumbrel-bake ${thumb_pngs} ${thumb_svgs} COMMENT "Packing atlas bg_thumb" VERBATIM)
+    list(APPEND art_manifests ${thumb_manifest})
+  endif()
 endforeach()
 add_custom_target(lumbrel_art ALL DEPENDS ${art_manifests})

@@ -34,9 +34,9 @@ Image& CollectItemAni::MakeIcon() {
 }
 
 Image& CollectItemAni::TakeIcon() {
-  while (!m_Free.empty()) {
-    Ref<Image> icon = m_Free.back();
-    m_Free.pop_back();
+  while (!m_ObjectPool.empty()) {
+    Ref<Image> icon = m_ObjectPool.back();
+    m_ObjectPool.pop_back();
     if (icon) return *icon;
   }
   return MakeIcon();
@@ -44,7 +44,7 @@ Image& CollectItemAni::TakeIcon() {
 
 void CollectItemAni::Recycle(Image& icon) {
   icon.GetNode().SetActive(false);
-  m_Free.emplace_back(icon);
+  m_ObjectPool.emplace_back(icon);
 }
 
 std::vector<Ref<Image>> CollectItemAni::Prepare(int count, glm::vec3 startPos) {

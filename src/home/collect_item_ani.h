@@ -53,7 +53,7 @@ class CollectItemAni : public Component {
   void Arrive(Image& icon, bool last, bool sound, const std::function<void()>& onComplete,
               const std::function<void()>& oneRespond);
 
-  std::vector<Ref<Image>> m_Free;
+  std::vector<Ref<Image>> m_ObjectPool;
   bool m_PoolMade = false;
   int m_InFlight = 0;
 };

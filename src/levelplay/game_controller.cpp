@@ -3,6 +3,7 @@
 
 #include "board/view/card_controller.h"
 #include "board/view/card_enter_anim.h"
+#include "board/view/card_group.h"
 #include "board/view/enter_ani_type.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -25,6 +26,7 @@
 #include "levelplay/level_board_host.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_play_hooks.h"
+#include "levelplay/level_theme.h"
 #include "levelplay/pre_game_ani.h"
 #include "levelplay/target_manager.h"
 
@@ -67,6 +69,7 @@ void GameController::OnStart() {
   m_GameData = GameManager::Instance().m_GameData;
   m_LevelID = m_GameData.LevelId;
   EventManager::Instance().TriggerEvent("UpdateThemeItem", m_GameData.DifficultyLevel);
+  if (m_UICanvasGroup) ShowLevelTheme(m_UICanvasGroup->GetNode(), m_GameData.DifficultyLevel);
   if (m_CardController) m_CardController->host = std::make_shared<LevelBoardHost>(*this);
   LevelBoardHost::InstallGuideBoard();
   InitData();
@@ -87,8 +90,10 @@ void GameController::OnStart() {
   bool debug = StatusManager::IsGameDebugMode();
   if (BombPropItem) BombPropItem->SetActive(debug);
   if (levelTxt) {
-    levelTxt->SetText(std::to_string(m_LevelID));
-    levelTxt->GetNode().SetActive(debug);
+    levelTxt->SetText("Level " + std::to_string(m_LevelID));
+    // The label rides on a pill of its own, which hides with it.
+    Node* pill = levelTxt->GetNode().Parent();
+    (pill ? *pill : levelTxt->GetNode()).SetActive(debug);
   }
 }
 
@@ -135,6 +140,10 @@ void GameController::Load() {
   if (m_GameUIAni) m_GameUIAni->SetRightUIState(!guide_levels::IsGoneToolsUILevel(m_LevelID));
   std::vector<std::shared_ptr<TargetData>> goals;
   if (m_CardController) goals = m_CardController->OnLoad(m_GameLevel);
+  // The camera scales the level's own board group; the controller above it
+  // keeps the board's fit to the screen.
+  if (m_CameraAnim && m_CardController)
+    if (CardGroup* group = m_CardController->GetCardGroup()) m_CameraAnim->SetCardGroup(group->GetNode());
   if (m_TargetManager) m_TargetManager->Init(m_LevelID, goals, m_GameData.DifficultyLevel);
   EventManager::Instance().TriggerEvent("PlayOutTransition");
   GameEnterAni(goals);

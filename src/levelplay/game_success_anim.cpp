@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/clip_player.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -25,7 +26,8 @@ constexpr float kRowSeconds = 0.5f;
 constexpr float kRowDelay = 0.3f;
 constexpr float kTipsFadeSeconds = 0.2f;
 constexpr float kStarPopSeconds = 0.3f;
-constexpr float kAllStarsPulse = 1.12f;
+constexpr float kPanelPopSeconds = 0.3f;
+constexpr float kPanelPopFrom = 0.7f;
 
 void StarSound(int index) {
   AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::level_complete_star, std::to_string(index));
@@ -49,6 +51,7 @@ void GameSuccessAnim::PlaySuccessAnim(int seconds, int stars, int coins) {
   if (TimeTxt) TimeTxt->SetText(Dorvane::Util::ToTimeFormat(seconds));
   if (CoinTxt) CoinTxt->SetText(fmt::format("+{}", coins));
   if (m_CompleteObj) m_CompleteObj->SetActive(true);
+  if (m_Content) tween::Scale(*m_Content, 1.f, kPanelPopSeconds).From(kPanelPopFrom).Ease(Ease::OutBack);
   for (size_t i = 0; i < StarObjs.size(); ++i) {
     bool lit = static_cast<int>(i) < stars;
     if (StarObjs[i]) StarObjs[i]->SetActive(lit);
@@ -59,13 +62,10 @@ void GameSuccessAnim::PlaySuccessAnim(int seconds, int stars, int coins) {
     StarAnimators[i]->SetActive(true);
     tween::Scale(*StarAnimators[i], 1.f, kStarPopSeconds).From(0.f).Ease(Ease::OutBack);
   };
-  if (stars == 3 && !StarAnimators.empty() && StarAnimators[0] && StarAnimators[0]->Parent()) {
-    Node& row = *StarAnimators[0]->Parent();
-    auto pulse = tween::NewSequence();
-    pulse.Append(tween::Scale(row, kAllStarsPulse, kRowSeconds / 2))
-        .Append(tween::Scale(row, 1.f, kRowSeconds / 2));
-    pulse.Delay(kAllStarsAt);
-  }
+  if (stars == 3)
+    Invoke(kAllStarsAt, [this] {
+      if (AllStarAnimators) AllStarAnimators->SetState(kAllStarsState);
+    });
   showStar(0);
   if (stars > 0) Invoke(kStarSoundAt, [] { StarSound(1); });
   auto seq = tween::NewSequence();
@@ -77,7 +77,8 @@ void GameSuccessAnim::PlaySuccessAnim(int seconds, int stars, int coins) {
     showStar(2);
     if (stars > 2) Invoke(kStarSoundAt, [] { StarSound(3); });
   });
-  seq.AppendInterval(kThirdStarAt + kRowsWait);
+  // The inserted star at 0.33 s already stretches the sequence to there.
+  seq.AppendInterval(kRowsWait);
   if (TimeTrans) seq.Append(tween::Scale(*TimeTrans, 1.f, kRowSeconds).Ease(Ease::OutBack));
   if (CoinTrans) seq.Join(tween::Scale(*CoinTrans, 1.f, kRowSeconds).Ease(Ease::OutBack).Delay(kRowDelay));
   if (WaterTrans) seq.Join(tween::Scale(*WaterTrans, 1.f, kRowSeconds).Ease(Ease::OutBack).Delay(kRowDelay));

@@ -10,6 +10,7 @@
 class Text;
 class Button;
 class CanvasGroup;
+class ClipPlayer;
 
 class GameSuccessAnim : public Component {
  public:
@@ -20,6 +21,11 @@ class GameSuccessAnim : public Component {
   Ref<CanvasGroup> ContinueTips;
   Ref<Button> ContinueBtn;
   std::vector<Ref<Node>> StarAnimators, StarObjs, UnStarObjs;
+  // The three-star finale's rig, and the state it switches to.
+  Ref<ClipPlayer> AllStarAnimators;
+  static constexpr const char* kAllStarsState = "levelcompleteStarAll";
+  // The frame that pops in when the panel shows.
+  Ref<Node> m_Content;
   bool IsSuccessAniFinish = false;
 
   // `coins` were booked when the level was won; this only shows them.

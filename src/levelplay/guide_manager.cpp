@@ -1,11 +1,16 @@
 #include "levelplay/guide_manager.h"
 
+#include <algorithm>
+
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/core/analytics_hook.h"
 #include "levelplay/guide_hand_anim.h"
 #include "levelplay/guide_levels.h"
+#include "levelplay/guide_mask_dim.h"
 
 namespace {
 constexpr float kToastSeconds = 0.2f;
@@ -136,6 +141,7 @@ void GuideManager::DoPairGuide(bool) {
       board.guideStart();
       GuideTile(kFirst);
       board.guideSetCard(kSecond, true);
+      LiftTile(kFirst, 1), LiftTile(kSecond, 1);
       ShowToast("Match two of <color=#ee7009>the same</color> tiles.  ", Direction::PairRight);
       _disableGamePause = true;
       ShowMask(MaskType::Top);
@@ -153,6 +159,7 @@ void GuideManager::DoPairGuide(bool) {
       if (_cardGuideStep == 2) {
         board.guideSetCard(kFirst, false), board.guideSetCard(kSecond, false);
         HideMask();
+        DropLifts();
       } else if (_cardGuideStep == 5) {
         board.guideSetCard(kCard2First, false), board.guideSetCard(kCard2Second, false);
       } else {
@@ -197,7 +204,7 @@ void GuideManager::DoPairSeasonAndFlowerGuide(bool) {
   int step = _seasonFlowerGuideGuideStep;
   if (step == 0) {
     board.guideStart();
-    for (const Vector3Int& p : kFlowers) board.guideSetCard(p, false);
+    for (int i = 0; i < 4; ++i) board.guideSetCard(kFlowers[i], false), LiftTile(kFlowers[i], i + 1);
     ShowToast("The <color=#ee7009>flowers</color> are not the same,but you can match them.Try it!",
               Direction::PairSeasonAndFlower);
     ShowMask(MaskType::Top);
@@ -206,7 +213,8 @@ void GuideManager::DoPairSeasonAndFlowerGuide(bool) {
   } else if (step == 4) {
     Step("17");
     board.guideStart();
-    for (const Vector3Int& p : kSeasons) board.guideSetCard(p, false);
+    DropLifts();
+    for (int i = 0; i < 4; ++i) board.guideSetCard(kSeasons[i], false), LiftTile(kSeasons[i], i + 1);
     ShowToast("The <color=#ee7009>Seasons</color> are not the same,but you can also match them.Try it!",
               Direction::PairSeasonAndFlower);
     ShowMask(MaskType::Top);
@@ -215,6 +223,7 @@ void GuideManager::DoPairSeasonAndFlowerGuide(bool) {
     board.guideEnd();
     _seasonFlowerGuide = false;
     HideMask();
+    DropLifts();
     HideToast();
     _disableGamePause = false;
     ReleaseClock();
@@ -252,7 +261,7 @@ bool GuideManager::IsGamePropFree() const { return !guide_levels::kNewGuideClose
 
 void GuideManager::DoEnterGameDialogPlayBtnGuide(Node& playBtn, Node& goals) {
   _enterGameDialogPlayBtnGuide = true;
-  m_LiftedA = Ref<Node>(playBtn), m_LiftedB = Ref<Node>(goals);
+  Lift(playBtn, 1), Lift(goals, 1);
   ShowMask(MaskType::Top);
   ShowHandAt(playBtn.WorldPosition());
   ShowToast("Goal: Remove <color=#ee7009>goal tiles</color> from the game board.", Direction::EnterPopTarget);
@@ -260,7 +269,7 @@ void GuideManager::DoEnterGameDialogPlayBtnGuide(Node& playBtn, Node& goals) {
 
 void GuideManager::DoEnterPopTargetGuide(Node& playBtn, Node& goals) {
   enterPopTargetGuide = true;
-  m_LiftedA = Ref<Node>(playBtn), m_LiftedB = Ref<Node>(goals);
+  Lift(playBtn, 1), Lift(goals, 1);
   ShowMask(MaskType::Top);
   ShowHandAt(playBtn.WorldPosition());
   ShowToast("New goal: Free all <color=#ee7009>shells</color> on the game board.", Direction::EnterPopTarget);
@@ -273,7 +282,7 @@ void GuideManager::HideDialogGuide(bool& flag, const char* step) {
   StopHand();
   HideToast();
   HideMask();
-  m_LiftedA = {}, m_LiftedB = {};
+  DropLifts();
 }
 
 void GuideManager::HideEnterGameDialogPlayBtnGuide() { HideDialogGuide(_enterGameDialogPlayBtnGuide, "2"); }
@@ -285,20 +294,31 @@ void GuideManager::StopGuide() {
   GuideBoard::Get().guideEnd();
   StopHand();
   HideToast();
+  DropLifts();
   m_HoldsClock = false;
 }
 
 void GuideManager::ShowToast(const std::string& text, Direction place) {
   if (!ToastUI) return;
   if (ToastText) ToastText->SetText(text);
-  ToastUI->localPosition = ToastPlace(place);
+  ToastUI->localPosition = ClampToast(ToastPlace(place));
   ToastUI->localScale = glm::vec3(0.f);
   ToastUI->SetActive(true);
   tween::Scale(ToastUI, 1.f, kToastSeconds);
+  if (ToastCanvasGroup) tween::Fade(*ToastCanvasGroup, 1.f, kToastSeconds / 2.f).From(0.f);
+}
+
+glm::vec3 GuideManager::ClampToast(glm::vec3 place) const {
+  float half = GetNode().RectSize().y / 2.f;
+  float toast = ToastUI ? ToastUI->RectSize().y / 2.f : 0.f;
+  float top = half - ToastClearTop - toast, bottom = -half + ToastClearBottom + toast;
+  if (top > bottom) place.y = std::clamp(place.y, bottom, top);
+  return place;
 }
 
 void GuideManager::HideToast() {
   if (!ToastUI) return;
+  if (ToastCanvasGroup) tween::Fade(*ToastCanvasGroup, 0.f, kToastSeconds / 2.f);
   tween::Scale(ToastUI, 0.f, kToastSeconds).OnComplete(*this, [this] {
     if (ToastUI) ToastUI->SetActive(false);
   });
@@ -320,12 +340,35 @@ void GuideManager::StopHand() {
 void GuideManager::ShowMask(MaskType type, glm::vec2 size, glm::vec3 world) {
   if (!Mask) return;
   Mask->SetActive(true);
-  if (!MaskHole) return;
   bool hole = type == MaskType::Round || type == MaskType::Rectangle || type == MaskType::FishMask;
-  MaskHole->SetActive(hole);
-  if (!hole) return;
-  MaskHole->SetSize(size);
-  MaskHole->SetWorldPosition(world);
+  if (MaskHole) {
+    // Only the round hole has a ring of its own.
+    MaskHole->SetActive(type == MaskType::Round);
+    MaskHole->SetSize(size);
+    MaskHole->SetWorldPosition(world);
+  }
+  if (!MaskDim) return;
+  if (!hole || !MaskHole) {
+    MaskDim->SetHole(std::nullopt);
+    return;
+  }
+  MaskDim->SetHole(GuideMaskDim::Hole{
+      .centre = glm::vec2(MaskHole->localPosition), .size = size, .round = type == MaskType::Round});
+}
+
+void GuideManager::Lift(Node& node, int order) {
+  ui::SetSorting(node, SortingLayer::UpDialog, order);
+  m_Lifted.emplace_back(node);
+}
+
+void GuideManager::LiftTile(Vector3Int pos, int order) {
+  if (Ref<Node> tile = GuideBoard::Get().cardNode(pos)) Lift(*tile, order);
+}
+
+void GuideManager::DropLifts() {
+  for (Ref<Node>& node : m_Lifted)
+    if (node) ui::ClearSorting(*node);
+  m_Lifted.clear();
 }
 
 void GuideManager::HideMask() {

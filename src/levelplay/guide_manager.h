@@ -7,6 +7,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "board/model/grid.h"
 #include "engine/core/ref.h"
@@ -14,9 +15,10 @@
 #include "framework/data/prop_type.h"
 
 class Card;
+class GuideMaskDim;
 
 // What the guides need of the board: lock every tile, let one tile take taps
-// (guided) or not, unlock every tile, and a tile's world point.
+// (guided) or not, unlock every tile, a tile's world point and its node.
 struct GuideBoard {
   std::function<void()> guideStart = [] {};
   std::function<void(Vector3Int pos, bool disable)> guideSetCard = [](Vector3Int, bool) {};
@@ -24,6 +26,7 @@ struct GuideBoard {
   std::function<bool(Vector3Int pos, glm::vec3& world)> cardWorldPos = [](Vector3Int, glm::vec3&) {
     return false;
   };
+  std::function<Ref<Node>(Vector3Int pos)> cardNode = [](Vector3Int) { return Ref<Node>(); };
 
   static GuideBoard& Get() {
     static GuideBoard board;
@@ -55,9 +58,14 @@ class GuideManager : public Component {
   // The overlay widgets; the template wires them.
   Ref<Node> ToastUI;
   Ref<class Text> ToastText;
+  Ref<class CanvasGroup> ToastCanvasGroup;
   Ref<class GuideHandAnim> PropsGuideHand;
   Ref<Node> Mask;
   Ref<Node> MaskHole;
+  Ref<GuideMaskDim> MaskDim;
+  // Canvas units kept clear at the screen's top and bottom (the level's
+  // bars): a toast is moved inside them, whatever the screen's height.
+  float ToastClearTop = 0.f, ToastClearBottom = 0.f;
 
   // The overlay's template (mask with its hole, hand, toast) above the
   // dialogs, under `parent`.
@@ -95,6 +103,7 @@ class GuideManager : public Component {
 
   void ShowToast(const std::string& text, Direction place);
   void HideToast();
+  glm::vec3 ClampToast(glm::vec3 place) const;
 
   void OnCreate() override;
 
@@ -108,6 +117,11 @@ class GuideManager : public Component {
   void HideMask();
   void GuideTile(Vector3Int pos);
   void HideDialogGuide(bool& flag, const char* step);
+  // Lifts a node above the mask, so that it shows and takes taps; dropped
+  // again when its step is over.
+  void Lift(Node& node, int order);
+  void LiftTile(Vector3Int pos, int order);
+  void DropLifts();
 
   int _levelId = -1;
   bool _pairGuide = false;
@@ -122,5 +136,5 @@ class GuideManager : public Component {
   bool m_HoldsClock = false;
   std::function<void()> StopLimitTime;
   std::function<void(int)> StartLimitTime;
-  Ref<Node> m_LiftedA, m_LiftedB;
+  std::vector<Ref<Node>> m_Lifted;
 };

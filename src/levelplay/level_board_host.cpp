@@ -143,4 +143,8 @@ void LevelBoardHost::InstallGuideBoard() {
     world = card->GetNode().WorldPosition();
     return true;
   };
+  board.cardNode = [](Vector3Int pos) {
+    Card* card = SpecialManager::Instance().GetCard(pos);
+    return card ? Ref<Node>(card->GetNode()) : Ref<Node>();
+  };
 }

@@ -22,7 +22,17 @@ namespace {
 constexpr float kTopHeight = 330.f;
 constexpr float kBottomHeight = 300.f;
 constexpr float kBarsAway = 500.f;
-constexpr float kGoalSize = 110.f;
+// A toast of two lines is taller than its frame's base size, and the
+// power-up buttons stand above the bottom bar.
+constexpr float kToastMarginTop = 60.f;
+constexpr float kToastMarginBottom = 140.f;
+constexpr float kGoalSize = 108.f;
+constexpr float kGoalGap = 16.f;
+constexpr glm::vec2 kCellPad{0.f, 10.f};
+constexpr float kPanelX = -88.f;
+constexpr float kPanelFromTop = -165.f;
+constexpr glm::vec2 kPanelSize{480.f, 190.f};
+constexpr float kPanelPad = 30.f;
 constexpr float kStreamerGoalSize = 150.f;
 constexpr float kStarBarWidth = 343.f;
 constexpr float kPropGap = 250.f;
@@ -47,11 +57,21 @@ void BuildTopBar(Node& top, GameController& c, TargetManager& goals) {
       top, "MenuBtn",
       {.label = "II", .style = kit::Style::Blue, .x = -430, .y = FromTop(-150), .size = {170, 170}});
   c.m_MenuBtn = Ref<Button>(*pause->GetNode().Get<Button>());
-  Node& panel = kit::Inset(top, "GoalPanel", {.x = -60, .y = FromTop(-155), .size = {500, 200}});
-  Node& row = kit::Row(panel, "Goals", {.spacing = 10});
+  Node& panel = kit::Panel(top, "GoalPanel", {.x = kPanelX, .y = FromTop(kPanelFromTop), .size = kPanelSize});
+  Node& row = kit::Row(panel, "Goals", {.spacing = kGoalGap});
   goals.m_TargetParent = Ref<Node>(row);
-  goals.m_TargetItem = [](Node& parent) -> TargetItem& { return TargetItem::Build(parent, kGoalSize); };
-  c.levelTxt = Ref<Text>(kit::Label(panel, "", {.size = 40, .y = 115, .box = {300, 0}}));
+  goals.m_FitWidth = kPanelSize.x - kPanelPad;
+  goals.m_TargetItem = [](Node& parent) -> TargetItem& {
+    TargetItem& item = TargetItem::Build(parent, kGoalSize);
+    // The bar reads bare numbers, large enough to read at a glance.
+    item.X_Count = false;
+    // Each goal sits in a cell of its own, as the panel's slots.
+    Node& cell = kit::Inset(item.GetNode(), "Cell", {.size = item.GetNode().RectSize() + kCellPad});
+    cell.SetAsFirstSibling();
+    return item;
+  };
+  // Shown only in the debug mode; it rides on the panel's top edge.
+  c.levelTxt = Ref<Text>(kit::Pill(panel, "LevelPill", "", {.y = kPanelSize.y / 2.f}));
   Node& clock = kit::Place(top, "Clock", 355, FromTop(-120), {360, 120});
   kit::Icon(clock, "icons/clock", {.size = 100, .x = -140});
   Node& limit = kit::Place(clock, "LimitTime", 40, 0, {260, 120});
@@ -123,7 +143,6 @@ void BuildLevelScene(Node& root) {
   cards.EnterAnim = Ref<CardEnterAnim>(board.Add<CardEnterAnim>());
   cards.m_HintController = Ref<HintController>(board.Add<HintController>());
   c.m_CardController = Ref<CardController>(cards);
-  camera.CardGroup = Ref<Node>(board);
 
   Node& ui = canvasNode.AddChild("GameUI");
   ui.Stretch();
@@ -148,5 +167,8 @@ void BuildLevelScene(Node& root) {
   c.m_WinStreakRewardUI = Ref<WinStreakRewardUI>(WinStreakRewardUI::Build(ui));
   BuildStreamer(canvasNode, c);
   c.m_GameSuccessAnim = Ref<GameSuccessAnim>(GameSuccessAnim::Build(canvasNode));
-  c.m_GuideManager = Ref<GuideManager>(GuideManager::Build(canvasNode));
+  GuideManager& guide = GuideManager::Build(canvasNode);
+  guide.ToastClearTop = kTopHeight + kToastMarginTop;
+  guide.ToastClearBottom = kBottomHeight + kToastMarginBottom;
+  c.m_GuideManager = Ref<GuideManager>(guide);
 }

@@ -6,6 +6,7 @@
 #include "framework/media/audio_manager.h"
 #include "framework/startup/enter_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "levelplay/level_theme.h"
 #include "levelplay/panel_pop_quit.h"
 
 namespace {
@@ -26,6 +27,7 @@ void PanelPause::OnInit(const IUIData* data) {
   UIBase::OnInit(data);
   const auto* open = dynamic_cast<const SettingData*>(data);
   mData = open ? *open : SettingData{};
+  ShowLevelTheme(GetNode(), mData.Difficulty);
   EventManager::Instance().TriggerEvent("SHOW_GAME_UI", false);
   AutoZoomText->SetText("AUTO ZOOM");
   AutoHintText->SetText("AUTO HINT");

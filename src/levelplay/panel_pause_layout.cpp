@@ -2,12 +2,15 @@
 #include "levelplay/panel_pause.h"
 
 namespace {
-constexpr float kSwitchY = 250.f;
+constexpr float kHeight = 1200.f;
+constexpr float kSwitchY = 320.f;
 constexpr float kSwitchX = 240.f;
 constexpr float kSwitchSize = 170.f;
-constexpr float kToggleRowY = 10.f;
+constexpr float kToggleRowY = 80.f;
 constexpr float kToggleRowGap = 120.f;
 constexpr float kToggleX = 220.f;
+constexpr float kContinueY = -200.f;
+constexpr float kHomeY = -390.f;
 
 Ref<ButtonTouchEffect> Switch(Node& body, std::string_view name, std::string_view icon,
                               std::string_view label, float x, Ref<Image>& picture) {
@@ -26,7 +29,7 @@ Ref<Toggle> Option(Node& body, std::string_view name, float y, Ref<Text>& label)
 }  // namespace
 
 void PanelPause::Build(Node& root) {
-  auto frame = kit::Dialog(root, {.title = "Pause", .height = 1080});
+  auto frame = kit::Dialog(root, {.title = "Pause", .height = kHeight});
   m_Content = frame.content;
   canvasGroup = Ref<::CanvasGroup>(frame.content->Add<::CanvasGroup>());
   CloseBtn = frame.close;
@@ -36,6 +39,6 @@ void PanelPause::Build(Node& root) {
   VibrateBtn = Switch(body, "VibrateBtn", "icons/vibration", "Vibration", kSwitchX, VibrateOn);
   AutoZoomToggle = Option(body, "AutoZoomToggle", kToggleRowY, AutoZoomText);
   AutoHintToggle = Option(body, "AutoHintToggle", kToggleRowY - kToggleRowGap, AutoHintText);
-  ContinueBtn = kit::Button(body, "ContinueBtn", {.label = "Continue", .y = -250});
-  HomeBtn = kit::Button(body, "HomeBtn", {.label = "Home", .style = kit::Style::Orange, .y = -410});
+  ContinueBtn = kit::Button(body, "ContinueBtn", {.label = "Continue", .y = kContinueY});
+  HomeBtn = kit::Button(body, "HomeBtn", {.label = "Home", .style = kit::Style::Orange, .y = kHomeY});
 }

@@ -12,6 +12,7 @@
 #include "levelplay/game_manager.h"
 #include "levelplay/guide_levels.h"
 #include "levelplay/guide_manager.h"
+#include "levelplay/level_theme.h"
 #include "levelplay/panel_pop_transitions_anim.h"
 
 namespace {
@@ -66,6 +67,7 @@ void PanelPopEnterGame::RefreshDialogUI(int level, bool fromList) {
   for (BtnMahjongProp* b : Buttons()) b->SetLock(guide_levels::IsLockPropsCard(b->Type(), level));
   level_entry::ShowGoals(*TargetLayout, TargetItems, goals);
   EventManager::Instance().TriggerEvent("UpdateThemeItem", _currentDifficultyLevel);
+  ShowLevelTheme(GetNode(), _currentDifficultyLevel);
   if (fromList) CheckDoPropsCardGuide(level);
 }
 

@@ -7,6 +7,8 @@ namespace {
 constexpr float kHeight = 1180.f;
 constexpr float kBoosterGap = 250.f;
 constexpr float kBoostersY = -150.f;
+constexpr float kGoalsY = 250.f;
+constexpr glm::vec2 kGoalsSize{760.f, 230.f};
 }  // namespace
 
 void PanelPopEnterGame::Build(Node& root) {
@@ -16,7 +18,8 @@ void PanelPopEnterGame::Build(Node& root) {
   BtnClose = frame.close;
   Node& body = *frame.body;
   kit::Label(body, "Goals", {.y = 440});
-  Node& goals = kit::Inset(body, "Targets", {.y = 270, .size = {760, 260}});
+  // Low enough that the guide's toast above it leaves the goals clear.
+  Node& goals = kit::Inset(body, "Targets", {.y = kGoalsY, .size = kGoalsSize});
   TargetLayout = Ref<Node>(kit::Row(goals, "TargetLayout", {.spacing = 30}));
   TextChooseProps = Ref<Text>(kit::Label(body, "Boosters", {.y = 60}));
   // The three that a player's build shows sit in a row; the debug ones above.

@@ -1,4 +1,5 @@
 #include "levelplay/panel_pop_get_prop.h"
+#include "levelplay/level_theme.h"
 
 #include <string>
 
@@ -63,6 +64,7 @@ void PanelPopGetProp::InitUI() {
   _spendDiamond = PriceOfOne(_data.CurPropType) * kPackSize;
   TextDiamondNum->SetText(std::to_string(_spendDiamond));
   EventManager::Instance().TriggerEvent("UpdateThemeItem", _data.Difficulty);
+  ShowLevelTheme(GetNode(), _data.Difficulty);
 }
 
 void PanelPopGetProp::InitLangue() { Title->SetText("Get Props?"); }

@@ -5,7 +5,7 @@
 namespace {
 constexpr float kDialogHeight = 860.f;
 constexpr float kIconSize = 260.f;
-constexpr float kCounterGap = 120.f;
+constexpr float kCounterGap = 200.f;  // clear of the ribbon on the frame's top
 }  // namespace
 
 void PanelPopGetProp::Build(Node& root) {
@@ -20,6 +20,7 @@ void PanelPopGetProp::Build(Node& root) {
   Node& inset = kit::Inset(body, "Pack", {.y = 160, .size = {560, 360}});
   PropsIcon = Ref<Image>(kit::Icon(inset, "icons/prop_100_big", {.size = kIconSize, .y = 20}));
   TextBuyPropsNum = Ref<Text>(kit::Label(inset, "x3", {.size = 64, .x = 170, .y = -120, .box = {200, 80}}));
-  BtnBuy = kit::Button(body, "BtnBuy", {.label = "0", .icon = "icons/coin", .y = -240});
+  BtnBuy = kit::Button(body, "BtnBuy",
+                       {.label = "0", .style = kit::Style::Orange, .icon = "icons/coin", .y = -240});
   TextDiamondNum = Ref<Text>(*BtnBuy->GetNode().GetInChildren<Text>(true));
 }

@@ -10,6 +10,7 @@
 #include "framework/data/status_manager.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/level_play_hooks.h"
+#include "levelplay/level_theme.h"
 
 namespace {
 // The heart's "Play": a beat that says what is at stake.
@@ -35,6 +36,7 @@ void PanelPopQuit::OnInit(const IUIData* data) {
   }
   m_Exits.Release();
   EventManager::Instance().TriggerEvent("UpdateThemeItem", mData.Difficulty);
+  ShowLevelTheme(GetNode(), mData.Difficulty);
   InitLangue();
   UpdateLoseUI();
 }

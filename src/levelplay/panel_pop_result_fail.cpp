@@ -10,6 +10,7 @@
 #include "levelplay/game_manager.h"
 #include "levelplay/level_entry.h"
 #include "levelplay/level_play_hooks.h"
+#include "levelplay/level_theme.h"
 #include "levelplay/panel_pop_retry_game.h"
 
 namespace {
@@ -24,6 +25,7 @@ void PanelPopResultFailBase::OnInit(const IUIData* data) {
   Tip->SetText("There are no moves left!");
   m_Revive1DiamondText->SetText(std::to_string(kReviveCoins));
   EventManager::Instance().TriggerEvent("UpdateThemeItem", mData.Difficulty);
+  ShowLevelTheme(GetNode(), mData.Difficulty);
   // A board dead for good keeps only the way out.
   m_Revive1Btn->GetNode().SetActive(mData.CanRevive);
   m_VideoBtn->GetNode().SetActive(mData.CanRevive);

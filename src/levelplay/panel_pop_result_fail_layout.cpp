@@ -12,7 +12,8 @@ void PanelPopResultFailBase::BuildFail(Node& root, bool hearts) {
   else
     kit::Icon(body, "icons/clock", {.size = 200, .y = 260});
   Tip = Ref<Text>(kit::Label(body, "", {.y = 90, .box = {720, 120}}));
-  m_Revive1Btn = kit::Button(body, "Revive1Btn", {.label = "200", .icon = "icons/coin", .y = -90});
+  m_Revive1Btn = kit::Button(body, "Revive1Btn",
+                             {.label = "200", .style = kit::Style::Orange, .icon = "icons/coin", .y = -90});
   m_Revive1DiamondText = Ref<Text>(*m_Revive1Btn->GetNode().GetInChildren<Text>(true));
   m_VideoBtn = kit::Button(body, "VideoBtn",
                            {.label = "Free", .style = kit::Style::Blue, .icon = "icons/video", .y = -300});

@@ -9,6 +9,7 @@
 #include "levelplay/game_manager.h"
 #include "levelplay/guide_levels.h"
 #include "levelplay/level_play_hooks.h"
+#include "levelplay/level_theme.h"
 
 void PanelPopRetryGame::OnInit(const IUIData* data) {
   AnalyticsHook::Send("ShowEnterGameDialog");
@@ -26,6 +27,7 @@ void PanelPopRetryGame::OnInit(const IUIData* data) {
   TextChooseProps->SetText("Boosters");
   TextTitle->SetText("Level Failed");
   EventManager::Instance().TriggerEvent("UpdateThemeItem", _currentDifficultyLevel);
+  ShowLevelTheme(GetNode(), _currentDifficultyLevel);
   for (BtnMahjongProp* b : {BtnPropBomb.TryGet(), BtnPropAddTime.TryGet(), BtnPropLightning.TryGet()}) {
     b->DifficultyLevel = _currentDifficultyLevel;
     b->LevelId = mData.Level;

@@ -1,7 +1,7 @@
 #include "levelplay/panel_pop_transitions_anim.h"
 
-#include "engine/anim/tween.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/anim/clip_player.h"
+#include "engine/core/log.h"
 #include "framework/core/event_manager.h"
 
 void PanelPopTransitionsAnim::OnInit(const IUIData* data) {
@@ -12,19 +12,31 @@ void PanelPopTransitionsAnim::OnInit(const IUIData* data) {
   PlayInAnim();
 }
 
+bool PanelPopTransitionsAnim::PlayClip(const char* name, int track) {
+  if (!TransitionsAnim || !TransitionsAnim->HasClip(name)) {
+    logging::Error("transition: the animation '{}' cannot be set", name);
+    return false;
+  }
+  TransitionsAnim->Play(name, track);
+  return true;
+}
+
+// Without its animation the step runs at once, so a level start never hangs.
 void PanelPopTransitionsAnim::PlayInAnim() {
-  if (TransitionsAnim) tween::Fade(*TransitionsAnim, 1.f, kInSeconds).From(0.f);
-  Component::Invoke(kInSeconds, [this] {
+  auto enter = [this] {
     if (_data.EnterFinishCallBack) _data.EnterFinishCallBack();
-  });
+  };
+  if (!PlayClip(KeyIn, 0)) return enter();
+  Component::Invoke(kInSeconds, enter);
 }
 
 void PanelPopTransitionsAnim::PlayOutAnim() {
-  if (TransitionsAnim) tween::Fade(*TransitionsAnim, 0.f, kOutSeconds);
-  Component::Invoke(kOutSeconds, [this] {
+  auto quit = [this] {
     if (_data.QuitFinishCallBack) _data.QuitFinishCallBack();
     CloseSelf();
-  });
+  };
+  if (!PlayClip(KeyOut, 1)) return quit();
+  Component::Invoke(kOutSeconds, quit);
 }
 
 void PanelPopTransitionsAnim::OnClose() { EventManager::Instance().RemoveAll(this); }

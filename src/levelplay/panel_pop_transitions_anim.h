@@ -7,7 +7,7 @@
 
 #include "framework/ui/ui_base.h"
 
-class CanvasGroup;
+class ClipPlayer;
 
 class PanelPopTransitionsAnimData : public IUIData {
  public:
@@ -19,8 +19,11 @@ class PanelPopTransitionsAnim : public UIBase {
  public:
   static constexpr float kInSeconds = 0.4335f;
   static constexpr float kOutSeconds = 0.3335f;
+  static constexpr const char* KeyIn = "in";
+  static constexpr const char* KeyOut = "out";
 
-  Ref<CanvasGroup> TransitionsAnim;
+  // The cover's cut-out rig with the clips "in" and "out".
+  Ref<ClipPlayer> TransitionsAnim;
 
   void Build(Node& root) override;
   bool IsTransition() const override { return true; }
@@ -32,5 +35,7 @@ class PanelPopTransitionsAnim : public UIBase {
  private:
   void PlayInAnim();
   void PlayOutAnim();
+  // Plays a clip of the rig; false (and logged) when it cannot.
+  bool PlayClip(const char* name, int track);
   PanelPopTransitionsAnimData _data;
 };

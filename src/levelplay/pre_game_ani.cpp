@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/event_manager.h"
+#include "levelplay/level_theme.h"
 #include "levelplay/target_manager.h"
 
 namespace {
@@ -53,6 +54,7 @@ void PreGameAni::ShowTarget(bool hard, const std::vector<std::shared_ptr<TargetD
     }
   }
   EventManager::Instance().TriggerEvent("UpdateThemeItem", hard);
+  ShowLevelTheme(GetNode(), hard);
   Invoke(kStartDelay, [this, onCompleteCard, onCompleteUI] {
     auto seq = tween::NewSequence();
     if (m_StreamerMask)

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/event_manager.h"
+#include "framework/ui/kit/stack.h"
 
 namespace {
 constexpr int kPoolSize = 3;
@@ -159,6 +162,18 @@ void TargetManager::Init(int, const std::vector<std::shared_ptr<TargetData>>& go
       NowTargetItemTrans.emplace_back(item);
     }
   }
+  FitItems();
+}
+
+void TargetManager::FitItems() {
+  if (m_FitWidth <= 0.f || !m_TargetParent) return;
+  const kit::Stack* stack = m_TargetParent->Get<kit::Stack>();
+  float gap = stack ? stack->spacing : 0.f;
+  float width = -gap;
+  for (const Ref<TargetItem>& item : NowTargetItemTrans)
+    if (item) width += item->GetNode().RectSize().x + gap;
+  float scale = width > m_FitWidth ? m_FitWidth / width : 1.f;
+  m_TargetParent->localScale = glm::vec3(scale, scale, 1.f);
 }
 
 TargetItem* TargetManager::ItemOf(SpecialType kind) const {

@@ -56,6 +56,9 @@ class TargetManager : public Component {
   Ref<Node> m_TargetParent;
   // Builds one goal item under a parent (the bar's template).
   std::function<TargetItem&(Node& parent)> m_TargetItem;
+  // The width the bar's items must fit in; a level with many goals shrinks
+  // them. 0: no limit.
+  float m_FitWidth = 0.f;
 
   void Init();
   void Init(int levelId, const std::vector<std::shared_ptr<TargetData>>& goals, bool difficulty);
@@ -69,6 +72,7 @@ class TargetManager : public Component {
 
  private:
   TargetItem& TakeItem();
+  void FitItems();
   void UpdateTargetData(const EventInfo& e);
   void TargetFlyAni(const EventInfo& e);
 

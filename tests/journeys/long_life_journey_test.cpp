@@ -48,13 +48,20 @@ int Covered(const json::Value& tile, const json::Array& tiles) {
   return n;
 }
 
+// Marked, amber and gold-fish tiles pair with their own kind whatever their face.
+int64_t PairKey(const json::Value& tile) {
+  static const std::vector<std::string> byKind = {"Target", "MoveTarget", "GoldFish"};
+  auto kind = std::find(byKind.begin(), byKind.end(), *tile.Find("kind")->AsString());
+  return kind == byKind.end() ? *tile.Find("face")->AsInt() : -1 - (kind - byKind.begin());
+}
+
 // Pairs of reachable equal faces, the outer rows first (a smaller board is
 // fitted again), then those that open the most.
 std::vector<std::pair<Point, Point>> Pairs(const json::Value& board) {
   const json::Array& tiles = *board.Find("tiles")->AsArray();
   std::map<int64_t, std::vector<std::pair<int, const json::Value*>>> faces;
   for (const json::Value& t : tiles)
-    if (Reachable(t)) faces[*t.Find("face")->AsInt()].push_back({Covered(t, tiles), &t});
+    if (Reachable(t)) faces[PairKey(t)].push_back({Covered(t, tiles), &t});
   std::vector<std::pair<std::pair<int, int>, std::pair<Point, Point>>> scored;
   for (auto& [face, group] : faces) {
     std::sort(group.begin(), group.end(), [](auto& a, auto& b) { return a.first > b.first; });

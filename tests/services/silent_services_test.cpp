@@ -25,7 +25,8 @@ TEST_F(SilentServices, EveryServiceSilentOrFailingStillAnswersTheGame) {
     Dorvane::FirebaseRemoteConfig::Initialization();
     Dorvane::PurchaseManager::Initialize(PurchaseConfig{.products = {{"coins_1", 0}}});
     Dorvane::PrivacyManager::InitializeGoogleUMPFlow([&](bool) { ++consent; });
-    Dorvane::AdManager::Initialize({.interstitialUnit = "i", .rewardedUnit = "r", .bannerUnit = "b"});
+    Dorvane::AdManager::Initialize(
+        {.interstitialAdUnitId = "i", .rewardedAdUnitId = "r", .bannerAdUnitId = "b"});
     Run(120);
     EXPECT_EQ(privacy, 1) << how;
     EXPECT_EQ(consent, 0) << how;

@@ -35,7 +35,8 @@ class FishModel : public Component {
   void Collect(std::vector<gfx::MeshDraw>& out) const;
 
   struct Part {
-    gfx::MeshId mesh = 0;
+    gfx::MeshId mesh = 0;     // the face toward +x
+    gfx::MeshId meshFar = 0;  // the face toward -x
     gfx::TextureId texture = 0;
     glm::vec3 joint{0.f};  // hinge point, model space
     glm::vec3 axis{0, 1, 0};

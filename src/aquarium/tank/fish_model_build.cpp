@@ -7,10 +7,12 @@
 #include "engine/gfx/texture_store.h"
 
 namespace {
-constexpr float kBodyLength = 4.4f;      // world units from tail tip to nose at scale 1
+constexpr float kBodyLength = 3.7f;      // world units from tail tip to nose at scale 1
 constexpr float kBodyThickness = 0.17f;  // of the drawing's height, each flank
 constexpr float kFinLift = 0.012f;       // a flank fin stands this far off the body
-constexpr int kGridX = 28, kGridY = 20, kFinGrid = 10;
+// Quads per side: software GL pays for every small triangle, and a finer
+// grid adds nothing at the size a fish is drawn.
+constexpr int kGridX = 16, kGridY = 12, kFinGrid = 10;
 constexpr float kBlurShare = 0.09f;  // blur radius for the rounding, of the height
 
 struct Kind {
@@ -64,14 +66,16 @@ Alpha AlphaOf(const gfx::Sprite* sprite) {
   return a;
 }
 
-// A sheet over the drawing: `lift(uv)` is its distance off the middle plane
-// toward +x (the near flank); both faces are built, the far one mirrored.
+// One face of a sheet over the drawing: `lift(uv)` is its distance off the
+// middle plane toward +x (the near flank); side -1 builds the far face,
+// mirrored.
 template <class Lift>
-gfx::MeshId Sheet(const gfx::Sprite& sprite, const Alpha& alpha, float scale, int nx, int ny, Lift lift) {
+gfx::MeshId Face(const gfx::Sprite& sprite, const Alpha& alpha, float scale, int nx, int ny, Lift lift,
+                 float side) {
   std::vector<gfx::MeshVertex> verts;
   std::vector<uint32_t> idx;
   glm::vec2 size = sprite.size * scale;
-  auto place = [&](glm::vec2 uv, float side) {
+  auto place = [&](glm::vec2 uv) {
     float h = lift(uv) * side;
     glm::vec2 e{1.f / nx, 1.f / ny};
     float dz = (lift(uv + glm::vec2(e.x, 0)) - lift(uv - glm::vec2(e.x, 0))) * side / (2 * e.x * size.x);
@@ -80,19 +84,24 @@ gfx::MeshId Sheet(const gfx::Sprite& sprite, const Alpha& alpha, float scale, in
     glm::vec3 n = glm::normalize(glm::vec3(side, -dy, -dz));
     verts.push_back({pos, n, glm::mix(sprite.uvMin, sprite.uvMax, uv)});
   };
-  for (float side : {1.f, -1.f}) {
-    uint32_t base = static_cast<uint32_t>(verts.size());
-    for (int j = 0; j <= ny; ++j)
-      for (int i = 0; i <= nx; ++i) place({float(i) / nx, float(j) / ny}, side);
-    for (int j = 0; j < ny; ++j)
-      for (int i = 0; i < nx; ++i) {
-        glm::vec2 c{(i + 0.5f) / nx, (j + 0.5f) / ny};
-        if (alpha.page && alpha.Blurred(c, {1.f / nx, 1.f / ny}) <= 0.f) continue;
-        uint32_t a = base + j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
-        idx.insert(idx.end(), {a, b, e, a, e, d});
-      }
-  }
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) place({float(i) / nx, float(j) / ny});
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      glm::vec2 c{(i + 0.5f) / nx, (j + 0.5f) / ny};
+      if (alpha.page && alpha.Blurred(c, {1.f / nx, 1.f / ny}) <= 0.f) continue;
+      uint32_t a = j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
+      idx.insert(idx.end(), {a, b, e, a, e, d});
+    }
   return gfx::Renderer::Get().CreateMesh(std::move(verts), std::move(idx));
+}
+
+// Both faces of a sheet into a part.
+template <class Lift>
+void Sheet(FishModel::Part& p, const gfx::Sprite& sprite, const Alpha& alpha, float scale, int nx, int ny,
+           Lift lift) {
+  p.mesh = Face(sprite, alpha, scale, nx, ny, lift, 1.f);
+  p.meshFar = Face(sprite, alpha, scale, nx, ny, lift, -1.f);
 }
 
 struct KindMeshes {
@@ -128,7 +137,7 @@ KindMeshes BuildKind(const Kind& kind) {
     if (!s) return;
     Alpha a = AlphaOf(s);
     FishModel::Part p;
-    p.mesh = Sheet(*s, a, scale, grid, grid, lift);
+    Sheet(p, *s, a, scale, grid, grid, lift);
     p.texture = s->texture, p.joint = JointOf(*s, scale), p.amplitude = amp, p.lag = lag, p.axis = axis;
     out.parts.push_back(p);
   };
@@ -138,7 +147,7 @@ KindMeshes BuildKind(const Kind& kind) {
   part("_fin_bottom", flat, kFinGrid, kind.finSwing * 0.3f, 0.5f, yaw);
   // The body: one inflated mesh swaying around its middle.
   FishModel::Part b;
-  b.mesh = Sheet(*body, bodyAlpha, scale, kGridX, kGridY, bodyLift);
+  Sheet(b, *body, bodyAlpha, scale, kGridX, kGridY, bodyLift);
   b.texture = body->texture, b.joint = JointOf(*body, scale), b.amplitude = kind.bodySwing, b.lag = 0.f,
   b.axis = yaw;
   out.parts.push_back(b);

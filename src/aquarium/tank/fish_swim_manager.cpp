@@ -16,8 +16,32 @@
 namespace {
 Ref<FishSwimManager> g_Tank;
 constexpr float kRadToDeg = 57.29578f;
+// Wandering fish give way to each other: two fish closer than this share of
+// their radii are pushed apart, heights counted this many times over since
+// a fish is a little less tall than it is long. The push at full overlap
+// weighs this much against the unit pull toward the target.
+constexpr float kCrowdReach = 1.3f;
+constexpr float kCrowdFlatten = 1.3f;
+constexpr float kCrowdWeight = 1.6f;
+// Fish also drift apart at this speed (world units a second) at full
+// overlap, whatever their heading: slow swimmers would part too late.
+constexpr float kGiveWaySpeed = 1.5f;
 
 float Uniform(float a, float b) { return Random::Shared().Range(a, b); }
+
+// A random point in band `k` of `n` even bands between a and b: over many
+// draws still uniform between a and b, but no two fish share a band.
+float InBand(float a, float b, int k, int n) {
+  return a + (static_cast<float>(k) + Uniform(0, 1)) / n * (b - a);
+}
+
+std::vector<int> ShuffledBands(int n) {
+  std::vector<int> bands(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) bands[static_cast<size_t>(i)] = i;
+  for (int i = n - 1; i > 0; --i)
+    std::swap(bands[static_cast<size_t>(i)], bands[static_cast<size_t>(Random::Shared().Range(0, i + 1))]);
+  return bands;
+}
 }  // namespace
 
 FishSwimManager* FishSwimManager::Instance() { return g_Tank ? g_Tank.Raw() : nullptr; }
@@ -35,10 +59,12 @@ void FishSwimManager::OnStart() {
 
 void FishSwimManager::InitFishEntity() {
   if (m_FishParent) {
-    for (const UserFishInfo& info : AquariumManager::Instance().GetUserFishInfoListData().m_List) {
-      glm::vec3 born = GetRandomPos(nullptr, info.m_Id, 1.f);
+    const std::vector<UserFishInfo>& owned = AquariumManager::Instance().GetUserFishInfoListData().m_List;
+    std::vector<glm::vec3> born = SpawnPositions(owned);
+    for (size_t i = 0; i < owned.size(); ++i) {
+      const UserFishInfo& info = owned[i];
       glm::vec3 angles{Uniform(0, 360), Uniform(0, 360), Uniform(0, 360)};
-      NewFishEntity* fish = LoadFishModel(*m_FishParent, info, born, angles);
+      NewFishEntity* fish = LoadFishModel(*m_FishParent, info, born[i], angles);
       if (!fish) continue;
       AddFishData(*fish, info.m_Id);
       fish->SetNewPos(IsEase(info.m_Id), true);
@@ -109,6 +135,55 @@ glm::vec3 FishSwimManager::GetRandomPos(const NewFishEntity* fish, int id, float
     float angle = GetAngle(candidate, from);
     if ((angle >= 0 && angle <= m_MaxAngle) || (angle < 0 && angle <= m_MaxAngle - 180)) return candidate;
   }
+}
+
+std::vector<glm::vec3> FishSwimManager::SpawnPositions(const std::vector<UserFishInfo>& owned) {
+  int n = static_cast<int>(owned.size());
+  bool firstLeft = Random::Shared().Range(0, 100) < 50;
+  int lefts = firstLeft ? (n + 1) / 2 : n / 2;
+  // A fish swimming right climbs and one swimming left sinks, so the left
+  // wall's fish start in the upper bands and the right wall's in the lower:
+  // the two groups pass each other instead of meeting in the middle.
+  std::vector<int> upper = ShuffledBands(lefts), lower = ShuffledBands(n - lefts), layers = ShuffledBands(n);
+  std::vector<glm::vec3> born;
+  born.reserve(owned.size());
+  for (int i = 0, l = 0, r = 0; i < n; ++i) {
+    const FishArea& area = IsEase(owned[static_cast<size_t>(i)].m_Id) ? m_EaseFishArea : m_FishArea;
+    bool left = (i % 2 == 0) == firstLeft;
+    int row = left ? n - lefts + upper[static_cast<size_t>(l++)] : lower[static_cast<size_t>(r++)];
+    float y = InBand(area.m_Min.y, area.m_Max.y, row, n);
+    float z =
+        TurtleInTank() ? m_MaxZRrea : InBand(area.m_Min.z, area.m_Max.z, layers[static_cast<size_t>(i)], n);
+    born.emplace_back(left ? area.m_Min.x : area.m_Max.x, y, z);
+  }
+  return born;
+}
+
+glm::vec3 FishSwimManager::Crowding(const NewFishEntity& fish) const {
+  glm::vec3 p = fish.Position(), push{0.f};
+  for (const Ref<NewFishEntity>& other : m_FishEntityDatas) {
+    if (!other || other.Raw() == &fish || !other->GetNode().ActiveInHierarchy()) continue;
+    glm::vec3 q = other->Position();
+    float reach = (fish.Radius() + other->Radius()) * kCrowdReach;
+    glm::vec2 apart{p.x - q.x, (p.y - q.y) * kCrowdFlatten};
+    float dist = glm::length(apart);
+    if (dist >= reach) continue;
+    // Fish on the same spot part up and down, the lower id going up.
+    glm::vec2 way = dist > 1e-4f ? apart / dist
+                                 : glm::vec2(0.f, fish.GetFishInfoId() < other->GetFishInfoId() ? 1.f : -1.f);
+    push += glm::vec3(way, 0.f) * (1.f - dist / reach);
+  }
+  return push * kCrowdWeight;
+}
+
+void FishSwimManager::GiveWay(NewFishEntity& fish, glm::vec3 crowd, float dt) const {
+  const FishArea& area = IsEase(fish.GetFishInfoId()) ? m_EaseFishArea : m_FishArea;
+  glm::vec3 p = fish.Position();
+  glm::vec3 step = crowd / kCrowdWeight * kGiveWaySpeed * dt;
+  // Never out of the swim box: a fish at its edge is passed by the other.
+  if ((step.x > 0 && p.x >= area.m_Max.x) || (step.x < 0 && p.x <= area.m_Min.x)) step.x = 0;
+  if ((step.y > 0 && p.y >= area.m_Max.y) || (step.y < 0 && p.y <= area.m_Min.y)) step.y = 0;
+  fish.GetNode().localPosition += glm::vec3(step.x, step.y, 0.f);
 }
 
 float FishSwimManager::GetAngle(glm::vec3 to, glm::vec3 from) {

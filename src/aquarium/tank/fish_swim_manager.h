@@ -37,6 +37,17 @@ class FishSwimManager : public Component {
   void FeedFish(const std::vector<int>& ids);
   bool IsEase(int id) const;
   glm::vec3 GetRandomPos(const NewFishEntity* fish, int id, float sizeRate);
+  // The born points of a whole spawn. Each fish starts on a wall as a single
+  // spawn draw would put it, but the fish take the two walls in turn and
+  // share the heights and depths in even bands, so none starts on another;
+  // the left wall's fish take the upper bands.
+  std::vector<glm::vec3> SpawnPositions(const std::vector<UserFishInfo>& owned);
+  // The way a wandering fish is pushed off the fish it overlaps on screen,
+  // in the screen's plane, stronger the deeper the overlap; zero when clear.
+  glm::vec3 Crowding(const NewFishEntity& fish) const;
+  // Moves a wandering or feeding fish a frame's way along its crowding
+  // push, but not out past the sides of its swim box.
+  void GiveWay(NewFishEntity& fish, glm::vec3 crowd, float dt) const;
   static float GetAngle(glm::vec3 to, glm::vec3 from);
   float GetFishMaxSpeed(int id) const;
   void EnterTurtle();

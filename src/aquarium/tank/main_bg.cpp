@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/media/assets_manager.h"
 
 namespace {
 constexpr float kFadeSeconds = 0.3f;

@@ -16,6 +16,8 @@ class MainBg : public Component {
  public:
   // The sprite key of a background id, or empty when there is no picture.
   static std::string SpriteOf(int bgId);
+  // Files every background picture with the asset lookup under its id, so
+  // the backgrounds dialog finds its previews there.
 
   void UpdateBg();
   void ChangeBgColor();

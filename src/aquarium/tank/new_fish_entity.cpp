@@ -119,7 +119,11 @@ void NewFishEntity::OnFrame(float dt) {
 void NewFishEntity::WanderStep(float dt) {
   FishSwimManager* tank = FishSwimManager::Instance();
   if (!tank) return;
-  TurnToward(m_TargetPosition - Position(), tank->m_TurnValue);
+  glm::vec3 toTarget = m_TargetPosition - Position();
+  glm::vec3 pull = glm::length(toTarget) > 1e-6f ? glm::normalize(toTarget) : glm::vec3(0.f);
+  glm::vec3 crowd = tank->Crowding(*this);
+  // Only the push's up and down bends the heading; a push from ahead would turn the fish about.
+  TurnToward(pull + glm::vec3(0.f, crowd.y, 0.f), tank->m_TurnValue);
   bool ease = tank->IsEase(m_FishInfoId);
   if (m_RemainTime < 0) {
     SetNewPos(ease, false);
@@ -136,6 +140,7 @@ void NewFishEntity::WanderStep(float dt) {
     m_MoveSpeed = tank->m_EaseSpeed;
   }
   Forward(dt);
+  tank->GiveWay(*this, crowd, dt);
 }
 
 void NewFishEntity::FleeStep(float dt) {
@@ -165,4 +170,6 @@ void NewFishEntity::FeedStep(float dt) {
     m_FishState = FishState::Wandering;
   }
   Forward(dt, near ? 1.f : 2.f);
+  // Round the food the fish jostle for room rather than swim through each other.
+  if (FishSwimManager* tank = FishSwimManager::Instance()) tank->GiveWay(*this, tank->Crowding(*this), dt);
 }

@@ -75,19 +75,38 @@ gfx::TextureId TankView::DrawField(gfx::FrameContext& frame) {
   return m_Ripples->Render(frame, texture);
 }
 
+gfx::TargetId TankView::StillPicture(gfx::FrameContext& frame, glm::vec2 canvas) {
+  glm::ivec2 size = frame.ScreenPx();
+  std::string key = m_Bg ? m_Bg->SpriteKey() : std::string();
+  glm::vec4 color = m_Bg ? m_Bg->Color() : glm::vec4(1.f);
+  bool fresh = m_Target && key == m_PictureKey && color == m_PictureColor && size == m_PictureSize;
+  gfx::TargetId picture = Picture(m_Target, size);
+  if (fresh) return picture;
+  // The background is drawn once at the screen's size and kept: each frame
+  // then reads it texel for texel instead of shrinking the tall picture.
+  frame.Clear(picture, glm::vec4(0.f, 0.f, 0.f, 1.f));
+  DrawBackground(frame.Canvas(picture), canvas);
+  // A frame built while drawing is off never reaches GL: draw again next time.
+  if (gfx::Renderer::Get().DrawingOn())
+    m_PictureKey = std::move(key), m_PictureColor = color, m_PictureSize = size;
+  return picture;
+}
+
 void TankView::Draw(gfx::FrameContext& frame) {
   if (!GetNode().ActiveInHierarchy()) return;
   glm::vec2 canvas = frame.CanvasSize();
-  float aspect = canvas.y / canvas.x;
-  bool water = WaterOn();
-  gfx::TargetId into = water ? Picture(m_Target, frame.ScreenPx()) : 0;
-  DrawBackground(frame.Canvas(into), canvas);
+  gfx::Camera camera = m_Camera.Gfx(canvas.y / canvas.x);
   m_Draws.clear();
   for (FishModel* m : GetNode().GetAllInChildren<FishModel>()) m->Collect(m_Draws);
-  frame.Meshes(m_Camera.Gfx(aspect), m_Draws, into);
-  if (!water) return;
-  // The soft water is drawn small; the picture goes through it in one pass.
+  if (!WaterOn()) {
+    DrawBackground(frame.Canvas(), canvas);
+    frame.Meshes(camera, m_Draws);
+    return;
+  }
+  gfx::TargetId picture = StillPicture(frame, canvas);
   gfx::TextureId field = DrawField(frame);
-  frame.FullScreen(water_shaders::Composite(), gfx::Renderer::Get().TargetTexture(m_Target), 0,
-                   glm::vec4(1.f), field);
+  frame.FullScreen(water_shaders::Composite(), gfx::Renderer::Get().TargetTexture(picture), 0, glm::vec4(1.f),
+                   field);
+  // The fish swim over the water's picture, drawn crisp on the screen.
+  frame.Meshes(camera, m_Draws);
 }

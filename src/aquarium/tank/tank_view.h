@@ -1,9 +1,10 @@
 #pragma once
 // Draws the tank under the home screen's UI each frame: the background
-// picture, the fish and the turtle under the tank camera, the drifting
-// light, then the wave and the ripples onto the screen. Sits on the tank's
-// root node. The water is worked out in a small field texture, a quarter of
-// the screen per side, and the picture is drawn through it in one pass.
+// picture through the swell, the drifting light and the ripples, then the
+// fish and the turtle over it under the tank camera. Sits on the tank's
+// root node. The water is worked out in a small field texture, a sixth of
+// the screen per side, and the kept picture is drawn through it in one pass.
+#include <string>
 #include <vector>
 
 #include "aquarium/tank/tank_camera.h"
@@ -19,7 +20,7 @@ class TessellatedWater;
 class TankView : public Component {
  public:
   // The water field's size as a share of the screen's, per side.
-  static constexpr int kFieldDivisor = 4;
+  static constexpr int kFieldDivisor = 6;
 
   Ref<MainBg> m_Bg;
   Ref<CameraWaterWave> m_Wave;
@@ -36,10 +37,16 @@ class TankView : public Component {
   gfx::TargetId Picture(gfx::TargetId& target, glm::ivec2 size);
   gfx::TargetId Field(glm::ivec2 screenPx);
   bool WaterOn() const;
+  // The background at the screen's size, redrawn only when the picture,
+  // its tint or the screen changes.
+  gfx::TargetId StillPicture(gfx::FrameContext& frame, glm::vec2 canvas);
   // Draws the frame's water field; gives the texture to draw the picture through.
   gfx::TextureId DrawField(gfx::FrameContext& frame);
   gfx::TargetId m_Target = 0;
   gfx::TargetId m_Field = 0;
+  std::string m_PictureKey;
+  glm::vec4 m_PictureColor{-1.f};
+  glm::ivec2 m_PictureSize{0};
   double m_LastTime = -1.0;
   std::vector<gfx::MeshDraw> m_Draws;
 };

@@ -4,30 +4,55 @@
 #include "home/reward_item.h"
 
 namespace {
-constexpr glm::vec2 kBubbleSize{340.f, 230.f};
-constexpr float kSlotX = 75.f;
+// The bubble picture is wider than its body: the body takes 85% of the width
+// and 39% of it in height, centred 12% of the width above the middle; below
+// it the tail points down at the turtle.
+constexpr float kFaceWidth = 460.f;
+constexpr glm::vec2 kBubbleSize{kFaceWidth, kFaceWidth * 0.852f};
+constexpr float kRewardsY = 108.f;
+constexpr float kSlotX = 82.f;
+constexpr float kSlotScale = 0.4f;
+constexpr float kPlusSize = 40.f;
+// The counts under the icons, larger than a reward slot's own so that they
+// read at the bubble's small scale; slot units.
+constexpr float kCountSize = 80.f;
+constexpr glm::vec2 kCountBox{260.f, 90.f};
+constexpr float kCountY = -100.f;
 constexpr int kSlots = 2;
+constexpr float kButtonY = 4.f;
+constexpr glm::vec2 kButtonSize{210.f, 64.f};
+constexpr float kButtonTextSize = 36.f;
+constexpr float kBarWidth = 170.f;
+constexpr glm::vec2 kBarPos{82.f, -62.f};
 }  // namespace
 
 TurtleTrackItem& TurtleTrackItem::Build(Node& parent) {
   BuildScope scope;
   Node& root = kit::Place(parent, "TurtleTrackItem", 0, 0, kBubbleSize);
   Node& rect = kit::Place(root, "Rect", 0, 0, kBubbleSize);
-  Image& face = kit::Icon(rect, "kit/speech_bubble", {.size = kBubbleSize.x});
-  face.raycastTarget = true;
-  face.GetNode().Add<Button>();
-  auto& btn = face.GetNode().Add<ButtonTouchEffect>();
-  Node& rewards = kit::Place(rect, "RewardUI", 0, 25.f, {kBubbleSize.x, 120.f});
+  kit::Icon(rect, "kit/speech_bubble", {.size = kBubbleSize.x});
+  Node& rewards = kit::Place(rect, "RewardUI", 0, kRewardsY, {kBubbleSize.x, 120.f});
   TurtleTrackItem& item = root.Add<TurtleTrackItem>();
   for (int i = 0; i < kSlots; ++i) {
     RewardItem& slot = RewardItem::Build(rewards, i == 0 ? "Reward0" : "Reward1");
     slot.GetNode().localPosition = {i == 0 ? -kSlotX : kSlotX, 0.f, 0.f};
-    slot.GetNode().localScale = glm::vec3(0.6f);
+    slot.GetNode().localScale = glm::vec3(kSlotScale);
+    slot.numTxt->SetFontSize(kCountSize);
+    slot.numTxt->GetNode().SetSize(kCountBox);
+    slot.numTxt->GetNode().localPosition.y = kCountY;
     item.m_RewardItemList.emplace_back(&slot);
   }
-  Node& plus = kit::Icon(rewards, "icons/plus", {.size = 48.f}).GetNode();
-  kit::Icon(rect, "icons/video", {.size = 56.f, .x = -130.f, .y = -60.f});
-  kit::BarParts bar = kit::Bar(rect, "Progress", {.fill = 1.f, .width = 200.f, .x = 20.f, .y = -60.f});
+  Node& plus = kit::Icon(rewards, "icons/plus", {.size = kPlusSize}).GetNode();
+  // The video's call to action, in the look of the game's other video buttons.
+  Ref<ButtonTouchEffect> btn = kit::Button(rect, "RewardBtn",
+                                           {.label = "Free",
+                                            .style = kit::Style::Blue,
+                                            .icon = "icons/video",
+                                            .y = kButtonY,
+                                            .size = kButtonSize,
+                                            .textSize = kButtonTextSize});
+  kit::BarParts bar =
+      kit::Bar(rect, "Progress", {.fill = 1.f, .width = kBarWidth, .x = kBarPos.x, .y = kBarPos.y});
   item.m_Rect = rect, item.m_RewardBtn = btn, item.m_RewardUI = rewards, item.m_PlusObj = plus;
   item.m_ProgressImage = bar.fill;
   return item;

@@ -53,7 +53,7 @@ TimerManager::Entry* TimerManager::FindIn(std::vector<Entry>& list, TimerKey key
 }
 
 const TimerListener* TimerManager::Find(TimerKey key) const {
-  for (const Entry& e : m_Times)
+  for (const Entry& e : times)
     if (e->key == key) return e.get();
   return nullptr;
 }
@@ -61,9 +61,9 @@ const TimerListener* TimerManager::Find(TimerKey key) const {
 TimerKey TimerManager::Add(float interval, int repeat, const Tracked* owner, const void* operation,
                            std::function<void()> fn) {
   Entry timer;
-  if (!m_Pool.empty()) {
-    timer = std::move(m_Pool.back());
-    m_Pool.pop_back();
+  if (!_timerListenerPool.empty()) {
+    timer = std::move(_timerListenerPool.back());
+    _timerListenerPool.pop_back();
     timer->Clear();
   } else {
     timer = std::make_unique<TimerListener>();
@@ -73,42 +73,42 @@ TimerKey TimerManager::Add(float interval, int repeat, const Tracked* owner, con
   timer->ownerAlive = owner ? owner->Liveness() : nullptr;
   timer->interval = interval;
   timer->repeat = repeat;
-  if (Entry* pending = FindIn(m_Pending, timer->key))
+  if (Entry* pending = FindIn(_pendingDict, timer->key))
     *pending = std::move(timer);
   else
-    m_Pending.push_back(std::move(timer));
+    _pendingDict.push_back(std::move(timer));
   return {owner, operation};
 }
 
 void TimerManager::Remove(TimerKey key) {
   if (!key.owner && !key.operation) return;
-  std::erase_if(m_Pending, [&](const Entry& e) { return e->key == key; });
-  if (Entry* running = FindIn(m_Times, key)) (*running)->isDelete = true;
+  std::erase_if(_pendingDict, [&](const Entry& e) { return e->key == key; });
+  if (Entry* running = FindIn(times, key)) (*running)->isDelete = true;
 }
 
 void TimerManager::Update(float dt) {
   double started = Clock::Get().RealTime();
   if (dt > kLongPauseSeconds) logging::Info("[TimerManager]Update: Start update timer after a long pause");
-  if (!m_Pending.empty()) {
-    for (Entry& timer : m_Pending) {
-      if (Entry* running = FindIn(m_Times, timer->key))
+  if (!_pendingDict.empty()) {
+    for (Entry& timer : _pendingDict) {
+      if (Entry* running = FindIn(times, timer->key))
         *running = std::move(timer);
       else
-        m_Times.push_back(std::move(timer));
+        times.push_back(std::move(timer));
     }
-    m_Pending.clear();
-    if (m_Times.size() > MAX_TIMERS_NUM)
+    _pendingDict.clear();
+    if (times.size() > MAX_TIMERS_NUM)
       logging::Error("[TimerManager]Update: Alert! Too much timers running! Current number = {}",
-                     m_Times.size());
+                     times.size());
   }
   // A callback's failure ends the tick and reaches the caller.
-  size_t count = m_Times.size();
-  std::vector<size_t> done;
+  _removeList.clear();
+  size_t count = times.size();
   for (size_t i = 0; i < count; ++i)
-    if (m_Times[i]->Timer(dt)) done.push_back(i);
-  for (auto it = done.rbegin(); it != done.rend(); ++it) {
-    m_Pool.push_back(std::move(m_Times[*it]));
-    m_Times.erase(m_Times.begin() + static_cast<std::ptrdiff_t>(*it));
+    if (times[i]->Timer(dt)) _removeList.push_back(i);
+  for (auto it = _removeList.rbegin(); it != _removeList.rend(); ++it) {
+    _timerListenerPool.push_back(std::move(times[*it]));
+    times.erase(times.begin() + static_cast<std::ptrdiff_t>(*it));
   }
   double took = Clock::Get().RealTime() - started;
   if (took > kSlowTickSeconds) logging::Warn("[TimerManager]Update: Long Pause({} secs)!", took);

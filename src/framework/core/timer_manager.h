@@ -52,17 +52,18 @@ class TimerManager {
   void Remove(TimerKey key);
   void Update(float dt);
 
-  size_t RunningCount() const { return m_Times.size(); }
-  size_t PendingCount() const { return m_Pending.size(); }
+  size_t RunningCount() const { return times.size(); }
+  size_t PendingCount() const { return _pendingDict.size(); }
   const TimerListener* Find(TimerKey key) const;
 
  private:
   using Entry = std::unique_ptr<TimerListener>;
   static Entry* FindIn(std::vector<Entry>& list, TimerKey key);
 
-  std::vector<Entry> m_Times;  // kept in insertion order
-  std::vector<Entry> m_Pending;
-  std::deque<Entry> m_Pool;
+  std::vector<Entry> times;  // kept in insertion order
+  std::vector<Entry> _pendingDict;
+  std::deque<Entry> _timerListenerPool;
+  std::vector<size_t> _removeList;  // places in `times` that finished this tick
 };
 
 }  // namespace Dorvane

@@ -28,13 +28,18 @@ const std::map<PropType, const char*> kPropCards = {
 
 }  // namespace
 
+void AssetsManager::OnCreate() {
+  MonoSingleton::OnCreate();
+  m_SpriteAssets = SpriteAssets::Load();
+}
+
 void AssetsManager::OnInit() {
   // The touch-press effects wait, switched off, for the first taps.
   if (!m_DownEffect) return;
   for (int i = 0; i < kDownEffectsInAdvance; ++i)
     if (Node* n = Make(m_DownEffect, GetNode())) {
       n->SetActive(false);
-      m_DownEffectPool.emplace_back(*n);
+      DownEffectPool.emplace_back(*n);
     }
 }
 
@@ -45,7 +50,7 @@ Node* AssetsManager::Make(const Builder& b, Node& parent) {
 }
 
 Node* AssetsManager::CreateObjSpine(Node& parent, float scale) const {
-  Node* n = Make(m_ObjSpine, parent);
+  Node* n = Make(m_PrefabAssets.m_ObjSpinePrefab, parent);
   if (!n) return nullptr;
   n->localPosition = glm::vec3(0.f);
   n->localRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
@@ -84,21 +89,21 @@ const gfx::Sprite* AssetsManager::GetEggSprite(EggLevel level) const {
 }
 
 const gfx::Sprite* AssetsManager::GetMapAreaSprite(int id) const {
-  auto it = m_MapAreaDic.find(id);
-  return it == m_MapAreaDic.end() ? nullptr : Lookup(it->second);
+  auto it = m_SpriteAssets._mapAreaDic.find(id);
+  return it == m_SpriteAssets._mapAreaDic.end() ? nullptr : Lookup(it->second);
 }
 
 const gfx::Sprite* AssetsManager::GetBgSprite(int id) const {
-  auto it = m_BgDic.find(id);
-  return it == m_BgDic.end() ? nullptr : Lookup(it->second);
+  auto it = m_SpriteAssets.m_BgDic.find(id);
+  return it == m_SpriteAssets.m_BgDic.end() ? nullptr : Lookup(it->second);
 }
 
 Node* AssetsManager::UseDownEffect(Node& parent) {
-  std::erase_if(m_DownEffectPool, [](const Ref<Node>& n) { return !n; });
+  std::erase_if(DownEffectPool, [](const Ref<Node>& n) { return !n; });
   Node* effect = nullptr;
-  if (!m_DownEffectPool.empty()) {
-    effect = m_DownEffectPool.back().Get();
-    m_DownEffectPool.pop_back();
+  if (!DownEffectPool.empty()) {
+    effect = DownEffectPool.back().Get();
+    DownEffectPool.pop_back();
     effect->SetParent(&parent);
   } else {
     effect = Make(m_DownEffect, parent);
@@ -110,5 +115,5 @@ Node* AssetsManager::UseDownEffect(Node& parent) {
 void AssetsManager::RecycleDownEffect(Node& effect) {
   effect.SetActive(false);
   effect.SetParent(&GetNode());
-  m_DownEffectPool.emplace_back(effect);
+  DownEffectPool.emplace_back(effect);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The game's lookup of object templates and sprites by key. Sprites follow
-// the art's naming (icons/prop_100, icons/shop_coin_200, ...); templates are
-// code, so each feature registers its builders under its keys at start-up,
-// and a key with no row gives nothing. One persistent instance.
+// The game's lookup of object templates and sprites by key. Icons follow
+// the art's naming (icons/prop_100, icons/shop_coin_200, ...); backgrounds
+// and map areas come from the packed sprite rows; templates are code, so
+// each feature registers its builders under its keys at start-up. A key
+// with no row gives nothing. One persistent instance.
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "framework/core/singleton.h"
 #include "framework/data/prop_type.h"
+#include "framework/media/sprite_assets.h"
 
 enum class PlayGameEffectType { PairCardCollision = 0, CardBubble = 1 };
 enum class WinStreakPlace { Show, Result };
@@ -27,29 +29,36 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   using Builder = std::function<Node&(Node& parent)>;
 
   // --- templates, registered by the features that own them ---
-  void SetCardSeat(Builder b) { m_CardSeat = std::move(b); }
-  void SetElevator(Builder b) { m_Elevator = std::move(b); }
-  void SetObjSpine(Builder b) { m_ObjSpine = std::move(b); }
+  void SetCardSeat(Builder b) { m_PrefabAssets.m_CardSeatPrefab = std::move(b); }
+  void SetElevator(Builder b) { m_PrefabAssets.m_ElevatorPrefab = std::move(b); }
+  void SetObjSpine(Builder b) { m_PrefabAssets.m_ObjSpinePrefab = std::move(b); }
   void SetDownEffect(Builder b) { m_DownEffect = std::move(b); }
-  void AddCard(SpecialType type, Builder b) { m_CardPrefabDic[type] = std::move(b); }
-  void AddParticle(PlayGameEffectType type, Builder b) { m_ParticlePrefabDic[type] = std::move(b); }
-  void AddFish(std::string name, Builder b) { m_FishPrefabDic[std::move(name)] = std::move(b); }
-  void AddDecoration(std::string name, Builder b) { m_DecorationPrefabDic[std::move(name)] = std::move(b); }
-  void AddBg(int id, std::string spriteKey) { m_BgDic[id] = std::move(spriteKey); }
-  void AddMapArea(int id, std::string spriteKey) { m_MapAreaDic[id] = std::move(spriteKey); }
+  void AddCard(SpecialType type, Builder b) { m_PrefabAssets.m_CardPrefabDic[type] = std::move(b); }
+  void AddParticle(PlayGameEffectType type, Builder b) {
+    m_PrefabAssets.m_ParticlePrefabDic[type] = std::move(b);
+  }
+  void AddFish(std::string name, Builder b) {
+    m_PrefabAssets.m_FishPrefabDic[std::move(name)] = std::move(b);
+  }
+  void AddDecoration(std::string name, Builder b) {
+    m_PrefabAssets.m_DecorationPrefabDic[std::move(name)] = std::move(b);
+  }
+  void AddMapArea(int id, std::string spriteKey) { m_SpriteAssets._mapAreaDic[id] = std::move(spriteKey); }
 
-  Node* CreateCardSeat(Node& parent) const { return Make(m_CardSeat, parent); }
-  Node* CreateElevator(Node& parent) const { return Make(m_Elevator, parent); }
+  Node* CreateCardSeat(Node& parent) const { return Make(m_PrefabAssets.m_CardSeatPrefab, parent); }
+  Node* CreateElevator(Node& parent) const { return Make(m_PrefabAssets.m_ElevatorPrefab, parent); }
   Node* CreateObjSpine(Node& parent, float scale) const;
-  Node* CreateCard(SpecialType type, Node& parent) const { return Find(m_CardPrefabDic, type, parent); }
+  Node* CreateCard(SpecialType type, Node& parent) const {
+    return Find(m_PrefabAssets.m_CardPrefabDic, type, parent);
+  }
   Node* CreateParticle(PlayGameEffectType type, Node& parent) const {
-    return Find(m_ParticlePrefabDic, type, parent);
+    return Find(m_PrefabAssets.m_ParticlePrefabDic, type, parent);
   }
   Node* CreateFish(const std::string& name, Node& parent) const {
-    return Find(m_FishPrefabDic, name, parent);
+    return Find(m_PrefabAssets.m_FishPrefabDic, name, parent);
   }
   Node* CreateDecoration(const std::string& name, Node& parent) const {
-    return Find(m_DecorationPrefabDic, name, parent);
+    return Find(m_PrefabAssets.m_DecorationPrefabDic, name, parent);
   }
 
   // --- sprites ---
@@ -64,11 +73,11 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   // A decoration's animation clips by its name id; no feature fills the
   // table yet, so every lookup finds nothing.
   const std::vector<Clip>* GetSpineAsset(std::pair<int, int> key) const {
-    auto it = m_SpineAssets.find(key);
-    return it == m_SpineAssets.end() ? nullptr : &it->second;
+    auto it = m_SpineAssets.m_SpineDic.find(key);
+    return it == m_SpineAssets.m_SpineDic.end() ? nullptr : &it->second;
   }
   void AddSpineAsset(std::pair<int, int> key, std::vector<Clip> clips) {
-    m_SpineAssets[key] = std::move(clips);
+    m_SpineAssets.m_SpineDic[key] = std::move(clips);
   }
 
   // The touch-press effect, pooled so that taps make no new objects.
@@ -76,6 +85,7 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   void RecycleDownEffect(Node& effect);
 
  protected:
+  void OnCreate() override;
   void OnInit() override;
 
  private:
@@ -87,13 +97,21 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   }
   static const gfx::Sprite* Lookup(const std::string& key);
 
-  Builder m_CardSeat, m_Elevator, m_ObjSpine, m_DownEffect;
-  std::map<SpecialType, Builder> m_CardPrefabDic;
-  std::map<PlayGameEffectType, Builder> m_ParticlePrefabDic;
-  std::map<std::string, Builder, std::less<>> m_FishPrefabDic;
-  std::map<std::string, Builder, std::less<>> m_DecorationPrefabDic;
-  std::map<int, std::string> m_BgDic;
-  std::map<int, std::string> m_MapAreaDic;
-  std::vector<Ref<Node>> m_DownEffectPool;
-  std::map<std::pair<int, int>, std::vector<Clip>> m_SpineAssets;
+  // The templates that the features registered, by key.
+  struct PrefabAssets {
+    Builder m_CardSeatPrefab, m_ElevatorPrefab, m_ObjSpinePrefab;
+    std::map<SpecialType, Builder> m_CardPrefabDic;
+    std::map<PlayGameEffectType, Builder> m_ParticlePrefabDic;
+    std::map<std::string, Builder, std::less<>> m_FishPrefabDic;
+    std::map<std::string, Builder, std::less<>> m_DecorationPrefabDic;
+  };
+  struct SpineAssets {
+    std::map<std::pair<int, int>, std::vector<Clip>> m_SpineDic;
+  };
+
+  PrefabAssets m_PrefabAssets;
+  SpriteAssets m_SpriteAssets;
+  SpineAssets m_SpineAssets;
+  Builder m_DownEffect;
+  std::vector<Ref<Node>> DownEffectPool;
 };

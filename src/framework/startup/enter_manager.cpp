@@ -161,12 +161,12 @@ void EnterManager::OnPrivacyDone() {
 void EnterManager::OnConsent(bool adsAllowed) {
   logging::Info("PrivacyManager.InitializeGoogleUMPFlow result == {}", adsAllowed ? "True" : "False");
   if (!adsAllowed) return;
-  AdManager::Instance().Initialize({.headerBiddingAppId = headerBiddingAppId,
-                                    .headerBiddingBannerId = headerBiddingBannerId,
-                                    .interstitialUnit = interstitialAdUnitId,
-                                    .rewardedUnit = rewardedAdUnitId,
-                                    .bannerUnit = bannerAdUnitId,
-                                    .bannerPosition = 7,
-                                    .storeUrl = storeUrl,
-                                    .logging = StatusManager::IsTestMode()});
+  AdManager::Instance().Initialize({.isLogged = StatusManager::IsTestMode(),
+                                    .storeURL = storeUrl,
+                                    .interstitialAdUnitId = interstitialAdUnitId,
+                                    .rewardedAdUnitId = rewardedAdUnitId,
+                                    .bannerAdUnitId = bannerAdUnitId,
+                                    .amazonAppId = amazonAppId,
+                                    .amazonBannerId = amazonBannerId,
+                                    .bannerPosition = 7});
 }

@@ -42,12 +42,22 @@ std::string AwardProp::GetUnconsumeLifeTime(int minutes) {
   return std::to_string(minutes / kDay) + "d";
 }
 
+std::string AwardProp::CountText(PropType type, int count) {
+  return type == PropType::LifePowerUnConsumeTime ? GetUnconsumeLifeTime(count) : std::to_string(count);
+}
+
+void AwardProp::ShowParticleTrail(bool show) {
+  _showParticleTrail = show;
+  RefreshParticleTrail();
+}
+
+void AwardProp::RefreshParticleTrail() { RectParticleTrail->SetActive(_showParticleTrail); }
+
 void AwardProp::SetData(PropType type, int count) {
   _propType = type;
-  std::string text =
-      type == PropType::LifePowerUnConsumeTime ? GetUnconsumeLifeTime(count) : std::to_string(count);
+  _propCountStr = CountText(type, count);
   TextCount->GetNode().SetActive(true);
-  TextCount->SetText(text);
+  TextCount->SetText(_propCountStr);
   Img->SetSprite(AssetsManager::Instance().GetPropSprite(type, false));
 }
 

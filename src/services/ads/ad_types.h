@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/store/prefs.h"
+
 namespace Dorvane {
 
 enum class AdFormat { INTER = 0, REWARDED = 1, BANNER = 2, APPOPEN = 3 };
@@ -73,32 +75,38 @@ struct AdConst {
   static constexpr const char* HISTORY_REWARDS_COUNT = "history_rewards_count_csv3";
   static constexpr const char* DailyInterstitialNumKey = "ShowInterstitialAdNum";
   static constexpr const char* DailyRewardedAdNumKey = "ShowVideoAdNum";
+
+  // Stored counts of the day's interstitial and rewarded shows.
+  static int DailyInterstitialNum() { return Prefs::Shared().GetInt(DailyInterstitialNumKey, 0); }
+  static void SetDailyInterstitialNum(int n) { Prefs::Shared().SetInt(DailyInterstitialNumKey, n); }
+  static int DailyRewardedAdNum() { return Prefs::Shared().GetInt(DailyRewardedAdNumKey, 0); }
+  static void SetDailyRewardedAdNum(int n) { Prefs::Shared().SetInt(DailyRewardedAdNumKey, n); }
 };
 
 // The ad layer's start-up settings, filled by the boot.
 struct AdSdkConfig {
-  std::string headerBiddingAppId;     // the banner bidder's app id
-  std::string headerBiddingBannerId;  // the banner bidder's slot id
-  std::string interstitialUnit;
-  std::string rewardedUnit;
-  std::string bannerUnit;
-  int bannerPosition = 7;  // bottom centre
-  std::string storeUrl;
-  bool logging = false;  // the mediation service's verbose log
-  std::string appOpenUnit;
   bool isRemovedAd = false;
+  bool isLogged = false;  // the mediation service's verbose log
   bool isPurchased = false;
+  std::string storeURL;
+  std::string interstitialAdUnitId;
+  std::string rewardedAdUnitId;
+  std::string bannerAdUnitId;
+  std::string appOpenAdUnitId;
+  std::string amazonAppId;     // the banner bidder's app id
+  std::string amazonBannerId;  // the banner bidder's slot id
+  int bannerPosition = 7;      // bottom centre
 
   void SetRemovedAds(bool v) { isRemovedAd = v; }
-  void SetLog(bool v) { logging = v; }
+  void SetLog(bool v) { isLogged = v; }
   void SetPurchased(bool v) { isPurchased = v; }
-  void SetStoreURL(std::string v) { storeUrl = std::move(v); }
-  void SetInterstitialAdUnitId(std::string v) { interstitialUnit = std::move(v); }
-  void SetRewardedAdUnitId(std::string v) { rewardedUnit = std::move(v); }
-  void SetBannerAdUnitId(std::string v) { bannerUnit = std::move(v); }
-  void SetAppOpenAdUnitId(std::string v) { appOpenUnit = std::move(v); }
-  void SetBidderAppId(std::string v) { headerBiddingAppId = std::move(v); }
-  void SetBidderBannerId(std::string v) { headerBiddingBannerId = std::move(v); }
+  void SetStoreURL(std::string v) { storeURL = std::move(v); }
+  void SetInterstitialAdUnitId(std::string v) { interstitialAdUnitId = std::move(v); }
+  void SetRewardedAdUnitId(std::string v) { rewardedAdUnitId = std::move(v); }
+  void SetBannerAdUnitId(std::string v) { bannerAdUnitId = std::move(v); }
+  void SetAppOpenAdUnitId(std::string v) { appOpenAdUnitId = std::move(v); }
+  void SetAmazonAppId(std::string v) { amazonAppId = std::move(v); }
+  void SetAmazonBannerId(std::string v) { amazonBannerId = std::move(v); }
   void SetBannerPosition(int v) { bannerPosition = v; }
 };
 

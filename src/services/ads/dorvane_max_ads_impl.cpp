@@ -27,7 +27,7 @@ void DorvaneMaxAdsImpl::Initialize(AdSdkConfig config) {
   adSdkConfig = std::move(config);
   platform::MediationService& m = *P().mediation;
   m.SetUserConsent(PrivacyManager::HasUserConsent());
-  m.SetVerbose(adSdkConfig.logging);
+  m.SetVerbose(adSdkConfig.isLogged);
   m.SetExceptionHandler(true);
   m.SetCreativeDebugger(false);
   if (std::string id = StatusManager::GetIDFV(); !id.empty()) m.SetUserId(id);
@@ -45,8 +45,8 @@ void DorvaneMaxAdsImpl::Initialize(AdSdkConfig config) {
 }
 
 void DorvaneMaxAdsImpl::DeserializeTopAdConfig() {
-  if (!adSdkConfig.interstitialUnit.empty()) adUnitList.push_back(adSdkConfig.interstitialUnit);
-  if (!adSdkConfig.rewardedUnit.empty()) adUnitList.push_back(adSdkConfig.rewardedUnit);
+  if (!adSdkConfig.interstitialAdUnitId.empty()) adUnitList.push_back(adSdkConfig.interstitialAdUnitId);
+  if (!adSdkConfig.rewardedAdUnitId.empty()) adUnitList.push_back(adSdkConfig.rewardedAdUnitId);
   std::string text = FirebaseRemoteConfig::TopAdConfig();
   if (text.empty()) return;
   std::string error;
@@ -62,9 +62,9 @@ void DorvaneMaxAdsImpl::DeserializeTopAdConfig() {
 }
 
 void DorvaneMaxAdsImpl::InitBannerBidder() {
-  if (adSdkConfig.headerBiddingAppId.empty()) return;
+  if (adSdkConfig.amazonAppId.empty()) return;
   platform::BannerBidder& b = *P().bannerBidder;
-  b.Initialize(adSdkConfig.headerBiddingAppId);
+  b.Initialize(adSdkConfig.amazonAppId);
   b.SetLogging(true);
   b.SetCustomMraidPolicy();
   b.SetMediationNetwork();
@@ -72,44 +72,44 @@ void DorvaneMaxAdsImpl::InitBannerBidder() {
 }
 
 void DorvaneMaxAdsImpl::SetStoreBidderUrl() {
-  if (!adSdkConfig.storeUrl.empty()) P().storeBidder->SetStoreUrl(adSdkConfig.storeUrl);
+  if (!adSdkConfig.storeURL.empty()) P().storeBidder->SetStoreUrl(adSdkConfig.storeURL);
 }
 
 void DorvaneMaxAdsImpl::OnStarted(const std::string& geography) {
   DorvLogger::Log("DorvAds result  ConsentFlowUserGeography : " + geography);
   const bool removed = adSdkConfig.isRemovedAd;
-  if (!removed && !adSdkConfig.appOpenUnit.empty())
-    appOpenAdsImpl = std::make_unique<AppOpenAds>(adSdkConfig.appOpenUnit);
+  if (!removed && !adSdkConfig.appOpenAdUnitId.empty())
+    appOpenAdsImpl = std::make_unique<AppOpenAds>(adSdkConfig.appOpenAdUnitId);
   auto floors = [this](bool rewarded) -> const std::vector<AdConfigInfo>* {
     if (!topAdConfig) return nullptr;
     const auto& list = rewarded ? topAdConfig->rewarded : topAdConfig->interstitial;
     return list ? &*list : nullptr;
   };
-  if (!removed && !adSdkConfig.interstitialUnit.empty())
-    interstitialAdsImpl = std::make_unique<InterstitialAds>(adSdkConfig.interstitialUnit, floors(false));
+  if (!removed && !adSdkConfig.interstitialAdUnitId.empty())
+    interstitialAdsImpl = std::make_unique<InterstitialAds>(adSdkConfig.interstitialAdUnitId, floors(false));
   if (IsBannerEnabled()) InitializeBannerAds();
-  if (adSdkConfig.rewardedUnit.empty()) return;
+  if (adSdkConfig.rewardedAdUnitId.empty()) return;
   if (FirebaseRemoteConfig::RewardedAdCsConfig() == kFirstRewardedVariant)
-    rewardedAdsImpl = std::make_unique<RewardedAds>(adSdkConfig.rewardedUnit, floors(true));
+    rewardedAdsImpl = std::make_unique<RewardedAds>(adSdkConfig.rewardedAdUnitId, floors(true));
   else
-    rewardedAdsCsv3Impl = std::make_unique<RewardedAdsCsv3>(adSdkConfig.rewardedUnit, floors(true));
+    rewardedAdsCsv3Impl = std::make_unique<RewardedAdsCsv3>(adSdkConfig.rewardedAdUnitId, floors(true));
 }
 
 void DorvaneMaxAdsImpl::InitializeBannerAds() {
-  const std::string& slot = adSdkConfig.headerBiddingBannerId;
-  if (!adSdkConfig.headerBiddingAppId.empty() && !slot.empty()) {
+  const std::string& slot = adSdkConfig.amazonBannerId;
+  if (!adSdkConfig.amazonAppId.empty() && !slot.empty()) {
     if (P().bannerBidder->IsInitialized()) {
       P().interstitial->SetBannerSlotId(slot);
       P().bannerBidder->RequestBanner(
           slot, kBidWidth, kBidHeight,
           [this, slot](std::string response) {
             DorvLogger::Log("DorvAds AmazonBannerLoadSuccess " + slot);
-            P().mediation->SetBannerLocalExtra(adSdkConfig.bannerUnit, "amazon_ad_response", response);
+            P().mediation->SetBannerLocalExtra(adSdkConfig.bannerAdUnitId, "amazon_ad_response", response);
             InitializeMaxBannerAds();
           },
           [this, slot](std::string error) {
             DorvLogger::Log("DorvAds AmazonBannerLoadFail " + slot + " " + error);
-            P().mediation->SetBannerLocalExtra(adSdkConfig.bannerUnit, "amazon_ad_error", error);
+            P().mediation->SetBannerLocalExtra(adSdkConfig.bannerAdUnitId, "amazon_ad_error", error);
             InitializeMaxBannerAds();
           });
       return;
@@ -135,13 +135,13 @@ void DorvaneMaxAdsImpl::InitializeMaxBannerAds() {
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, u, i.networkName, i.format, i.placement,
                                           {}, {}, false, i.revenue, {});
   });
-  P().mediation->CreateBanner(adSdkConfig.bannerUnit, adSdkConfig.bannerPosition);
-  P().mediation->SetBannerBackground(adSdkConfig.bannerUnit, 0, 0, 0, 0);
+  P().mediation->CreateBanner(adSdkConfig.bannerAdUnitId, adSdkConfig.bannerPosition);
+  P().mediation->SetBannerBackground(adSdkConfig.bannerAdUnitId, 0, 0, 0, 0);
   SetBannerCustomData(nullptr);
 }
 
 void DorvaneMaxAdsImpl::SetBannerCustomData(const ServiceParams* customData) {
-  P().mediation->SetBannerCustomData(adSdkConfig.bannerUnit, CustomDataJson(customData));
+  P().mediation->SetBannerCustomData(adSdkConfig.bannerAdUnitId, CustomDataJson(customData));
 }
 
 bool DorvaneMaxAdsImpl::IsInitialized() const { return P().mediation->IsInitialized(); }
@@ -180,18 +180,18 @@ bool DorvaneMaxAdsImpl::ShowAppOpenAd(const std::string& placement, const Servic
 }
 
 void DorvaneMaxAdsImpl::ShowBanner() {
-  if (IsInitialized()) P().mediation->ShowBanner(adSdkConfig.bannerUnit);
+  if (IsInitialized()) P().mediation->ShowBanner(adSdkConfig.bannerAdUnitId);
 }
 
-void DorvaneMaxAdsImpl::HideBanner() { P().mediation->HideBanner(adSdkConfig.bannerUnit); }
+void DorvaneMaxAdsImpl::HideBanner() { P().mediation->HideBanner(adSdkConfig.bannerAdUnitId); }
 
 void DorvaneMaxAdsImpl::RemoveBanner() {
-  if (IsInitialized()) P().mediation->DestroyBanner(adSdkConfig.bannerUnit);
+  if (IsInitialized()) P().mediation->DestroyBanner(adSdkConfig.bannerAdUnitId);
 }
 
 bool DorvaneMaxAdsImpl::IsBannerEnabled() const {
   return FirebaseRemoteConfig::IsBannerEnabled() && !adSdkConfig.isRemovedAd &&
-         !adSdkConfig.bannerUnit.empty();
+         !adSdkConfig.bannerAdUnitId.empty();
 }
 
 }  // namespace Dorvane

@@ -8,8 +8,8 @@
 namespace Dorvane {
 namespace {
 
-std::vector<std::pair<std::string, ServiceParams>> ReadCache() {
-  std::vector<std::pair<std::string, ServiceParams>> events;
+std::vector<CachedEvent> ReadCache() {
+  std::vector<CachedEvent> events;
   std::string text = Prefs::Shared().GetString(AnalyticsManager::CACHED_EVENT_KEY);
   if (text.empty()) return events;
   std::string error;
@@ -26,7 +26,7 @@ std::vector<std::pair<std::string, ServiceParams>> ReadCache() {
     if (!name || !name->IsString()) continue;
     ServiceParams p;
     if (params && params->IsObject()) p.assign(params->AsObject()->begin(), params->AsObject()->end());
-    events.emplace_back(*name->AsString(), std::move(p));
+    events.push_back({*name->AsString(), std::move(p)});
   }
   return events;
 }
@@ -60,15 +60,15 @@ void AnalyticsManager::Initialize(std::function<void()> onInitializeComplete,
 
 void AnalyticsManager::Replay() {
   auto events = ReadCache();
-  for (auto& [name, params] : events) Dispatch(name, std::move(params));
+  for (CachedEvent& e : events) Dispatch(e.eventName, std::move(e.parameters));
   Prefs::Shared().Delete(CACHED_EVENT_KEY);
 }
 
 void AnalyticsManager::CacheEvent(const std::string& eventName, const ServiceParams& parameters) {
   json::Array list;
-  for (auto& [name, params] : ReadCache())
-    list.push_back(
-        json::Object{{"eventName", name}, {"parameters", json::Object(params.begin(), params.end())}});
+  for (const CachedEvent& e : ReadCache())
+    list.push_back(json::Object{{"eventName", e.eventName},
+                                {"parameters", json::Object(e.parameters.begin(), e.parameters.end())}});
   list.push_back(json::Object{{"eventName", eventName},
                               {"parameters", json::Object(parameters.begin(), parameters.end())}});
   Prefs::Shared().SetString(CACHED_EVENT_KEY, json::Value(std::move(list)).Dump());

@@ -14,6 +14,12 @@
 
 namespace Dorvane {
 
+// One event that waited in the stored cache for a ready platform.
+struct CachedEvent {
+  std::string eventName;
+  ServiceParams parameters;
+};
+
 class AnalyticsManager {
  public:
   static constexpr const char* CACHED_EVENT_KEY = "dorvane_event_cache_key";

@@ -60,7 +60,7 @@ void PanelLevelGenerator::InitEvent() {
   BtnPreView->onClick.Add(*this, [this] { OnBtnPreViewClick(); });
   BtnReset->onClick.Add(*this, [this] { OnBtnResetClick(); });
   AddTargetBtn->onClick.Add(*this, [this] { AddTargetBtnClick(); });
-  BtnRank->onClick.Add(*this, [this] { CloseSelf(); });
+  BtnRank->onClick.Add(*this, [this] { OnBtnRankClick(); });
   BtnSelect->onClick.Add(*this, [this] { OnBtnSelectClick(); });
   BtnSave->onClick.Add(*this, [this] { OnBtnSaveClick(); });
   BtnSaveSure->onClick.Add(*this, [this] { OnBtnSaveSureClick(); });
@@ -142,7 +142,10 @@ void PanelLevelGenerator::RecycleCard(int layer, BtnCardGenerator& button) {
 void PanelLevelGenerator::RecycleCard(CardGenerator& card) { card.GetNode().Destroy(); }
 
 int PanelLevelGenerator::CardsCompare(const CardGenerator& a, const CardGenerator& b) {
-  Vector3Int p = a.RelativePos(), q = b.RelativePos();
+  return CardDataComapre(glm::vec3(a.RelativePos()), glm::vec3(b.RelativePos()));
+}
+
+int PanelLevelGenerator::CardDataComapre(glm::vec3 p, glm::vec3 q) {
   if (p.z != q.z) return p.z < q.z ? -1 : 1;
   return (q.x - p.x > q.y - p.y) ? -1 : 1;
 }

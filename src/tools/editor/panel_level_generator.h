@@ -101,12 +101,16 @@ class PanelLevelGenerator : public UIBase {
   void ReSortCard(int layer);
   static void ResetCardIndex(CardList& list);
   static int CardsCompare(const CardGenerator& a, const CardGenerator& b);
+  // The drawing order of two cells (x, y, layer): lower layers first, then
+  // along the diagonal so that nearer tiles overlap farther ones.
+  static int CardDataComapre(glm::vec3 a, glm::vec3 b);
   void RefreshCardCoverStatus();
   void RefreshCardCountUI();
   void ResetCardCount(int add);
   void OnBtnLevelClick(int level);  // 1 to 6
   void OnLevelToggleValueChange(int level, bool on);
   void OnBtnPreViewClick();
+  void OnBtnRankClick() { CloseSelf(); }
   void OnBtnResetClick();
   void AddTargetBtnClick();
   void AddTargetSetItem(int option, int count);

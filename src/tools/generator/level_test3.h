@@ -61,6 +61,20 @@ class LevelTest3 : public CreateLevelUIBase {
   static constexpr int w = 2;
   static constexpr int h = 2;
 
+  // Level-sequence and tile-rule records of the generator's settings files.
+  struct LevelS {
+    std::vector<std::string> levelSequence;
+  };
+  struct SpecialRule {
+    std::vector<std::string> specialCards;
+  };
+  enum class CardType { None = 0, NomalCard = 1, SpecialCard = 2, WallCard = 3, SandCard = 4 };
+  struct ToolCardRule {
+    CardType cardType = CardType::None;
+    std::vector<std::string> toolCards;
+  };
+  enum class BaseType { NORMAL = 0, STAGGERED1 = 1, STAGGERED2 = 2, DIAMOND = 3 };
+
   LevelTest3(ToolFolders folders, uint64_t seed) : CreateLevelUIBase(std::move(folders), seed) {}
 
   int levelId = 2000;

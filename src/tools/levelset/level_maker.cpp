@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tools/levelset/designed_levels.h"
 #include "tools/levelset/goal_placer.h"
 #include "tools/levelset/seeded_random.h"
 #include "tools/levelset/shape_library.h"
@@ -126,6 +127,22 @@ int FaceWork(const LevelRecord& level) {
   return cells - selfLeaving + 2 * size(level.multiLayerCardPosList);
 }
 
+// The goals, the even plain count and the record's numbers on a finished layout.
+std::optional<MadeLevel> FinishLevel(const LevelPlan& plan, Layout layout, SeededRandom& random) {
+  LevelRecord record;
+  if (!PlaceGoals(plan, layout, random, record) || !EvenPlain(layout)) return std::nullopt;
+  LevelRecord filled = RecordFromLayout(layout, plan.id);
+  filled.FlyCardSize = record.FlyCardSize;
+  filled.SetOtherTargetValueList = record.SetOtherTargetValueList;
+  filled.upDownCardPosList = record.upDownCardPosList;
+  filled.difficulty = plan.hard ? 2 : 1;
+  filled.HintSize = plan.hints;
+  filled.BombSize = plan.bombs;
+  filled.GoldFishSize = plan.goldFish;
+  filled.limitTime = TimeLimitFor(filled, plan.hard);
+  return MadeLevel{filled, layout, ""};
+}
+
 }  // namespace
 
 LevelRecord RecordFromLayout(const Layout& source, int id) {
@@ -198,20 +215,20 @@ std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, uint64_t seed,
       if (layout.Count() < plan.tiles || layout.Layers() < 2) continue;
       TrimTo(layout, plan.tiles, static_cast<Trim>(random.Below(3)), random.Next());
       if (layout.Count() < plan.tiles - kTrimSlack || layout.Layers() < 2) continue;
-      LevelRecord record;
-      if (!PlaceGoals(plan, layout, random, record) || !EvenPlain(layout)) continue;
-      LevelRecord filled = RecordFromLayout(layout, plan.id);
-      filled.FlyCardSize = record.FlyCardSize;
-      filled.SetOtherTargetValueList = record.SetOtherTargetValueList;
-      filled.upDownCardPosList = record.upDownCardPosList;
-      filled.difficulty = plan.hard ? 2 : 1;
-      filled.HintSize = plan.hints;
-      filled.BombSize = plan.bombs;
-      filled.GoldFishSize = plan.goldFish;
-      filled.limitTime = TimeLimitFor(filled, plan.hard);
-      return MadeLevel{filled, layout, shape.name + "/" + plans[p].name};
+      std::optional<MadeLevel> made = FinishLevel(plan, std::move(layout), random);
+      if (!made) continue;
+      made->shape = shape.name + "/" + plans[p].name;
+      return made;
     }
   return std::nullopt;
+}
+
+std::optional<MadeLevel> MakeDesignedLevel(const LevelPlan& plan, uint64_t seed,
+                                           const DesignedLevel& design) {
+  SeededRandom random(seed ^ (static_cast<uint64_t>(plan.id) * 0x9e3779b97f4a7c15ull));
+  std::optional<MadeLevel> made = FinishLevel(plan, DesignedLayout(design), random);
+  if (made) made->shape = design.name;
+  return made;
 }
 
 }  // namespace levelset

@@ -1,5 +1,6 @@
 #include "tools/levelset/level_play.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,26 @@ PlayOutcome PlayToEnd(const LevelRecord& level, uint64_t seed) {
     }
   }
   return out;
+}
+
+PlaySeries PlaySeveral(const LevelRecord& level, int seeds) {
+  double rescues = 0, pairs = 0;
+  PlaySeries out;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    PlayOutcome o = PlayToEnd(level, seed * kPlayerSeedStep + level.id);
+    rescues += o.shuffles + o.bombs;
+    pairs += o.pairs;
+    out.wins += o.won;
+  }
+  out.rescueRate = pairs > 0 ? 100.0 * rescues / pairs : 0.0;
+  return out;
+}
+
+double MedianRescueRate(std::vector<double> rates) {
+  if (rates.empty()) return 0.0;
+  std::sort(rates.begin(), rates.end());
+  size_t n = rates.size();
+  return n % 2 ? rates[n / 2] : (rates[n / 2 - 1] + rates[n / 2]) / 2.0;
 }
 
 }  // namespace levelset

@@ -5,6 +5,7 @@
 // automatic bomb. The tests and the builder's own checks use both.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/levelset/level_record.h"
 
@@ -23,5 +24,19 @@ struct PlayOutcome {
   int bombs = 0;     // automatic bombs needed
 };
 PlayOutcome PlayToEnd(const LevelRecord& level, uint64_t seed);
+
+// The n-th play of a level is seeded n * kPlayerSeedStep + its id.
+constexpr uint64_t kPlayerSeedStep = 7777;
+// Plays 1 to `seeds` of a level: how often the test player needs a rescue (a
+// free shuffle or an automatic bomb), in rescues per hundred matched pairs,
+// the measure of how hard a level plays; and how many of the plays it won.
+struct PlaySeries {
+  double rescueRate = 0;
+  int wins = 0;
+};
+PlaySeries PlaySeveral(const LevelRecord& level, int seeds);
+// The median of some rescue rates (0 for none): a few plain levels that play
+// unusually hard should not set the bar for the hard one after them.
+double MedianRescueRate(std::vector<double> rates);
 
 }  // namespace levelset

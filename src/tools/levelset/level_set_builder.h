@@ -1,7 +1,9 @@
 #pragma once
 // Builds the shipped level set: every level from 0 to the last, each from its
-// plan in the progression table, made by the level maker from a fixed seed and
-// kept only when it passes the level checks. The same bytes come out each time.
+// plan in the progression table (the opening ones on their drawn layouts),
+// made by the level maker from a fixed seed and kept only when it passes the
+// level checks; a hard level also only when it plays harder than the plain
+// levels before it. The same bytes come out each time.
 #include <string>
 #include <vector>
 

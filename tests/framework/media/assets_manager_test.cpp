@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/atlas.h"
 #include "engine/scene/scene.h"
 
 namespace {
@@ -20,6 +21,30 @@ TEST(AssetsManager, TemplatesByKeyAndNothingForAKeyWithoutARow) {
   EXPECT_EQ(assets.GetPropSprite(PropType::Piece), nullptr);
   EXPECT_EQ(assets.GetPropSprite(PropType::Piece, true), nullptr);
   EXPECT_EQ(assets.GetSpineAsset({1, 2}), nullptr);
+}
+
+TEST(AssetsManager, BackgroundsComeFromThePackedRows) {
+  ASSERT_GT(gfx::LoadAtlases(LUMBREL_BUILD_ASSETS "/Atlases"), 0);
+  Scene scene;
+  AssetsManager& assets = AssetsManager::Instance();
+  SpriteAssets rows = SpriteAssets::Load();
+  ASSERT_EQ(rows._bgList.size(), 6u) << "one row per background of the aquarium's table";
+  for (const SpriteAssets::BgConfig& row : rows._bgList) {
+    const gfx::Sprite* sprite = assets.GetBgSprite(row.m_Id);
+    ASSERT_NE(sprite, nullptr) << row.m_Id << " " << row.m_Sprite;
+    EXPECT_EQ(sprite, gfx::FindSprite(row.m_Sprite));
+  }
+  EXPECT_EQ(assets.GetBgSprite(6), nullptr);
+  EXPECT_EQ(assets.GetBgSprite(-1), nullptr);
+  EXPECT_EQ(assets.GetMapAreaSprite(0), nullptr) << "no map area has a picture";
+}
+
+TEST(SpriteAssets, ALaterRowOfTheSameIdWins) {
+  SpriteAssets rows;
+  rows._bgList = {{1, "bg/lagoon"}, {2, "bg/kelp_forest"}, {1, "bg/pearl_cove"}};
+  rows.SetUp();
+  EXPECT_EQ(rows.m_BgDic.size(), 2u);
+  EXPECT_EQ(rows.m_BgDic.at(1), "bg/pearl_cove");
 }
 
 TEST(AssetsManager, TheTouchEffectIsPooled) {

@@ -18,7 +18,7 @@ class RewardedShows : public ServiceWorld {
     platform::Ports::Get().remote->SetDefaults(
         {{"ads_config_info", FloorTable()}, {"rewarded_ad_cs_config", int64_t{variant}}}, {});
     Dorvane::AdManager::Initialize(
-        {.interstitialUnit = "base-i", .rewardedUnit = "base-r", .bannerUnit = "banner"});
+        {.interstitialAdUnitId = "base-i", .rewardedAdUnitId = "base-r", .bannerAdUnitId = "banner"});
     Run(2);
     ASSERT_TRUE(Dorvane::AdManager::IsInitialized());
   }

@@ -24,7 +24,7 @@ TEST_F(RewardedSoak, EveryAcceptedShowIsAnsweredOnceAndRequestsStayBounded) {
       ReadyAnalytics();
       platform::Ports::Get().remote->SetDefaults(
           {{"ads_config_info", FloorTable()}, {"rewarded_ad_cs_config", int64_t{variant}}}, {});
-      Dorvane::AdManager::Initialize({.rewardedUnit = "base-r"});
+      Dorvane::AdManager::Initialize({.rewardedAdUnitId = "base-r"});
       std::vector<int> answers;  // per show
       std::vector<bool> accepted;
       double simulated = 0;

@@ -54,7 +54,7 @@ TEST_F(RemoteValues, AdsStartedBeforeThisRunsDefaultsStillReadTheFloors) {
   Run(0.2);
   NewProcess(/*keepFiles=*/true);
   ReadyAnalytics();
-  Dorvane::AdManager::Initialize({.interstitialUnit = "base-i", .rewardedUnit = "base-r"});
+  Dorvane::AdManager::Initialize({.interstitialAdUnitId = "base-i", .rewardedAdUnitId = "base-r"});
   Run(0.1);
   auto* backend = static_cast<Dorvane::DorvaneMaxAdsImpl*>(Dorvane::AdManager::Backend());
   EXPECT_EQ(backend->AdUnitList().size(), 32u);

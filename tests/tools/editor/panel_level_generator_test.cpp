@@ -36,6 +36,22 @@ class Editor : public ::testing::Test {
   PanelLevelGenerator* editor = nullptr;
 };
 
+TEST(EditorOrder, LowerLayersFirstThenAlongTheDiagonal) {
+  struct Row {
+    glm::vec3 a, b;
+    int want;
+  };
+  const Row rows[] = {
+      {{5, 5, 0}, {0, 0, 1}, -1},                              // the layer decides first
+      {{0, 0, 2}, {9, 9, 1}, 1},  {{0, 0, 0}, {2, 0, 0}, -1},  // to the right: drawn later
+      {{2, 0, 0}, {0, 0, 0}, 1},  {{0, 0, 0}, {0, 2, 0}, 1},   // higher up: drawn earlier
+      {{0, 0, 0}, {1, 1, 0}, 1},                               // on the diagonal: the second goes first
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(PanelLevelGenerator::CardDataComapre(r.a, r.b), r.want)
+        << r.a.x << "," << r.a.y << "," << r.a.z;
+}
+
 TEST_F(Editor, PlacingCoversAndNamesTiles) {
   Place(0, 0, 0);
   EXPECT_EQ(Card(0, 0, 0).GetNode().Name(), "437_[0,0]");

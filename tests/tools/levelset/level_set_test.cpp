@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "board/model/level_data.h"
 #include "engine/core/json.h"
+#include "tools/levelset/designed_levels.h"
 #include "tools/levelset/level_checks.h"
 #include "tools/levelset/level_play.h"
 #include "tools/levelset/progression.h"
@@ -17,6 +21,9 @@ namespace {
 constexpr int kLevels = kLastLevel + 1;
 constexpr int kStreakFrom = 26;  // a win streak may deal these at difficulty 1 to 4
 constexpr int kPlayerSeeds = 3;
+constexpr int kHardFrom = 20;
+constexpr int kHardnessSeeds = 8;
+constexpr size_t kHardWindow = 6;
 
 std::string CommittedText(int id) {
   std::ifstream in(
@@ -87,6 +94,87 @@ TEST(LevelSet, HardLevelsAreHarderForTheTestPlayer) {
   EXPECT_GT(hard / hardPairs, normal / normalPairs);
 }
 
+TEST(LevelSet, HardLevelsPlayHarderThanThePlainLevelsBeforeThem) {
+  // Rescues per hundred pairs over eight plays: each hard level beats the
+  // median of the six plain levels before it, and the hard ones as a whole
+  // need half as many rescues again as the plain ones.
+  std::vector<double> before;
+  double hard = 0, plain = 0;
+  int hardCount = 0, plainCount = 0;
+  for (const LevelRecord& level : Committed()) {
+    if (level.id < kHardFrom) continue;
+    double rate = PlaySeveral(level, kHardnessSeeds).rescueRate;
+    if (level.difficulty == 2) {
+      EXPECT_GT(rate, MedianRescueRate(before)) << "level " << level.id;
+      hard += rate, ++hardCount;
+      continue;
+    }
+    before.push_back(rate);
+    if (before.size() > kHardWindow) before.erase(before.begin());
+    plain += rate, ++plainCount;
+  }
+  ASSERT_GT(hardCount, 0);
+  EXPECT_GT(hard / hardCount, 1.5 * plain / plainCount);
+}
+
+TEST(LevelSet, EveryShellStartsUnderATile) {
+  // On the game's own board, before any move: a shell with nothing on it would
+  // leave at once and its goal would count without play.
+  for (const LevelRecord& level : Committed()) {
+    if (!level.autoClearTargetPosList) continue;
+    LevelData board(std::make_shared<const GameLevel>(level), level.difficulty);
+    for (const IntList& e : *level.autoClearTargetPosList) {
+      CardData* shell = board.Card(Vector3Int{e[0], e[1], e[2]});
+      ASSERT_NE(shell, nullptr) << "level " << level.id;
+      EXPECT_TRUE(shell->IsTopCovered()) << "level " << level.id << " shell at " << e[0] << "," << e[1];
+      EXPECT_FALSE(ListHolds(board.ShowPosList(), shell->Pos())) << "level " << level.id;
+    }
+  }
+}
+
+TEST(LevelSet, NoLayoutTwiceAndNeighboursDiffer) {
+  // Neighbours share under this share of their tile positions (of the union).
+  constexpr double kMostShared = 0.6;
+  std::set<uint64_t> prints;
+  std::set<std::tuple<int, int, int>> previous;
+  for (const LevelRecord& level : Committed()) {
+    Layout layout = LayoutFromRecord(level);
+    EXPECT_TRUE(prints.insert(LayoutFingerprint(layout)).second) << "level " << level.id;
+    std::set<std::tuple<int, int, int>> cells;
+    for (const Cell& c : layout.cells) cells.insert({c.x, c.y, c.z});
+    size_t shared = 0;
+    for (const auto& c : cells) shared += previous.count(c);
+    double share = static_cast<double>(shared) / static_cast<double>(cells.size() + previous.size() - shared);
+    EXPECT_LT(share, kMostShared) << "levels " << level.id - 1 << " and " << level.id;
+    previous = std::move(cells);
+  }
+}
+
+TEST(LevelSet, DrawnLevelsStandAsDrawn) {
+  // A drawn tile stays, or a large goal cell (a shell, the pond) took its
+  // place; the even count may take one more.
+  constexpr int kMostLost = 1;
+  const auto& all = Committed();
+  int drawn = 0;
+  for (int id = 0; id < 30; ++id) {
+    const DesignedLevel* design = FindDesignedLevel(id);
+    EXPECT_EQ(design == nullptr, id == 1 || id == 10) << "level " << id;
+    if (!design) continue;
+    ++drawn;
+    Layout drawing = DesignedLayout(*design);
+    Layout level = LayoutFromRecord(all[id]);
+    int lost = 0;
+    for (const Cell& c : drawing.cells) {
+      bool replaced = std::any_of(level.cells.begin(), level.cells.end(), [&c](const Cell& big) {
+        return big.z == c.z && (big.sx > 1 || big.sy > 1) && FootprintsOverlap(big, c);
+      });
+      lost += level.Find(c.x, c.y, c.z) < 0 && !replaced;
+    }
+    EXPECT_LE(lost, kMostLost) << "level " << id << " (" << design->name << ")";
+  }
+  EXPECT_EQ(drawn, 28);
+}
+
 TEST(LevelSet, ProgressionFollowsTheTable) {
   const auto& all = Committed();
   auto tiles = [&](int id) { return static_cast<int>(all[id].cardList->size()); };
@@ -95,6 +183,11 @@ TEST(LevelSet, ProgressionFollowsTheTable) {
   EXPECT_NEAR(tiles(10), 64, 8);
   EXPECT_NEAR(tiles(15), 100, 8);
   EXPECT_GT(tiles(7), 30);
+  // The goals that enter among the drawn levels do so on a smaller board than either neighbour's.
+  for (int id : {6, 9, 16, 22}) {
+    EXPECT_LT(tiles(id), tiles(id - 1)) << "level " << id;
+    EXPECT_LT(tiles(id), tiles(id + 1)) << "level " << id;
+  }
   int hard = 0, upTo144 = 0;
   for (int id = 20; id < kLevels; ++id) {
     hard += all[id].difficulty == 2;

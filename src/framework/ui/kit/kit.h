@@ -76,6 +76,29 @@ struct RibbonOptions {
 };
 Text& Ribbon(Node& parent, std::string_view text, RibbonOptions o = {});
 
+struct PanelOptions {
+  Theme theme = Theme::Normal;
+  float x = 0, y = 0;
+  glm::vec2 size{500.f, 200.f};
+  float scale = 0.4f;  // of the frame's rim and shadow, for a small panel
+};
+// The dialog's frame and cream face without a backdrop, drawn smaller, for
+// a screen's own framed panels; returns the panel, sized as asked.
+Node& Panel(Node& parent, std::string_view name, PanelOptions o = {});
+
+struct PillOptions {
+  Style style = Style::Orange;
+  float x = 0, y = 0;
+  glm::vec2 size{240.f, 72.f};
+  float textSize = 40.f;
+};
+// A small label on a button's face that takes no taps (a panel's title).
+Text& Pill(Node& parent, std::string_view name, std::string_view text, PillOptions o = {});
+
+// Switches every frame, ribbon, close button, inset and main-action button
+// under `root` to the look of this theme (a hard level's dialogs).
+void SetTheme(Node& root, Theme theme);
+
 struct InsetOptions {
   Theme theme = Theme::Normal;
   float x = 0, y = 0;

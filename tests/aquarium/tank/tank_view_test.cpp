@@ -1,0 +1,81 @@
+// The tank's picture on real (software) GL: the background is drawn through
+// the water once and kept, redrawn when its tint changes, and a frame built
+// while drawing is off doesn't count as drawn.
+#include <gtest/gtest.h>
+
+#include "aquarium/effects/camera_water_wave.h"
+#include "aquarium/tank/main_bg.h"
+#include "aquarium/tank/tank_view.h"
+#include "engine/gfx/atlas.h"
+#include "engine/host/app.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_frame.h"
+
+namespace {
+
+constexpr glm::ivec2 kScreen{540, 960};
+
+class TankPicture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    opened = host::App::Get().Open({.size = kScreen, .headless = true}) &&
+             gfx::LoadAtlases(LUMBREL_BUILD_ASSETS "/Atlases") > 0;
+  }
+  void SetUp() override {
+    if (!opened) GTEST_SKIP() << "no GL ES 3.0 here";
+    Node& node = scene.Create("Tank");
+    view = &node.Add<TankView>();
+    bg = &node.Add<MainBg>();
+    view->m_Bg = Ref<MainBg>(bg);
+    view->m_Wave = Ref<CameraWaterWave>(&node.Add<CameraWaterWave>());
+    gfx::Renderer::Get().SetFrameSource([this](gfx::FrameContext& f) {
+      view->Draw(f);
+      canvasPasses = 0;
+      for (const gfx::FrameContext::Pass& p : f.Passes())
+        canvasPasses += p.kind == gfx::FrameContext::Kind::Canvas;
+    });
+  }
+  void TearDown() override {
+    if (!opened) return;
+    // Hand the frame back to the UI, as it installs itself once per process.
+    gfx::Renderer::Get().SetFrameSource([](gfx::FrameContext& f) {
+      ui::WorldPasses()(f);
+      ui::BuildDrawList(f.Canvas());
+    });
+  }
+  // The middle of the screen, 0..1 a channel.
+  glm::vec3 Middle() {
+    glm::ivec2 size;
+    std::vector<uint8_t> rgba = gfx::Renderer::Get().ReadPixels(size);
+    const uint8_t* c = &rgba[(static_cast<size_t>(size.y / 2) * size.x + size.x / 2) * 4];
+    return glm::vec3(c[0], c[1], c[2]) / 255.f;
+  }
+  static inline bool opened = false;
+  Scene scene;
+  TankView* view = nullptr;
+  MainBg* bg = nullptr;
+  int canvasPasses = 0;
+};
+
+TEST_F(TankPicture, TheBackgroundIsDrawnOnceAndKeptTillItsTintChanges) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  r.SetDrawing(false);
+  r.Draw(kScreen);
+  r.SetDrawing(true);
+  EXPECT_EQ(canvasPasses, 1) << "the picture is drawn into its target";
+  r.Draw(kScreen);
+  EXPECT_EQ(canvasPasses, 1) << "the frame that never reached GL doesn't count";
+  glm::vec3 water = Middle();
+  EXPECT_GT(water.b, 0.3f) << "the lagoon shows, not an empty target";
+  EXPECT_GT(water.b, water.r);
+  r.Draw(kScreen);
+  EXPECT_EQ(canvasPasses, 0) << "the kept picture goes straight through the water";
+  EXPECT_NEAR(Middle().b, water.b, 0.05f);
+  bg->SetColor({0.5f, 0.5f, 0.5f, 1.f});
+  r.Draw(kScreen);
+  EXPECT_EQ(canvasPasses, 1);
+  EXPECT_LT(Middle().b, water.b * 0.7f) << "the tint reaches the screen";
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The win panel's timing: the stars fill it at once, the rows grow in from
+// 1.83 s, and only three stars start the finale, at 3 s.
+#include "levelplay/game_success_anim.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/clip_player.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+
+namespace {
+
+struct SuccessPanelTest : ::testing::Test {
+  Scene scene;
+  Node& canvas = scene.Create("Canvas");
+  GameSuccessAnim* panel = nullptr;
+
+  SuccessPanelTest() {
+    canvas.Add<Canvas>();
+    panel = &GameSuccessAnim::Build(canvas);
+    scene.Step();
+  }
+  void Run(float seconds) {
+    for (float t = 0.f; t < seconds; t += Scene::kFrameSeconds) scene.Step();
+  }
+  bool Finale() const {
+    return panel->AllStarAnimators->IsPlaying() &&
+           panel->AllStarAnimators->Current() == GameSuccessAnim::kAllStarsState;
+  }
+};
+
+TEST_F(SuccessPanelTest, StarsShowAtOnceRowsGrowOnTimeAndThreeStarsEndInTheFinale) {
+  panel->PlaySuccessAnim(150, 3, 0);
+  Run(0.05f);
+  EXPECT_TRUE(panel->StarAnimators[0]->ActiveSelf());
+  EXPECT_FLOAT_EQ(panel->TimeTrans->localScale.x, 0.f);
+  Run(1.75f);
+  EXPECT_TRUE(panel->StarAnimators[2]->ActiveSelf());
+  EXPECT_FLOAT_EQ(panel->TimeTrans->localScale.x, 0.f);
+  // The time row grows from 1.83 s to 2.33 s; the coin row 0.3 s later.
+  Run(0.1f);
+  EXPECT_GT(panel->TimeTrans->localScale.x, 0.f);
+  EXPECT_FLOAT_EQ(panel->CoinTrans->localScale.x, 0.f);
+  Run(0.5f);
+  EXPECT_NEAR(panel->TimeTrans->localScale.x, 1.f, 1e-3f);
+  Run(0.3f);
+  EXPECT_NEAR(panel->CoinTrans->localScale.x, 1.f, 1e-3f);
+  EXPECT_FALSE(Finale());
+  Run(0.35f);
+  EXPECT_TRUE(Finale());
+}
+
+TEST_F(SuccessPanelTest, FewerStarsHaveNoFinale) {
+  panel->PlaySuccessAnim(40, 2, 0);
+  Run(4.f);
+  EXPECT_FALSE(Finale());
+  EXPECT_TRUE(panel->StarObjs[1]->ActiveSelf());
+  EXPECT_FALSE(panel->StarObjs[2]->ActiveSelf());
+  EXPECT_TRUE(panel->UnStarObjs[2]->ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The tutorial's mask over a screen: it darkens all but its hole, takes
+// every tap outside the hole, and lets the objects a guide lifts show and
+// answer above it.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_frame.h"
+#include "levelplay/guide_manager.h"
+#include "levelplay/guide_mask_dim.h"
+
+namespace {
+
+bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  auto side = [](glm::vec2 u, glm::vec2 v, glm::vec2 w) {
+    return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x);
+  };
+  float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
+  bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+  return !(neg && pos);
+}
+
+// Whether the dark face is drawn over a point of the mask's own space.
+bool Dimmed(GuideMaskDim& dim, glm::vec2 p) {
+  const auto& v = dim.Mesh().vertices;
+  for (size_t q = 0; q + 3 < v.size(); q += 4)
+    if (InTriangle(p, v[q].pos, v[q + 1].pos, v[q + 2].pos) ||
+        InTriangle(p, v[q].pos, v[q + 2].pos, v[q + 3].pos))
+      return true;
+  return false;
+}
+
+struct GuideMaskTest : UiFixture {
+  Node& dialog = canvasNode.AddChild("Dialog");
+  GuideManager* guide = nullptr;
+
+  GuideMaskTest() {
+    canvasNode.SetSize(ui::CanvasSize());
+    dialog.Stretch();
+    guide = &GuideManager::Build(canvasNode);
+  }
+  std::string Hit(glm::vec2 p) {
+    ui::Frame::Get().Collect();
+    const ui::FrameItem* item = ui::Frame::Get().Raycast(p);
+    return item ? item->graphic->GetNode().Name() : "none";
+  }
+};
+
+TEST_F(GuideMaskTest, AMaskWithoutHoleCatchesAllButTheLiftedObjects) {
+  Node& play = Box(dialog, "BtnPlay", {0, -400}, {300, 150});
+  Node& goals = Box(dialog, "Goals", {0, 150}, {600, 200});
+  Box(dialog, "BtnClose", {400, 700}, {150, 150});
+  Box(dialog, "Booster", {300, -100}, {150, 150});
+  guide->DoEnterGameDialogPlayBtnGuide(play, goals);
+  EXPECT_EQ(Hit({300, -100}), "Mask");
+  EXPECT_EQ(Hit({0, -400}), "BtnPlay");
+  EXPECT_EQ(Hit({0, 150}), "Goals");
+  EXPECT_EQ(Hit({400, 700}), "Mask");
+  EXPECT_EQ(Hit({-400, -800}), "Mask");
+  EXPECT_TRUE(Dimmed(*guide->MaskDim, {0, 0}));
+  guide->HideEnterGameDialogPlayBtnGuide();
+  EXPECT_EQ(Hit({400, 700}), "BtnClose");
+  // The lifted objects sort with their dialog again.
+  EXPECT_FALSE(play.Get<Canvas>() && play.Get<Canvas>()->OverridesSorting());
+}
+
+TEST_F(GuideMaskTest, ARoundHoleIsLeftClearAndLetsTapsThroughOnlyInside) {
+  Node& prop = Box(dialog, "Prop", {200, -700}, {300, 300});
+  Box(dialog, "Other", {-300, -700}, {200, 200});
+  guide->DoPropsGuide(PropType::HighLight, prop, false);
+  struct Case {
+    glm::vec2 at;
+    const char* hit;
+  };
+  for (Case c : {Case{{300, -700}, "Prop"},
+                 {{200, -824}, "Prop"},
+                 {{330, -700}, "Mask"},
+                 {{200, -830}, "Mask"},
+                 {{-300, -700}, "Mask"}})
+    EXPECT_EQ(Hit(c.at), c.hit) << c.at.x << "," << c.at.y;
+  GuideMaskDim& dim = *guide->MaskDim;
+  EXPECT_FALSE(Dimmed(dim, {200, -700}));
+  EXPECT_FALSE(Dimmed(dim, {300, -700}));
+  // Round: the square's corners are dark, the ring's inside is not.
+  EXPECT_TRUE(Dimmed(dim, {320, -580}));
+  EXPECT_FALSE(Dimmed(dim, {280, -620}));
+  EXPECT_TRUE(Dimmed(dim, {-300, -700}));
+  EXPECT_TRUE(Dimmed(dim, {0, 800}));
+  guide->HidePropsGuide(PropType::HighLight, false);
+  EXPECT_EQ(Hit({-300, -700}), "Other");
+}
+
+}  // namespace
