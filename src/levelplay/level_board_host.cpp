@@ -119,7 +119,7 @@ void LevelBoardHost::SendEvent(std::string_view name, std::string_view param) {
 void LevelBoardHost::AddDiamond(int amount) {
   LevelManager::Instance().AddDiamond(amount, ResourceType::sGame, ResourceCart::Game, false, false, true);
 }
-void LevelBoardHost::CollectWaterDrop() { LevelManager::Instance().LevelSuccessGetWaterDrop(1); }
+void LevelBoardHost::CollectWaterDrop() {}
 int LevelBoardHost::GetPrefInt(std::string_view key, int fallback) const {
   return Prefs::Shared().GetInt(key, fallback);
 }

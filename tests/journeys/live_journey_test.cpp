@@ -58,13 +58,6 @@ int64_t RecordField(DriverClient& drive, const std::string& key, const std::stri
   return record ? record->Find(field)->AsInt().value_or(-1) : -1;
 }
 
-bool Heard(const json::Value& journal, const std::string& sound) {
-  for (const json::Value& e : *journal.Find("entries")->AsArray())
-    if (*e.Find("port")->AsString() == "audio" && e.Find("name") && *e.Find("name")->AsString() == sound)
-      return true;
-  return false;
-}
-
 struct LiveJourney : ::testing::Test {
   void SetUp() override { setenv("TZ", "UTC", 1); }
 };
@@ -125,30 +118,24 @@ TEST_F(LiveJourney, WinningLevelFourteenShowsEachDueScreenInTurnThenPlayAnswers)
   }
   ASSERT_TRUE(continued);
 
-  // Each due screen in turn, closed as a player would; the drops' gain on
-  // the home widget plays between the offer and the calendar.
+  // Each due screen in turn, closed as a player would.
   std::vector<std::string> seen;
-  bool dropsAfterOffer = false;
   for (int i = 0; i < 60 && (seen.empty() || seen.back() != "PanelPopDailyReward"); ++i) {
     drive.Send("wait 1");
     json::Value screen = drive.Send("screen");
     const json::Array& dialogs = *screen.Find("dialogs")->AsArray();
     ASSERT_LE(dialogs.size(), 1u) << screen.Dump();
-    json::Value journal = drive.Send("journal");
-    bool offered = std::find(seen.begin(), seen.end(), "PanelPopPackageRemoveAds") != seen.end();
-    if (offered && Heard(journal, "progress_water")) dropsAfterOffer = true;
     if (dialogs.empty()) continue;
     const std::string& top = *dialogs[0].AsString();
     if (seen.empty() || seen.back() != top) seen.push_back(top);
-    if (top == "PanelPopPackageRemoveAds") journey::TapItem(drive, "BtnClose");
-    if (top == "PanelGetRewardBox") journey::TapItem(drive, "BgBtn");
+    // The offer is declined; a reward pop-up waiting for a tap gets it.
+    if (top != "PanelPopDailyReward" && !journey::TapItem(drive, "BtnClose"))
+      journey::TapItem(drive, "BgBtn");
   }
   auto at = [&](const std::string& name) { return std::find(seen.begin(), seen.end(), name) - seen.begin(); };
   ASSERT_LT(at("PanelPopDailyReward"), static_cast<long>(seen.size())) << testing::PrintToString(seen);
   EXPECT_LT(at("PanelPopPackageRemoveAds"), at("PanelGetRewardBox")) << testing::PrintToString(seen);
   EXPECT_LT(at("PanelGetRewardBox"), at("PanelPopDailyReward"));
-  EXPECT_TRUE(dropsAfterOffer);
-  EXPECT_GT(RecordField(drive, "WaterDropPlayerData", "WaterNum"), 0);  // the drops taken on the board
   EXPECT_EQ(RecordField(drive, "LevelStarPlayerData", "RewardLevel"),
             RecordField(drive, "LevelStarPlayerData", "StarLevel"));
 

@@ -1,8 +1,8 @@
 #pragma once
 // An in-level pop-up of the win streak's trophy and the boosters that it
 // puts on the board: it fades in, pops its trophy and boosters in, holds,
-// fades out and hands the streak's boosters to its caller. The level scene
-// may build it; no step of the game shows it yet.
+// fades out and hands the streak's boosters to its caller. A level scene may
+// build it under its top layer; nothing in the game opens it.
 #include <array>
 #include <functional>
 
