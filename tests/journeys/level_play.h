@@ -1,18 +1,18 @@
 #pragma once
-// Playing a level by taps through the driver, shared by the journeys: pairs
-// of equal free faces until the board is empty, and the way from a win or
-// the home screen to the next level's first move.
+// Playing a level by taps through the driver, shared by the journeys: a
+// player that reads the board, plans over all of it, takes what the level
+// offers on the way (a free revive, a power-up), and finds its way from a
+// level's end through the dialogs between levels to the next first move.
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "journeys/board_planner.h"
 #include "journeys/driver_client.h"
 
 namespace journey {
-
-using Point = std::pair<int, int>;
 
 Point TapOf(const json::Value& item);
 void Tap(DriverClient& drive, Point p);
@@ -22,8 +22,19 @@ std::string State(const json::Value& board);
 bool GoalsMet(const json::Value& board);
 std::map<int64_t, std::vector<Point>> FreeByFace(const json::Value& board);
 std::optional<Point> GuideTarget(const json::Value& screen);
-// "GameOver" when the board is cleared or the level ends; "Stuck" else.
-std::string PlayLevel(DriverClient& drive);
-bool NextLevel(DriverClient& drive);
+
+// What a level cost the player on the way to its end.
+struct LevelTally {
+  int moves = 0;
+  int revives = 0;
+  int powerUps = 0;
+};
+
+// "GameOver" when the level has ended (won, or lost with nothing left to
+// take), "Left" when the level scene is gone, "Stuck" else.
+std::string PlayLevel(DriverClient& drive, LevelTally* tally = nullptr);
+// From a win, a loss or the home screen to the next level's first move.
+// Each visit of a quiet home screen adds its `stats` to `homeStats`.
+bool NextLevel(DriverClient& drive, std::vector<json::Value>* homeStats = nullptr);
 
 }  // namespace journey

@@ -6,8 +6,6 @@
 #include "framework/media/audio_manager.h"
 
 namespace {
-constexpr float kTipDegrees = -38.f;
-constexpr float kTipSeconds = 0.4f;
 constexpr float kFoodFall = 900.f;  // canvas units
 constexpr float kFoodSpread = 220.f;
 constexpr float kFoodStagger = 0.18f;
@@ -20,22 +18,15 @@ void PanelFishFeed::OnInit(const IUIData* data) {
 }
 
 void PanelFishFeed::PlayFeedingAni() {
-  m_SkeletonAnimation->SetActive(true);
-  PlayAnimation();
+  Node& bag = m_SkeletonAnimation->GetNode();
+  bag.SetActive(true);
+  m_SkeletonAnimation->ClearTracks();
+  m_SkeletonAnimation->SetToSetupPose();
+  m_SkeletonAnimation->Play("animation", 0, false);
   m_FoodPS->SetActive(true);
   DropFood();
   AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::feed_fish);
   Component::Invoke(kCloseSeconds, [this] { CloseSelf(); });
-}
-
-void PanelFishFeed::PlayAnimation() {
-  Node& bag = *m_SkeletonAnimation;
-  bag.SetEulerAngles({0, 0, 0});
-  tween::Sequence s = tween::NewSequence();
-  s.Append(tween::Rotate(bag, {0, 0, kTipDegrees}, kTipSeconds));
-  s.AppendInterval(kCloseSeconds - 2 * kTipSeconds - 0.4f);
-  s.Append(tween::Rotate(bag, {0, 0, 0}, kTipSeconds));
-  m_Tweens.push_back(s);
 }
 
 void PanelFishFeed::DropFood() {

@@ -5,6 +5,7 @@
 // open-data; a tap on its background closes it early.
 #include <vector>
 
+#include "engine/anim/clip_player.h"
 #include "engine/anim/tween.h"
 #include "framework/ui/ui_base.h"
 
@@ -14,7 +15,7 @@ class PanelFishFeed : public UIBase {
   static constexpr float kFallSeconds = 1.6f;
 
   // The bag's animation ("animation" played once) and the falling food.
-  Ref<Node> m_SkeletonAnimation;
+  Ref<ClipPlayer> m_SkeletonAnimation;
   Ref<Node> m_FoodPS;
   std::vector<Ref<Node>> m_Food;
 
@@ -26,7 +27,6 @@ class PanelFishFeed : public UIBase {
   void OnClose() override;
 
  private:
-  void PlayAnimation();
   void DropFood();
   std::vector<tween::Tween> m_Tweens;
 };
