@@ -15,6 +15,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "home/signin/daily_reward_manager.h"
 #include "levelplay/camera_anim.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/game_prop_item.h"
@@ -63,6 +64,8 @@ void GameController::OnStart() {
   StatusManager::GameStatus = GameStatus::Game;
   LevelManager::Instance().ResetLevelTempData();
   StatusManager::SetPassGame(false);
+  // A level started today lets the sign-in calendar open by itself at home.
+  if (DailyRewardManager::CheckInstance()) DailyRewardManager::Instance().SetPlayedGame(true);
   m_GameData = GameManager::Instance().m_GameData;
   m_LevelID = m_GameData.LevelId;
   EventManager::Instance().TriggerEvent("UpdateThemeItem", m_GameData.DifficultyLevel);

@@ -109,6 +109,7 @@ bool GameController::OnClickPropHighLightBtn() {
 
 void GameController::DoHighlight() {
   AnalyticsHook::Send("UseProp_Highlight", {{"param", std::to_string(StatusManager::CurrentLevel())}});
+  if (TaskManager::CheckInstance()) TaskManager::Instance().UpdateTaskProgress(TaskType::UsePropHighLight, 1);
   m_GameState = GameState::Lock;
   PlaySound("flashlight_use");
   if (PlayHighLightFx) PlayHighLightFx->SetActive(true);

@@ -2,10 +2,14 @@
 // and the home widgets' dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
 
@@ -45,6 +49,15 @@ std::string TopDialog(DriverClient& drive) {
   return dialogs.empty() ? "" : *dialogs[0].AsString();
 }
 
+// A stored record's field, the record being kept as JSON text.
+int64_t RecordField(DriverClient& drive, const std::string& key, const std::string& field) {
+  json::Value prefs = drive.Send("prefs");
+  const json::Value* value = prefs.Find("prefs")->Find(key);
+  if (!value || !value->AsString()) return -1;
+  std::optional<json::Value> record = json::Value::Parse(*value->AsString());
+  return record ? record->Find(field)->AsInt().value_or(-1) : -1;
+}
+
 struct LiveJourney : ::testing::Test {
   void SetUp() override { setenv("TZ", "UTC", 1); }
 };
@@ -80,6 +93,64 @@ TEST_F(LiveJourney, EachHomeWidgetOpensItsDialog) {
   }
   json::Value stats = drive.Send("stats");
   EXPECT_EQ(stats.Find("errors")->AsArray()->size(), 0u);
+  EXPECT_EQ(stats.Find("missing")->AsInt(), 0);
+}
+
+// Level 14 is the tenth level after the first interstitial, so its win
+// offers the removal of ads; the water-drop season and the star meter are
+// open, and the calendar waits for a level played today.
+TEST_F(LiveJourney, WinningLevelFourteenShowsEachDueScreenInTurnThenPlayAnswers) {
+  DriverClient drive({.now = "2025-01-06T12:00:00Z"});
+  Returning(drive, 14);
+  drive.Send("outcome ad earn");
+  drive.Send(
+      "set DailyPlayGameInfo \"{\\\"m_DateTime\\\":\\\"2025-01-06T04:00:00.0000000\\\","
+      "\\\"m_PlayedGame\\\":false}\"");
+  drive.Send("wait 3");
+  EXPECT_EQ(TopDialog(drive), "");  // nothing played today: the calendar waits
+  ASSERT_TRUE(journey::NextLevel(drive));
+  ASSERT_EQ(*drive.Send("board").Find("level")->AsInt(), 14);
+  ASSERT_EQ(journey::PlayLevel(drive), "GameOver");
+  bool continued = false;
+  for (int i = 0; i < 12 && !continued; ++i) {
+    drive.Send("wait 1");
+    continued = journey::TapItem(drive, "ContinueBtn");
+  }
+  ASSERT_TRUE(continued);
+
+  // Each due screen in turn, closed as a player would.
+  std::vector<std::string> seen;
+  for (int i = 0; i < 60 && (seen.empty() || seen.back() != "PanelPopDailyReward"); ++i) {
+    drive.Send("wait 1");
+    json::Value screen = drive.Send("screen");
+    const json::Array& dialogs = *screen.Find("dialogs")->AsArray();
+    ASSERT_LE(dialogs.size(), 1u) << screen.Dump();
+    if (dialogs.empty()) continue;
+    const std::string& top = *dialogs[0].AsString();
+    if (seen.empty() || seen.back() != top) seen.push_back(top);
+    // The offer is declined; a reward pop-up waiting for a tap gets it.
+    if (top != "PanelPopDailyReward" && !journey::TapItem(drive, "BtnClose"))
+      journey::TapItem(drive, "BgBtn");
+  }
+  auto at = [&](const std::string& name) { return std::find(seen.begin(), seen.end(), name) - seen.begin(); };
+  ASSERT_LT(at("PanelPopDailyReward"), static_cast<long>(seen.size())) << testing::PrintToString(seen);
+  EXPECT_LT(at("PanelPopPackageRemoveAds"), at("PanelGetRewardBox")) << testing::PrintToString(seen);
+  EXPECT_LT(at("PanelGetRewardBox"), at("PanelPopDailyReward"));
+  EXPECT_EQ(RecordField(drive, "LevelStarPlayerData", "RewardLevel"),
+            RecordField(drive, "LevelStarPlayerData", "StarLevel"));
+
+  // The calendar claims; then the level button answers.
+  ASSERT_TRUE(journey::TapItem(drive, "ClaimBtn"));
+  drive.Send("wait 2");
+  ASSERT_TRUE(journey::TapItem(drive, "Body/ClaimBtn"));
+  drive.Send("wait 4");
+  EXPECT_EQ(TopDialog(drive), "");
+  EXPECT_EQ(Pref(drive, "DailySignInDays"), 1);
+  ASSERT_TRUE(journey::TapItem(drive, "BtnGame"));
+  drive.Send("wait 1.5");
+  EXPECT_EQ(TopDialog(drive), "PanelPopEnterGame");
+  json::Value stats = drive.Send("stats");
+  EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
   EXPECT_EQ(stats.Find("missing")->AsInt(), 0);
 }
 

@@ -122,6 +122,8 @@ void Returning(DriverClient& drive, int level) {
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
   drive.Send("set dorv_privacy_policy_shown 1");
   drive.Send("set CurrentMaxLevel " + std::to_string(level));
+  // The calendar has had its turn today, so a level played does not open it.
+  drive.Send(R"(set ShowDailyInfo "{\"m_DateTime\":\"2025-01-06T04:00:00.0000000\",\"m_CanShow\":false}")");
   // Every booster stated, so that the first reading is the whole ledger.
   std::string data = R"({\"LifePower\":5,\"PlayerMaxLifePower\":5,\"Coins\":0)";
   for (const char* prop : kBundleProps) data += std::string(R"(,\")") + prop + R"(\":2)";

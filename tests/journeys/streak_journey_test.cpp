@@ -44,7 +44,8 @@ std::string PlayLevel(DriverClient& drive) {
 
 // From a win to the next level's first move, through its dialogs.
 bool NextLevel(DriverClient& drive) {
-  for (int i = 0; i < 14; ++i) {
+  // The home screen's rewards and the calendar come first after a win.
+  for (int i = 0; i < 24; ++i) {
     json::Value screen = drive.Send("screen");
     if (*screen.Find("scene")->AsString() == "GameScene" && screen.Find("dialogs")->AsArray()->empty()) {
       json::Value board = drive.Send("board", true);
@@ -52,7 +53,7 @@ bool NextLevel(DriverClient& drive) {
           !board.Find("tiles")->AsArray()->empty())
         return true;
     }
-    for (const char* control : {"Play", "Continue", "BgBtn", "BtnGame", "Not now"})
+    for (const char* control : {"Play", "Continue", "Claim", "BgBtn", "BtnClose", "BtnGame", "Not now"})
       if (TapItem(drive, control)) break;
     drive.Send("wait 3");
   }

@@ -3,6 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+uint64_t ParticleSystem::NextSeed() {
+  static Random seeds(0x5EED);
+  return seeds.Next();
+}
+
 void ParticleSystem::OnEnable() {
   if (playOnEnable) Play();
 }

@@ -59,7 +59,10 @@ class ParticleSystem : public Graphic {
   };
   float Pick(Range r);
   std::vector<Particle> m_Particles;
-  Random m_Random{Random::Shared().Next()};
+  // Effects draw from a stream of their own, so that making one never
+  // shifts the shared draws that deals and seeded replays depend on.
+  static uint64_t NextSeed();
+  Random m_Random{NextSeed()};
   float m_Time = 0.f;
   float m_RateCarry = 0.f;
   size_t m_NextBurst = 0;

@@ -8,8 +8,8 @@
 namespace {
 constexpr float kHeight = 1560.f;
 constexpr float kTopY = 560.f;
-constexpr glm::vec2 kListSize{860.f, 900.f};
-constexpr float kListY = -150.f;
+constexpr glm::vec2 kListSize{860.f, 1050.f};
+constexpr float kListY = -225.f;
 constexpr float kChainX = -330.f;
 constexpr float kRewardScale = 0.8f;
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/build_scope.h"
+#include "engine/ui/canvas.h"
 #include "framework/media/audio_manager.h"
 #include "framework/ui/kit/kit.h"
+#include "home/live_effects.h"
 
 namespace {
 constexpr float kSize = 90.f;
@@ -30,6 +32,8 @@ WaterDropAni& WaterDropAni::Build(Node& collector) {
   node.SetName("WaterDropAni");
   auto& drop = node.Add<WaterDropAni>();
   drop.m_Rect = Ref<Node>(node);
+  drop.m_Particles.push_back(Ref<Node>(LiveEffects::DropSparkle(node).GetNode()));
+  drop.m_Trails.push_back(Ref<Node>(LiveEffects::DropStreak(node).GetNode()));
   node.SetActive(false);
   return drop;
 }
@@ -55,6 +59,10 @@ void WaterDropAni::Show(glm::vec3 worldStart, bool isComplete) {
   rect.SetActive(true);
   m_ParticleOrder = isComplete ? kParticleOrderComplete : kParticleOrder;
   m_TrailOrder = isComplete ? kTrailOrderComplete : kTrailOrder;
+  for (Ref<Node>& fx : m_Particles)
+    if (fx) ui::SetSorting(*fx, SortingLayer::UI, m_ParticleOrder, false);
+  for (Ref<Node>& trail : m_Trails)
+    if (trail) ui::SetSorting(*trail, SortingLayer::UI, m_TrailOrder, false);
 }
 
 void WaterDropAni::CollectMove(glm::vec3 worldStart, std::function<void()> done) {

@@ -3,6 +3,7 @@
 #include <glm/gtx/compatibility.hpp>
 
 #include "framework/core/event_manager.h"
+#include "home/live_effects.h"
 
 namespace {
 constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
@@ -20,6 +21,7 @@ constexpr float kGlow = 0.083f;
 constexpr float kBurstScale = 1.15f;
 constexpr float kBurstSeconds = 0.25f;
 constexpr float kBurstPause = 1.2f;
+constexpr float kEffectSeconds = 1.f;  // outlives the longest particle
 }  // namespace
 
 tween::Sequence WaterDropUI::Replace() {
@@ -50,6 +52,34 @@ void WaterDropUI::Replay(Node* effect) {
   effect->SetActive(true);
 }
 
+// Without an effect from its template the marker makes a short-lived one
+// beside itself, not on it, so that the burst is not shrunk away with the
+// marker. Tiles are kept from level to level: an effect made for good would
+// stay with every tile that ever held a drop.
+void WaterDropUI::PlayEffect(Node* given, ParticleSystem& (*build)(Node&)) {
+  if (given) return Replay(given);
+  Node& rect = m_Rect ? *m_Rect : GetNode();
+  Node* parent = rect.Parent();
+  if (!parent) return;
+  Node& fx = build(*parent).GetNode();
+  fx.localPosition = rect.localPosition;
+  fx.SetActive(true);
+  m_Made.emplace_back(fx);
+  Invoke(
+      kEffectSeconds, [this] { ClearEffects(); }, &m_Made);
+}
+
+// A tile taken from the board is put away with its marker, and an effect
+// made for it goes with them.
+void WaterDropUI::OnDisable() { ClearEffects(); }
+
+void WaterDropUI::ClearEffects() {
+  CancelInvoke(&m_Made);
+  for (Ref<Node>& fx : m_Made)
+    if (fx) fx->Destroy();
+  m_Made.clear();
+}
+
 void WaterDropUI::InitUI(bool) {
   // A bob left running would outlive the hidden marker.
   m_Ani.Stop();
@@ -65,7 +95,7 @@ void WaterDropUI::PlayShowAni() {
   (m_Obj ? *m_Obj : GetNode()).SetActive(true);
   rect.localScale = glm::vec3(0.f, 0.f, 1.f);
   if (m_Image) m_Image->SetColor(kWhite);
-  Replay(m_ShowParticle.TryGet());
+  PlayEffect(m_ShowParticle.TryGet(), &LiveEffects::DropGlint);
   seq.Append(tween::Scale(rect, kPopWide, kPopSeconds));
   if (m_Image) seq.Join(tween::Color(*m_Image, kCyan, kPopSeconds));
   seq.Append(tween::Scale(rect, kPopNarrow, kSettleSeconds));
@@ -97,7 +127,7 @@ void WaterDropUI::PlayHideAni() {
   Node& rect = m_Rect ? *m_Rect : GetNode();
   (m_Obj ? *m_Obj : GetNode()).SetActive(true);
   rect.localScale = glm::vec3(1.f);
-  Replay(m_HideParticle.TryGet());
+  PlayEffect(m_HideParticle.TryGet(), &LiveEffects::DropSplash);
   seq.Append(tween::Scale(rect, kBurstScale, kBurstSeconds));
   seq.Append(tween::Scale(rect, 0.f, kBurstSeconds));
   seq.AppendInterval(kBurstPause);

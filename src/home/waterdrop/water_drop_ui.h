@@ -4,21 +4,25 @@
 // the level for a drop that flies to its collector. The tile view owns it
 // and drives it.
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particle_system.h"
 
 class WaterDropUI : public Component {
  public:
   Ref<Node> m_Obj;
   Ref<Node> m_Rect;
   Ref<Image> m_Image;
-  // Effects played as the marker pops in and as it bursts; may be absent.
+  // Effects played as the marker pops in and as it bursts; when absent, a
+  // short-lived one is made for each.
   Ref<Node> m_ShowParticle, m_HideParticle;
   // Where the marker sits on its tile; the bob moves up from here.
   glm::vec2 m_Rest{0.f};
 
+  void OnDisable() override;
   void InitUI(bool unused = false);
   void PlayShowAni();
   void PlayLoopAni();
@@ -33,8 +37,11 @@ class WaterDropUI : public Component {
   // new one.
   tween::Sequence Replace();
   void SetColorFactor(float factor);
+  void PlayEffect(Node* given, ParticleSystem& (*build)(Node&));
+  void ClearEffects();
   static void Replay(Node* effect);
 
   tween::Sequence m_Ani;
   float m_ColorFactor = 0.f;
+  std::vector<Ref<Node>> m_Made;  // short-lived effects made for this marker
 };

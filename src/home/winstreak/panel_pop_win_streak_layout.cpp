@@ -1,8 +1,10 @@
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "framework/ui/kit/kit.h"
+#include "home/live_effects.h"
 #include "home/winstreak/panel_pop_win_streak.h"
 
 namespace {
@@ -14,6 +16,9 @@ constexpr glm::vec2 kRowSize{760.f, 130.f};
 constexpr float kLinkX = -330.f;
 constexpr float kLinkThickness = 0.5f;  // of a bar's own height
 constexpr float kRowIcon = 100.f;
+constexpr glm::vec4 kCopper{1.f, 0.66f, 0.4f, 1.f};
+constexpr glm::vec4 kSilver{0.9f, 0.95f, 1.f, 1.f};
+constexpr glm::vec4 kGold{1.f, 0.86f, 0.35f, 1.f};
 
 struct RowLook {
   std::string_view title;
@@ -61,10 +66,10 @@ void PanelPopWinStreak::Build(Node& root) {
   Node& trophy = kit::Place(body, "TrophyUI", 0, kTrophyY, {260, 260});
   auto& anim = trophy.Add<WinStreakTrophyAnim>();
   anim.ImgTorphy = kit::Icon(trophy, WinStreakTrophyAnim::TorphySprites[0], {.size = 240});
-  for (auto [field, name] :
-       {std::pair{&anim.CopperParticleSystem, "Copper"}, std::pair{&anim.SliderParticleSystem, "Silver"},
-        std::pair{&anim.GoldParticleSystem, "Gold"}}) {
-    Node& fx = kit::Icon(trophy, "icons/star", {.size = 300}).GetNode();
+  for (auto [field, name, metal] : {std::tuple{&anim.CopperParticleSystem, "Copper", kCopper},
+                                    std::tuple{&anim.SliderParticleSystem, "Silver", kSilver},
+                                    std::tuple{&anim.GoldParticleSystem, "Gold", kGold}}) {
+    Node& fx = LiveEffects::TrophyBurst(trophy, metal).GetNode();
     fx.SetName(name);
     fx.SetActive(false);
     *field = fx;

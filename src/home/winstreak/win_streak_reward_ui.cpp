@@ -7,6 +7,7 @@
 
 #include "board/view/card.h"
 #include "engine/anim/tween.h"
+#include "home/live_effects.h"
 #include "levelplay/game_manager.h"
 
 namespace {
@@ -54,6 +55,7 @@ void WinStreakRewardUI::PlayEnterAnim(std::function<void()> done) {
   Show(true);
   Node& banner = RectTransform ? *RectTransform : GetNode();
   tween::Kill(banner);
+  if (Glitter) LiveEffects::Replay(*Glitter);
   float y = banner.localPosition.y - banner.RectSize().y + kEnterDrop;
   tween::LocalMoveY(banner, y, kEnterSeconds)
       .Ease(Ease::OutBack)
@@ -68,6 +70,7 @@ void WinStreakRewardUI::PlayQuitAnim(std::function<void()> done) {
   m_CurShow = false;
   Node& banner = RectTransform ? *RectTransform : GetNode();
   tween::Kill(banner);
+  if (Glitter) Glitter->Stop();
   float y = banner.localPosition.y + banner.RectSize().y + kQuitRise;
   tween::LocalMoveY(banner, y, kQuitSeconds).Ease(Ease::OutQuint).OnComplete(*this, [done = std::move(done)] {
     if (done) done();

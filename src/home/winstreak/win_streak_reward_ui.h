@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/particle_system.h"
 
 class Card;
 
@@ -20,6 +21,8 @@ class WinStreakRewardUI : public Component {
   Ref<Node> Trophy1, Trophy2, Trophy3;
   Ref<Node> PropsIcon1, PropsIcon2, PropsIcon3;
   Ref<Node> FlyRectTransform;
+  // Gold glitter about the trophy while the banner is in view; may be absent.
+  Ref<ParticleSystem> Glitter;
   // What one flying booster looks like; copies are built from it.
   std::function<Node&(Node& parent)> FlyObj;
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/build_scope.h"
 #include "framework/ui/kit/kit.h"
+#include "home/live_effects.h"
 #include "home/winstreak/win_streak_reward_ui.h"
 
 namespace {
@@ -43,11 +44,16 @@ WinStreakRewardUI& WinStreakRewardUI::Build(Node& parent) {
     for (std::string_view icon : kIcons[i]) kit::Icon(row, icon, {.size = kIconSize});
     *icons[i] = Ref<Node>(row);
   }
+  ParticleSystem& glitter = LiveEffects::StreakGlitter(banner);
+  glitter.GetNode().localPosition = glm::vec3(kTrophyX, 0.f, 0.f);
+  ui.Glitter = Ref<ParticleSystem>(glitter);
   Node& fly = holder.AddChild("FlyRectTransform");
   ui.FlyRectTransform = Ref<Node>(fly);
   ui.FlyObj = [](Node& parent) -> Node& {
     BuildScope inner;
-    return kit::Icon(parent, "icons/hint", {.size = kFlySize}).GetNode();
+    Node& booster = kit::Icon(parent, "icons/hint", {.size = kFlySize}).GetNode();
+    LiveEffects::BoosterSparkle(booster);
+    return booster;
   };
   return ui;
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/particle_system.h"
+#include "engine/ui/trail.h"
 #include "framework/core/event_manager.h"
 #include "home/home_fixture.h"
 #include "home/waterdrop/water_drop_ani.h"
@@ -53,6 +56,50 @@ TEST_F(WaterDropUITest, TakenWhileAppearingCompletesTheAppearanceAndEndsHidden) 
   Run(1.8f);
   EXPECT_FALSE(marker.GetNode().ActiveSelf());
   EXPECT_FALSE(marker.Animating());  // no bob left behind
+}
+
+// The burst sits beside the marker: on it, it would shrink to nothing with
+// the marker before its bubbles had flown. Tiles are reused from level to
+// level, so the effects made for them must not stay.
+TEST_F(WaterDropUITest, GlintsAsItAppearsAndSplashesBesideItselfAsItBursts) {
+  WaterDropUI& marker = Marker();
+  auto effect = [&](const char* name) -> ParticleSystem* {
+    Node* node = screen->Find(name);
+    return node ? node->Get<ParticleSystem>() : nullptr;
+  };
+  size_t children = screen->ChildCount();
+  marker.InitUI();
+  marker.PlayShowAni();
+  Frames(2);
+  ASSERT_TRUE(effect("ShowParticle"));
+  EXPECT_GT(effect("ShowParticle")->ParticleCount(), 0u);
+  Run(1.2f);
+  EXPECT_FALSE(effect("ShowParticle"));
+
+  marker.PlayFindAni();
+  Run(0.4f);
+  EXPECT_LT(marker.GetNode().localScale.x, 0.5f);
+  ASSERT_TRUE(effect("HideParticle"));
+  EXPECT_GT(effect("HideParticle")->ParticleCount(), 0u);
+  EXPECT_FLOAT_EQ(screen->Find("HideParticle")->localScale.x, 1.f);
+  Run(2.f);
+  EXPECT_EQ(screen->ChildCount(), children);
+}
+
+TEST_F(WaterDropUITest, AFlyingDropSparklesAndStreaksAboveTheTiles) {
+  Node& collector = screen->AddChild("Collector");
+  WaterDropAni& drop = WaterDropAni::Build(collector);
+  ASSERT_EQ(drop.m_Particles.size(), 1u);
+  ASSERT_EQ(drop.m_Trails.size(), 1u);
+  drop.CollectMove(collector.WorldPosition() + glm::vec3(400.f, -600.f, 0.f), {});
+  Run(0.2f);
+  EXPECT_GT(drop.m_Particles[0]->Get<ParticleSystem>()->ParticleCount(), 0u);
+  EXPECT_GT(drop.m_Trails[0]->Get<Trail>()->PointCount(), 1u);
+  EXPECT_EQ(drop.m_Particles[0]->Get<Canvas>()->Order(), 13);
+  EXPECT_EQ(drop.m_Trails[0]->Get<Canvas>()->Order(), 12);
+  drop.RandomMove(collector.WorldPosition());
+  EXPECT_EQ(drop.m_Particles[0]->Get<Canvas>()->Order(), 17);
+  EXPECT_EQ(drop.m_Trails[0]->Get<Canvas>()->Order(), 16);
 }
 
 TEST_F(WaterDropUITest, FlightTimeAndJumpFollowTheOffsetFromTheCollector) {

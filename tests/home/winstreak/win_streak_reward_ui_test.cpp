@@ -50,10 +50,14 @@ TEST_F(WinStreakRewardUITest, EntersThenCallsBackAfterItsHoldAndLeavesUpwards) {
   EXPECT_NEAR(banner.localPosition.y, hidden - banner.RectSize().y + 120.f, 0.5f);
   Run(0.3f);
   EXPECT_TRUE(entered);
+  ASSERT_TRUE(ui.Glitter);
+  EXPECT_TRUE(ui.Glitter->IsPlaying());  // gold glitter while it rests in view
+  EXPECT_GT(ui.Glitter->ParticleCount(), 0u);
   float rest = banner.localPosition.y;
   bool left = false;
   ui.PlayQuitAnim([&] { left = true; });
   EXPECT_FALSE(ui.CurShow());
+  EXPECT_FALSE(ui.Glitter->IsPlaying());
   Run(0.6f);
   EXPECT_TRUE(left);
   EXPECT_GT(banner.localPosition.y, rest + banner.RectSize().y);

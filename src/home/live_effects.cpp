@@ -1,0 +1,153 @@
+#include "home/live_effects.h"
+
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace {
+constexpr glm::vec4 kWaterCyan{0.55f, 0.95f, 1.f, 1.f};
+constexpr glm::vec4 kWaterFade{0.3f, 0.8f, 1.f, 0.f};
+constexpr glm::vec4 kGold{1.f, 0.88f, 0.45f, 1.f};
+constexpr glm::vec4 kGoldFade{1.f, 0.7f, 0.25f, 0.f};
+constexpr glm::vec4 kGlitter{1.f, 0.98f, 0.85f, 1.f};  // pale, to show on the gold banner
+constexpr glm::vec2 kNoGravity{0.f, 0.f};
+
+constexpr int kGlintCount = 10;
+constexpr int kSplashCount = 14;
+constexpr float kSparkleRate = 30.f;
+constexpr float kStreakSeconds = 0.25f;
+constexpr float kStreakWidth = 44.f;
+constexpr int kGlitterBurst = 16;
+constexpr float kGlitterRate = 10.f;
+constexpr float kBoosterRate = 24.f;
+constexpr int kTrophyBurst = 24;
+
+// Made switched off, so that nothing plays before it is set up; each plays
+// from its start whenever it is switched on.
+ParticleSystem& Effect(Node& parent, std::string_view name, std::string_view sprite) {
+  Node& node = parent.AddChild(std::string(name));
+  node.SetActive(false);
+  ParticleSystem& fx = node.Add<ParticleSystem>();
+  fx.spriteKey = sprite;
+  fx.raycastTarget = false;
+  return fx;
+}
+}  // namespace
+
+void LiveEffects::Replay(ParticleSystem& effect) {
+  effect.Stop(true);
+  effect.GetNode().SetActive(false);
+  effect.GetNode().SetActive(true);
+}
+
+// A ring of white-hot glints as the marker pops onto its tile.
+ParticleSystem& LiveEffects::DropGlint(Node& parent) {
+  ParticleSystem& fx = Effect(parent, "ShowParticle", "board/particle_sparkle");
+  fx.duration = 0.1f;
+  fx.bursts = {{0.f, kGlintCount}};
+  fx.lifetime = {0.35f, 0.6f};
+  fx.speed = {110.f, 240.f};
+  fx.gravity = kNoGravity;
+  fx.size = {22.f, 36.f};
+  fx.endSize = 0.2f;
+  fx.spin = {-180.f, 180.f};
+  fx.startColor = {1.f, 1.f, 1.f, 1.f};
+  fx.endColor = kWaterFade;
+  return fx;
+}
+
+// Water bubbles thrown up and falling back as the marker bursts.
+ParticleSystem& LiveEffects::DropSplash(Node& parent) {
+  ParticleSystem& fx = Effect(parent, "HideParticle", "board/particle_bubble");
+  fx.duration = 0.1f;
+  fx.bursts = {{0.f, kSplashCount}};
+  fx.lifetime = {0.45f, 0.8f};
+  fx.speed = {220.f, 420.f};
+  fx.spread = 160.f;
+  fx.gravity = {0.f, -900.f};
+  fx.size = {16.f, 30.f};
+  fx.endSize = 0.5f;
+  fx.startColor = kWaterCyan;
+  fx.endColor = kWaterFade;
+  return fx;
+}
+
+// Soft glints shed around a drop in flight; they stay close to it.
+ParticleSystem& LiveEffects::DropSparkle(Node& parent) {
+  ParticleSystem& fx = Effect(parent, "Sparkle", "board/particle_soft_dot");
+  fx.loop = true;
+  fx.rate = kSparkleRate;
+  fx.lifetime = {0.25f, 0.4f};
+  fx.speed = {30.f, 90.f};
+  fx.gravity = kNoGravity;
+  fx.size = {18.f, 32.f};
+  fx.endSize = 0.f;
+  fx.startColor = kWaterCyan;
+  fx.endColor = kWaterFade;
+  fx.GetNode().SetActive(true);
+  return fx;
+}
+
+// The water streak that a flying drop leaves behind it.
+Trail& LiveEffects::DropStreak(Node& parent) {
+  Node& node = parent.AddChild("Trail");
+  Trail& trail = node.Add<Trail>();
+  trail.raycastTarget = false;
+  trail.spriteKey = "board/particle_soft_dot";
+  trail.time = kStreakSeconds;
+  trail.startWidth = kStreakWidth;
+  trail.startColor = {kWaterCyan.r, kWaterCyan.g, kWaterCyan.b, 0.8f};
+  trail.endColor = kWaterFade;
+  return trail;
+}
+
+// Gold stars bursting from the streak's trophy as the banner arrives, then
+// a slow glitter while it rests.
+ParticleSystem& LiveEffects::StreakGlitter(Node& parent) {
+  ParticleSystem& fx = Effect(parent, "Glitter", "board/particle_star");
+  fx.loop = true;
+  fx.duration = 1.f;
+  fx.rate = kGlitterRate;
+  fx.bursts = {{0.f, kGlitterBurst}};
+  fx.lifetime = {0.5f, 0.9f};
+  fx.speed = {90.f, 220.f};
+  fx.gravity = {0.f, -120.f};
+  fx.size = {26.f, 44.f};
+  fx.endSize = 0.3f;
+  fx.spin = {-120.f, 120.f};
+  fx.startColor = kGlitter;
+  fx.endColor = kGoldFade;
+  return fx;
+}
+
+// Gold sparkle about a booster on its way to its tile.
+ParticleSystem& LiveEffects::BoosterSparkle(Node& parent) {
+  ParticleSystem& fx = Effect(parent, "Sparkle", "board/particle_sparkle");
+  fx.loop = true;
+  fx.rate = kBoosterRate;
+  fx.lifetime = {0.2f, 0.35f};
+  fx.speed = {40.f, 110.f};
+  fx.gravity = kNoGravity;
+  fx.size = {16.f, 28.f};
+  fx.endSize = 0.f;
+  fx.startColor = kGold;
+  fx.endColor = kGoldFade;
+  fx.GetNode().SetActive(true);
+  return fx;
+}
+
+// The home screen carries the icons, not the board's particle pictures.
+ParticleSystem& LiveEffects::TrophyBurst(Node& parent, glm::vec4 metal) {
+  ParticleSystem& fx = Effect(parent, "TrophyBurst", "icons/star");
+  fx.duration = 0.1f;
+  fx.bursts = {{0.f, kTrophyBurst}};
+  fx.lifetime = {0.5f, 0.9f};
+  fx.speed = {260.f, 520.f};
+  fx.gravity = {0.f, -500.f};
+  fx.size = {26.f, 48.f};
+  fx.endSize = 0.2f;
+  fx.spin = {-180.f, 180.f};
+  fx.startColor = metal;
+  fx.endColor = {metal.r, metal.g, metal.b, 0.f};
+  return fx;
+}
