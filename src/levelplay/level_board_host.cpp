@@ -119,7 +119,8 @@ void LevelBoardHost::SendEvent(std::string_view name, std::string_view param) {
 void LevelBoardHost::AddDiamond(int amount) {
   LevelManager::Instance().AddDiamond(amount, ResourceType::sGame, ResourceCart::Game, false, false, true);
 }
-void LevelBoardHost::CollectWaterDrop() {}
+// A drop taken on the board counts for the level; the season keeps it at the win.
+void LevelBoardHost::CollectWaterDrop() { LevelManager::Instance().LevelSuccessGetWaterDrop(1); }
 int LevelBoardHost::GetPrefInt(std::string_view key, int fallback) const {
   return Prefs::Shared().GetInt(key, fallback);
 }

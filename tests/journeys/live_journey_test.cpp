@@ -138,6 +138,8 @@ TEST_F(LiveJourney, WinningLevelFourteenShowsEachDueScreenInTurnThenPlayAnswers)
   EXPECT_LT(at("PanelGetRewardBox"), at("PanelPopDailyReward"));
   EXPECT_EQ(RecordField(drive, "LevelStarPlayerData", "RewardLevel"),
             RecordField(drive, "LevelStarPlayerData", "StarLevel"));
+  // The drops taken on the board went into the season.
+  EXPECT_GT(RecordField(drive, "WaterDropPlayerData", "WaterNum"), 0);
 
   // The calendar claims; then the level button answers.
   ASSERT_TRUE(journey::TapItem(drive, "ClaimBtn"));
