@@ -7,16 +7,22 @@
 
 namespace guide_levels {
 
-inline constexpr int kCardPairGuideLevel = 1;
-inline constexpr int kNewTargetGuideLevel = 6;
-inline constexpr int kSeasonFlowerGuideLevel = 10;
+inline constexpr int CardPairGuideLevel = 1;
+inline constexpr int NewTargetGuideLevel = 6;
+inline constexpr int SeasonFlowerGuideLevel = 10;
+// The special-tile guides; all switched off by _closeGuide.
+inline constexpr int MultilayerCardGuideLevel = 3;
+inline constexpr int MoveTargetCardGuideLevel = 8;
+inline constexpr int AutoClearTargetCardGuideLevel = 31;
+inline constexpr int AmberCardGuideLevel = 61;
+inline constexpr int TurnCardGuideLevel = 0;
 // Switches off the special-tile guides, the tools-panel and home egg guides.
-inline constexpr bool kCloseGuide = true;
+inline constexpr bool _closeGuide = true;
 // Would switch off every guide, the prop locks and the free guided prop.
-inline constexpr bool kNewGuideClose = false;
+inline constexpr bool newGuideClose = false;
 
 // The level a power-up is introduced on; 0: never guided, never locked.
-constexpr int PropsCardGuideLevel(PropType prop) {
+constexpr int PropsCardGuideLevelMap(PropType prop) {
   switch (prop) {
     case PropType::HighLight:
       return 2;
@@ -37,26 +43,40 @@ constexpr int PropsCardGuideLevel(PropType prop) {
   }
 }
 
-constexpr bool IsCardPairGuideLevel(int level) { return !kNewGuideClose && level == kCardPairGuideLevel; }
+constexpr bool IsCardPairGuideLevel(int level) { return !newGuideClose && level == CardPairGuideLevel; }
 constexpr bool IsSeasonFlowerGuideLevel(int level) {
-  return !kNewGuideClose && level == kSeasonFlowerGuideLevel;
+  return !newGuideClose && level == SeasonFlowerGuideLevel;
 }
-constexpr bool IsPlayBtnClickGuideLevel(int level) { return !kNewGuideClose && level == kCardPairGuideLevel; }
+constexpr bool IsPlayBtnClickGuideLevel(int level) { return !newGuideClose && level == CardPairGuideLevel; }
 constexpr bool IsEnterPopTargetGuideLevel(int level) {
-  return !kNewGuideClose && level == kNewTargetGuideLevel;
+  return !newGuideClose && level == NewTargetGuideLevel;
 }
 constexpr bool IsPropsCardGuideLevel(PropType prop, int level) {
-  return !kNewGuideClose && PropsCardGuideLevel(prop) != 0 && level == PropsCardGuideLevel(prop);
+  return !newGuideClose && PropsCardGuideLevelMap(prop) != 0 && level == PropsCardGuideLevelMap(prop);
 }
 constexpr bool IsLockPropsCard(PropType prop, int level) {
-  return !kNewGuideClose && level < PropsCardGuideLevel(prop);
+  return !newGuideClose && level < PropsCardGuideLevelMap(prop);
 }
-constexpr int GetPropsCardUnlockLevel(PropType prop) { return PropsCardGuideLevel(prop); }
+constexpr int GetPropsCardUnlockLevel(PropType prop) { return PropsCardGuideLevelMap(prop); }
 // The tools panel always shows and no guide keeps a level out of the streak.
-constexpr bool IsGoneToolsUILevel(int level) { return !kCloseGuide && level == 1; }
-constexpr bool IsHighLightLevel(int level) { return !kCloseGuide && level == 1; }
-constexpr bool HasGuide(int level) {
-  return !kCloseGuide && (IsCardPairGuideLevel(level) || IsSeasonFlowerGuideLevel(level));
+constexpr bool IsGoneToolsUILevel(int level) { return !_closeGuide && level == 1; }
+constexpr bool IsHighLightLevel(int level) { return !_closeGuide && level == 1; }
+constexpr bool IsTurnCardInGameGuideLevel(int level) { return !_closeGuide && level == TurnCardGuideLevel; }
+constexpr bool IsAutoClearTargetCardInGameGuideLevel(int level) {
+  return !_closeGuide && level == AutoClearTargetCardGuideLevel;
 }
+constexpr bool IsAmberCardInGameGuideLevel(int level) { return !_closeGuide && level == AmberCardGuideLevel; }
+constexpr bool IsMoveTargetCardGuide(int level) { return !_closeGuide && level == MoveTargetCardGuideLevel; }
+constexpr bool IsMultilayerCardGuide(int level) { return !_closeGuide && level == MultilayerCardGuideLevel; }
+constexpr bool HasGuide(int level) {
+  return !_closeGuide &&
+         (IsCardPairGuideLevel(level) || IsSeasonFlowerGuideLevel(level) ||
+          IsTurnCardInGameGuideLevel(level) || IsAutoClearTargetCardInGameGuideLevel(level) ||
+          IsAmberCardInGameGuideLevel(level) || IsMoveTargetCardGuide(level) || IsMultilayerCardGuide(level));
+}
+// The home screen's egg guide waits on its stored flag; switched off here.
+bool IsHomeObtainEggGuide();
+// The home play-button guide is never started.
+constexpr bool IsHomePlayBtnGuide() { return false; }
 
 }  // namespace guide_levels

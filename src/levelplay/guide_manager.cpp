@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/view/card.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -15,10 +16,6 @@
 namespace {
 constexpr float kToastSeconds = 0.2f;
 constexpr glm::vec2 kPropHole{250.f, 250.f};
-
-const Vector3Int kFirst{-4, 5, 0}, kSecond{4, 5, 0};
-const Vector3Int kCard2First{-2, 1, 1}, kCard2Second{2, 1, 1};
-const Vector3Int kCard3First{-3, 1, 0}, kCard3Second{3, 1, 0};
 
 glm::vec3 ToastPlace(GuideManager::Direction d) {
   using D = GuideManager::Direction;
@@ -86,7 +83,8 @@ void Step(const char* step) { AnalyticsHook::Send("NoviceGuideStep", {{"param", 
 void GuideManager::OnCreate() {
   if (ToastUI) ToastUI->SetActive(false);
   StopHand();
-  HideMask();
+  HideGuideMask();
+  m_MaskClick = [this] { GuideMaskButtonClick(); };
 }
 
 void GuideManager::OnEnterAnimStart(int level) {
@@ -104,10 +102,14 @@ void GuideManager::OnEnterAnimComplete(std::function<void()> stop, std::function
   DoPairSeasonAndFlowerGuide(false);
 }
 
-void GuideManager::OnFirstSelectedCard(Card&) { DoPairGuide(false); }
-
-void GuideManager::OnSecondSelectedCard(Card&) {
+void GuideManager::OnFirstSelectedCard(Card& card) {
   DoPairGuide(false);
+  ChooseFlowerAndSeasonCard(1, card);
+}
+
+void GuideManager::OnSecondSelectedCard(Card& card) {
+  DoPairGuide(false);
+  ChooseFlowerAndSeasonCard(2, card);
   DoPairSeasonAndFlowerGuide(false);
 }
 
@@ -139,51 +141,51 @@ void GuideManager::DoPairGuide(bool) {
   switch (_cardGuideStep) {
     case 0:
       board.guideStart();
-      GuideTile(kFirst);
-      board.guideSetCard(kSecond, true);
-      LiftTile(kFirst, 1), LiftTile(kSecond, 1);
+      GuideTile(FirstVect3);
+      board.guideSetCard(SecondVect3, true);
+      LiftTile(FirstVect3, 1), LiftTile(SecondVect3, 1);
       ShowToast("Match two of <color=#ee7009>the same</color> tiles.  ", Direction::PairRight);
       _disableGamePause = true;
-      ShowMask(MaskType::Top);
+      ShowGuideMask(MaskType::Top);
       HoldClock();
       break;
     case 1:
-      board.guideSetCard(kFirst, true);
-      GuideTile(kSecond);
-      ShowMask(MaskType::Top);
+      board.guideSetCard(FirstVect3, true);
+      GuideTile(SecondVect3);
+      ShowGuideMask(MaskType::Top);
       break;
     case 2:
     case 5:
     case 8:
       StopHand();
       if (_cardGuideStep == 2) {
-        board.guideSetCard(kFirst, false), board.guideSetCard(kSecond, false);
-        HideMask();
+        board.guideSetCard(FirstVect3, false), board.guideSetCard(SecondVect3, false);
+        HideGuideMask();
         DropLifts();
       } else if (_cardGuideStep == 5) {
-        board.guideSetCard(kCard2First, false), board.guideSetCard(kCard2Second, false);
+        board.guideSetCard(Card2_FirstVect3, false), board.guideSetCard(Card2_SecondVect3, false);
       } else {
-        board.guideSetCard(kCard3First, false), board.guideSetCard(kCard3Second, false);
+        board.guideSetCard(Card3_FirstVect3, false), board.guideSetCard(Card3_SecondVect3, false);
       }
       HideToast();
       break;
     case 3:
       Step("3");
-      GuideTile(kCard2First);
+      GuideTile(Card2_FirstVect3);
       ShowToast("Match tiles on <color=#ee7009>top to unlock</color> the others.", Direction::PairRight);
       break;
     case 4:
-      board.guideSetCard(kCard2First, true);
-      GuideTile(kCard2Second);
+      board.guideSetCard(Card2_FirstVect3, true);
+      GuideTile(Card2_SecondVect3);
       break;
     case 6:
       Step("4");
-      GuideTile(kCard3First);
+      GuideTile(Card3_FirstVect3);
       ShowToast("Match any tile that has at least one unblocked side.", Direction::PairRight);
       break;
     case 7:
-      board.guideSetCard(kCard3First, true);
-      GuideTile(kCard3Second);
+      board.guideSetCard(Card3_FirstVect3, true);
+      GuideTile(Card3_SecondVect3);
       break;
     default:
       Step("5");
@@ -198,31 +200,29 @@ void GuideManager::DoPairGuide(bool) {
 
 void GuideManager::DoPairSeasonAndFlowerGuide(bool) {
   if (!_seasonFlowerGuide) return;
-  static const Vector3Int kFlowers[] = {{-5, 2, 0}, {-5, 0, 0}, {-3, 2, 0}, {-3, 0, 0}};
-  static const Vector3Int kSeasons[] = {{1, 2, 0}, {1, 0, 0}, {3, 2, 0}, {3, 0, 0}};
   GuideBoard& board = GuideBoard::Get();
   int step = _seasonFlowerGuideGuideStep;
   if (step == 0) {
     board.guideStart();
-    for (int i = 0; i < 4; ++i) board.guideSetCard(kFlowers[i], false), LiftTile(kFlowers[i], i + 1);
+    for (int i = 0; i < 4; ++i) board.guideSetCard(FlowerVect3[i], false), LiftTile(FlowerVect3[i], i + 1);
     ShowToast("The <color=#ee7009>flowers</color> are not the same,but you can match them.Try it!",
               Direction::PairSeasonAndFlower);
-    ShowMask(MaskType::Top);
+    ShowGuideMask(MaskType::Top);
     HoldClock();
     _disableGamePause = true;
   } else if (step == 4) {
     Step("17");
     board.guideStart();
     DropLifts();
-    for (int i = 0; i < 4; ++i) board.guideSetCard(kSeasons[i], false), LiftTile(kSeasons[i], i + 1);
+    for (int i = 0; i < 4; ++i) board.guideSetCard(SeasonVect3[i], false), LiftTile(SeasonVect3[i], i + 1);
     ShowToast("The <color=#ee7009>Seasons</color> are not the same,but you can also match them.Try it!",
               Direction::PairSeasonAndFlower);
-    ShowMask(MaskType::Top);
+    ShowGuideMask(MaskType::Top);
   } else if (step >= 8) {
     Step("18");
     board.guideEnd();
     _seasonFlowerGuide = false;
-    HideMask();
+    HideGuideMask();
     DropLifts();
     HideToast();
     _disableGamePause = false;
@@ -241,7 +241,7 @@ void GuideManager::DoPropsGuide(PropType prop, Node& target, bool inLevel) {
     Step(g.step);
     ShowToast(g.toast, g.place);
   }
-  ShowMask(MaskType::Round, kPropHole, target.WorldPosition());
+  ShowGuideMask(MaskType::Round, kPropHole, target.WorldPosition());
   ShowHandAt(target.WorldPosition());
 }
 
@@ -253,24 +253,24 @@ void GuideManager::HidePropsGuide(PropType, bool inLevel) {
   propsGuide = false;
   StopHand();
   HideToast();
-  HideMask();
+  HideGuideMask();
   if (inLevel && m_HoldsClock) ReleaseClock();
 }
 
-bool GuideManager::IsGamePropFree() const { return !guide_levels::kNewGuideClose && propsGuide; }
+bool GuideManager::IsGamePropFree() const { return !guide_levels::newGuideClose && propsGuide; }
 
 void GuideManager::DoEnterGameDialogPlayBtnGuide(Node& playBtn, Node& goals) {
   _enterGameDialogPlayBtnGuide = true;
-  Lift(playBtn, 1), Lift(goals, 1);
-  ShowMask(MaskType::Top);
+  AddCanvas(playBtn, 1), AddCanvas(goals, 1);
+  ShowGuideMask(MaskType::Top);
   ShowHandAt(playBtn.WorldPosition());
   ShowToast("Goal: Remove <color=#ee7009>goal tiles</color> from the game board.", Direction::EnterPopTarget);
 }
 
 void GuideManager::DoEnterPopTargetGuide(Node& playBtn, Node& goals) {
   enterPopTargetGuide = true;
-  Lift(playBtn, 1), Lift(goals, 1);
-  ShowMask(MaskType::Top);
+  AddCanvas(playBtn, 1), AddCanvas(goals, 1);
+  ShowGuideMask(MaskType::Top);
   ShowHandAt(playBtn.WorldPosition());
   ShowToast("New goal: Free all <color=#ee7009>shells</color> on the game board.", Direction::EnterPopTarget);
 }
@@ -281,12 +281,49 @@ void GuideManager::HideDialogGuide(bool& flag, const char* step) {
   flag = false;
   StopHand();
   HideToast();
-  HideMask();
+  HideGuideMask();
   DropLifts();
 }
 
 void GuideManager::HideEnterGameDialogPlayBtnGuide() { HideDialogGuide(_enterGameDialogPlayBtnGuide, "2"); }
 void GuideManager::HideEnterPopTargetGuide() { HideDialogGuide(enterPopTargetGuide, "14"); }
+
+void GuideManager::ChooseFlowerAndSeasonCard(int index, Card& card) {
+  if (!_seasonFlowerGuide) return;
+  if (index == 1) FirstChooseCard = Ref<Card>(card);
+  if (index == 2) ScondChooseCard = Ref<Card>(card);
+}
+
+void GuideManager::DoGameTargetGuide(Node& target) {
+  gameTargetGuide = true;
+  m_MaskClick = [this] { HideGameTargetGuide(); };
+  ShowGuideButtonMask();
+  targetTrans = Ref<Node>(target);
+  AddCanvas(target, 1);
+}
+
+void GuideManager::HideGameTargetGuide() {
+  if (!gameTargetGuide) return;
+  gameTargetGuide = false;
+  HideGuideMask();
+  if (targetTrans) RemoveCanvas(*targetTrans);
+  HideToast();
+  ReleaseClock();
+}
+
+void GuideManager::HideHomePlayBtnGuide() {
+  if (!_homePlayBtnGuide) return;
+  Step("1");
+  _homePlayBtnGuide = false;
+  HideToast();
+  HideGuideMask();
+  StopHand();
+  if (_homePlayTarget) RemoveCanvas(*_homePlayTarget);
+}
+
+void GuideManager::OnMaskClick() {
+  if (m_MaskClick) m_MaskClick();
+}
 
 void GuideManager::StopGuide() {
   if (!_pairGuide && !_seasonFlowerGuide && !_disableGamePause) return;
@@ -298,7 +335,11 @@ void GuideManager::StopGuide() {
   m_HoldsClock = false;
 }
 
-void GuideManager::ShowToast(const std::string& text, Direction place) {
+void GuideManager::ShowToast(const std::string& text, Direction place, bool sizeM) {
+  ShowToastSetText(text, place, sizeM);
+}
+
+void GuideManager::ShowToastSetText(const std::string& text, Direction place, bool) {
   if (!ToastUI) return;
   if (ToastText) ToastText->SetText(text);
   ToastUI->localPosition = ClampToast(ToastPlace(place));
@@ -337,7 +378,7 @@ void GuideManager::StopHand() {
   if (PropsGuideHand) PropsGuideHand->StopAnim();
 }
 
-void GuideManager::ShowMask(MaskType type, glm::vec2 size, glm::vec3 world) {
+void GuideManager::ShowGuideMask(MaskType type, glm::vec2 size, glm::vec3 world) {
   if (!Mask) return;
   Mask->SetActive(true);
   bool hole = type == MaskType::Round || type == MaskType::Rectangle || type == MaskType::FishMask;
@@ -356,22 +397,26 @@ void GuideManager::ShowMask(MaskType type, glm::vec2 size, glm::vec3 world) {
       .centre = glm::vec2(MaskHole->localPosition), .size = size, .round = type == MaskType::Round});
 }
 
-void GuideManager::Lift(Node& node, int order) {
+void GuideManager::AddCanvas(Node& node, int order) {
   ui::SetSorting(node, SortingLayer::UpDialog, order);
   m_Lifted.emplace_back(node);
 }
 
 void GuideManager::LiftTile(Vector3Int pos, int order) {
-  if (Ref<Node> tile = GuideBoard::Get().cardNode(pos)) Lift(*tile, order);
+  if (Ref<Node> tile = GuideBoard::Get().cardNode(pos)) AddCanvas(*tile, order);
 }
+
+void GuideManager::RemoveCanvas(Node& node) { ui::ClearSorting(node); }
 
 void GuideManager::DropLifts() {
   for (Ref<Node>& node : m_Lifted)
-    if (node) ui::ClearSorting(*node);
+    if (node) RemoveCanvas(*node);
   m_Lifted.clear();
 }
 
-void GuideManager::HideMask() {
+void GuideManager::ShowGuideButtonMask() { ShowGuideMask(MaskType::None); }
+
+void GuideManager::HideGuideMask() {
   if (Mask) Mask->SetActive(false);
 }
 void GuideManager::ShowUI(bool show) { GetNode().SetActive(show); }

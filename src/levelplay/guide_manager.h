@@ -67,6 +67,15 @@ class GuideManager : public Component {
   // bars): a toast is moved inside them, whatever the screen's height.
   float ToastClearTop = 0.f, ToastClearBottom = 0.f;
 
+  // The guided pairs of level 1 and the flowers and seasons of level 10.
+  Vector3Int FirstVect3{-4, 5, 0}, SecondVect3{4, 5, 0};
+  Vector3Int Card2_FirstVect3{-2, 1, 1}, Card2_SecondVect3{2, 1, 1};
+  Vector3Int Card3_FirstVect3{-3, 1, 0}, Card3_SecondVect3{3, 1, 0};
+  Vector3Int FlowerVect3[4] = {{-5, 2, 0}, {-5, 0, 0}, {-3, 2, 0}, {-3, 0, 0}};
+  Vector3Int SeasonVect3[4] = {{1, 2, 0}, {1, 0, 0}, {3, 2, 0}, {3, 0, 0}};
+  // The tiles chosen first and second while the flower and season guide runs.
+  Ref<Card> FirstChooseCard, ScondChooseCard;
+
   // The overlay's template (mask with its hole, hand, toast) above the
   // dialogs, under `parent`.
   static GuideManager& Build(Node& parent);
@@ -92,6 +101,22 @@ class GuideManager : public Component {
   void DoEnterPopTargetGuide(Node& playBtn, Node& goals);
   void HideEnterPopTargetGuide();
 
+  // A full-screen tap hides the goal guide; no screen starts it.
+  void DoGameTargetGuide(Node& target);
+  void HideGameTargetGuide();
+  bool GameTargetGuideShown() const { return gameTargetGuide; }
+  // The home play-button guide is never started, so its hide only matters
+  // once it has been.
+  void DoHomePlayBtnGuide(Node&) {}
+  void HideHomePlayBtnGuide();
+  bool IsHomePlayBtnGuideIng() const { return _homePlayBtnGuide; }
+  // index 1: the first choice, 2: the second.
+  void ChooseFlowerAndSeasonCard(int index, Card& card);
+  // The mask's own tap listener when no guide wants its taps.
+  void GuideMaskButtonClick() {}
+  // A tap on the mask where it catches taps.
+  void OnMaskClick();
+
   void StopGuide();
   bool GetDisableGamePause() const { return _disableGamePause; }
   void DisableGamePause(bool disable) { _disableGamePause = disable; }
@@ -101,8 +126,22 @@ class GuideManager : public Component {
   int PairGuideStep() const { return _cardGuideStep; }
   bool PairGuideRunning() const { return _pairGuide; }
 
-  void ShowToast(const std::string& text, Direction place);
+  // The toast's text is its own key here, so both forms show the text.
+  void ShowToast(const std::string& text, Direction place, bool sizeM = false);
+  void ShowToastSetText(const std::string& text, Direction place, bool sizeM = false);
   void HideToast();
+  // One bubble serves both sizes.
+  Ref<Node> GetToastUI(bool) const { return ToastUI; }
+  Ref<class Text> GetToastText(bool) const { return ToastText; }
+
+  void ShowGuideMask(MaskType type, glm::vec2 size = {}, glm::vec3 world = {});
+  void HideGuideMask();
+  // The mask as one full-screen tap button.
+  void ShowGuideButtonMask();
+  // Lifts a node above the mask, so that it shows and takes taps, until
+  // RemoveCanvas.
+  void AddCanvas(Node& node, int order);
+  void RemoveCanvas(Node& node);
   glm::vec3 ClampToast(glm::vec3 place) const;
 
   void OnCreate() override;
@@ -113,13 +152,8 @@ class GuideManager : public Component {
   void ShowHandAt(Vector3Int pos);
   void ShowHandAt(glm::vec3 world);
   void StopHand();
-  void ShowMask(MaskType type, glm::vec2 size = {}, glm::vec3 world = {});
-  void HideMask();
   void GuideTile(Vector3Int pos);
   void HideDialogGuide(bool& flag, const char* step);
-  // Lifts a node above the mask, so that it shows and takes taps; dropped
-  // again when its step is over.
-  void Lift(Node& node, int order);
   void LiftTile(Vector3Int pos, int order);
   void DropLifts();
 
@@ -132,6 +166,10 @@ class GuideManager : public Component {
   bool propsGuideInLevel = false;
   bool _enterGameDialogPlayBtnGuide = false;
   bool enterPopTargetGuide = false;
+  bool gameTargetGuide = false;
+  bool _homePlayBtnGuide = false;
+  Ref<Node> targetTrans, _homePlayTarget;
+  std::function<void()> m_MaskClick;
   bool _disableGamePause = false;
   bool m_HoldsClock = false;
   std::function<void()> StopLimitTime;

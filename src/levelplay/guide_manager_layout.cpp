@@ -31,6 +31,10 @@ GuideManager& GuideManager::Build(Node& parent) {
   guide.Mask = Ref<Node>(mask);
   guide.MaskHole = Ref<Node>(hole);
   guide.MaskDim = dimRef;
+  Ref<GuideManager> guideRef(guide);
+  dim.SetClickListener([guideRef] {
+    if (guideRef) guideRef->OnMaskClick();
+  });
   GuideHandAnim& hand = GuideHandAnim::Build(node);
   guide.PropsGuideHand = Ref<GuideHandAnim>(hand);
   Node& toast = kit::Place(node, "ToastUI", 0, 0, kit::look::kToastSize);

@@ -49,9 +49,9 @@ void PanelPopEnterGame::OnInit(const IUIData* data) {
 
 void PanelPopEnterGame::OnShowComplete() {
   if (!CurGuideManager) return;
-  if (mData.Level == guide_levels::kCardPairGuideLevel)
+  if (mData.Level == guide_levels::CardPairGuideLevel)
     CurGuideManager->DoEnterGameDialogPlayBtnGuide(BtnPlay->GetNode(), *TargetLayout);
-  if (mData.Level == guide_levels::kNewTargetGuideLevel)
+  if (mData.Level == guide_levels::NewTargetGuideLevel)
     CurGuideManager->DoEnterPopTargetGuide(BtnPlay->GetNode(), *TargetLayout);
   CheckDoPropsCardGuide(mData.Level);
 }

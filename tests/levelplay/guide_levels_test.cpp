@@ -21,3 +21,17 @@ TEST(GuideLevels, LocksAndFreeLevels) {
   }
   EXPECT_EQ(guide_levels::GetPropsCardUnlockLevel(PropType::AddTime), 15);
 }
+
+// The special-tile and home guides are switched off: no level has them.
+TEST(GuideLevels, SwitchedOffGuidesBelongToNoLevel) {
+  using namespace guide_levels;
+  for (int level : {TurnCardGuideLevel, MultilayerCardGuideLevel, MoveTargetCardGuideLevel,
+                    AutoClearTargetCardGuideLevel, AmberCardGuideLevel, CardPairGuideLevel}) {
+    EXPECT_FALSE(IsTurnCardInGameGuideLevel(level) || IsAutoClearTargetCardInGameGuideLevel(level) ||
+                 IsAmberCardInGameGuideLevel(level) || IsMoveTargetCardGuide(level) ||
+                 IsMultilayerCardGuide(level) || HasGuide(level))
+        << level;
+  }
+  EXPECT_FALSE(IsHomeObtainEggGuide());
+  EXPECT_FALSE(IsHomePlayBtnGuide());
+}

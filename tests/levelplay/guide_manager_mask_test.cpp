@@ -3,8 +3,10 @@
 // answer above it.
 #include <gtest/gtest.h>
 
+#include "board/view/card.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_frame.h"
+#include "levelplay/guide_levels.h"
 #include "levelplay/guide_manager.h"
 #include "levelplay/guide_mask_dim.h"
 
@@ -87,6 +89,47 @@ TEST_F(GuideMaskTest, ARoundHoleIsLeftClearAndLetsTapsThroughOnlyInside) {
   EXPECT_TRUE(Dimmed(dim, {0, 800}));
   guide->HidePropsGuide(PropType::HighLight, false);
   EXPECT_EQ(Hit({-300, -700}), "Other");
+}
+
+TEST_F(GuideMaskTest, TheGoalGuideIsOneTapButtonThatHidesItAndRestartsTheClock) {
+  Node& goal = Box(dialog, "Goal", {0, 700}, {300, 150});
+  Box(dialog, "Other", {0, -300}, {200, 200});
+  int restarts = 0;
+  guide->OnEnterAnimStart(20);
+  guide->OnEnterAnimComplete([] {}, [&restarts](int) { ++restarts; });
+  guide->DoGameTargetGuide(goal);
+  EXPECT_TRUE(guide->GameTargetGuideShown());
+  EXPECT_EQ(Hit({0, 700}), "Goal");
+  EXPECT_EQ(Hit({0, -300}), "Mask");
+  Tap({0, -300});
+  EXPECT_FALSE(guide->GameTargetGuideShown());
+  EXPECT_EQ(restarts, 1);
+  EXPECT_FALSE(goal.Get<Canvas>() && goal.Get<Canvas>()->OverridesSorting());
+  EXPECT_EQ(Hit({0, -300}), "Other");
+  // Hidden once; a second hide and a later mask tap change nothing.
+  guide->HideGameTargetGuide();
+  EXPECT_EQ(restarts, 1);
+  guide->ShowGuideButtonMask();
+  Tap({0, -300});
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(Hit({0, -300}), "Mask");
+}
+
+TEST_F(GuideMaskTest, TheFlowerAndSeasonGuideKeepsTheChosenTilesOnlyWhileItRuns) {
+  Card& first = dialog.AddChild("First").Add<Card>();
+  Card& second = dialog.AddChild("Second").Add<Card>();
+  guide->OnEnterAnimStart(guide_levels::CardPairGuideLevel);
+  guide->ChooseFlowerAndSeasonCard(1, first);
+  EXPECT_FALSE(guide->FirstChooseCard);
+  guide->OnEnterAnimStart(guide_levels::SeasonFlowerGuideLevel);
+  guide->OnEnterAnimComplete([] {}, [](int) {});
+  guide->OnFirstSelectedCard(first);
+  guide->OnSecondSelectedCard(second);
+  EXPECT_EQ(guide->FirstChooseCard.TryGet(), &first);
+  EXPECT_EQ(guide->ScondChooseCard.TryGet(), &second);
+  guide->ChooseFlowerAndSeasonCard(1, second);
+  EXPECT_EQ(guide->FirstChooseCard.TryGet(), &second);
+  guide->StopGuide();
 }
 
 }  // namespace
