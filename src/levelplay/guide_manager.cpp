@@ -11,7 +11,7 @@
 #include "framework/core/analytics_hook.h"
 #include "levelplay/guide_hand_anim.h"
 #include "levelplay/guide_levels.h"
-#include "levelplay/guide_mask_dim.h"
+#include "levelplay/guide_mask.h"
 
 namespace {
 constexpr float kToastSeconds = 0.2f;
@@ -379,22 +379,7 @@ void GuideManager::StopHand() {
 }
 
 void GuideManager::ShowGuideMask(MaskType type, glm::vec2 size, glm::vec3 world) {
-  if (!Mask) return;
-  Mask->SetActive(true);
-  bool hole = type == MaskType::Round || type == MaskType::Rectangle || type == MaskType::FishMask;
-  if (MaskHole) {
-    // Only the round hole has a ring of its own.
-    MaskHole->SetActive(type == MaskType::Round);
-    MaskHole->SetSize(size);
-    MaskHole->SetWorldPosition(world);
-  }
-  if (!MaskDim) return;
-  if (!hole || !MaskHole) {
-    MaskDim->SetHole(std::nullopt);
-    return;
-  }
-  MaskDim->SetHole(GuideMaskDim::Hole{
-      .centre = glm::vec2(MaskHole->localPosition), .size = size, .round = type == MaskType::Round});
+  if (MaskDim) MaskDim->Show(type, size, world);
 }
 
 void GuideManager::AddCanvas(Node& node, int order) {
@@ -414,9 +399,11 @@ void GuideManager::DropLifts() {
   m_Lifted.clear();
 }
 
-void GuideManager::ShowGuideButtonMask() { ShowGuideMask(MaskType::None); }
+void GuideManager::ShowGuideButtonMask() {
+  if (MaskDim) MaskDim->ShowClickButton();
+}
 
 void GuideManager::HideGuideMask() {
-  if (Mask) Mask->SetActive(false);
+  if (MaskDim) MaskDim->Hide();
 }
 void GuideManager::ShowUI(bool show) { GetNode().SetActive(show); }

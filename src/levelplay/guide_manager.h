@@ -13,9 +13,9 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "framework/data/prop_type.h"
+#include "levelplay/guide_mask.h"
 
 class Card;
-class GuideMaskDim;
 
 // What the guides need of the board: lock every tile, let one tile take taps
 // (guided) or not, unlock every tile, a tile's world point and its node.
@@ -53,7 +53,7 @@ class GuideManager : public Component {
     GameProp,
     FishDetailTop
   };
-  enum class MaskType { Top = 0, Round = 1, Rectangle = 2, None = 3, FishMask = 4 };
+  using MaskType = GuideMask::Type;
 
   // The overlay widgets; the template wires them.
   Ref<Node> ToastUI;
@@ -62,7 +62,7 @@ class GuideManager : public Component {
   Ref<class GuideHandAnim> PropsGuideHand;
   Ref<Node> Mask;
   Ref<Node> MaskHole;
-  Ref<GuideMaskDim> MaskDim;
+  Ref<GuideMask> MaskDim;
   // Canvas units kept clear at the screen's top and bottom (the level's
   // bars): a toast is moved inside them, whatever the screen's height.
   float ToastClearTop = 0.f, ToastClearBottom = 0.f;

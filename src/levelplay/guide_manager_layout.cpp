@@ -3,7 +3,7 @@
 #include "framework/ui/kit/kit.h"
 #include "levelplay/guide_hand_anim.h"
 #include "levelplay/guide_manager.h"
-#include "levelplay/guide_mask_dim.h"
+#include "levelplay/guide_mask.h"
 
 namespace {
 // The hand and the toast sort above everything; the mask sorts above the
@@ -22,15 +22,17 @@ GuideManager& GuideManager::Build(Node& parent) {
   Node& mask = node.AddChild("Mask");
   mask.Stretch();
   ui::SetSorting(mask, SortingLayer::Dialog, kMaskOrder);
-  auto& dim = mask.Add<GuideMaskDim>();
+  auto& dim = mask.Add<GuideMask>();
   dim.SetColor(kit::look::kBackdrop);
-  Ref<GuideMaskDim> dimRef(dim);
-  dim.SetHitTest(guide, [dimRef](glm::vec2 local) { return !dimRef || dimRef->Catches(local); });
+  Ref<GuideMask> dimRef(dim);
+  dim.SetHitTest(guide,
+                 [dimRef](glm::vec2 local) { return !dimRef || dimRef->IsRaycastLocationValid(local); });
   Node& hole = kit::Place(mask, "MaskHole", 0, 0, {kHoleRing, kHoleRing});
   kit::Icon(hole, "kit/entry_ring", {.size = kHoleRing});
   guide.Mask = Ref<Node>(mask);
   guide.MaskHole = Ref<Node>(hole);
   guide.MaskDim = dimRef;
+  dim.MaskRectTransform = Ref<Node>(hole);
   Ref<GuideManager> guideRef(guide);
   dim.SetClickListener([guideRef] {
     if (guideRef) guideRef->OnMaskClick();

@@ -8,7 +8,7 @@
 #include "engine/ui/ui_frame.h"
 #include "levelplay/guide_levels.h"
 #include "levelplay/guide_manager.h"
-#include "levelplay/guide_mask_dim.h"
+#include "levelplay/guide_mask.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
 }
 
 // Whether the dark face is drawn over a point of the mask's own space.
-bool Dimmed(GuideMaskDim& dim, glm::vec2 p) {
+bool Dimmed(GuideMask& dim, glm::vec2 p) {
   const auto& v = dim.Mesh().vertices;
   for (size_t q = 0; q + 3 < v.size(); q += 4)
     if (InTriangle(p, v[q].pos, v[q + 1].pos, v[q + 2].pos) ||
@@ -79,7 +79,7 @@ TEST_F(GuideMaskTest, ARoundHoleIsLeftClearAndLetsTapsThroughOnlyInside) {
                  {{200, -830}, "Mask"},
                  {{-300, -700}, "Mask"}})
     EXPECT_EQ(Hit(c.at), c.hit) << c.at.x << "," << c.at.y;
-  GuideMaskDim& dim = *guide->MaskDim;
+  GuideMask& dim = *guide->MaskDim;
   EXPECT_FALSE(Dimmed(dim, {200, -700}));
   EXPECT_FALSE(Dimmed(dim, {300, -700}));
   // Round: the square's corners are dark, the ring's inside is not.
@@ -113,6 +113,15 @@ TEST_F(GuideMaskTest, TheGoalGuideIsOneTapButtonThatHidesItAndRestartsTheClock) 
   Tap({0, -300});
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(Hit({0, -300}), "Mask");
+  // Only the tap button hands taps on; a covering mask just keeps them.
+  int taps = 0;
+  guide->MaskDim->SetClickListener([&taps] { ++taps; });
+  guide->ShowGuideMask(GuideManager::MaskType::Top);
+  Tap({0, -300});
+  EXPECT_EQ(taps, 0);
+  guide->ShowGuideButtonMask();
+  Tap({0, -300});
+  EXPECT_EQ(taps, 1);
 }
 
 TEST_F(GuideMaskTest, TheFlowerAndSeasonGuideKeepsTheChosenTilesOnlyWhileItRuns) {

@@ -1,8 +1,10 @@
-#include "levelplay/guide_mask_dim.h"
+#include "levelplay/guide_mask.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "engine/scene/node.h"
 
 namespace {
 // Segments of a round hole's edge; a multiple of eight puts a segment end
@@ -23,18 +25,57 @@ glm::vec2 OnSquare(const Rect& square, float angle) {
 }
 }  // namespace
 
-void GuideMaskDim::SetHole(std::optional<Hole> hole) {
+void GuideMask::SetTarget(Type type, glm::vec2 size, glm::vec3 world) {
+  if (type == Type::None) {
+    ShowClickButton();
+    return;
+  }
+  _type = type, _sizeV2 = size, _targetPosition = world;
+  GetNode().SetActive(true);
+  bool hole = type == Type::Round || type == Type::Rectangle || type == Type::FishMask;
+  if (!MaskRectTransform) {
+    SetHole(std::nullopt);
+    return;
+  }
+  // Only the round hole has a ring of its own.
+  MaskRectTransform->SetActive(type == Type::Round);
+  MaskRectTransform->SetSize(size);
+  MaskRectTransform->SetWorldPosition(world);
+  if (!hole) {
+    SetHole(std::nullopt);
+    return;
+  }
+  SetHole(Hole{
+      .centre = glm::vec2(MaskRectTransform->localPosition), .size = size, .round = type == Type::Round});
+}
+
+void GuideMask::Hide() { GetNode().SetActive(false); }
+
+void GuideMask::ShowClickButton() {
+  _type = Type::None;
+  GetNode().SetActive(true);
+  if (MaskRectTransform) MaskRectTransform->SetActive(false);
+  SetHole(std::nullopt);
+}
+
+// Only the tap button hands taps on; the other types just keep them from
+// what lies below.
+void GuideMask::OnPointerClick(const PointerEvent&) {
+  if (_type == Type::None && m_Click) m_Click();
+}
+
+void GuideMask::SetHole(std::optional<Hole> hole) {
   m_Hole = hole;
   SetDirty();
 }
 
-bool GuideMaskDim::Catches(glm::vec2 local) const {
+bool GuideMask::IsRaycastLocationValid(glm::vec2 local) const {
   if (!m_Hole) return true;
   glm::vec2 d = glm::abs(local - m_Hole->centre);
   return d.x > m_Hole->size.x * 0.5f || d.y > m_Hole->size.y * 0.5f;
 }
 
-void GuideMaskDim::Build(UiMesh& mesh) {
+void GuideMask::Build(UiMesh& mesh) {
   Rect all = GetNode().LocalRect();
   if (!m_Hole) {
     mesh.AddQuad(all, {0, 0}, {1, 1}, m_Color);
@@ -52,7 +93,7 @@ void GuideMaskDim::Build(UiMesh& mesh) {
 
 // Fills the corners between the round hole and its square, one thin quad
 // per edge segment, from the circle out to the square.
-void GuideMaskDim::BuildRoundEdge(UiMesh& mesh, const Rect& square) const {
+void GuideMask::BuildRoundEdge(UiMesh& mesh, const Rect& square) const {
   glm::vec2 centre = square.Center();
   glm::vec2 radius = square.Size() * 0.5f;
   constexpr float kStep = 2.f * std::numbers::pi_v<float> / kRoundSegments;
