@@ -17,42 +17,6 @@ namespace {
 constexpr float kToastSeconds = 0.2f;
 constexpr glm::vec2 kPropHole{250.f, 250.f};
 
-glm::vec3 ToastPlace(GuideManager::Direction d) {
-  using D = GuideManager::Direction;
-  switch (d) {
-    case D::Left:
-      return {-360, 0, 0};
-    case D::Right:
-      return {360, 0, 0};
-    case D::Top:
-      return {0, 280, 0};
-    case D::Bottom:
-      return {0, -280, 0};
-    case D::PlayBtn:
-      return {0, 88, 0};
-    case D::PropsCard:
-      return {0, 180, 0};
-    case D::Home:
-      return {0, -400, 0};
-    case D::PairLeft:
-      return {-418, -215, 0};
-    case D::PairRight:
-      return {0, 490, 0};
-    case D::Target:
-      return {0, 660, 0};
-    case D::EnterPopTarget:
-      return {0, 450, 0};
-    case D::PairSeasonAndFlower:
-      return {0, -450, 0};
-    case D::GameProp:
-      return {0, -330, 0};
-    case D::FishDetailTop:
-      return {0, 480, 0};
-    default:
-      return {0, 0, 0};
-  }
-}
-
 struct PropGuideText {
   PropType prop;
   const char* step;
@@ -333,6 +297,42 @@ void GuideManager::StopGuide() {
   HideToast();
   DropLifts();
   m_HoldsClock = false;
+}
+
+glm::vec3 GuideManager::ToastPlace(Direction d) const {
+  using D = Direction;
+  switch (d) {
+    case D::Left:
+      return ToastLeftPosition;
+    case D::Right:
+      return ToastRightPosition;
+    case D::Top:
+      return ToastTopPosition;
+    case D::Bottom:
+      return ToastBottomPosition;
+    case D::PlayBtn:
+      return ToastPlayBtnPosition;
+    case D::PropsCard:
+      return ToastPropsCardPosition;
+    case D::Home:
+      return ToastHomePosition;
+    case D::PairLeft:
+      return ToastPairLeftPosition;
+    case D::PairRight:
+      return ToastPairRightPosition;
+    case D::Target:
+      return ToastGameTargetPosition;
+    case D::EnterPopTarget:
+      return ToastEnterPopTargetPosition;
+    case D::PairSeasonAndFlower:
+      return ToastPairSeasonFlowerPosition;
+    case D::GameProp:
+      return ToastGamePropPosition;
+    case D::FishDetailTop:
+      return ToastFishDetailTopPosition;
+    default:
+      return {0, 0, 0};
+  }
 }
 
 void GuideManager::ShowToast(const std::string& text, Direction place, bool sizeM) {

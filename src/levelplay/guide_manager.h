@@ -66,6 +66,21 @@ class GuideManager : public Component {
   // Canvas units kept clear at the screen's top and bottom (the level's
   // bars): a toast is moved inside them, whatever the screen's height.
   float ToastClearTop = 0.f, ToastClearBottom = 0.f;
+  // Where the toast stands for each place but the centre.
+  glm::vec3 ToastLeftPosition{-360, 0, 0};
+  glm::vec3 ToastRightPosition{360, 0, 0};
+  glm::vec3 ToastTopPosition{0, 280, 0};
+  glm::vec3 ToastBottomPosition{0, -280, 0};
+  glm::vec3 ToastPlayBtnPosition{0, 88, 0};
+  glm::vec3 ToastPropsCardPosition{0, 180, 0};
+  glm::vec3 ToastHomePosition{0, -400, 0};
+  glm::vec3 ToastPairLeftPosition{-418, -215, 0};
+  glm::vec3 ToastPairRightPosition{0, 490, 0};
+  glm::vec3 ToastGameTargetPosition{0, 660, 0};
+  glm::vec3 ToastEnterPopTargetPosition{0, 450, 0};
+  glm::vec3 ToastPairSeasonFlowerPosition{0, -450, 0};
+  glm::vec3 ToastGamePropPosition{0, -330, 0};
+  glm::vec3 ToastFishDetailTopPosition{0, 480, 0};
 
   // The guided pairs of level 1 and the flowers and seasons of level 10.
   Vector3Int FirstVect3{-4, 5, 0}, SecondVect3{4, 5, 0};
@@ -143,6 +158,7 @@ class GuideManager : public Component {
   void AddCanvas(Node& node, int order);
   void RemoveCanvas(Node& node);
   glm::vec3 ClampToast(glm::vec3 place) const;
+  glm::vec3 ToastPlace(Direction d) const;
 
   void OnCreate() override;
 
