@@ -13,9 +13,11 @@ constexpr int64_t kMipDenominator = 3;
 
 int BytesPerPixel(PixelFormat format) { return format == PixelFormat::R8 ? 1 : 4; }
 
+// Never destroyed: a window that shuts GL down during exit still marks its
+// pages here, whatever order the other statics go in.
 TextureStore& TextureStore::Get() {
-  static TextureStore store;
-  return store;
+  static auto* store = new TextureStore();
+  return *store;
 }
 
 TextureId TextureStore::AddFile(std::string path, glm::ivec2 size) {
