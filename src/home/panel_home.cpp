@@ -156,6 +156,9 @@ void PanelHome::OnDestroy() {
   if (EventManager::CheckInstance()) EventManager::Instance().RemoveAll(this);
   StopAllRoutines();
   if (Hooks().closeFishFeed) Hooks().closeFishFeed();
+  // The quit dialog belongs to the home screen: a back key pressed as a level
+  // was starting must not leave it open in the level, under its tutorial.
+  if (UIManager::CheckInstance()) UIManager::Instance().CloseUI<PanelQuitGame>();
 }
 
 void PanelHome::InitUI() {
