@@ -32,6 +32,29 @@ ParticleSystem& Effect(Node& parent, std::string_view name, std::string_view spr
   fx.raycastTarget = false;
   return fx;
 }
+// A steady sparkle that rides along with something in flight, shed close to
+// it and gone before it lands; it runs from the moment it is made.
+struct FollowerLook {
+  std::string_view sprite;
+  float rate;
+  ParticleSystem::Range lifetime, speed, size;
+  glm::vec4 start, end;
+};
+
+ParticleSystem& Follower(Node& parent, const FollowerLook& look) {
+  ParticleSystem& fx = Effect(parent, "Sparkle", look.sprite);
+  fx.loop = true;
+  fx.rate = look.rate;
+  fx.lifetime = look.lifetime;
+  fx.speed = look.speed;
+  fx.gravity = kNoGravity;
+  fx.size = look.size;
+  fx.endSize = 0.f;
+  fx.startColor = look.start;
+  fx.endColor = look.end;
+  fx.GetNode().SetActive(true);
+  return fx;
+}
 }  // namespace
 
 void LiveEffects::Replay(ParticleSystem& effect) {
@@ -74,18 +97,13 @@ ParticleSystem& LiveEffects::DropSplash(Node& parent) {
 
 // Soft glints shed around a drop in flight; they stay close to it.
 ParticleSystem& LiveEffects::DropSparkle(Node& parent) {
-  ParticleSystem& fx = Effect(parent, "Sparkle", "board/particle_soft_dot");
-  fx.loop = true;
-  fx.rate = kSparkleRate;
-  fx.lifetime = {0.25f, 0.4f};
-  fx.speed = {30.f, 90.f};
-  fx.gravity = kNoGravity;
-  fx.size = {18.f, 32.f};
-  fx.endSize = 0.f;
-  fx.startColor = kWaterCyan;
-  fx.endColor = kWaterFade;
-  fx.GetNode().SetActive(true);
-  return fx;
+  return Follower(parent, {"board/particle_soft_dot",
+                           kSparkleRate,
+                           {0.25f, 0.4f},
+                           {30.f, 90.f},
+                           {18.f, 32.f},
+                           kWaterCyan,
+                           kWaterFade});
 }
 
 // The water streak that a flying drop leaves behind it.
@@ -122,18 +140,9 @@ ParticleSystem& LiveEffects::StreakGlitter(Node& parent) {
 
 // Gold sparkle about a booster on its way to its tile.
 ParticleSystem& LiveEffects::BoosterSparkle(Node& parent) {
-  ParticleSystem& fx = Effect(parent, "Sparkle", "board/particle_sparkle");
-  fx.loop = true;
-  fx.rate = kBoosterRate;
-  fx.lifetime = {0.2f, 0.35f};
-  fx.speed = {40.f, 110.f};
-  fx.gravity = kNoGravity;
-  fx.size = {16.f, 28.f};
-  fx.endSize = 0.f;
-  fx.startColor = kGold;
-  fx.endColor = kGoldFade;
-  fx.GetNode().SetActive(true);
-  return fx;
+  return Follower(
+      parent,
+      {"board/particle_sparkle", kBoosterRate, {0.2f, 0.35f}, {40.f, 110.f}, {16.f, 28.f}, kGold, kGoldFade});
 }
 
 // The home screen carries the icons, not the board's particle pictures.
