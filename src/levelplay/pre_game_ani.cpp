@@ -55,20 +55,21 @@ void PreGameAni::ShowTarget(bool hard, const std::vector<std::shared_ptr<TargetD
   }
   EventManager::Instance().TriggerEvent("UpdateThemeItem", hard);
   ShowLevelTheme(GetNode(), hard);
-  Invoke(kStartDelay, [this, onCompleteCard, onCompleteUI] {
-    auto seq = tween::NewSequence();
-    if (m_StreamerMask)
-      seq.Append(tween::Size(*m_StreamerMask, m_StreamerMaskEndSize, kRevealSeconds).Ease(Ease::Linear));
-    seq.AppendInterval(kFlyAt - kRevealSeconds);
-    seq.InsertCallback(kCardAt, *this, [onCompleteCard] {
-      if (onCompleteCard) onCompleteCard();
-    });
-    seq.InsertCallback(kFlyAt, *this, [this] { FlyItems(); });
-    if (m_CanvasGroup) seq.Append(tween::Fade(*m_CanvasGroup, 0.f, kFadeSeconds));
-    seq.InsertCallback(kUiAt, *this, [this, onCompleteUI] {
-      GetNode().SetActive(false);
-      if (onCompleteUI) onCompleteUI();
-    });
+  // The streamer's timeline is a tween, not a delayed call of this component: the pause dialog
+  // hides the streamer, and hiding it must not cancel the start of play that it hands on.
+  auto seq = tween::NewSequence();
+  seq.Delay(kStartDelay);
+  if (m_StreamerMask)
+    seq.Append(tween::Size(*m_StreamerMask, m_StreamerMaskEndSize, kRevealSeconds).Ease(Ease::Linear));
+  seq.AppendInterval(kFlyAt - kRevealSeconds);
+  seq.InsertCallback(kCardAt, *this, [onCompleteCard] {
+    if (onCompleteCard) onCompleteCard();
+  });
+  seq.InsertCallback(kFlyAt, *this, [this] { FlyItems(); });
+  if (m_CanvasGroup) seq.Append(tween::Fade(*m_CanvasGroup, 0.f, kFadeSeconds));
+  seq.InsertCallback(kUiAt, *this, [this, onCompleteUI] {
+    GetNode().SetActive(false);
+    if (onCompleteUI) onCompleteUI();
   });
 }
 
