@@ -12,6 +12,7 @@ constexpr glm::vec4 kGoldFade{1.f, 0.7f, 0.25f, 0.f};
 constexpr glm::vec4 kGlitter{1.f, 0.98f, 0.85f, 1.f};  // pale, to show on the gold banner
 constexpr glm::vec2 kNoGravity{0.f, 0.f};
 
+constexpr float kBurstSeconds = 0.1f;
 constexpr int kGlintCount = 10;
 constexpr int kSplashCount = 14;
 constexpr float kSparkleRate = 30.f;
@@ -55,6 +56,33 @@ ParticleSystem& Follower(Node& parent, const FollowerLook& look) {
   fx.GetNode().SetActive(true);
   return fx;
 }
+
+// A burst thrown out at once from the effect's place, each bit shrinking and
+// fading as it goes.
+struct BurstLook {
+  std::string_view name, sprite;
+  int count;
+  ParticleSystem::Range lifetime, speed, size;
+  float endSize;
+  glm::vec2 gravity;
+  ParticleSystem::Range spin;
+  glm::vec4 start, end;
+};
+
+ParticleSystem& Burst(Node& parent, const BurstLook& look) {
+  ParticleSystem& fx = Effect(parent, look.name, look.sprite);
+  fx.duration = kBurstSeconds;
+  fx.bursts = {{0.f, look.count}};
+  fx.lifetime = look.lifetime;
+  fx.speed = look.speed;
+  fx.gravity = look.gravity;
+  fx.size = look.size;
+  fx.endSize = look.endSize;
+  fx.spin = look.spin;
+  fx.startColor = look.start;
+  fx.endColor = look.end;
+  return fx;
+}
 }  // namespace
 
 void LiveEffects::Replay(ParticleSystem& effect) {
@@ -65,33 +93,33 @@ void LiveEffects::Replay(ParticleSystem& effect) {
 
 // A ring of white-hot glints as the marker pops onto its tile.
 ParticleSystem& LiveEffects::DropGlint(Node& parent) {
-  ParticleSystem& fx = Effect(parent, "ShowParticle", "board/particle_sparkle");
-  fx.duration = 0.1f;
-  fx.bursts = {{0.f, kGlintCount}};
-  fx.lifetime = {0.35f, 0.6f};
-  fx.speed = {110.f, 240.f};
-  fx.gravity = kNoGravity;
-  fx.size = {22.f, 36.f};
-  fx.endSize = 0.2f;
-  fx.spin = {-180.f, 180.f};
-  fx.startColor = {1.f, 1.f, 1.f, 1.f};
-  fx.endColor = kWaterFade;
-  return fx;
+  return Burst(parent, {.name = "ShowParticle",
+                        .sprite = "board/particle_sparkle",
+                        .count = kGlintCount,
+                        .lifetime = {0.35f, 0.6f},
+                        .speed = {110.f, 240.f},
+                        .size = {22.f, 36.f},
+                        .endSize = 0.2f,
+                        .gravity = kNoGravity,
+                        .spin = {-180.f, 180.f},
+                        .start = {1.f, 1.f, 1.f, 1.f},
+                        .end = kWaterFade});
 }
 
 // Water bubbles thrown up and falling back as the marker bursts.
 ParticleSystem& LiveEffects::DropSplash(Node& parent) {
-  ParticleSystem& fx = Effect(parent, "HideParticle", "board/particle_bubble");
-  fx.duration = 0.1f;
-  fx.bursts = {{0.f, kSplashCount}};
-  fx.lifetime = {0.45f, 0.8f};
-  fx.speed = {220.f, 420.f};
+  ParticleSystem& fx = Burst(parent, {.name = "HideParticle",
+                                      .sprite = "board/particle_bubble",
+                                      .count = kSplashCount,
+                                      .lifetime = {0.45f, 0.8f},
+                                      .speed = {220.f, 420.f},
+                                      .size = {16.f, 30.f},
+                                      .endSize = 0.5f,
+                                      .gravity = {0.f, -900.f},
+                                      .spin = {0.f, 0.f},
+                                      .start = kWaterCyan,
+                                      .end = kWaterFade});
   fx.spread = 160.f;
-  fx.gravity = {0.f, -900.f};
-  fx.size = {16.f, 30.f};
-  fx.endSize = 0.5f;
-  fx.startColor = kWaterCyan;
-  fx.endColor = kWaterFade;
   return fx;
 }
 
@@ -122,19 +150,20 @@ Trail& LiveEffects::DropStreak(Node& parent) {
 // Gold stars bursting from the streak's trophy as the banner arrives, then
 // a slow glitter while it rests.
 ParticleSystem& LiveEffects::StreakGlitter(Node& parent) {
-  ParticleSystem& fx = Effect(parent, "Glitter", "board/particle_star");
+  ParticleSystem& fx = Burst(parent, {.name = "Glitter",
+                                      .sprite = "board/particle_star",
+                                      .count = kGlitterBurst,
+                                      .lifetime = {0.5f, 0.9f},
+                                      .speed = {90.f, 220.f},
+                                      .size = {26.f, 44.f},
+                                      .endSize = 0.3f,
+                                      .gravity = {0.f, -120.f},
+                                      .spin = {-120.f, 120.f},
+                                      .start = kGlitter,
+                                      .end = kGoldFade});
   fx.loop = true;
   fx.duration = 1.f;
   fx.rate = kGlitterRate;
-  fx.bursts = {{0.f, kGlitterBurst}};
-  fx.lifetime = {0.5f, 0.9f};
-  fx.speed = {90.f, 220.f};
-  fx.gravity = {0.f, -120.f};
-  fx.size = {26.f, 44.f};
-  fx.endSize = 0.3f;
-  fx.spin = {-120.f, 120.f};
-  fx.startColor = kGlitter;
-  fx.endColor = kGoldFade;
   return fx;
 }
 
@@ -147,16 +176,15 @@ ParticleSystem& LiveEffects::BoosterSparkle(Node& parent) {
 
 // The home screen carries the icons, not the board's particle pictures.
 ParticleSystem& LiveEffects::TrophyBurst(Node& parent, glm::vec4 metal) {
-  ParticleSystem& fx = Effect(parent, "TrophyBurst", "icons/star");
-  fx.duration = 0.1f;
-  fx.bursts = {{0.f, kTrophyBurst}};
-  fx.lifetime = {0.5f, 0.9f};
-  fx.speed = {260.f, 520.f};
-  fx.gravity = {0.f, -500.f};
-  fx.size = {26.f, 48.f};
-  fx.endSize = 0.2f;
-  fx.spin = {-180.f, 180.f};
-  fx.startColor = metal;
-  fx.endColor = {metal.r, metal.g, metal.b, 0.f};
-  return fx;
+  return Burst(parent, {.name = "TrophyBurst",
+                        .sprite = "icons/star",
+                        .count = kTrophyBurst,
+                        .lifetime = {0.5f, 0.9f},
+                        .speed = {260.f, 520.f},
+                        .size = {26.f, 48.f},
+                        .endSize = 0.2f,
+                        .gravity = {0.f, -500.f},
+                        .spin = {-180.f, 180.f},
+                        .start = metal,
+                        .end = {metal.r, metal.g, metal.b, 0.f}});
 }

@@ -54,15 +54,19 @@ void WinStreakGameRewardPopUI::PlayAnim(std::function<void(WinStreakRewardData)>
   });
 }
 
-void WinStreakGameRewardPopUI::Show(std::function<void()> done) {
+void WinStreakGameRewardPopUI::Fade(float from, float to, float seconds, std::function<void()> done) {
   if (!CanvasGroup) {
     if (done) done();
     return;
   }
-  CanvasGroup->SetAlpha(0.f);
-  tween::Fade(*CanvasGroup, 1.f, kFadeInSeconds).OnComplete(*this, [done = std::move(done)] {
+  CanvasGroup->SetAlpha(from);
+  tween::Fade(*CanvasGroup, to, seconds).OnComplete(*this, [done = std::move(done)] {
     if (done) done();
   });
+}
+
+void WinStreakGameRewardPopUI::Show(std::function<void()> done) {
+  Fade(0.f, 1.f, kFadeInSeconds, std::move(done));
 }
 
 void WinStreakGameRewardPopUI::PlayRewardAnim(std::function<void()> done, float interval) {
@@ -91,12 +95,5 @@ void WinStreakGameRewardPopUI::Hide(std::function<void()> done) {
     ParticleSystem->Stop(true);
     ParticleSystem->GetNode().SetActive(false);
   }
-  if (!CanvasGroup) {
-    if (done) done();
-    return;
-  }
-  CanvasGroup->SetAlpha(1.f);
-  tween::Fade(*CanvasGroup, 0.f, kFadeOutSeconds).OnComplete(*this, [done = std::move(done)] {
-    if (done) done();
-  });
+  Fade(1.f, 0.f, kFadeOutSeconds, std::move(done));
 }

@@ -41,6 +41,8 @@ class WinStreakGameRewardPopUI : public Component {
   Node& Rect() { return RectTransform ? *RectTransform : GetNode(); }
   // How many booster icons a streak shows.
   static int IconCount(int streak);
+  // The whole pop-up fades from one alpha to another, then calls back.
+  void Fade(float from, float to, float seconds, std::function<void()> done);
 
   int _winningStreakCount = 0;
   bool m_Ready = false;

@@ -79,6 +79,16 @@ std::string WriteFrameAtlas(const std::filesystem::path& dir) {
     "sprites":[{"name":"frame","page":0,"rect":[0,0,64,64],"size":[64,64],"slice":[8,8,8,8]}]})";
 }
 
+// Writes the frame atlas into a folder of its own and loads it alone; the
+// frame sprite, or null when the atlas didn't load.
+const gfx::Sprite* LoadFrameAtlas(const char* folder) {
+  auto dir = std::filesystem::path(::testing::TempDir()) / folder;
+  std::filesystem::create_directories(dir);
+  gfx::ClearSprites();
+  if (gfx::LoadAtlasManifest(WriteFrameAtlas(dir), dir.string()) != 1) return nullptr;
+  return gfx::FindSprite("test/frame");
+}
+
 // Canvas point to screen pixel at 540x960 (2 canvas units a pixel).
 glm::ivec2 Px(glm::vec2 canvas) { return {int((canvas.x + 540.f) / 2.f), int((960.f - canvas.y) / 2.f)}; }
 
@@ -102,11 +112,8 @@ class RendererPicture : public ::testing::Test {
 };
 
 TEST_F(RendererPicture, DrawsQuadsNineSliceTextAndMeshes) {
+  const gfx::Sprite* frame = LoadFrameAtlas("lumbrel_picture");
   auto dir = std::filesystem::path(::testing::TempDir()) / "lumbrel_picture";
-  std::filesystem::create_directories(dir);
-  gfx::ClearSprites();
-  ASSERT_EQ(gfx::LoadAtlasManifest(WriteFrameAtlas(dir), dir.string()), 1);
-  const gfx::Sprite* frame = gfx::FindSprite("test/frame");
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->border, glm::vec4(8.f));
   EXPECT_EQ(gfx::FindSprite("test/absent"), nullptr);
@@ -199,11 +206,7 @@ TEST_F(RendererPicture, DrawingOffStillRunsTheSourceAndTouchesNoGl) {
 // page idle past the budget leaves GL and comes back from its file when drawn
 // again. An image made in memory has no file, so it keeps its pixels.
 TEST_F(RendererPicture, PagesLetGoOfTheirPixelsAndIdlePagesComeBackFromTheFile) {
-  auto dir = std::filesystem::path(::testing::TempDir()) / "lumbrel_pages";
-  std::filesystem::create_directories(dir);
-  gfx::ClearSprites();
-  ASSERT_EQ(gfx::LoadAtlasManifest(WriteFrameAtlas(dir), dir.string()), 1);
-  const gfx::Sprite* frame = gfx::FindSprite("test/frame");
+  const gfx::Sprite* frame = LoadFrameAtlas("lumbrel_pages");
   ASSERT_NE(frame, nullptr);
   gfx::TextureStore& store = gfx::TextureStore::Get();
   gfx::TextureId grey = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
@@ -263,11 +266,7 @@ TEST_F(RendererPicture, PagesLetGoOfTheirPixelsAndIdlePagesComeBackFromTheFile) 
 // Parts hidden by shrinking them to nothing, or by fading them out, sit
 // between quads of another texture: they must not split the run into draw calls.
 TEST_F(RendererPicture, PartsShrunkToNothingOrFadedOutCostNoDrawCall) {
-  auto dir = std::filesystem::path(::testing::TempDir()) / "lumbrel_runs";
-  std::filesystem::create_directories(dir);
-  gfx::ClearSprites();
-  ASSERT_EQ(gfx::LoadAtlasManifest(WriteFrameAtlas(dir), dir.string()), 1);
-  const gfx::Sprite* frame = gfx::FindSprite("test/frame");
+  const gfx::Sprite* frame = LoadFrameAtlas("lumbrel_runs");
   ASSERT_NE(frame, nullptr);
   gfx::Renderer& r = gfx::Renderer::Get();
   r.SetFrameSource([&](gfx::FrameContext& f) {
