@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string> kKnownLoose = {
     // The coin counter hears "CollectCoinAni" where it should hear "AddCoins".
     {"AddCoins", "the coin counter listens under another name"},
-    // The flashlight's tile animation is raised as an event that nothing hears.
-    {"PlayHighLightParticle", "the flashlight's tile animation has no listener"},
     // The level's sounds are raised as events that nothing hears.
     {"PlaySound", "the level's effects have no listener"},
     {"PlayVoice", "the level's ambience has no listener"},
