@@ -8,6 +8,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "framework/core/timer_manager.h"
+#include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 
@@ -20,11 +21,14 @@ struct HomeFixture : ::testing::Test {
     Prefs::Shared().DeleteAll();
     StatusManager::ResetCaches();
     LevelManager::Instance().InitData();
+    // What the start-up installs: the home reads the next level's file.
+    DataManager::failGroup = [] { return 1; };
     screen = &scene.Root().AddChild("Screen");
     screen->Add<Canvas>();
   }
   void TearDown() override {
     Dorvane::TimerManager::Clear();
+    DataManager::failGroup = nullptr;
     Prefs::Shared().DeleteAll();
     Clock::Get().SetVirtual(false);
   }
