@@ -103,11 +103,11 @@ void BtnLife::OnCreate() {
 
 void BtnLife::OnStart() {
   auto& bus = EventManager::Instance();
-  bus.RegisterEvent("RefreshLifePower", this, &kRefreshKey, [this](const EventInfo& e) {
+  bus.RegisterEvent(events::RefreshLifePower, this, &kRefreshKey, [this](const EventInfo& e) {
     const auto* p = e.Get<GEvent_RefreshLifePower>();
     SetLifePowerUI(p && p->UseAni);
   });
-  bus.RegisterEvent("PlayLifeAni", this, &kArrivalKey, [this](const EventInfo&) { PlayLifeAni(); });
+  bus.RegisterEvent(events::PlayLifeAni, this, &kArrivalKey, [this](const EventInfo&) { PlayLifeAni(); });
   InitUI();
   // On real time through the timer service, so the first frame after a sleep
   // shows the time that has passed.
