@@ -4,6 +4,7 @@
 // Goods are granted once for each store transaction, and the store is told
 // that a purchase is complete only after its goods are in the saved game, so
 // a kill in between costs nothing: the store delivers it again.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 class EventListenerManager : public MonoSingleton<EventListenerManager> {
  public:
   static constexpr float kGrantDelaySeconds = 0.4f;
+  // How often a sale whose goods are not yet on disk looks again.
+  static constexpr float kConfirmRetrySeconds = 1.f;
   // Transactions whose goods were granted, "|"-joined.
   static constexpr const char* kGrantedKey = "GrantedPurchaseTransactions";
 
@@ -31,4 +34,9 @@ class EventListenerManager : public MonoSingleton<EventListenerManager> {
   void AddAwardProp(int code, int count, ResourceType type, ResourceCart cart);
 
   static bool WasGranted(const std::string& transactionId);
+
+ private:
+  // Confirms the sale once the saved game holds what was written before
+  // its commit count read `mark`.
+  void ConfirmWhenSaved(std::string transactionId, int64_t mark);
 };
