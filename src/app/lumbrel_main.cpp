@@ -5,13 +5,18 @@
 #include "app/game_boot.h"
 #include "engine/host/app.h"
 
+namespace {
+// What the game gives back when it has no display or no GL to show itself on.
+constexpr int kNoWindowExit = 2;
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App cli{"Lumbrel"};
   GameStartOptions options;
   cli.add_option("--overlay", options.overlay, "files that shadow the packed assets");
   CLI11_PARSE(cli, argc, argv);
   host::App& app = host::App::Get();
-  if (!app.Open({.atlasDir = AtlasDir()})) return 1;
+  if (!app.Open({.atlasDir = AtlasDir()})) return kNoWindowExit;
   BootGame(options);
   int code = app.Run();
   ShutdownGame();
