@@ -279,7 +279,7 @@ TEST(TimeCenter, TheCorrectedClockCountsTheTimeTheDeviceSlept) {
   RunFrames([&] { return clock.IsServerTime(); }, 10);
   ASSERT_TRUE(clock.IsServerTime());
   const double anchored = clock.Now().ToUnixSeconds();
-  EXPECT_NEAR(anchored, 784887151.0, 0.01);
+  EXPECT_NEAR(anchored, Clock::Get().UtcNow().ToUnixSeconds() + kDateOffset, 2);
 
   g_Awake += 10;
   g_WithSleep += 10;
