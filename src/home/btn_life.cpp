@@ -108,7 +108,16 @@ void BtnLife::OnStart() {
   });
   bus.RegisterEvent("PlayLifeAni", this, &kArrivalKey, [this](const EventInfo&) { PlayLifeAni(); });
   InitUI();
-  StartRoutine(UpdateEvent());
+  m_Started = true;
+  m_Tick = StartRoutine(UpdateEvent());
+}
+
+void BtnLife::OnEnable() {
+  // The tick ends when the counter is hidden; shown again, it ticks again
+  // from a fresh reading.
+  if (!m_Started || m_Tick.Running()) return;
+  SetCountDownTimeUI();
+  m_Tick = StartRoutine(UpdateEvent());
 }
 
 void BtnLife::OnDestroy() {

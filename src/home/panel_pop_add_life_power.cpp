@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/clock.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"
@@ -10,7 +11,7 @@
 #include "home/life_offer.h"
 
 namespace {
-constexpr float kRedrawSeconds = 1.f;
+constexpr double kRedrawSeconds = 1.0;
 PlayerData& Player() { return LevelManager::Instance().GetPlayerData(); }
 void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
 }  // namespace
@@ -34,8 +35,15 @@ void PanelPopAddLifePower::OnInit(const IUIData* data) {
 }
 
 Routine PanelPopAddLifePower::UpdateDrawUI() {
+  // The line shows the life counter's own countdown, so it follows the
+  // counter's tick as it happens rather than a second of its own behind.
+  // A second without a change redraws too, for lives that fill elsewhere.
   while (true) {
-    co_await Seconds(kRedrawSeconds);
+    const std::string shown = BtnLife::GetCountDownTime();
+    const double since = Clock::Get().GameTime();
+    co_await Until([shown, since] {
+      return BtnLife::GetCountDownTime() != shown || Clock::Get().GameTime() - since >= kRedrawSeconds;
+    });
     OnDrawUI();
   }
 }
