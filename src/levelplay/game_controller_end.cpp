@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "aquarium/turtle/turtle_data_manager.h"
 #include "board/view/card_controller.h"
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_input.h"
@@ -151,6 +152,8 @@ void GameController::CommonGameOver(bool won) {
   m_LevelID = std::min(wonLevel + 1, StatusManager::MaxLevel() + 1);
   StatusManager::SetCurrentLevel(m_LevelID);
   if (StatusManager::CurrentMaxLevel() < m_LevelID) StatusManager::SetCurrentMaxLevel(m_LevelID);
+  // The turtle counts wins against the highest level just raised.
+  if (TurtleDataManager::CheckInstance()) TurtleDataManager::Instance().LevelSuccess();
   LevelManager& ledger = LevelManager::Instance();
   ledger.UpdateGameLevel(true);
   ledger.LevelSuccessGetDiamond();
