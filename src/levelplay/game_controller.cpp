@@ -15,6 +15,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/startup/main_scene_manager.h"
 #include "home/signin/daily_reward_manager.h"
 #include "levelplay/camera_anim.h"
 #include "levelplay/game_manager.h"
@@ -74,7 +75,7 @@ void GameController::OnStart() {
   LevelBoardHost::InstallGuideBoard();
   InitData();
   if (m_GameUIAni) m_GameUIAni->UpdateUI();
-  Load();
+  if (!Load()) return;
   AnalyticsHook::Send("GameStart", {{"param", std::to_string(m_LevelID)}});
   for (Ref<GamePropItem>& item : PropItems) {
     if (!item) continue;
@@ -117,15 +118,20 @@ void GameController::UpdateTemSpecialCardType() {
   temp.Save();
 }
 
-void GameController::Load() {
+bool GameController::Load() {
   m_GameOverState = GameOverState::None;
   m_GameState = GameState::Lock;
   m_IsTimerStart = false;
   m_IsRevive = false;
   m_Holds = {};
-  if (StatusManager::CurrentMaxLevel() < m_LevelID) StatusManager::SetCurrentMaxLevel(m_LevelID);
-  auto level = DataManager::GetReleaseLevel<GameLevel>(m_LevelID);
+  // The file is checked before anything is recorded for the level.
+  std::optional<GameLevel> level = GameManager::LoadPlayableLevel(m_LevelID);
   m_GameLevel = std::make_shared<const GameLevel>(level ? *level : GameLevel{});
+  if (!level) {
+    StartRoutine(LeaveRefusedLevel());
+    return false;
+  }
+  if (StatusManager::CurrentMaxLevel() < m_LevelID) StatusManager::SetCurrentMaxLevel(m_LevelID);
   m_CurrentTime = 0.f;
   if (auto pass = GameManager::GetGameLevelPassData(m_LevelID)) {
     pass->FirstPlay = false;
@@ -150,6 +156,14 @@ void GameController::Load() {
   if (m_GuideManager) m_GuideManager->OnEnterAnimStart(m_LevelID);
   LevelManager::Instance().ResetWaterDrop();
   LevelManager::Instance().ResetLevelStar();
+  return true;
+}
+
+Routine GameController::LeaveRefusedLevel() {
+  m_GameState = GameState::GameOver;
+  RemoveEvent();
+  co_await Until([] { return !MainSceneManager::Instance().IsLoading(); });
+  GoHomeScene(false, 0);
 }
 
 void GameController::Retry(int level) {
