@@ -44,15 +44,15 @@ void Listen(GameController& self, std::string_view name, F fn) {
 bool GameController::PlayerGameModeIsB() { return LevelPlayHooks::Get().haveFailGroup() == kGroupB; }
 
 void GameController::OnCreate() {
-  Listen(*this, "GameCardEnterOver", [this](const EventInfo& e) { CardEnterOver(e); });
-  Listen(*this, "GameSceneExit", [this](const EventInfo& e) { GameSceneExit(e); });
-  Listen(*this, "SHOW_GAME_UI", [this](const EventInfo& e) { TriggerShowUI(e); });
-  Listen(*this, "DownCard", [this](const EventInfo& e) { DownCard(e); });
-  Listen(*this, "GameCloseGetProp", [this](const EventInfo& e) { OnCloseGetProp(e); });
-  Listen(*this, "GameOpenGetProp", [](const EventInfo&) {});
-  Listen(*this, "ReviveGame", [this](const EventInfo& e) { OnReviveGame(e); });
-  Listen(*this, "DoGameTopFishAni", [this](const EventInfo& e) { OnDoGameTopFishAni(e); });
-  Listen(*this, "PlayGameBtnAni", [this](const EventInfo& e) { CollectWaterDrop(e); });
+  Listen(*this, events::GameCardEnterOver, [this](const EventInfo& e) { CardEnterOver(e); });
+  Listen(*this, events::GameSceneExit, [this](const EventInfo& e) { GameSceneExit(e); });
+  Listen(*this, events::SHOW_GAME_UI, [this](const EventInfo& e) { TriggerShowUI(e); });
+  Listen(*this, events::DownCard, [this](const EventInfo& e) { DownCard(e); });
+  Listen(*this, events::GameCloseGetProp, [this](const EventInfo& e) { OnCloseGetProp(e); });
+  Listen(*this, events::GameOpenGetProp, [](const EventInfo&) {});
+  Listen(*this, events::ReviveGame, [this](const EventInfo& e) { OnReviveGame(e); });
+  Listen(*this, events::DoGameTopFishAni, [this](const EventInfo& e) { OnDoGameTopFishAni(e); });
+  Listen(*this, events::PlayGameBtnAni, [this](const EventInfo& e) { CollectWaterDrop(e); });
   if (m_MenuBtn) m_MenuBtn->onClick.Add(*this, [this] { OnClickMenuBtn(); });
 }
 
@@ -69,7 +69,7 @@ void GameController::OnStart() {
   if (DailyRewardManager::CheckInstance()) DailyRewardManager::Instance().SetPlayedGame(true);
   m_GameData = GameManager::Instance().m_GameData;
   m_LevelID = m_GameData.LevelId;
-  EventManager::Instance().TriggerEvent("UpdateThemeItem", m_GameData.DifficultyLevel);
+  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, m_GameData.DifficultyLevel);
   if (m_UICanvasGroup) ShowLevelTheme(m_UICanvasGroup->GetNode(), m_GameData.DifficultyLevel);
   if (m_CardController) m_CardController->host = std::make_shared<LevelBoardHost>(*this);
   LevelBoardHost::InstallGuideBoard();
@@ -151,7 +151,7 @@ bool GameController::Load() {
   if (m_CameraAnim && m_CardController)
     if (CardGroup* group = m_CardController->GetCardGroup()) m_CameraAnim->SetCardGroup(group->GetNode());
   if (m_TargetManager) m_TargetManager->Init(m_LevelID, goals, m_GameData.DifficultyLevel);
-  EventManager::Instance().TriggerEvent("PlayOutTransition");
+  EventManager::Instance().TriggerEvent(events::PlayOutTransition);
   GameEnterAni(goals);
   if (m_GuideManager) m_GuideManager->OnEnterAnimStart(m_LevelID);
   LevelManager::Instance().ResetWaterDrop();
@@ -180,7 +180,9 @@ void GameController::GameEnterAni(const std::vector<std::shared_ptr<TargetData>>
         if (GameManager::CanShowBannerAd()) LevelPlayHooks::Get().showBanner();
       });
     };
-    auto second = [] { EventManager::Instance().TriggerEvent("GameCardEnterOver", EnterAniType::Start); };
+    auto second = [] {
+      EventManager::Instance().TriggerEvent(events::GameCardEnterOver, EnterAniType::Start);
+    };
     if (m_PreGameAni)
       m_PreGameAni->ShowTarget(m_GameData.DifficultyLevel, goals, first, second);
     else
@@ -199,7 +201,7 @@ void GameController::CardEnterOver(const EventInfo& e) {
   if (*type != EnterAniType::Start) {
     // Fault guard: a re-deal ending after the run closed must not reopen play.
     if (m_GameState != GameState::GameOver) m_GameState = GameState::Start;
-    EventManager::Instance().TriggerEvent("ResetPopClick", PropType::Shuffle);
+    EventManager::Instance().TriggerEvent(events::ResetPopClick, PropType::Shuffle);
     if (*type == EnterAniType::Revive_Add && m_CardController) m_CardController->AddCardRevive();
     return;
   }
