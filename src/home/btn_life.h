@@ -57,7 +57,7 @@ class BtnLife : public Component {
  private:
   static std::string& RecoverLifePowerTime();
   void InitUI();
-  Routine UpdateEvent();
+  void UpdateEvent();
   void OnCountDownRecoverConsumeLifePower();
   void OnCountDownUnconsumeLifePower();
   void PunchIcon(float seconds);
@@ -66,5 +66,4 @@ class BtnLife : public Component {
   tween::Tween m_CountTween;
   int m_ShownLives = 0;
   bool m_Started = false;
-  RoutineHandle m_Tick;
 };

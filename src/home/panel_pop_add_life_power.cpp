@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/clock.h"
+#include "framework/core/timer_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"
@@ -11,7 +11,8 @@
 #include "home/life_offer.h"
 
 namespace {
-constexpr double kRedrawSeconds = 1.0;
+constexpr float kRedrawSeconds = 1.f;
+constexpr char kRedrawKey = 0;
 PlayerData& Player() { return LevelManager::Instance().GetPlayerData(); }
 void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
 }  // namespace
@@ -27,23 +28,25 @@ void PanelPopAddLifePower::OnInit(const IUIData* data) {
   _addLifrPrice = kAddLifePrice;
   TextPrice->SetText(std::to_string(_addLifrPrice));
   OnDrawUI();
+  Dorvane::TimerManager::Instance().Add(kRedrawSeconds, 0, this, &kRedrawKey, [this] { OnDrawUI(); });
   StopAllRoutines();
-  StartRoutine(UpdateDrawUI());
+  StartRoutine(FollowCountDown());
   bool newDay = RollAdDay();
   isHaveAdNum = newDay || StatusManager::AdLifeNum() > 0;
   TextReawrdAD->SetText(AdQuotaText(StatusManager::AdLifeNum()));
 }
 
-Routine PanelPopAddLifePower::UpdateDrawUI() {
-  // The line shows the life counter's own countdown, so it follows the
-  // counter's tick as it happens rather than a second of its own behind.
-  // A second without a change redraws too, for lives that fill elsewhere.
+void PanelPopAddLifePower::OnClose() {
+  UIBase::OnClose();
+  Dorvane::TimerManager::Instance().Remove({this, &kRedrawKey});
+}
+
+Routine PanelPopAddLifePower::FollowCountDown() {
+  // The line shows the life counter's own countdown: it follows the counter's
+  // tick in the frame it happens, not a second of its own behind.
   while (true) {
     const std::string shown = BtnLife::GetCountDownTime();
-    const double since = Clock::Get().GameTime();
-    co_await Until([shown, since] {
-      return BtnLife::GetCountDownTime() != shown || Clock::Get().GameTime() - since >= kRedrawSeconds;
-    });
+    co_await Until([shown] { return BtnLife::GetCountDownTime() != shown; });
     OnDrawUI();
   }
 }

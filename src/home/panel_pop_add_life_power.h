@@ -18,10 +18,11 @@ class PanelPopAddLifePower : public UIBase {
 
  protected:
   void OnInit(const IUIData* data) override;
+  void OnClose() override;
 
  private:
   void OnDrawUI();
-  Routine UpdateDrawUI();
+  Routine FollowCountDown();
   void OnBtnCloseClick();
   void OnBtnAddLifeClick();
   void OnBtnRewardADClick();
