@@ -102,11 +102,11 @@ void BtnLife::OnCreate() {
 
 void BtnLife::OnStart() {
   auto& bus = EventManager::Instance();
-  bus.RegisterEvent("RefreshLifePower", this, &kRefreshKey, [this](const EventInfo& e) {
+  bus.RegisterEvent(events::RefreshLifePower, this, &kRefreshKey, [this](const EventInfo& e) {
     const auto* p = e.Get<GEvent_RefreshLifePower>();
     SetLifePowerUI(p && p->UseAni);
   });
-  bus.RegisterEvent("PlayLifeAni", this, &kArrivalKey, [this](const EventInfo&) { PlayLifeAni(); });
+  bus.RegisterEvent(events::PlayLifeAni, this, &kArrivalKey, [this](const EventInfo&) { PlayLifeAni(); });
   InitUI();
   StartRoutine(UpdateEvent());
 }

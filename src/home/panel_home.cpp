@@ -74,32 +74,32 @@ void PanelHome::InitEvent() {
   auto on = [&](std::string_view name, Key key, std::function<void(const EventInfo&)> fn) {
     bus.RegisterEvent(name, this, &kKeys[key], std::move(fn));
   };
-  on("IAP_Product", kIap, [this](const EventInfo&) { UpdateHomeIcon(); });
-  on("UpdateHomeGameLevel", kLevel, [this](const EventInfo&) { RefreshChangeLevelUI(); });
-  on("LoadingToMainScene", kLoading, [this](const EventInfo&) { OnLoadingToMainScene(); });
-  on("PanelHomeExitAni", kExit, [this](const EventInfo&) { PlayExitAni(); });
-  on("BlockHomeClick", kBlock, [this](const EventInfo& e) {
+  on(events::IAP_Product, kIap, [this](const EventInfo&) { UpdateHomeIcon(); });
+  on(events::UpdateHomeGameLevel, kLevel, [this](const EventInfo&) { RefreshChangeLevelUI(); });
+  on(events::LoadingToMainScene, kLoading, [this](const EventInfo&) { OnLoadingToMainScene(); });
+  on(events::PanelHomeExitAni, kExit, [this](const EventInfo&) { PlayExitAni(); });
+  on(events::BlockHomeClick, kBlock, [this](const EventInfo& e) {
     const bool* block = e.Get<bool>();
     if (!block) block = e.At<bool>(0);
     BlockClick(block && *block);
   });
-  on("CheckHomeDailyBtn", kDaily, [this](const EventInfo&) { OnCheckHomeDailyBtn(); });
-  on("RefreshHomeIconAni", kIconAni, [this](const EventInfo&) { RefreshHomeIconAni(); });
-  on("PlayGameBtnAni", kGameBtn, [this](const EventInfo&) { PlayGameBtnAni(); });
-  on("MainSceneUpdateGameProp", kProps, [this](const EventInfo&) { OnRefreshGameProps(); });
-  on("CollectPropAni", kPropAni, [this](const EventInfo& e) {
+  on(events::CheckHomeDailyBtn, kDaily, [this](const EventInfo&) { OnCheckHomeDailyBtn(); });
+  on(events::RefreshHomeIconAni, kIconAni, [this](const EventInfo&) { RefreshHomeIconAni(); });
+  on(events::PlayGameBtnAni, kGameBtn, [this](const EventInfo&) { PlayGameBtnAni(); });
+  on(events::MainSceneUpdateGameProp, kProps, [this](const EventInfo&) { OnRefreshGameProps(); });
+  on(events::CollectPropAni, kPropAni, [this](const EventInfo& e) {
     const int* code = e.At<int>(0);
     const int* count = e.At<int>(1);
     const glm::vec3* start = e.At<glm::vec3>(2);
     if (code && count && start) CollectPropAni(*code, *count, *start);
   });
-  on("PlayHomeFishListBtnAni", kFishList, [this](const EventInfo&) {
+  on(events::PlayHomeFishListBtnAni, kFishList, [this](const EventInfo&) {
     auto seq = tween::NewSequence();
     seq.Append(tween::Scale(*BtnFishList, 0.8f, 0.1f));
     seq.Append(tween::Scale(*BtnFishList, 1.1f, 0.1f));
     seq.Append(tween::Scale(*BtnFishList, 1.f, 0.1f));
   });
-  on("UpdateQuestRedPoint", kQuest, [](const EventInfo&) {});
+  on(events::UpdateQuestRedPoint, kQuest, [](const EventInfo&) {});
   input::BackPressed().Add(*this, [this] { OnBackKey(); });
 
   BtnGame->AddListener([this] { OnBtnGameClick(); });
@@ -190,7 +190,7 @@ void PanelHome::SetDifficultyLevelUI() {
 void PanelHome::RefreshChangeLevelUI() {
   SetDifficultyLevelUI();
   UpdateHomeIcon();
-  EventManager::Instance().TriggerEvent("UpdateBgUnlockRedPoint");
+  EventManager::Instance().TriggerEvent(events::UpdateBgUnlockRedPoint);
 }
 
 void PanelHome::BlockClick(bool block) { m_ClickMask->SetActive(block); }

@@ -44,8 +44,8 @@ void PanelPopLifePower::OnInit(const IUIData* data) {
   }
   AnalyticsHook::Send("ShowLifePowerPanel");
   auto& bus = EventManager::Instance();
-  bus.RemoveEvent("RefreshLifePower", this, &kRefreshKey);
-  bus.RegisterEvent("RefreshLifePower", this, &kRefreshKey, [this](const EventInfo& e) {
+  bus.RemoveEvent(events::RefreshLifePower, this, &kRefreshKey);
+  bus.RegisterEvent(events::RefreshLifePower, this, &kRefreshKey, [this](const EventInfo& e) {
     const auto* p = e.Get<GEvent_RefreshLifePower>();
     SetLifePowerUI(p && p->UseAni);
   });
@@ -61,7 +61,7 @@ void PanelPopLifePower::OnInit(const IUIData* data) {
 
 void PanelPopLifePower::OnClose() {
   UIBase::OnClose();
-  EventManager::Instance().RemoveEvent("RefreshLifePower", this, &kRefreshKey);
+  EventManager::Instance().RemoveEvent(events::RefreshLifePower, this, &kRefreshKey);
 }
 
 void PanelPopLifePower::InitUI() {

@@ -44,9 +44,9 @@ void PanelPopShop::OnInit(const IUIData* data) {
     BtnClose->AddListener([this] { OnBtnCloseClick(); });
   }
   auto& bus = EventManager::Instance();
-  bus.RemoveEvent("IAP_Product", this, &kPurchaseKey);
+  bus.RemoveEvent(events::IAP_Product, this, &kPurchaseKey);
   // Whatever the store answers, the shop makes way for the result.
-  bus.RegisterEvent("IAP_Product", this, &kPurchaseKey, [this](const EventInfo&) {
+  bus.RegisterEvent(events::IAP_Product, this, &kPurchaseKey, [this](const EventInfo&) {
     if (!IsClosing()) CloseSelf();
   });
   InitData();
@@ -55,7 +55,7 @@ void PanelPopShop::OnInit(const IUIData* data) {
 
 void PanelPopShop::OnClose() {
   UIBase::OnClose();
-  EventManager::Instance().RemoveEvent("IAP_Product", this, &kPurchaseKey);
+  EventManager::Instance().RemoveEvent(events::IAP_Product, this, &kPurchaseKey);
 }
 
 void PanelPopShop::InitData() {

@@ -15,6 +15,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/startup/main_scene_manager.h"
 #include "home/signin/daily_reward_manager.h"
 #include "levelplay/camera_anim.h"
 #include "levelplay/game_manager.h"
@@ -43,15 +44,15 @@ void Listen(GameController& self, std::string_view name, F fn) {
 bool GameController::PlayerGameModeIsB() { return LevelPlayHooks::Get().haveFailGroup() == kGroupB; }
 
 void GameController::OnCreate() {
-  Listen(*this, "GameCardEnterOver", [this](const EventInfo& e) { CardEnterOver(e); });
-  Listen(*this, "GameSceneExit", [this](const EventInfo& e) { GameSceneExit(e); });
-  Listen(*this, "SHOW_GAME_UI", [this](const EventInfo& e) { TriggerShowUI(e); });
-  Listen(*this, "DownCard", [this](const EventInfo& e) { DownCard(e); });
-  Listen(*this, "GameCloseGetProp", [this](const EventInfo& e) { OnCloseGetProp(e); });
-  Listen(*this, "GameOpenGetProp", [](const EventInfo&) {});
-  Listen(*this, "ReviveGame", [this](const EventInfo& e) { OnReviveGame(e); });
-  Listen(*this, "DoGameTopFishAni", [this](const EventInfo& e) { OnDoGameTopFishAni(e); });
-  Listen(*this, "PlayGameBtnAni", [this](const EventInfo& e) { CollectWaterDrop(e); });
+  Listen(*this, events::GameCardEnterOver, [this](const EventInfo& e) { CardEnterOver(e); });
+  Listen(*this, events::GameSceneExit, [this](const EventInfo& e) { GameSceneExit(e); });
+  Listen(*this, events::SHOW_GAME_UI, [this](const EventInfo& e) { TriggerShowUI(e); });
+  Listen(*this, events::DownCard, [this](const EventInfo& e) { DownCard(e); });
+  Listen(*this, events::GameCloseGetProp, [this](const EventInfo& e) { OnCloseGetProp(e); });
+  Listen(*this, events::GameOpenGetProp, [](const EventInfo&) {});
+  Listen(*this, events::ReviveGame, [this](const EventInfo& e) { OnReviveGame(e); });
+  Listen(*this, events::DoGameTopFishAni, [this](const EventInfo& e) { OnDoGameTopFishAni(e); });
+  Listen(*this, events::PlayGameBtnAni, [this](const EventInfo& e) { CollectWaterDrop(e); });
   if (m_MenuBtn) m_MenuBtn->onClick.Add(*this, [this] { OnClickMenuBtn(); });
 }
 
@@ -68,13 +69,13 @@ void GameController::OnStart() {
   if (DailyRewardManager::CheckInstance()) DailyRewardManager::Instance().SetPlayedGame(true);
   m_GameData = GameManager::Instance().m_GameData;
   m_LevelID = m_GameData.LevelId;
-  EventManager::Instance().TriggerEvent("UpdateThemeItem", m_GameData.DifficultyLevel);
+  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, m_GameData.DifficultyLevel);
   if (m_UICanvasGroup) ShowLevelTheme(m_UICanvasGroup->GetNode(), m_GameData.DifficultyLevel);
   if (m_CardController) m_CardController->host = std::make_shared<LevelBoardHost>(*this);
   LevelBoardHost::InstallGuideBoard();
   InitData();
   if (m_GameUIAni) m_GameUIAni->UpdateUI();
-  Load();
+  if (!Load()) return;
   AnalyticsHook::Send("GameStart", {{"param", std::to_string(m_LevelID)}});
   for (Ref<GamePropItem>& item : PropItems) {
     if (!item) continue;
@@ -117,15 +118,20 @@ void GameController::UpdateTemSpecialCardType() {
   temp.Save();
 }
 
-void GameController::Load() {
+bool GameController::Load() {
   m_GameOverState = GameOverState::None;
   m_GameState = GameState::Lock;
   m_IsTimerStart = false;
   m_IsRevive = false;
   m_Holds = {};
-  if (StatusManager::CurrentMaxLevel() < m_LevelID) StatusManager::SetCurrentMaxLevel(m_LevelID);
-  auto level = DataManager::GetReleaseLevel<GameLevel>(m_LevelID);
+  // The file is checked before anything is recorded for the level.
+  std::optional<GameLevel> level = GameManager::LoadPlayableLevel(m_LevelID);
   m_GameLevel = std::make_shared<const GameLevel>(level ? *level : GameLevel{});
+  if (!level) {
+    StartRoutine(LeaveRefusedLevel());
+    return false;
+  }
+  if (StatusManager::CurrentMaxLevel() < m_LevelID) StatusManager::SetCurrentMaxLevel(m_LevelID);
   m_CurrentTime = 0.f;
   if (auto pass = GameManager::GetGameLevelPassData(m_LevelID)) {
     pass->FirstPlay = false;
@@ -145,11 +151,19 @@ void GameController::Load() {
   if (m_CameraAnim && m_CardController)
     if (CardGroup* group = m_CardController->GetCardGroup()) m_CameraAnim->SetCardGroup(group->GetNode());
   if (m_TargetManager) m_TargetManager->Init(m_LevelID, goals, m_GameData.DifficultyLevel);
-  EventManager::Instance().TriggerEvent("PlayOutTransition");
+  EventManager::Instance().TriggerEvent(events::PlayOutTransition);
   GameEnterAni(goals);
   if (m_GuideManager) m_GuideManager->OnEnterAnimStart(m_LevelID);
   LevelManager::Instance().ResetWaterDrop();
   LevelManager::Instance().ResetLevelStar();
+  return true;
+}
+
+Routine GameController::LeaveRefusedLevel() {
+  m_GameState = GameState::GameOver;
+  RemoveEvent();
+  co_await Until([] { return !MainSceneManager::Instance().IsLoading(); });
+  GoHomeScene(false, 0);
 }
 
 void GameController::Retry(int level) {
@@ -166,7 +180,9 @@ void GameController::GameEnterAni(const std::vector<std::shared_ptr<TargetData>>
         if (GameManager::CanShowBannerAd()) LevelPlayHooks::Get().showBanner();
       });
     };
-    auto second = [] { EventManager::Instance().TriggerEvent("GameCardEnterOver", EnterAniType::Start); };
+    auto second = [] {
+      EventManager::Instance().TriggerEvent(events::GameCardEnterOver, EnterAniType::Start);
+    };
     if (m_PreGameAni)
       m_PreGameAni->ShowTarget(m_GameData.DifficultyLevel, goals, first, second);
     else
@@ -185,7 +201,7 @@ void GameController::CardEnterOver(const EventInfo& e) {
   if (*type != EnterAniType::Start) {
     // Fault guard: a re-deal ending after the run closed must not reopen play.
     if (m_GameState != GameState::GameOver) m_GameState = GameState::Start;
-    EventManager::Instance().TriggerEvent("ResetPopClick", PropType::Shuffle);
+    EventManager::Instance().TriggerEvent(events::ResetPopClick, PropType::Shuffle);
     if (*type == EnterAniType::Revive_Add && m_CardController) m_CardController->AddCardRevive();
     return;
   }

@@ -139,7 +139,11 @@ class GameController : public Component {
  private:
   // Loading and start (game_controller.cpp).
   void InitData();
-  void Load();
+  // False when the level was refused: the player is on the way home.
+  bool Load();
+  // A level that can't be played: nothing is owed or granted, back home
+  // once the level scene has finished loading.
+  Routine LeaveRefusedLevel();
   void GameEnterAni(const std::vector<std::shared_ptr<TargetData>>& goals);
   void CardEnterOver(const EventInfo& e);
   void UpdateSpecialCardPairCount();

@@ -160,5 +160,5 @@ Routine GameController::StopLimitTimeRoutine() {
   m_Holds.frozen = false;
   // During a pause the timer stays stopped until the level shows again.
   StartLimitTime(0);
-  EventManager::Instance().TriggerEvent("ResetPopClick", PropType::Frozen);
+  EventManager::Instance().TriggerEvent(events::ResetPopClick, PropType::Frozen);
 }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "aquarium/turtle/turtle_data_manager.h"
 #include "board/view/card_controller.h"
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_input.h"
@@ -88,7 +89,7 @@ void GameController::GameFailure(bool isNoTarget, bool canRevive) {
   LevelTempData& temp = LevelManager::Instance().TempData();
   temp.playMin = m_CurrentTime;
   temp.Save();
-  EventManager::Instance().TriggerEvent("EVENT_GAME_OVER", false);
+  EventManager::Instance().TriggerEvent(events::EVENT_GAME_OVER, false);
   SavePassGameInfo(false, isNoTarget);
   Bump(StatusManager::GetLevelFailedDic(), m_LevelID);
   StatusManager::SaveLevelFailedDic();
@@ -151,6 +152,8 @@ void GameController::CommonGameOver(bool won) {
   m_LevelID = std::min(wonLevel + 1, StatusManager::MaxLevel() + 1);
   StatusManager::SetCurrentLevel(m_LevelID);
   if (StatusManager::CurrentMaxLevel() < m_LevelID) StatusManager::SetCurrentMaxLevel(m_LevelID);
+  // The turtle counts wins against the highest level just raised.
+  if (TurtleDataManager::CheckInstance()) TurtleDataManager::Instance().LevelSuccess();
   LevelManager& ledger = LevelManager::Instance();
   ledger.UpdateGameLevel(true);
   ledger.LevelSuccessGetDiamond();
@@ -161,7 +164,7 @@ void GameController::CommonGameOver(bool won) {
   ledger.ResetLevelDiamond();
   GetStarNum = m_Clock.Stars();
   ledger.LevelSuccessGetLevelStar(GetStarNum);
-  EventManager::Instance().TriggerEvent("FinishLevel", std::vector<std::any>{m_LevelID});
+  EventManager::Instance().TriggerEvent(events::FinishLevel, std::vector<std::any>{m_LevelID});
   if (TaskManager::CheckInstance()) TaskManager::Instance().UpdateTaskProgress(TaskType::FinishLevel, 1);
   auto& hooks = LevelPlayHooks::Get();
   if (!hooks.isRemoveAd() && (m_LevelID - hooks.interstitialLevel() - 1) % kNoAdsEvery == 0)
@@ -208,5 +211,5 @@ void GameController::GameWinChangeScene() {
   exit.CurFrom = GEvent_OpenHomeScene::From::PanelSuccess;
   exit.ShowAd = true;
   exit.ShowEnterDialog = true;
-  EventManager::Instance().TriggerEvent("GameSceneExit", exit);
+  EventManager::Instance().TriggerEvent(events::GameSceneExit, exit);
 }

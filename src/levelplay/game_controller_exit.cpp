@@ -95,10 +95,11 @@ bool GameController::CanShowPausePanel() const {
 
 void GameController::ShowPanelPause() {
   if (m_PreGameAni) m_PreGameAni->GetNode().SetActive(false);
-  EventManager::Instance().TriggerEvent("GameAutoHintPause", true);
+  EventManager::Instance().TriggerEvent(events::GameAutoHintPause, true);
   if (LevelDialogs::Get().openPause) {
-    LevelDialogs::Get().openPause(m_LevelID, m_GameData.DifficultyLevel,
-                                  [] { EventManager::Instance().TriggerEvent("GameAutoHintPause", false); });
+    LevelDialogs::Get().openPause(m_LevelID, m_GameData.DifficultyLevel, [] {
+      EventManager::Instance().TriggerEvent(events::GameAutoHintPause, false);
+    });
   }
   m_IsTimerStart = false;
 }
@@ -140,16 +141,17 @@ void GameController::RemoveEvent() {
   if (StatusManager::Sound())
     EventManager::Instance().TriggerEvent("PlayVoice", std::string("bg_bubble_sound_effect"));
   auto& bus = EventManager::Instance();
-  for (const char* name : {"GameCardEnterOver", "GameSceneExit", "SHOW_GAME_UI", "DownCard",
-                           "GameCloseGetProp", "GameOpenGetProp", "ReviveGame", "PlayGameBtnAni"})
-    bus.RemoveEvent(name, this, nullptr);
+  constexpr std::string_view kHeard[] = {
+      events::GameCardEnterOver, events::GameSceneExit,   events::SHOW_GAME_UI, events::DownCard,
+      events::GameCloseGetProp,  events::GameOpenGetProp, events::ReviveGame,   events::PlayGameBtnAni};
+  for (std::string_view name : kHeard) bus.RemoveEvent(name, this, nullptr);
 }
 
 void GameController::GoHomeScene(bool showAd, int from) {
   auto& hooks = LevelPlayHooks::Get();
   if (showAd && !hooks.isRemoveAd() && StatusManager::CurrentMaxLevel() > hooks.interstitialLevel())
     hooks.showInterstitial(FromName(static_cast<GEvent_OpenHomeScene::From>(from)));
-  hooks.loadHomeScene([] { EventManager::Instance().TriggerEvent("PlayOutTransition"); });
+  hooks.loadHomeScene([] { EventManager::Instance().TriggerEvent(events::PlayOutTransition); });
 }
 
 void GameController::OnCloseGetProp(const EventInfo&) {

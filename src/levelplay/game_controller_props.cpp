@@ -1,4 +1,5 @@
 #include "board/view/card_controller.h"
+#include "board/view/special_manager.h"
 #include "engine/scene/node.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
@@ -113,7 +114,8 @@ void GameController::DoHighlight() {
   m_GameState = GameState::Lock;
   PlaySound("flashlight_use");
   if (PlayHighLightFx) PlayHighLightFx->SetActive(true);
-  Invoke(kHighlightTilesDelay, [] { EventManager::Instance().TriggerEvent("PlayHighLightParticle"); });
+  // Every covered tile takes its shade now, not at the next match.
+  Invoke(kHighlightTilesDelay, [] { SpecialManager::Instance().PlayHighLightParticle(); });
   // The run may have ended while the effect played: never reopen it.
   Invoke(kHighlightSeconds, [this] {
     if (m_GameState != GameState::GameOver) m_GameState = GameState::Start;

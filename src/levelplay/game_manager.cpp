@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/model/game_level.h"
+#include "board/model/level_loader.h"
 #include "board/model/target_data.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "levelplay/guide_levels.h"
 #include "levelplay/level_play_hooks.h"
 
@@ -59,14 +61,21 @@ void GameManager::OnFrame(float) {
 
 void GameManager::ShowEnterGameDialog() {
   int level = StatusManager::CurrentMaxLevel();
-  auto file = DataManager::GetReleaseLevel<GameLevel>(level);
-  bool hard = file && file->difficulty == kHardDifficulty;
+  std::optional<GameLevel> file = LoadPlayableLevel(level);
+  if (!file) return;
+  bool hard = file->difficulty == kHardDifficulty;
   const PlayerData& player = LevelManager::Instance().GetPlayerData();
   if (player.LifePower > 0 || player.UnConsumeLifePowerTime > 0) {
     if (openEnterDialog) openEnterDialog(level);
     return;
   }
   LevelPlayHooks::Get().openLifeDialog(hard);
+}
+
+std::optional<GameLevel> GameManager::LoadPlayableLevel(int level) {
+  std::optional<GameLevel> file = level_loader::LoadPlayable(level);
+  if (!file && UIManager::CheckInstance()) UIManager::Instance().ShowToast(kLevelRefusedToast);
+  return file;
 }
 
 void GameManager::LoadGame(GameData data, std::function<void()> done) {

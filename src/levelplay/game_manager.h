@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/model/game_level.h"
 #include "framework/core/singleton.h"
 #include "levelplay/count_challenges_data.h"
 #include "levelplay/game_data.h"
@@ -35,7 +36,12 @@ class GameManager : public MonoSingleton<GameManager> {
   CountChallengesData& CurWinStreakData() { return *m_WinStreak; }
 
   // The home play button: the start dialog, or the lives dialog without lives.
+  // A level that can't be played opens neither.
   void ShowEnterGameDialog();
+  // The level for play, checked as the level tools check it. A refused level
+  // (the log holds its file and faults) shows a toast and gives nothing.
+  static std::optional<GameLevel> LoadPlayableLevel(int level);
+  static constexpr std::string_view kLevelRefusedToast = "Sorry, this level can't be played.";
   void LoadGame(GameData data, std::function<void()> done = {});
   const GameData& GetGameData() const { return m_GameData; }
 

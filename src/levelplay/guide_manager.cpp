@@ -383,7 +383,7 @@ void GuideManager::ShowGuideMask(MaskType type, glm::vec2 size, glm::vec3 world)
 }
 
 void GuideManager::AddCanvas(Node& node, int order) {
-  ui::SetSorting(node, SortingLayer::UpDialog, order);
+  ui::SetSorting(node, m_LiftLayer, m_LiftBase + order);
   m_Lifted.emplace_back(node);
 }
 

@@ -12,6 +12,7 @@
 #include "board/model/grid.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 #include "framework/data/prop_type.h"
 #include "levelplay/guide_mask.h"
 
@@ -91,9 +92,14 @@ class GuideManager : public Component {
   // The tiles chosen first and second while the flower and season guide runs.
   Ref<Card> FirstChooseCard, ScondChooseCard;
 
-  // The overlay's template (mask with its hole, hand, toast) above the
-  // dialogs, under `parent`.
-  static GuideManager& Build(Node& parent);
+  // Where the overlay sorts. A dialog's guides lift its own buttons over
+  // the dialogs; the level's guides stay on the level's screen, under every
+  // dialog, so that a dialog opened while one runs (the pause on a return
+  // to the app) covers the mask and the lifted tiles and takes every tap.
+  enum class Over { Dialogs, Screen };
+
+  // The overlay's template (mask with its hole, hand, toast) under `parent`.
+  static GuideManager& Build(Node& parent, Over over = Over::Dialogs);
 
   // Level start and the board's hooks.
   void OnEnterAnimStart(int level);
@@ -191,4 +197,7 @@ class GuideManager : public Component {
   std::function<void()> StopLimitTime;
   std::function<void(int)> StartLimitTime;
   std::vector<Ref<Node>> m_Lifted;
+  // The sorting a lifted object gets: the order given plus the base.
+  SortingLayer m_LiftLayer = SortingLayer::UpDialog;
+  int m_LiftBase = 0;
 };

@@ -6,22 +6,36 @@
 #include "levelplay/guide_mask.h"
 
 namespace {
-// The hand and the toast sort above everything; the mask sorts above the
-// dialogs but under the objects a guide lifts (order 1 and up), and those
-// under the hand and the toast.
-constexpr int kGuideOrder = 50;
-constexpr int kMaskOrder = 40;
+// The hand and the toast sort above everything of their place; the mask
+// above the rest of it but under the objects a guide lifts (order 1 and up),
+// and those under the hand and the toast. Over the dialogs the mask sorts
+// above them and the lifts go up a layer; on the level's screen all three
+// sort above the board, its bars and their effects, and under any dialog.
+struct GuideSorting {
+  SortingLayer guide;
+  int guideOrder;
+  SortingLayer mask;
+  int maskOrder;
+  SortingLayer lift;
+  int liftBase;
+};
+constexpr GuideSorting kOverDialogs{SortingLayer::UpDialog, 50, SortingLayer::Dialog, 40,
+                                    SortingLayer::UpDialog, 0};
+constexpr GuideSorting kOverScreen{SortingLayer::UI, 200, SortingLayer::UI, 100, SortingLayer::UI, 100};
 constexpr float kHoleRing = 250.f;
 }  // namespace
 
-GuideManager& GuideManager::Build(Node& parent) {
+GuideManager& GuideManager::Build(Node& parent, Over over) {
+  const GuideSorting& sorting = over == Over::Dialogs ? kOverDialogs : kOverScreen;
   Node& node = parent.AddChild("GuideManager");
   node.Stretch();
-  ui::SetSorting(node, SortingLayer::UpDialog, kGuideOrder);
+  ui::SetSorting(node, sorting.guide, sorting.guideOrder);
   auto& guide = node.Add<GuideManager>();
+  guide.m_LiftLayer = sorting.lift;
+  guide.m_LiftBase = sorting.liftBase;
   Node& mask = node.AddChild("Mask");
   mask.Stretch();
-  ui::SetSorting(mask, SortingLayer::Dialog, kMaskOrder);
+  ui::SetSorting(mask, sorting.mask, sorting.maskOrder);
   auto& dim = mask.Add<GuideMask>();
   dim.SetColor(kit::look::kBackdrop);
   Ref<GuideMask> dimRef(dim);

@@ -14,6 +14,7 @@
 #include "levelplay/game_controller.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/guide_manager.h"
+#include "levelplay/level_dialogs.h"
 #include "levelplay/level_sound.h"
 
 LevelBoardHost::LevelBoardHost(GameController& controller) : m_Controller(controller) {}
@@ -103,8 +104,10 @@ void LevelBoardHost::ControlBombParticle(bool show) {
 void LevelBoardHost::ShowLightningParticle(Node& parent, glm::vec3 world) {
   if (m_Controller) m_Controller->GetLightningParticle(world, parent);
 }
+// The coins are booked already; the fly-in only shows them arrive, from the
+// screen's centre into a counter of its own.
 void LevelBoardHost::OpenCoinFly(int amount) {
-  // Coins from tiles are booked by AddDiamond; the counter shows them at the win.
+  if (LevelDialogs::Get().openRewardFly) LevelDialogs::Get().openRewardFly(amount, 0.f, 0.f, 0.f, [] {});
 }
 
 void LevelBoardHost::PlaySound(std::string_view name) { PlayLevelSound(name); }

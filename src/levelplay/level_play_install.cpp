@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/data/data_manager.h"
 #include "framework/startup/enter_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -53,6 +54,10 @@ void InstallPauseAndShops(LevelDialogs& dialogs) {
 void InstallServices(LevelPlayHooks& hooks) {
   hooks.haveFailGroup = [] {
     return long(FirebaseRemoteConfig::GetLong("lumbrel_player_have_fail_group", 1));
+  };
+  // The level loader reads each group's own level set by the same value.
+  DataManager::failGroup = [] {
+    return static_cast<int>(FirebaseRemoteConfig::GetLong("lumbrel_player_have_fail_group", 1));
   };
   hooks.highlightGroup = [] {
     return long(FirebaseRemoteConfig::GetLong("lumbrel_player_highlight_group", 2));

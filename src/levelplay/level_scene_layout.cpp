@@ -167,7 +167,7 @@ void BuildLevelScene(Node& root) {
   c.m_WinStreakRewardUI = Ref<WinStreakRewardUI>(WinStreakRewardUI::Build(ui));
   BuildStreamer(canvasNode, c);
   c.m_GameSuccessAnim = Ref<GameSuccessAnim>(GameSuccessAnim::Build(canvasNode));
-  GuideManager& guide = GuideManager::Build(canvasNode);
+  GuideManager& guide = GuideManager::Build(canvasNode, GuideManager::Over::Screen);
   guide.ToastClearTop = kTopHeight + kToastMarginTop;
   guide.ToastClearBottom = kBottomHeight + kToastMarginBottom;
   c.m_GuideManager = Ref<GuideManager>(guide);

@@ -107,9 +107,10 @@ glm::vec3 TargetItem::GetTargetPos() const {
 
 void TargetManager::OnCreate() {
   auto& bus = EventManager::Instance();
-  bus.RegisterEvent("UpdateTargetData", this, "UpdateTargetData",
+  bus.RegisterEvent(events::UpdateTargetData, this, events::UpdateTargetData.data(),
                     [this](const EventInfo& e) { UpdateTargetData(e); });
-  bus.RegisterEvent("TargetFlyAni", this, "TargetFlyAni", [this](const EventInfo& e) { TargetFlyAni(e); });
+  bus.RegisterEvent(events::TargetFlyAni, this, events::TargetFlyAni.data(),
+                    [this](const EventInfo& e) { TargetFlyAni(e); });
 }
 
 void TargetManager::OnDestroy() { EventManager::Instance().RemoveAll(this); }

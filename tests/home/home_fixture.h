@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
+#include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 
@@ -19,10 +20,13 @@ struct HomeFixture : ::testing::Test {
     Prefs::Shared().DeleteAll();
     StatusManager::ResetCaches();
     LevelManager::Instance().InitData();
+    // What the start-up installs: the home reads the next level's file.
+    DataManager::failGroup = [] { return 1; };
     screen = &scene.Root().AddChild("Screen");
     screen->Add<Canvas>();
   }
   void TearDown() override {
+    DataManager::failGroup = nullptr;
     Prefs::Shared().DeleteAll();
     Clock::Get().SetVirtual(false);
   }

@@ -113,6 +113,42 @@ TEST_F(AquariumJourney, FreshFishAreFullAndFiveHoursLaterTwoFeedsFillThem) {
   ExpectClean();
 }
 
+// The feeding bars of the tank's overlay, as drawn now: fish id and fill.
+std::vector<std::pair<int, double>> Bars(DriverClient& drive) {
+  std::vector<std::pair<int, double>> out;
+  json::Value tank = drive.Send("tank");
+  for (const json::Value& b : *tank.Find("bubbles")->AsArray())
+    if (b.Find("bar")) out.emplace_back(*b.Find("fish")->AsInt(), *b.Find("fill")->AsDouble());
+  return out;
+}
+
+TEST_F(AquariumJourney, AFeedShowsEachHungryFishItsBarFillingOverThreeSeconds) {
+  BootHome();
+  drive.Send("skip " + std::to_string(kFiveHours));
+  drive.Send("wait 3");
+  EXPECT_TRUE(Bars(drive).empty()) << "hungry fish show no bar before a feed";
+  TapOn("BtnFeed");
+  std::vector<std::pair<int, double>> first;
+  for (int i = 0; i < 20 && first.empty(); ++i) {
+    drive.Send("wait 0.1");
+    first = Bars(drive);
+  }
+  ASSERT_EQ(first.size(), FeedValues().size()) << drive.Send("tank").Dump();
+  for (auto [fish, fill] : first) EXPECT_LT(fill, 0.25) << "fish " << fish << " starts from its old value";
+  drive.Send("shot " + drive.DataDir() + "/feeding.png");
+  drive.Send("wait 1.5");
+  std::vector<std::pair<int, double>> later = Bars(drive);
+  ASSERT_EQ(later.size(), first.size());
+  for (size_t i = 0; i < later.size(); ++i) {
+    EXPECT_GT(later[i].second, first[i].second) << "the bar fills";
+    EXPECT_LT(later[i].second, 0.5) << "and is not yet at the new value";
+  }
+  drive.Send("wait 2");
+  EXPECT_TRUE(Bars(drive).empty()) << "three seconds on, the bars have gone";
+  for (double v : FeedValues()) EXPECT_EQ(v, 50.0);
+  ExpectClean();
+}
+
 TEST_F(AquariumJourney, RewardBubblesThrowOnOneTapAndOnePickUpPaysThemAllOnce) {
   BootHome();
   FeedAfterThirteenHours();

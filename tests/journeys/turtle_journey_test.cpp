@@ -1,11 +1,14 @@
 // The turtle's visit as a player meets it: winning level 7 brings it home,
-// its video pays once, and left alone it swims off after its 30 seconds.
+// its video pays once, left alone it swims off after its 30 seconds, and
+// the wins counted past level 8 bring it back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
@@ -14,15 +17,22 @@ using namespace journey;
 
 namespace {
 
-// A short level 7, so the win doesn't hang on a greedy player's luck.
-constexpr const char* kShortLevel7 =
-    R"({"id":7,"limitTime":60,"valueList":[5,5,14,14,23,23,2,2,31,31],)"
-    R"("cardList":[[-4,5,0],[4,5,0],[-2,1,1],[2,1,1],[-3,1,0],[3,1,0],[-1,1,0],[1,1,0],[-1,5,0],[1,5,0]]})";
+// Checks, 2 s apart, of a home screen without dialogs before its pop-ups
+// are taken to be over.
+constexpr int kQuietChecks = 5;
+
+// Short levels, so a win doesn't hang on a greedy player's luck.
+std::string ShortLevel(int id) {
+  return R"({"id":)" + std::to_string(id) +
+         R"(,"limitTime":60,"valueList":[5,5,14,14,23,23,2,2,31,31],)"
+         R"("cardList":[[-4,5,0],[4,5,0],[-2,1,1],[2,1,1],[-3,1,0],[3,1,0],[-1,1,0],[1,1,0],[-1,5,0],[1,5,0]]})";
+}
 
 std::string OverlayDir() {
   auto dir = std::filesystem::path(::testing::TempDir()) / "lumbrel_turtle_overlay";
   std::filesystem::create_directories(dir / "Levels/Release");
-  std::ofstream(dir / "Levels/Release/level_7.txt") << kShortLevel7;
+  for (int id : {7, 13, 14, 15})
+    std::ofstream(dir / "Levels/Release" / ("level_" + std::to_string(id) + ".txt")) << ShortLevel(id);
   return dir.string();
 }
 
@@ -56,6 +66,46 @@ class TurtleJourney : public ::testing::Test {
       drive.Send("wait 2");
     }
     ASSERT_EQ(Scene(), "MainScene");
+  }
+  // Plays the current level to its win and comes home, going through the
+  // dialogs there until the home screen has been quiet a while; gives the
+  // analytics events sent on the way.
+  std::vector<std::string> WinAndComeHome() {
+    std::vector<std::string> events;
+    auto take = [&] {
+      json::Value journal = drive.Send("journal");
+      for (const json::Value& e : *journal.Find("entries")->AsArray())
+        if (const json::Value* name = e.Find("name"); name && *e.Find("port")->AsString() == "analytics")
+          events.push_back(*name->AsString());
+    };
+    // A level may first show a prop: its guide holds the board until it is used.
+    drive.Send("wait 2");
+    if (auto guide = GuideTarget(drive.Send("screen"))) Tap(drive, *guide);
+    drive.Send("wait 2");
+    EXPECT_EQ(PlayLevel(drive), "GameOver");
+    for (int i = 0, quiet = 0; i < 60 && quiet < kQuietChecks; ++i) {
+      json::Value screen = drive.Send("screen");
+      bool home = *screen.Find("scene")->AsString() == "MainScene";
+      bool dialogs = !screen.Find("dialogs")->AsArray()->empty();
+      quiet = home && !dialogs ? quiet + 1 : 0;
+      bool tapped = false;
+      for (const char* way : {"Continue", "Claim", "Collect", "OK", "BgBtn", "No, thanks", "BtnClose"})
+        if (!tapped && (dialogs || !home)) tapped = TapItem(drive, way);
+      if (!tapped && dialogs) drive.Send("tap 270 700");
+      drive.Send("wait 2");
+      take();
+    }
+    EXPECT_EQ(Scene(), "MainScene");
+    return events;
+  }
+  static bool Has(const std::vector<std::string>& events, const std::string& name) {
+    return std::find(events.begin(), events.end(), name) != events.end();
+  }
+  int Pref(const std::string& key) {
+    json::Value answer = drive.Send("prefs");
+    const json::Value* v = answer.Find("prefs")->Find(key);
+    if (v && v->AsInt()) return static_cast<int>(*v->AsInt());
+    return v && v->AsString() ? std::stoi(*v->AsString()) : -1;
   }
   std::string Scene() { return *drive.Send("screen").Find("scene")->AsString(); }
   // The offer bubble's tap point, while a tap would reach it.
@@ -91,6 +141,28 @@ TEST_F(TurtleJourney, ItsVideoPaysOnce) {
   EXPECT_FALSE(BubbleTap()) << "the bubble closes with the video";
   drive.Send("wait 35");
   EXPECT_TRUE(drive.Send("screen").Find("dialogs")->AsArray()->empty()) << "one video, one grant";
+  ExpectClean();
+}
+
+// Past level 8, each win counts; with no video at the last visit the
+// turtle comes back at the fourth counted win, and not before.
+TEST_F(TurtleJourney, ComesBackAtTheFourthCountedWin) {
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel 13");
+  drive.Send("set m_FirstShowTurtle \"0\"");
+  drive.Send("set TurtleSuccessLevel 2");
+  drive.Send("wait 4");
+  ASSERT_TRUE(NextLevel(drive));
+  ASSERT_EQ(*drive.Send("board").Find("level")->AsInt(), 13);
+  std::vector<std::string> third = WinAndComeHome();
+  EXPECT_FALSE(Has(third, "TurtleEnter")) << "three counted wins are not yet four";
+  EXPECT_EQ(Pref("TurtleSuccessLevel"), 3);
+  ASSERT_TRUE(NextLevel(drive));
+  ASSERT_EQ(*drive.Send("board").Find("level")->AsInt(), 14);
+  std::vector<std::string> fourth = WinAndComeHome();
+  EXPECT_TRUE(Has(fourth, "TurtleEnter")) << "the fourth counted win brings the turtle";
+  EXPECT_EQ(Pref("TurtleSuccessLevel"), 0) << "its entry starts the count again";
   ExpectClean();
 }
 

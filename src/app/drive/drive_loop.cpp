@@ -204,8 +204,12 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
   if (verb == "set") return SetPref(args);
   if (verb == "prefs") return Prefs();
   if (verb == "remote" || verb == "outcome") return Forward(verb, args);
+  if (verb == "tank" && !Trim(args).empty()) {
+    EnsureBooted();
+    return Forward("tank.add", args);
+  }
   if (verb == "screen") return Screen();
-  if (verb == "board" || verb == "journal") {
+  if (verb == "board" || verb == "journal" || verb == "tank") {
     EnsureBooted();
     return Provided(verb);
   }

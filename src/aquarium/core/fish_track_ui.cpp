@@ -4,6 +4,7 @@
 
 #include "aquarium/core/aquarium_manager.h"
 #include "aquarium/core/fish_reward_manager.h"
+#include "aquarium/core/tank_probe.h"
 #include "aquarium/tank/fish_swim_manager.h"
 #include "aquarium/turtle/turtle_data_manager.h"
 #include "aquarium/turtle/turtle_track_item.h"
@@ -21,14 +22,22 @@ FishTrackUI* FishTrackUI::Instance() { return g_Overlay.TryGet(); }
 void FishTrackUI::OnCreate() {
   g_Overlay = Ref<FishTrackUI>(this);
   EventManager& bus = EventManager::Instance();
-  bus.RegisterEvent("FishLoadCompleted", this, this, [this](const EventInfo& e) { OnFishLoadCompleted(e); });
-  bus.RegisterEvent("PlayFishFeeding", this, this, [this](const EventInfo& e) { OnPlayFishFeeding(e); });
-  bus.RegisterEvent("ShowTurtleTrack", this, this, [this](const EventInfo& e) { OnShowTurtleTrack(e); });
+  bus.RegisterEvent(events::FishLoadCompleted, this, this,
+                    [this](const EventInfo& e) { OnFishLoadCompleted(e); });
+  bus.RegisterEvent(events::PlayFishFeeding, this, this,
+                    [this](const EventInfo& e) { OnPlayFishFeeding(e); });
+  bus.RegisterEvent(events::ShowTurtleTrack, this, this,
+                    [this](const EventInfo& e) { OnShowTurtleTrack(e); });
   CreateThrowPos();
   CreateCacheReward();
+  probe::Provide("tank", [ref = Ref<FishTrackUI>(this)] {
+    if (!ref) return probe::Answer{{}, "the home screen is not up"};
+    return tank_probe::Describe(*ref);
+  });
 }
 
 void FishTrackUI::OnDestroy() {
+  if (g_Overlay.Raw() == this) probe::Remove("tank");
   if (EventManager::CheckInstance()) EventManager::Instance().RemoveAll(this);
   StopLoop();
   if (g_Overlay.Raw() == this) g_Overlay = {};
@@ -139,10 +148,11 @@ void FishTrackUI::DestroyTrackItemUI() {
 }
 
 void FishTrackUI::OnPlayFishFeeding(const EventInfo& info) {
-  const auto* changes = info.Get<std::vector<FeedValeInfo>>();
-  if (!changes) return;
-  for (const FeedValeInfo& change : *changes) {
-    if (change.m_OldValue == change.m_NewValue) continue;
+  // The feed sends its changes as the event's list of values, one a fish.
+  for (size_t i = 0; i < info.ValueList.size(); ++i) {
+    const FeedValeInfo* each = info.At<FeedValeInfo>(i);
+    if (!each || each->m_OldValue == each->m_NewValue) continue;
+    const FeedValeInfo& change = *each;
     if (FishTrackData* data = FindFishTrackData(change.m_Id); data && data->m_TrackItem) {
       data->m_TrackItem->InitFeedProgress(change);
       continue;

@@ -29,6 +29,8 @@ class FishModel : public Component {
   glm::vec4 Tint() const { return m_Tint; }
   // Half the body's length, world units at scale 1 (for tap tests).
   float Radius() const { return m_Radius; }
+  // Half the body's length (z), height (y) and thickness (x), model space.
+  glm::vec3 HalfBody() const { return m_HalfBody; }
 
   void OnFrame(float dt) override;
   // Appends this model's parts to a draw list.
@@ -50,5 +52,6 @@ class FishModel : public Component {
   float m_Speed = 1.f;
   float m_Beat = 1.f;  // beats a second at speed 1, the kind's own
   float m_Radius = 1.f;
+  glm::vec3 m_HalfBody{0.f};
   glm::vec4 m_Tint{1.f};
 };

@@ -110,6 +110,7 @@ struct KindMeshes {
   std::vector<FishModel::Part> parts;
   float radius = 1.f;
   float beat = 1.f;
+  glm::vec3 halfBody{0.f};
 };
 
 glm::vec3 JointOf(const gfx::Sprite& s, float scale) {
@@ -127,6 +128,7 @@ KindMeshes BuildKind(const Kind& kind) {
   out.radius = kBodyLength * 0.4f;
   Alpha bodyAlpha = AlphaOf(body);
   float thick = kBodyThickness * body->size.y * scale;
+  out.halfBody = {thick, body->size.y * scale * 0.5f, kBodyLength * 0.5f};
   glm::vec2 blur = glm::vec2(kBlurShare * body->size.y / body->size.x, kBlurShare);
   auto bodyLift = [&](glm::vec2 uv) {
     return bodyAlpha.coverage ? thick * std::sqrt(bodyAlpha.Blurred(uv, blur)) : 0.f;
@@ -179,5 +181,6 @@ bool FishModel::Build(std::string_view drawing) {
   m_Parts = meshes.parts;
   m_Radius = meshes.radius;
   m_Beat = meshes.beat;
+  m_HalfBody = meshes.halfBody;
   return !m_Parts.empty();
 }

@@ -71,7 +71,7 @@ void FishSwimManager::InitFishEntity() {
       fish->SetState(NewFishEntity::FishState::Wandering);
     }
   }
-  EventManager::Instance().TriggerEvent("FishLoadCompleted");
+  EventManager::Instance().TriggerEvent(events::FishLoadCompleted);
 }
 
 NewFishEntity* FishSwimManager::LoadFishModel(Node& parent, const UserFishInfo& info, glm::vec3 bornPos,
@@ -275,7 +275,7 @@ void FishSwimManager::PressAt(glm::vec2 viewport, float aspect) {
     bool open = UIManager::CheckInstance() && UIManager::Instance().HasOpenedDialog();
     if (m_TurtleEntity->CanClick() && !open && !m_TurtlePressed) {
       m_TurtlePressed = true;
-      EventManager::Instance().TriggerEvent("ClickTurtle");
+      EventManager::Instance().TriggerEvent(events::ClickTurtle);
     }
     return;
   }

@@ -6,6 +6,7 @@
 #include "board/view/card.h"
 #include "board/view/card_constant.h"
 #include "board/view/card_controller.h"
+#include "board/view/common_card.h"
 #include "board/view/special_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -77,9 +78,13 @@ probe::Answer Describe(const CardController& controller) {
                        {"kind", std::string(SpecialTypeName(tile.GetSpecialType()))},
                        {"face", tile.Value()},
                        {"free", !tile.GetIsCovered()}};
-    if (Card* view = registry.GetCard(tile.Pos()); view && view->m_CardData == &tile)
+    if (Card* view = registry.GetCard(tile.Pos()); view && view->m_CardData == &tile) {
       if (auto tap = TapPoint(*view))
         entry.emplace_back("tap", json::Array{int(tap->x + 0.5f), int(tap->y + 0.5f)});
+      // The flashlight's shade over a covered tile.
+      if (const auto* common = dynamic_cast<const CommonCard*>(view))
+        entry.emplace_back("shaded", common->ShadeShown());
+    }
     tiles.push_back(std::move(entry));
   }
   json::Array elevators;

@@ -20,10 +20,10 @@ namespace {
 constexpr int kStreakDifficultyFrom = 2;
 constexpr int kStreakLevelFrom = 26;
 constexpr float kExitHeight = 1920.f;
-constexpr const char* kEvents[] = {
-    "GameSelectedCard",          "GameClickCoveredCard",  "GameCollectAutoTargetCard",
-    "GameCollectMultilayerCard", "GameCollectInPondFish", "GameCollectFishpond",
-    "GameOpenFishpond",          "GameChangeMoveTarget",  "HighlightStateChange"};
+constexpr std::string_view kEvents[] = {
+    events::GameSelectedCard,          events::GameClickCoveredCard,  events::GameCollectAutoTargetCard,
+    events::GameCollectMultilayerCard, events::GameCollectInPondFish, events::GameCollectFishpond,
+    events::GameOpenFishpond,          events::GameChangeMoveTarget,  events::HighlightStateChange};
 }  // namespace
 
 BoardHost& CardController::Host() const {
@@ -45,7 +45,7 @@ void CardController::OnCreate() {
   auto& bus = EventManager::Instance();
   for (size_t i = 0; i < std::size(kEvents); ++i) {
     Handler h = handlers[i];
-    bus.RegisterEvent(kEvents[i], this, kEvents[i], [this, h](const EventInfo& e) {
+    bus.RegisterEvent(kEvents[i], this, kEvents[i].data(), [this, h](const EventInfo& e) {
       if (h)
         (this->*h)(e);
       else
@@ -61,7 +61,7 @@ void CardController::OnCreate() {
 void CardController::OnDestroy() {
   probe::Remove("board");
   if (!EventManager::CheckInstance()) return;
-  for (const char* name : kEvents) EventManager::Instance().RemoveEvent(name, this, name);
+  for (std::string_view name : kEvents) EventManager::Instance().RemoveEvent(name, this, name.data());
 }
 
 std::vector<std::shared_ptr<TargetData>> CardController::OnLoad(std::shared_ptr<const GameLevel> level) {
@@ -273,7 +273,7 @@ void CardController::CardEnterAnim(EnterAniType type) {
   if (!EnterAnim) return;
   EnterAnim->Play([this, type] {
     SpecialManager::Instance().ShowCardSuccess();
-    EventManager::Instance().TriggerEvent("GameCardEnterOver", type);
+    EventManager::Instance().TriggerEvent(events::GameCardEnterOver, type);
     if (m_HintController) m_HintController->SetIsPause(false);
     FinishShuffle(type == EnterAniType::Shuffle);
   });

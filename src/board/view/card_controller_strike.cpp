@@ -91,7 +91,16 @@ void CardController::PlayPairLightningAnim(
                        (record.second && record.second.Get()->GetSpecialType() == SpecialType::MoveTarget);
   Host().PlayCardContentShake(duration / 3.f + delay);
   Ref<Card> c1(card1), c2(card2);
-  auto finish = [this, c1, c2, hasMoveTarget, isLastPair, elevators] {
+  // Both strikes end in the same frame; the board is tested once the second
+  // has booked its water drop, so a win by this pair keeps every drop.
+  auto strikes = std::make_shared<int>(1 + (card2 ? 1 : 0));
+  auto pairDone = [this, strikes, isLastPair, elevators] {
+    if (--*strikes > 0 || !isLastPair) return;
+    --m_Pending;
+    CollectElevator(elevators);
+    CheckGameOver();
+  };
+  auto finish = [this, c1, c2, hasMoveTarget, pairDone] {
     if (hasMoveTarget && m_LevelData) {
       glm::vec3 a = c1 ? c1->GetNode().WorldPosition() : glm::vec3(0.f);
       glm::vec3 b = c2 ? c2->GetNode().WorldPosition() : a;
@@ -99,19 +108,17 @@ void CardController::PlayPairLightningAnim(
     }
     if (Card* c = c1.TryGet(); c && c->m_CardData && c->m_CardData->HasWaterDrop()) c->CollectWaterDrop();
     SpecialManager::Instance().CollectCard(c1.TryGet());
-    if (!isLastPair) return;
-    --m_Pending;
-    CollectElevator(elevators);
-    CheckGameOver();
+    pairDone();
   };
   if (card1)
     PlayLightningAnim(*card1, delay, duration, true, finish);
   else
     Invoke(delay + duration, finish);
   if (card2)
-    PlayLightningAnim(*card2, delay, duration, false, [c2] {
+    PlayLightningAnim(*card2, delay, duration, false, [c2, pairDone] {
       if (Card* c = c2.TryGet(); c && c->m_CardData && c->m_CardData->HasWaterDrop()) c->CollectWaterDrop();
       SpecialManager::Instance().CollectCard(c2.TryGet());
+      pairDone();
     });
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "framework/core/event_names.h"
 #include "framework/data/prop_type.h"
 
 struct EventInfo {

@@ -70,5 +70,5 @@ void TimeCenter::OnHeaders(const ResponseHeaders& headers) {
   m_RealtimeSinceStartup = Clock::Get().RealTime();
   m_IsServerTime = true;
   m_Requesting = false;
-  EventManager::Instance().TriggerEvent("TimeReady");
+  EventManager::Instance().TriggerEvent(events::TimeReady);
 }

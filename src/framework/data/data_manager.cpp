@@ -1,6 +1,7 @@
 #include "framework/data/data_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "framework/core/resources.h"
 #include "framework/data/player_prefs_util.h"
@@ -88,6 +89,7 @@ std::optional<DataManager::LevelText> Load(const char* pattern, int id) {
 
 std::optional<DataManager::LevelText> DataManager::LoadReleaseLevelText(int id) {
   int a = std::clamp(id, 0, std::max(0, StatusManager::MaxLevel()));
+  if (!failGroup) throw std::logic_error("a level was read before the player group was installed");
   if (failGroup() != kReleaseOnlyGroup) {
     if (auto file = Load(kReleaseA, a)) return file;
     logging::Info("A Level Not Exist == Level_{}", a);

@@ -38,8 +38,9 @@ class DataManager {
   static constexpr int LevelUnlockLevel = 2;
 
   // The remote value "lumbrel_player_have_fail_group"; 2 reads the "Release"
-  // set alone. The start-up installs the remote configuration's answer.
-  static inline std::function<int()> failGroup = [] { return 1; };
+  // set alone. The start-up installs the remote configuration's reader; a
+  // level read before that is a fault of the start-up and throws.
+  static inline std::function<int()> failGroup;
 
   // A level file's text, for the clamped id, from the set the group picks
   // (a level missing from "Release_A" comes from "Release"). Nothing when

@@ -55,7 +55,7 @@ void EnterManager::OnPurchaseResult(const PurchaseRequestStatus& status) {
   product.Success = success;
   product.ProductId = status.productId;
   product.TransactionId = status.transactionId;
-  EventManager::Instance().TriggerEvent("IAP_Product", product);
+  EventManager::Instance().TriggerEvent(events::IAP_Product, product);
   AnalyticsManager::Instance().SendEvent(success ? "PurchaseSuccess" : "PurchaseFail",
                                          {{"shop_id", status.productId},
                                           {"price", DataManager::GetPrice(status.productId)},

@@ -25,12 +25,12 @@ bool EventListenerManager::WasGranted(const std::string& transactionId) {
 }
 
 void EventListenerManager::OnStart() {
-  EventManager::Instance().RegisterEvent("IAP_Product", this, &kListenerKey,
+  EventManager::Instance().RegisterEvent(events::IAP_Product, this, &kListenerKey,
                                          [this](const EventInfo& info) { OnProductPurchase(info); });
 }
 
 void EventListenerManager::OnDestroy() {
-  EventManager::Instance().RemoveEvent("IAP_Product", this, &kListenerKey);
+  EventManager::Instance().RemoveEvent(events::IAP_Product, this, &kListenerKey);
   MonoSingleton::OnDestroy();
 }
 
@@ -72,10 +72,10 @@ void EventListenerManager::OnClaimAwardProps(const IapTemplate& entry) {
   playerData.UpdateSelf();
   GEvent_UpdateGameProp update;
   update.UseAni = true;
-  EventManager::Instance().TriggerEvent("UpdateGameProp", update);
+  EventManager::Instance().TriggerEvent(events::UpdateGameProp, update);
   if (entry.itemType == "RemoveAD") EnterManager::Instance().SetIsRemoveAd(true);
   if (entry.itemType == "RemoveAD" || beginnerBundle)
-    EventManager::Instance().TriggerEvent("UpdateHomeGameLevel");
+    EventManager::Instance().TriggerEvent(events::UpdateHomeGameLevel);
 }
 
 void EventListenerManager::AddAwardProp(int code, int count, ResourceType type, ResourceCart cart) {

@@ -26,11 +26,12 @@ class Overlay : public ::testing::Test {
     std::filesystem::create_directories(dir / "Levels/Release_A");
     Resources::SetOverlay(dir);
     Resources::SetAssetsRoot(dir / "none");
+    DataManager::failGroup = [] { return 1; };
   }
   void TearDown() override {
     Resources::SetOverlay({});
     Resources::SetAssetsRoot(LUMBREL_SOURCE_ASSETS);
-    DataManager::failGroup = [] { return 1; };
+    DataManager::failGroup = nullptr;
     std::filesystem::remove_all(dir);
   }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
@@ -51,6 +52,13 @@ TEST_F(Overlay, LevelsComeFromTheGroupsSetWithAFallback) {
   Write("Levels/Release/level_8.json", "{broken");
   EXPECT_FALSE(DataManager::GetReleaseLevel<LevelRecord>(8)) << "an unreadable level gives nothing";
   EXPECT_FALSE(Resources::LoadText("../etc/passwd"));
+}
+
+// The group decides which set is read, so a loader without it must not guess.
+TEST_F(Overlay, ALevelReadBeforeTheGroupIsInstalledIsAFault) {
+  Write("Levels/Release/level_3.json", R"({"id":3})");
+  DataManager::failGroup = nullptr;
+  EXPECT_THROW(DataManager::GetReleaseLevel<LevelRecord>(3), std::logic_error);
 }
 
 TEST(Catalogue, ProductsPricesAndTheAdOffer) {

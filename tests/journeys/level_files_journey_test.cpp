@@ -1,0 +1,178 @@
+// Level files as the game reads them: a file that can't be read or played is
+// refused before the deal and leaves the player at home with nothing taken
+// or given, and each player group reads its own level set.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "journeys/driver_client.h"
+#include "journeys/level_play.h"
+
+namespace {
+
+constexpr int kLevel = 40;
+constexpr int kFullLives = 5;
+constexpr const char* kRefusedToast = "Sorry, this level can't be played.";
+
+// 21 plain tiles in a row: an odd count, so one tile can never pair.
+std::string OddLevel() {
+  std::string cards;
+  for (int x = -20; x <= 20; x += 2)
+    cards += (cards.empty() ? "" : ",") + ("[" + std::to_string(x) + ",0,0]");
+  return R"({"limitTime":180,"cardList":[)" + cards + "]}";
+}
+// One free pair, and two free pairs: which of them is dealt tells the set.
+constexpr const char* kTwoTiles = R"({"limitTime":180,"cardList":[[-4,0,0],[4,0,0]]})";
+constexpr const char* kFourTiles = R"({"limitTime":180,"cardList":[[-12,0,0],[-4,0,0],[4,0,0],[12,0,0]]})";
+
+class Overlay {
+ public:
+  Overlay() {
+    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
+    m_Dir = mkdtemp(pattern);
+  }
+  ~Overlay() { std::filesystem::remove_all(m_Dir); }
+  void Write(const std::string& set, int id, const std::string& text) const {
+    std::filesystem::create_directories(m_Dir / "Levels" / set);
+    std::ofstream(m_Dir / "Levels" / set / ("level_" + std::to_string(id) + ".txt")) << text;
+  }
+  std::string Path() const { return m_Dir.string(); }
+
+ private:
+  std::filesystem::path m_Dir;
+};
+
+std::string Scene(DriverClient& drive) { return *drive.Send("screen").Find("scene")->AsString(); }
+
+bool ShowsText(DriverClient& drive, const std::string& text) {
+  json::Value screen = drive.Send("screen");
+  for (const json::Value& item : *screen.Find("items")->AsArray())
+    if (const json::Value* t = item.Find("text"); t && *t->AsString() == text) return true;
+  return false;
+}
+
+std::optional<json::Value> Pref(DriverClient& drive, const std::string& key) {
+  json::Value prefs = drive.Send("prefs");
+  const json::Value* v = prefs.Find("prefs")->Find(key);
+  return v ? std::optional<json::Value>(*v) : std::nullopt;
+}
+
+int64_t UserField(DriverClient& drive, const char* field, int64_t fallback) {
+  std::optional<json::Value> user = Pref(drive, "UserData");
+  std::optional<json::Value> data = user ? json::Value::Parse(*user->AsString()) : std::nullopt;
+  const json::Value* v = data ? data->Find(field) : nullptr;
+  return v ? v->AsInt().value_or(fallback) : fallback;
+}
+
+bool Reported(const json::Value& journal, const std::string& event) {
+  for (const json::Value& e : *journal.Find("entries")->AsArray())
+    if (const json::Value* name = e.Find("name"); name && *name->AsString() == event) return true;
+  return false;
+}
+
+// A returning player on `level` presses the home's Play, and the start
+// dialog's Play when it opens.
+void PressPlay(DriverClient& drive, int level) {
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel " + std::to_string(level));
+  drive.Send("set CurrentLevel " + std::to_string(level));
+  drive.Send("wait 3");
+  ASSERT_TRUE(journey::TapItem(drive, "RectButtom/BtnGame"));
+  drive.Send("wait 2");
+  journey::TapItem(drive, "BtnPlay");
+  drive.Send("wait 6");
+}
+
+struct LevelFilesJourney : ::testing::Test {
+  void SetUp() override { setenv("TZ", "UTC", 1); }
+  Overlay overlay;
+};
+
+TEST_F(LevelFilesJourney, AFileThatCantBeReadOrPlayedLeavesThePlayerAtHomeWithNothingTakenOrGiven) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string fault;  // in the logged line
+  };
+  for (const Case& c : {Case{"unreadable", "{broken", "unreadable JSON"},
+                        Case{"21 tiles", OddLevel(), "21 tiles are dealt in pairs"}}) {
+    SCOPED_TRACE(c.name);
+    Overlay files;
+    files.Write("Release", kLevel, c.text);
+    DriverClient drive({.overlay = files.Path()});
+    drive.Send("journal");
+    PressPlay(drive, kLevel);
+    json::Value journal = drive.Send("journal");
+    EXPECT_EQ(Scene(drive), "MainScene");
+    EXPECT_TRUE(drive.Send("screen").Find("dialogs")->AsArray()->empty());
+    EXPECT_EQ(UserField(drive, "LifePower", kFullLives), kFullLives);
+    EXPECT_EQ(UserField(drive, "Coins", 0), 0);
+    EXPECT_EQ(Pref(drive, "CurrentMaxLevel")->AsInt(), kLevel);
+    EXPECT_FALSE(Reported(journal, "GameStart"));
+    EXPECT_FALSE(Reported(journal, "CompleteLevelSuccess"));
+    // The log names the file and the fault.
+    json::Value stats = drive.Send("stats");
+    std::string errors = stats.Find("errors")->Dump();
+    EXPECT_NE(errors.find("level_40"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(c.fault), std::string::npos) << errors;
+    // The home still answers: Play again shows why nothing opens.
+    ASSERT_TRUE(journey::TapItem(drive, "RectButtom/BtnGame"));
+    drive.Send("wait 0.3");
+    EXPECT_TRUE(ShowsText(drive, kRefusedToast));
+    EXPECT_TRUE(drive.Send("screen").Find("dialogs")->AsArray()->empty());
+  }
+}
+
+// A first start goes straight into level 1; refused there, it lands at home.
+TEST_F(LevelFilesJourney, AFirstStartOnABrokenFirstLevelLandsAtHome) {
+  overlay.Write("Release", 1, "{broken");
+  DriverClient drive({.overlay = overlay.Path()});
+  drive.Send("wait 2");
+  for (const char* button : {"Continue", "Accept"}) {
+    if (auto tap = FindTap(drive.Send("screen"), button))
+      drive.Send("tap " + std::to_string(tap->first) + " " + std::to_string(tap->second));
+    drive.Send("wait 2");
+  }
+  drive.Send("wait 6");
+  EXPECT_EQ(Scene(drive), "MainScene");
+  EXPECT_EQ(UserField(drive, "LifePower", kFullLives), kFullLives);
+  std::optional<json::Value> owed = Pref(drive, "ReduceLife");
+  EXPECT_FALSE(owed && owed->AsString() && *owed->AsString() == "1") << "no life is owed";
+  EXPECT_TRUE(journey::TapItem(drive, "RectButtom/BtnGame"));
+}
+
+// Tiles dealt in the level just entered.
+size_t TilesDealt(DriverClient& drive) {
+  json::Value board = drive.Send("board", true);
+  const json::Value* tiles = board.Find("tiles");
+  return tiles ? tiles->AsArray()->size() : 0;
+}
+
+TEST_F(LevelFilesJourney, EachPlayerGroupReadsItsOwnLevelSet) {
+  overlay.Write("Release", kLevel, kTwoTiles);
+  overlay.Write("Release_A", kLevel, kFourTiles);
+  overlay.Write("Release", kLevel + 1, kTwoTiles);  // none in "Release_A"
+  struct Case {
+    int group, level;
+    size_t tiles;
+  };
+  // Group 2 reads "Release" alone; group 1 reads "Release_A", and a level
+  // missing there comes from "Release".
+  for (Case c : {Case{2, kLevel, 2}, {1, kLevel, 4}, {1, kLevel + 1, 2}}) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + " level " + std::to_string(c.level));
+    DriverClient drive({.overlay = overlay.Path()});
+    drive.Send("remote lumbrel_player_have_fail_group " + std::to_string(c.group));
+    PressPlay(drive, c.level);
+    ASSERT_EQ(Scene(drive), "GameScene");
+    EXPECT_EQ(TilesDealt(drive), c.tiles);
+    json::Value stats = drive.Send("stats");
+    EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+  }
+}
+
+}  // namespace

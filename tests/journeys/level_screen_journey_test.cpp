@@ -1,0 +1,235 @@
+// The level's screen played by taps: a dialog over the board takes every
+// tap, and what a board pays (coins, water drops) shows and is kept,
+// whichever move ends the level.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "journeys/driver_client.h"
+#include "journeys/level_play.h"
+
+using namespace journey;
+
+namespace {
+
+const json::Array& Tiles(const json::Value& board) { return *board.Find("tiles")->AsArray(); }
+
+std::vector<Point> LiveTiles(const json::Value& board) {
+  std::vector<Point> taps;
+  for (const json::Value& tile : Tiles(board))
+    if (tile.Find("tap")) taps.push_back(TapOf(tile));
+  return taps;
+}
+
+// Level files of our own, shadowing the shipped ones.
+class Overlay {
+ public:
+  explicit Overlay(const std::map<int, std::string>& levels) {
+    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
+    m_Dir = mkdtemp(pattern);
+    std::filesystem::create_directories(m_Dir / "Levels" / "Release");
+    for (const auto& [id, text] : levels)
+      std::ofstream(m_Dir / "Levels" / "Release" / ("level_" + std::to_string(id) + ".txt")) << text;
+  }
+  ~Overlay() { std::filesystem::remove_all(m_Dir); }
+  std::string Path() const { return m_Dir.string(); }
+
+ private:
+  std::filesystem::path m_Dir;
+};
+
+// Tiles far enough apart that every one is free.
+std::string Row(int tiles) {
+  std::string out;
+  for (int i = 0; i < tiles; ++i)
+    out += (i ? "," : "") + ("[" + std::to_string(4 * i - 2 * (tiles - 1)) + ",0,0]");
+  return out;
+}
+
+std::optional<json::Value> PrefJson(DriverClient& drive, const std::string& key) {
+  json::Value prefs = drive.Send("prefs");
+  const json::Value* text = prefs.Find("prefs")->Find(key);
+  return text && text->AsString() ? json::Value::Parse(*text->AsString()) : std::nullopt;
+}
+
+int64_t Coins(DriverClient& drive) {
+  auto user = PrefJson(drive, "UserData");
+  const json::Value* coins = user ? user->Find("Coins") : nullptr;
+  return coins ? coins->AsInt().value_or(0) : 0;
+}
+
+std::optional<Point> TileOf(const json::Value& board, const std::string& kind, int skip = 0) {
+  for (const json::Value& tile : Tiles(board))
+    if (tile.Find("tap") && *tile.Find("kind")->AsString() == kind && skip-- == 0) return TapOf(tile);
+  return std::nullopt;
+}
+
+// Taps a free pair, of this kind when `kind` is given; false when none is free.
+bool MatchPair(DriverClient& drive, const std::string& kind = "") {
+  json::Value board = drive.Send("board");
+  std::map<std::pair<std::string, int64_t>, std::vector<Point>> free;
+  for (const json::Value& tile : Tiles(board))
+    if (tile.Find("tap") && *tile.Find("free")->AsBool())
+      free[{*tile.Find("kind")->AsString(), *tile.Find("face")->AsInt()}].push_back(TapOf(tile));
+  for (const auto& [key, taps] : free)
+    if (taps.size() >= 2 && (kind.empty() ? key.first == "None" : key.first == kind)) {
+      Tap(drive, taps[0]);
+      Tap(drive, taps[1]);
+      return true;
+    }
+  return false;
+}
+
+std::string TopDialog(DriverClient& drive) {
+  json::Value screen = drive.Send("screen");
+  const json::Array& dialogs = *screen.Find("dialogs")->AsArray();
+  return dialogs.empty() ? "" : *dialogs[0].AsString();
+}
+
+struct LevelScreenJourney : ::testing::Test {
+  void SetUp() override { setenv("TZ", "UTC", 1); }
+
+  // A returning player at `level` with this player record, through the
+  // start dialog, where the given boosters are chosen first.
+  static void Enter(DriverClient& drive, int level, const std::string& user,
+                    const std::vector<std::string>& boosters = {}) {
+    drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+    drive.Send("set dorv_privacy_policy_shown 1");
+    drive.Send("set CurrentMaxLevel " + std::to_string(level));
+    drive.Send("set CurrentLevel " + std::to_string(level));
+    drive.Send("set UserData " + json::Value(user).Dump());
+    drive.Send("wait 3");
+    ASSERT_TRUE(TapItem(drive, "/BtnGame"));
+    drive.Send("wait 2");
+    for (const std::string& booster : boosters) ASSERT_TRUE(TapItem(drive, booster)) << booster;
+    ASSERT_TRUE(TapItem(drive, "/BtnPlay"));
+    drive.Send("wait 6");
+    ASSERT_EQ(*drive.Send("screen").Find("scene")->AsString(), "GameScene");
+  }
+  static void NoErrors(DriverClient& drive) {
+    json::Value stats = drive.Send("stats");
+    EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+    EXPECT_EQ(*stats.Find("missing")->AsInt(), 0);
+  }
+};
+
+// Coming back to the app during the first level's guide opens the pause over
+// the guide: its tiles are covered like the rest of the board, and a tap
+// where the guided tile shows goes to the dialog.
+TEST_F(LevelScreenJourney, ThePauseOverTheFirstGuideTakesEveryTap) {
+  DriverClient drive({});
+  drive.Send("wait 2");
+  drive.Send("tap 270 640");
+  drive.Send("wait 6");
+  json::Value board = drive.Send("board");
+  ASSERT_EQ(*board.Find("level")->AsInt(), 1);
+  std::vector<Point> guided = LiveTiles(board);
+  ASSERT_EQ(guided.size(), 1u) << "the guide shows one tile to tap";
+  size_t tiles = Tiles(board).size();
+
+  drive.Send("pause");
+  drive.Send("resume");
+  drive.Send("wait 1");
+  ASSERT_EQ(TopDialog(drive), "PanelPause");
+  EXPECT_TRUE(LiveTiles(drive.Send("board")).empty()) << "a tile answers taps under the pause";
+  Tap(drive, guided[0]);
+  drive.Send("wait 1");
+  EXPECT_EQ(TopDialog(drive), "PanelPause");
+  EXPECT_EQ(Tiles(drive.Send("board")).size(), tiles);
+
+  ASSERT_TRUE(TapItem(drive, "ContinueBtn"));
+  drive.Send("wait 1");
+  EXPECT_EQ(TopDialog(drive), "");
+  board = drive.Send("board");
+  EXPECT_EQ(LiveTiles(board).size(), 1u) << "the guide goes on where it was";
+  EXPECT_EQ(Tiles(board).size(), tiles);
+  NoErrors(drive);
+}
+
+// Three stacks of four: the lower tiles are covered.
+constexpr const char* kStacks =
+    "[-6,0,0],[-6,0,1],[-6,0,2],[-6,0,3],[0,0,0],[0,0,1],[0,0,2],[0,0,3],[6,0,0],[6,0,1],[6,0,2],[6,0,3]";
+
+// The paid flashlight shades every covered tile as it is used; a gold-fish
+// pair's coins fly in over the level at once, not at the win.
+TEST_F(LevelScreenJourney, TheFlashlightAndAGoldFishPairShowWhatTheyGiveAtOnce) {
+  Overlay overlay(
+      {{14, std::string(R"({"id":14,"limitTime":180,"GoldFishSize":2,"cardList":[)") + kStacks + "]}"}});
+  DriverClient drive({.overlay = overlay.Path()});
+  drive.Send("remote lumbrel_player_highlight_group 3");
+  Enter(drive, 14, R"({"Coins":100})");
+  auto covered = [&](bool shaded) {
+    int n = 0;
+    json::Value board = drive.Send("board");
+    for (const json::Value& tile : Tiles(board))
+      if (!*tile.Find("free")->AsBool()) {
+        ++n;
+        const json::Value* shade = tile.Find("shaded");
+        EXPECT_EQ(shade && *shade->AsBool(), shaded) << tile.Dump();
+      }
+    return n;
+  };
+  EXPECT_GT(covered(false), 0);
+  ASSERT_TRUE(TapItem(drive, "Prop104"));
+  drive.Send("wait 1.2");
+  EXPECT_EQ(Coins(drive), 70);
+  EXPECT_GT(covered(true), 0) << "the flashlight shades the covered tiles as it is used";
+
+  bool paid = false;
+  for (int move = 0; move < 6 && !paid; ++move) {
+    paid = MatchPair(drive, "GoldFish");
+    if (!paid) ASSERT_TRUE(MatchPair(drive)) << drive.Send("board").Dump();
+    drive.Send("wait 0.8");
+  }
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(TopDialog(drive), "PanelRewardFly");
+  EXPECT_GE(Coins(drive), 100);
+  EXPECT_LE(Coins(drive), 105);
+  EXPECT_EQ(*drive.Send("board").Find("state")->AsString(), "Start");
+  drive.Send("wait 3");
+  EXPECT_EQ(TopDialog(drive), "");
+  NoErrors(drive);
+}
+
+// The water drops of a level won by a lightning strike, on the last pairs
+// or on a bomb tile whose blast takes them: every drop taken on the board
+// reaches the season, as after a plain match.
+TEST_F(LevelScreenJourney, AWinByALightningStrikeKeepsEveryWaterDrop) {
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* target;  // the kind the strike hits
+  };
+  const Case cases[] = {
+      {"a pair", R"({"id":19,"limitTime":180,"valueList":[7,7,7,7,7,7,7,7],"cardList":[)" + Row(8) + "]}",
+       "None"},
+      {"a bomb tile", R"({"id":19,"limitTime":180,"BombSize":1,"cardList":[)" + Row(9) + "]}", "Bomb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Overlay overlay({{19, c.file}});
+    DriverClient drive({.overlay = overlay.Path()});
+    Enter(drive, 19, R"({"Coins":0,"LightningCardPropCount":1})", {"BtnProp114/Bg"});
+    json::Value board = drive.Send("board");
+    auto lightning = TileOf(board, "Lightning");
+    auto target = TileOf(board, c.target);
+    ASSERT_TRUE(lightning && target) << board.Dump();
+    Tap(drive, *lightning);
+    Tap(drive, *target);
+    drive.Send("wait 4");
+    EXPECT_EQ(*drive.Send("board").Find("state")->AsString(), "GameOver");
+    auto season = PrefJson(drive, "WaterDropPlayerData");
+    ASSERT_TRUE(season);
+    EXPECT_EQ(*season->Find("WaterNum")->AsInt(), 6) << "a drop on each plain tile";
+    NoErrors(drive);
+  }
+}
+
+}  // namespace
