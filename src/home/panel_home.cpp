@@ -155,6 +155,7 @@ void PanelHome::OnStart() {
 void PanelHome::OnDestroy() {
   if (EventManager::CheckInstance()) EventManager::Instance().RemoveAll(this);
   StopAllRoutines();
+  StopCountdowns();
   if (Hooks().closeFishFeed) Hooks().closeFishFeed();
   // The quit dialog belongs to the home screen: a back key pressed as a level
   // was starting must not leave it open in the level, under its tutorial.

@@ -107,6 +107,7 @@ void CardController::ResetLevel() {
   self.localScale = glm::vec3(1.f);
   self.localPosition = {0.f, -CardConstant::GroupShadowHalfOffsetY, -1000.f};
   hasFlyTarget = false;
+  m_Flights = 0;
   clickCoverCardNum = 0;
   m_ShuffleRunning = false;
   m_BombsRunning = 0;
@@ -181,6 +182,8 @@ bool CardController::CheckGameOver() {
     return false;
   }
   if (isComplete) {
+    h.SetComplete();
+    if (GoalsUnderWay()) return true;
     h.SaveRemains(m_LevelData->GetRemainCount());
     h.GameSuccess();
     return true;
@@ -246,8 +249,15 @@ void CardController::RunPendingTest() {
   CheckGameOver();
 }
 
+bool CardController::GoalsUnderWay() const {
+  if (hasFlyTarget) return true;
+  for (Card* card : SpecialManager::Instance().GetCardList())
+    if (auto* multi = dynamic_cast<MultilayerCard*>(card); multi && multi->AboutToLeave()) return true;
+  return false;
+}
+
 bool CardController::Settled() const {
-  return !m_ShuffleRunning && m_BombsRunning == 0 && m_Pending == 0 && !hasFlyTarget &&
+  return !m_ShuffleRunning && m_BombsRunning == 0 && m_Pending == 0 && !GoalsUnderWay() &&
          !(EnterAnim && EnterAnim->Running());
 }
 

@@ -249,7 +249,7 @@ void CardController::MatchPairComplete(bool gameOver, bool isComplete) {
   // The win is reported once, whichever path saw it first.
   if (isComplete && h.GetGameState() != GameState::GameOver) {
     h.SetComplete();
-    if (!hasFlyTarget) {
+    if (!GoalsUnderWay()) {
       h.SaveRemains(m_LevelData->GetRemainCount());
       h.GameSuccess();
     }

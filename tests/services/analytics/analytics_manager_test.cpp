@@ -4,6 +4,9 @@
 #include "services/remoteconfig/firebase_remote_config.h"
 #include "services/service_world.h"
 
+#include "engine/core/log.h"
+#include "services/dorv_logger.h"
+
 namespace services_test {
 namespace {
 
@@ -110,6 +113,28 @@ TEST_F(ConversionRules, OneUnreadableRuleTextLeavesTheOtherKindsWorking) {
   EXPECT_EQ(Events("roas").size(), 3u);
   EXPECT_EQ(Events("two_videos").size(), 1u) << "fires at the second paid video, never for interstitials";
   EXPECT_TRUE(Events("broken").empty());
+}
+
+TEST_F(ConversionRules, VerboseLinesReadAsWrittenAndErrorsGoToTheErrorChannel) {
+  Dorvane::DorvLogger::SetVerboseLogging(true);
+  platform::Ports::Get().remote->SetDefaults(
+      {{"ads_tcpa_config", "[{\"event_name\":\"cpa\",\"thresold_float\":0.5}]"},
+       {"count_event_config", "[{\"id\":"}},
+      {});
+  Run(0.1);
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  logging::SetSink([&](LogLevel level, std::string_view text) { lines.emplace_back(level, text); });
+  Paid("INTER", 0.25);
+  logging::SetSink(nullptr);
+  Dorvane::DorvLogger::SetVerboseLogging(false);
+  auto levelOf = [&](std::string_view start) {
+    for (const auto& [level, text] : lines)
+      if (text.starts_with(start)) return std::optional<LogLevel>(level);
+    return std::optional<LogLevel>();
+  };
+  EXPECT_EQ(levelOf("Debug [DVLog] TriggerTcpaEvent eventConfig name cpa revenue 0.25, thresold 0.5"),
+            LogLevel::Info);
+  EXPECT_EQ(levelOf("Error [DVLog] Parse event remote config failed. "), LogLevel::Error);
 }
 
 }  // namespace

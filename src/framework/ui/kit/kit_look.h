@@ -64,6 +64,7 @@ std::string_view FrameSprite(Theme t);
 std::string_view RibbonSprite(Theme t);
 std::string_view CloseSprite(Theme t);
 std::string_view InsetSprite(Theme t);
+constexpr std::string_view kTraySprite = "kit/tray";
 std::string_view ButtonSprite(Style s);
 glm::vec4 RibbonOutline(Theme t);
 // The dark edge drawn round a button's label.
