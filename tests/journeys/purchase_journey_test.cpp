@@ -291,6 +291,33 @@ TEST_F(PurchaseJourney, EveryProductBoughtByTapsGrantsExactlyItsRow) {
   ExpectNoErrors(drive);
 }
 
+TEST_F(PurchaseJourney, TheResultDialogNamesItsOutcomeOnce) {
+  DriverClient drive({});
+  Returning(drive, 20);
+  drive.Send("wait 3");
+  struct Case {
+    const char* store;
+    const char* title;
+    const char* button;
+  };
+  for (const Case& c : {Case{"buy", "Completed!", "BtnSuccessContinue"},
+                        Case{"cancel", "Purchase Failed", "BtnFailContinue"}}) {
+    SCOPED_TRACE(c.store);
+    drive.Send(std::string("outcome store ") + c.store);
+    std::optional<Item> button = FindRow(drive, kCoinPacks[0].title);
+    ASSERT_TRUE(button);
+    journey::Tap(drive, *button->tap);
+    drive.Send("wait 1.5");
+    json::Value screen = drive.Send("screen");
+    int titles = 0;
+    for (const Item& item : Items(screen, "PanelPopPurchaseMessage")) titles += item.text == c.title ? 1 : 0;
+    EXPECT_EQ(titles, 1);
+    ASSERT_TRUE(journey::TapItem(drive, c.button));
+    drive.Send("wait 6");
+  }
+  ExpectNoErrors(drive);
+}
+
 // Plays into a level and quits it: gives whether the test banner stood
 // there, and the interstitials that the way home showed.
 std::pair<bool, std::vector<std::string>> PlayAndQuit(DriverClient& drive) {
