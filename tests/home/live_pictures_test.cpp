@@ -44,7 +44,6 @@ TEST_F(LivePictures, SignIn) {
   DailyRewardManager::Instance();
   UIManager::Instance().ShowUI<PanelPopDailyReward>();
   Picture("signin_day1");
-  UIManager::Instance().GetUI<PanelPopDailyReward>()->m_ClaimBtn->GetButton();
   UIManager::Instance().CloseUI<PanelPopDailyReward>();
   Run(1.f);
   PanelPopDailyClaimRewardData data;
