@@ -60,7 +60,7 @@ TEST(FirstStartJourney, WithConsentOutstandingTheBootGoesHomeBeneathTheForm) {
   for (const json::Value& e : *journal.Find("entries")->AsArray()) {
     const json::Value* name = e.Find("name");
     appOpenLoaded |= *e.Find("port")->AsString() == "mediation" && *e.Find("call")->AsString() == "load" &&
-                     name && *name->AsString() == "example-app-open-unit";
+                     name && *name->AsString() == "6b1e9d40f3a7c258";
   }
   EXPECT_TRUE(appOpenLoaded);
 }

@@ -427,3 +427,42 @@ TEST_F(PurchaseJourney, ThreeCoinVideosFillTheDayAndTheNextDayOffersThreeAgain) 
 }
 
 }  // namespace
+
+namespace {
+
+// The "is_in_game" of the first purchase report since the last look, or -1.
+int InGameOfPurchase(DriverClient& drive) {
+  json::Value journal = drive.Send("journal");
+  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
+    const json::Value* name = e.Find("name");
+    if (*e.Find("port")->AsString() == "analytics" && name && *name->AsString() == "PurchaseSuccess")
+      return static_cast<int>(*e.Find("params")->Find("is_in_game")->AsInt());
+  }
+  return -1;
+}
+
+TEST_F(PurchaseJourney, APurchaseInsideALevelReportsThatItWasInTheGame) {
+  DriverClient drive({});
+  Returning(drive, 14);
+  drive.Send(
+      R"(set UserData "{\"LifePower\":5,\"PlayerMaxLifePower\":5,\"Coins\":0,\"FrozenPropCount\":0}")");
+  drive.Send("wait 3");
+  ASSERT_TRUE(journey::TapItem(drive, "/BtnGame"));
+  drive.Send("wait 2");
+  ASSERT_TRUE(journey::TapItem(drive, "/BtnPlay"));
+  drive.Send("wait 6");
+  ASSERT_EQ(*drive.Send("screen").Find("scene")->AsString(), "GameScene");
+  ASSERT_TRUE(journey::TapItem(drive, "Prop103"));
+  drive.Send("wait 1.5");
+  ASSERT_TRUE(journey::TapItem(drive, "/BtnBuy"));
+  drive.Send("wait 1.5");
+  std::optional<Item> pack = BuyButton(drive.Send("screen"), "Beginner Bundle");
+  ASSERT_TRUE(pack && pack->tap);
+  drive.Send("journal");
+  journey::Tap(drive, *pack->tap);
+  drive.Send("wait 1.5");
+  EXPECT_EQ(InGameOfPurchase(drive), 1);
+  ExpectNoErrors(drive);
+}
+
+}  // namespace
