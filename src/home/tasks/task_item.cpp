@@ -50,6 +50,7 @@ void TaskItem::Init(PanelTask& panel, const TaskConfigData& row) {
   taskPanel = Ref<PanelTask>(&panel);
   config = row;
   const TaskData* task = TaskManager::Instance().GetTaskPlayerData(row.Task_Name);
+  playerTaskData = task ? *task : TaskData{.Type = row.Task_Name};
   UnderwayObj->SetActive(false);
   GetAwardObj->SetActive(false);
   FinishedObj->SetActive(false);
@@ -59,7 +60,7 @@ void TaskItem::Init(PanelTask& panel, const TaskConfigData& row) {
     RefreshFinishedObj(false);
   } else {
     m_GetAwardNameTxt->SetText(fmt::format(fmt::runtime(GetName(row.Task_Name)), row.Conditions));
-    GetAwardObj->SetActive(true);
+    RefreshGetAwardObj(true);
   }
   m_TaskRewardPreview->Init(row.RewardList);
 }

@@ -36,6 +36,7 @@ class TaskItem : public Component {
   void OnFnishBtnClick();
   void RefreshUnderwayObj();
   void RefreshFinishedObj(bool animate);
+  void RefreshGetAwardObj(bool show) { GetAwardObj->SetActive(show); }
   void ShowGetAni();
   void OnRewardBtnClick();
   void OnFrame(float dt) override;
@@ -43,6 +44,7 @@ class TaskItem : public Component {
  private:
   Ref<PanelTask> taskPanel;
   TaskConfigData config;
+  TaskData playerTaskData;  // the task's record as Init found it
   Ref<Text> m_GetAwardNameTxt;
   bool m_Wired = false;
   bool m_WasDown = false;
