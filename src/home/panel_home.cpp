@@ -56,7 +56,6 @@ enum Key {
   kQuest
 };
 
-void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
 HomeHooks& Hooks() { return HomeHooks::Get(); }
 }  // namespace
 
@@ -80,7 +79,6 @@ void PanelHome::InitEvent() {
   on(events::PanelHomeExitAni, kExit, [this](const EventInfo&) { PlayExitAni(); });
   on(events::BlockHomeClick, kBlock, [this](const EventInfo& e) {
     const bool* block = e.Get<bool>();
-    if (!block) block = e.At<bool>(0);
     BlockClick(block && *block);
   });
   on(events::CheckHomeDailyBtn, kDaily, [this](const EventInfo&) { OnCheckHomeDailyBtn(); });
@@ -88,10 +86,10 @@ void PanelHome::InitEvent() {
   on(events::PlayGameBtnAni, kGameBtn, [this](const EventInfo&) { PlayGameBtnAni(); });
   on(events::MainSceneUpdateGameProp, kProps, [this](const EventInfo&) { OnRefreshGameProps(); });
   on(events::CollectPropAni, kPropAni, [this](const EventInfo& e) {
-    const int* code = e.At<int>(0);
+    const PropType* kind = e.At<PropType>(0);
     const int* count = e.At<int>(1);
     const glm::vec3* start = e.At<glm::vec3>(2);
-    if (code && count && start) CollectPropAni(*code, *count, *start);
+    if (kind && count && start) CollectPropAni(static_cast<int>(*kind), *count, *start);
   });
   on(events::PlayHomeFishListBtnAni, kFishList, [this](const EventInfo&) {
     auto seq = tween::NewSequence();
@@ -115,15 +113,12 @@ void PanelHome::InitEvent() {
   });
   BtnSetting->AddListener([this] { OnBtnSettingClick(); });
   BtnFeed->AddListener([] {
-    Click();
     if (Hooks().feed) Hooks().feed();
   });
   BtnFishList->AddListener([] {
-    Click();
     if (Hooks().openFishList) Hooks().openFishList();
   });
   BtnDaily->AddListener([this] {
-    Click();
     if (Hooks().openDailyReward) Hooks().openDailyReward(BtnGame->GetNode());
   });
   WinStreakBtn->AddListener([] {
@@ -132,7 +127,6 @@ void PanelHome::InitEvent() {
       UIManager::Instance().ShowToast("The win streak opens at a later level");
       return;
     }
-    Click();
     if (Hooks().openWinStreak) Hooks().openWinStreak();
   });
   BtnNoAd1->AddListener([this] { OnNoAdBtnClick(); });
@@ -197,7 +191,6 @@ void PanelHome::RefreshChangeLevelUI() {
 void PanelHome::BlockClick(bool block) { m_ClickMask->SetActive(block); }
 
 void PanelHome::OnBtnGameClick() {
-  Click();
   if (!PlayerPrefsUtil::GetBool(kClickHomeGameBtnKey, false)) {
     PlayerPrefsUtil::SetBool(kClickHomeGameBtnKey, true);
     AnalyticsHook::Send("FirstClickHomeGameBtn");
@@ -210,7 +203,6 @@ void PanelHome::OnBtnGameClick() {
 }
 
 void PanelHome::OnBtnCoinShopClick(int openPanelType) {
-  Click();
   PanelPopShopData data;
   data.OpenPanelType = openPanelType;
   Ref<::BtnDiamond> counter = BtnDiamond;
@@ -227,7 +219,6 @@ void PanelHome::OnBtnCoinShopClick(int openPanelType) {
 
 void PanelHome::OnBtnSettingClick() {
   AnalyticsHook::Send("ClickHomeSettingBtn");
-  Click();
   UIManager::Instance().ShowUI<PanelPopSetting>();
 }
 

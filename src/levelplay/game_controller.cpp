@@ -15,6 +15,8 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/media/audio_manager.h"
+#include "framework/startup/enter_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "home/signin/daily_reward_manager.h"
 #include "levelplay/camera_anim.h"
@@ -44,6 +46,7 @@ void Listen(GameController& self, std::string_view name, F fn) {
 bool GameController::PlayerGameModeIsB() { return LevelPlayHooks::Get().haveFailGroup() == kGroupB; }
 
 void GameController::OnCreate() {
+  EnterManager::InGame = true;
   Listen(*this, events::GameCardEnterOver, [this](const EventInfo& e) { CardEnterOver(e); });
   Listen(*this, events::GameSceneExit, [this](const EventInfo& e) { GameSceneExit(e); });
   Listen(*this, events::SHOW_GAME_UI, [this](const EventInfo& e) { TriggerShowUI(e); });
@@ -156,6 +159,7 @@ bool GameController::Load() {
   if (m_GuideManager) m_GuideManager->OnEnterAnimStart(m_LevelID);
   LevelManager::Instance().ResetWaterDrop();
   LevelManager::Instance().ResetLevelStar();
+  AudioManager::Instance().StopVoice();
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/startup/event_listener_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "framework/data/data_manager.h"
@@ -11,12 +13,15 @@ namespace {
 constexpr const char* kBeginnerBundle = "GiftPack4";
 const int kListenerKey = 0;
 
-void RecordGranted(const std::string& transactionId) {
-  std::string list = Prefs::Shared().GetString(EventListenerManager::kGrantedKey);
-  Prefs::Shared().SetString(EventListenerManager::kGrantedKey,
-                            list.empty() ? transactionId : list + "|" + transactionId);
-}
 }  // namespace
+
+void EventListenerManager::RecordGranted(const std::string& transactionId) {
+  std::string list = Prefs::Shared().GetString(kGrantedKey);
+  list = list.empty() ? transactionId : list + "|" + transactionId;
+  size_t kept = static_cast<size_t>(std::count(list.begin(), list.end(), '|')) + 1;
+  for (; kept > kKeptGrants; --kept) list.erase(0, list.find('|') + 1);
+  Prefs::Shared().SetString(kGrantedKey, list);
+}
 
 bool EventListenerManager::WasGranted(const std::string& transactionId) {
   if (transactionId.empty()) return false;
@@ -56,8 +61,21 @@ void EventListenerManager::OnTryGainPurchaseIapProps(bool success, std::shared_p
       if (!transactionId.empty()) RecordGranted(transactionId);
     }
     if (transactionId.empty()) return;
-    // The frame's writes (goods and record) commit at its end; confirm after.
-    Invoke(0.f, [transactionId] { PurchaseManager::ConfirmPendingPurchase(transactionId); });
+    // The frame's writes (goods and record) commit at its end; the store
+    // forgets the sale only once they are on disk.
+    ConfirmWhenSaved(transactionId, Prefs::Shared().CommitCount());
+  });
+}
+
+void EventListenerManager::ConfirmWhenSaved(std::string transactionId, int64_t mark) {
+  Invoke(0.f, [this, transactionId, mark] {
+    if (Prefs::Shared().SavedSince(mark)) {
+      PurchaseManager::ConfirmPendingPurchase(transactionId);
+      return;
+    }
+    // Not saved yet: the store keeps the sale, and brings it again at the
+    // next start should this run end first.
+    Invoke(kConfirmRetrySeconds, [this, transactionId, mark] { ConfirmWhenSaved(transactionId, mark); });
   });
 }
 

@@ -22,9 +22,6 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string> kKnownLoose = {
     // The coin counter hears "CollectCoinAni" where it should hear "AddCoins".
     {"AddCoins", "the coin counter listens under another name"},
-    // The level's sounds are raised as events that nothing hears.
-    {"PlaySound", "the level's effects have no listener"},
-    {"PlayVoice", "the level's ambience has no listener"},
     // The countdown of a time-limited power-up, which hears it, isn't built.
     {"UpdateTimeBySeconds", "its listener isn't built"},
 };

@@ -5,6 +5,7 @@
 #include "services/service_world.h"
 
 #include "engine/core/log.h"
+#include "services/analytics/facebook_platform.h"
 #include "services/dorv_logger.h"
 
 namespace services_test {
@@ -71,6 +72,40 @@ TEST_F(AnalyticsFacade, AnAnalyticsServiceThatCannotStartReportsFailureAndKeepsC
   EXPECT_EQ(failed, 1);
   Dorvane::AnalyticsManager::SendEvent("Waits");
   EXPECT_TRUE(Prefs::Shared().Has(Dorvane::AnalyticsManager::CACHED_EVENT_KEY));
+}
+
+TEST_F(AnalyticsFacade, ADeferredLinkOfTheCampaignFormSendsItsDecodedValues) {
+  ReadyAnalytics();
+  struct Case {
+    const char* link;
+    const char* campaign;  // nullptr: nothing is sent
+    const char* adset;
+    const char* ad;
+  };
+  const Case cases[] = {
+      {"analysis://authority?campaign=c1&ad=a9", "c1", "null", "a9"},
+      {"analysis://authority/?ad=x&adset=s&campaign=Spring%20Sale%2B1", "Spring Sale+1", "s", "x"},
+      {"analysis://authority?campaign=50%25+off&adset=%E6%B5%B7#frag", "50% off", "\xE6\xB5\xB7", "null"},
+      {"analysis://authority?campaign=bad%2", "bad%2", "null", "null"},
+      {"analysis://authority", "null", "null", "null"},
+      {"https://authority?campaign=c1", nullptr},
+      {"analysis://other?campaign=c1", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    platform::Journal::Get().Clear();
+    Dorvane::FacebookPlatform::DeepLinkCallback(c.link, "");
+    std::vector<json::Object> sent = Events("trafficsource");
+    if (!c.campaign) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Param(sent[0], "campaign"), c.campaign);
+    EXPECT_EQ(Param(sent[0], "adset"), c.adset);
+    EXPECT_EQ(Param(sent[0], "ad"), c.ad);
+  }
 }
 
 class ConversionRules : public ServiceWorld {
