@@ -398,8 +398,14 @@ void PanelLevelGenerator::OnBtnLoadClick() {
   if (readLevelId != -1) level.id = readLevelId;
   LevelTxt->SetText(fmt::format("level {}", level.id));
   if (!level.cardList || level.cardList->empty()) return;
-  _groupCount = std::clamp(level.groupCount, 1, _maxGroup);
-  if (level.FlyCardSize) PufferFishNum->SetValue(std::to_string(level.FlyCardSize));
+  // Shipped levels carry no layer count: the highest layer of the tiles
+  // tells it, so every tile shows on its layer and the save keeps them all.
+  int highest = 0;
+  for (const IntList& e : *level.cardList) highest = std::max(highest, e[2] + 1);
+  _groupCount = std::clamp(std::max(level.groupCount, highest), 1, _maxGroup);
+  // Every input shows the file's value, its default when the file has none:
+  // nothing of the level loaded before stays behind.
+  PufferFishNum->SetValue(std::to_string(level.FlyCardSize));
   DifficultyNum->SetValue(std::to_string(level.difficulty));
   LimitTimeNum->SetValue(std::to_string(level.limitTime));
   LimitTypeNum->SetValue(std::to_string(level.LimitCardTypeNum));
