@@ -270,5 +270,45 @@ TEST(EditorJourney, AShippedLevelLoadsOnAllItsLayersAndSavesUnchanged) {
   for (const auto& [key, value] : *shipped.AsObject()) EXPECT_TRUE(saved.Find(key)) << key;
 }
 
+// Every item of the editor's lists can be reached: a folder of forty
+// levels is paged through to its last file, and every preset face and
+// every goal face opens on screen where a tap reaches it.
+TEST(EditorJourney, EveryFileAndEveryFaceCanBeChosen) {
+  ToolWindow w;
+  std::filesystem::path folder = w.Desktop() / "GameLevelOri";
+  for (int id = 1; id <= 40; ++id)
+    ASSERT_TRUE(WriteTextAtomic(folder / fmt::format("level_{}.txt", id),
+                                *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) /
+                                          fmt::format("../assets/Levels/Release/level_{}.txt", id))));
+  w.TapText("编辑关卡");
+  w.TapText("选择文件");
+  w.drive.Send("wait 0.1");
+  EXPECT_EQ(w.Text("ChooserPage"), "第 1/2 页，共 40 个文件");
+  EXPECT_FALSE(FindTap(w.drive.Send("screen"), "level_9.txt")) << "the files sort by name: 9 comes last";
+  w.TapText("下一页");
+  w.drive.Send("wait 0.1");
+  EXPECT_EQ(w.Text("ChooserPage"), "第 2/2 页，共 40 个文件");
+  w.TapText("level_9.txt");
+  w.TapText("加载");
+  EXPECT_EQ(w.Text("LevelTxt"), "level 9");
+
+  auto reachable = [&](const std::string& box) {
+    w.TapText(box);
+    w.drive.Send("wait 0.1");
+    json::Value screen = w.drive.Send("screen");
+    int options = 0, reached = 0;
+    for (const json::Value& item : *screen.Find("items")->AsArray())
+      if (item.Find("path")->AsString()->find("/ChoiceList/Option") != std::string::npos)
+        ++options, reached += item.Find("tap") ? 1 : 0;
+    w.TapText("/ChoiceList/Option0");
+    return std::pair{options, reached};
+  };
+  w.TapToggle(kPresetToggle);
+  EXPECT_EQ(reachable("NormalSetTypeDropDown"), std::pair(42, 42));
+  w.TapToggle(kPresetToggle);
+  w.TapText("添加目标");
+  EXPECT_EQ(reachable("typeDrop"), std::pair(36, 36));
+}
+
 }  // namespace
 }  // namespace tools
