@@ -16,6 +16,7 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "home/dormant/quest_manager.h"
 #include "levelplay/guide_levels.h"
 #include "levelplay/level_play_hooks.h"
 
@@ -127,6 +128,7 @@ void GameManager::UpdateWinStreakData(int level) {
 
 void GameManager::CheckWinStreakData() {
   if (m_WinStreak->ClearData) {
+    QuestManager::Instance().GameFailure();
     ResetWinStreakData(false);
     return;
   }

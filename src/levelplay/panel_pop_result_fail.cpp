@@ -9,6 +9,7 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/player_prefs_util.h"
 #include "framework/ui/ui_manager.h"
+#include "home/dormant/quest_manager.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/level_entry.h"
 #include "levelplay/level_play_hooks.h"
@@ -107,6 +108,7 @@ void PanelPopResultFailBase::DoRevive(bool isFree) {
   AnalyticsHook::Send("ClickResultFailRevive", {{"param", std::to_string(mData.LevelId)}});
   GEvent_ReviveGame revive{mData.IsNoTarget, mData.CanShuffle, mData.FirstPlayAndPassGame, isFree};
   EventManager::Instance().TriggerEvent(events::ReviveGame, revive);
+  QuestManager::Instance().Record(QuestType::Revive, 1);
   CloseSelf();
 }
 
@@ -126,6 +128,7 @@ void PanelPopResultFailBase::ClickClose() {
 
 void PanelPopResultFailBase::CloseUI() {
   EventManager::Instance().TriggerEvent(events::ChangeBgColor);
+  QuestManager::Instance().GameFailure();
   GameManager::Instance().ReduceLife();
   GameManager::Instance().CheckWinStreakData();
   LevelManager::Instance().ClearSpecialGold(mData.LevelId);

@@ -5,6 +5,7 @@
 #include "framework/core/event_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "home/dormant/quest_manager.h"
 #include "levelplay/btn_mahjong_prop.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/guide_levels.h"
@@ -41,6 +42,7 @@ void PanelPopRetryGame::OnInit(const IUIData* data) {
 void PanelPopRetryGame::FailedAccounts() {
   if (isAccounts) return;
   isAccounts = true;
+  QuestManager::Instance().GameFailure();
   GameManager::Instance().ReduceLife();
   GameManager::Instance().CheckWinStreakData();
   LevelManager::Instance().ClearSpecialGold(mData.Level);

@@ -61,6 +61,8 @@ class MediationService {
   virtual void Initialize(std::function<void(std::string geography)> onStarted) = 0;
   virtual bool IsInitialized() const = 0;
   virtual void SetTargetingKeywords(const std::vector<std::string>& keywords) = 0;
+  // The service's own debugging screen (its units, networks and test ads).
+  virtual void ShowMediationDebugger() = 0;
 
   virtual AdEvents& Rewarded() = 0;
   virtual void LoadRewarded(const std::string& unit) = 0;

@@ -21,6 +21,8 @@ struct State {
   glm::vec2 screenPx{0.f};
   glm::vec2 canvas{0.f};
   glm::vec2 pressCanvas{0.f};
+  glm::vec2 pressScreenPx{0.f};
+  int dragThresholdPx = 0;
   bool dragging = false;
   Ref<Node> pressed;  // got the down; gets the up
   Ref<Node> dragged;  // gets the drag
@@ -105,6 +107,8 @@ void UpdateHover(Node* hit) {
 }  // namespace
 
 void SetScreenSize(glm::ivec2 px) { S().screen = glm::max(px, glm::ivec2(1)); }
+void SetDragThreshold(int screenPx) { S().dragThresholdPx = std::max(0, screenPx); }
+int DragThreshold() { return S().dragThresholdPx; }
 glm::ivec2 ScreenSize() { return S().screen; }
 bool IsDown() { return S().down; }
 glm::vec2 ScreenPosition() { return S().screenPx; }
@@ -134,6 +138,7 @@ void Press(glm::vec2 screenPx) {
   s.down = true;
   s.dragging = false;
   s.screenPx = screenPx;
+  s.pressScreenPx = screenPx;
   s.canvas = s.pressCanvas = ScreenToCanvas(screenPx);
   Node* hit = HitAt(s.canvas);
   PressedOn(hit);
@@ -159,7 +164,10 @@ void Move(glm::vec2 screenPx) {
   UpdateHover(HitAt(s.canvas));
   if (!s.down || !s.dragged) return;
   if (!s.dragging) {
-    if (glm::length(s.canvas - s.pressCanvas) < kDragThreshold) return;
+    const bool within = s.dragThresholdPx > 0 ? glm::length(s.screenPx - s.pressScreenPx) <
+                                                    static_cast<float>(s.dragThresholdPx)
+                                              : glm::length(s.canvas - s.pressCanvas) < kDragThreshold;
+    if (within) return;
     s.dragging = true;
     Send<DragHandler>(s.dragged.Get(), "OnBeginDrag", [&](DragHandler& h) { h.OnBeginDrag(Event()); });
     // The move that crossed the threshold counts from the press.

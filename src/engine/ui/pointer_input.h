@@ -38,8 +38,11 @@ glm::vec2 CanvasToScreen(glm::vec2 canvasPos);
 glm::vec3 CanvasToWorld(glm::vec2 canvasPos);
 glm::vec2 WorldToCanvas(glm::vec3 worldPos);
 
-// Canvas units the pointer moves before a drag begins.
+// Canvas units the pointer moves before a drag begins, until the game sets
+// the distance in screen pixels from the screen's size.
 constexpr float kDragThreshold = 16.f;
+void SetDragThreshold(int screenPx);  // 0 goes back to kDragThreshold
+int DragThreshold();                  // the screen pixels set, or 0
 
 }  // namespace input
 

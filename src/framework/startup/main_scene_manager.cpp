@@ -75,6 +75,7 @@ Routine MainSceneManager::Loading(GameScene scene, float holdSeconds, std::funct
   if (onComplete) onComplete();
   EventManager::Instance().TriggerEvent(events::SCENE_CHANGED);
   m_DragThreshold = input::ScreenSize().y / kDragDivisor;
+  input::SetDragThreshold(m_DragThreshold);
   UIManager::Instance().SceneChanged();
   co_await EndOfFrame();
   if (onEndOfFrame) onEndOfFrame();

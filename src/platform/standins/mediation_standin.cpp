@@ -29,6 +29,8 @@ void MediationStandIn::SetSdkKey(const std::string& key) {
   Journal::Get().Write(kPort, "sdkKey", {}, json::Object{{"set", !key.empty()}});
 }
 
+void MediationStandIn::ShowMediationDebugger() { Journal::Get().Write(kPort, "debugger"); }
+
 void MediationStandIn::Initialize(std::function<void(std::string)> onStarted) {
   Journal::Get().Write(kPort, "initialize");
   Answer(kPort, [this, onStarted](bool failed) {

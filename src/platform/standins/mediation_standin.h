@@ -17,6 +17,7 @@ class MediationStandIn : public MediationService {
   void SetUserId(const std::string& id) override;
   void SetExtraParameter(const std::string& key, const std::string& value) override;
   void SetSdkKey(const std::string& key) override;
+  void ShowMediationDebugger() override;
   void Initialize(std::function<void(std::string)> onStarted) override;
   bool IsInitialized() const override { return m_Initialized; }
   void SetTargetingKeywords(const std::vector<std::string>& keywords) override;

@@ -10,6 +10,7 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "home/signin/daily_reward_manager.h"
+#include "platform/ports.h"
 
 namespace tools {
 
@@ -128,10 +129,8 @@ void GameCheat::InitEvent() {
     HideContent();
   });
   on(m_BtnMediationDebuger, [] {
-    if (openMediationDebugger)
-      openMediationDebugger();
-    else
-      logging::Warn("这个版本没有广告调试界面");
+    if (platform::MediationService* mediation = platform::Ports::Get().mediation.get())
+      mediation->ShowMediationDebugger();
   });
 }
 

@@ -25,8 +25,6 @@ class GameCheat : public Component {
 
   // The template, under the dialog manager's node.
   static Node& Build(Node& parent);
-  // The ad mediation's own debugging screen, when the start-up provides one.
-  static inline std::function<void()> openMediationDebugger;
 
   void Show() { GetNode().SetActive(true); }
   void Hide() { GetNode().SetActive(false); }

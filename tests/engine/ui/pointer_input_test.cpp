@@ -1,5 +1,7 @@
 #include "engine/ui/pointer_input.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_fixture.h"
@@ -126,6 +128,23 @@ TEST_F(PointerTest, DownOnPressClickOnReleaseInsideAndDrags) {
   Tap({-300, 10});
   EXPECT_TRUE(log.empty());
   (void)icon;
+}
+
+// A drag threshold set in screen pixels counts pixels, not canvas units: on a
+// 540 x 960 screen (two canvas units a pixel) 19 px hold back a 15 px move.
+TEST_F(PointerTest, ADragThresholdInScreenPixelsHoldsBackShorterMoves) {
+  input::SetScreenSize({540, 960});
+  input::SetDragThreshold(960 / 50);
+  std::vector<std::string> log;
+  Box(canvasNode, "Tile", {0, 0}, {400, 400}).Add<Recorder>().log = &log;
+  const glm::vec2 at = input::CanvasToScreen({0, 0});
+  input::Press(at);
+  input::Move(at + glm::vec2(15, 0));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Tile:begin"), 0)
+      << "15 px are 30 canvas units, past the default";
+  input::Move(at + glm::vec2(25, 0));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Tile:begin"), 1);
+  input::Release();
 }
 
 TEST_F(PointerTest, ButtonsClickOnReleaseAndHonourInteractableAndGroups) {

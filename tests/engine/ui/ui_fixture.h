@@ -15,7 +15,10 @@ struct UiFixture : ::testing::Test {
   Canvas& canvas = canvasNode.Add<Canvas>();
   int64_t exceptionsBefore = logging::GetCounters().exceptions;
 
-  UiFixture() { input::SetScreenSize({1080, 1920}); }
+  UiFixture() {
+    input::SetScreenSize({1080, 1920});
+    input::SetDragThreshold(0);
+  }
   void TearDown() override {
     input::Release();
     EXPECT_EQ(logging::GetCounters().exceptions, exceptionsBefore);

@@ -9,6 +9,8 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/journal.h"
+#include "platform/ports.h"
 
 namespace tools {
 namespace {
@@ -55,6 +57,18 @@ TEST_F(Cheat, TheButtonOpensTheGroupAndItsButtonsWork) {
   C().BtnOpenGameDebug->Click();
   EXPECT_TRUE(StatusManager::IsGameDebugMode());
   EXPECT_FALSE(C().ContentGroups->ActiveSelf());
+}
+
+// The mediation-debugger button calls into the ad-mediation service.
+TEST_F(Cheat, TheMediationDebuggerButtonOpensTheServicesOwnScreen) {
+  platform::Ports::ResetToStandIns();
+  platform::Journal::Get().Clear();
+  C().BtnCheat->Click();
+  C().m_BtnMediationDebuger->Click();
+  int shown = 0;
+  for (const json::Value& e : platform::Journal::Get().All())
+    shown += *e.Find("port")->AsString() == "mediation" && *e.Find("call")->AsString() == "debugger";
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(Cheat, GoingToALevelStaysWithinTheLevelSet) {
