@@ -106,8 +106,8 @@ void LevelBoardHost::ControlShuffleParticle() {
 void LevelBoardHost::ControlBombParticle(bool show) {
   if (m_Controller) m_Controller->ControlBombParticle(show);
 }
-void LevelBoardHost::ShowLightningParticle(Node& parent, glm::vec3 world) {
-  if (m_Controller) m_Controller->GetLightningParticle(world, parent);
+Node* LevelBoardHost::ShowLightningParticle(Node& parent, glm::vec3 world) {
+  return m_Controller ? m_Controller->GetLightningParticle(world, parent) : nullptr;
 }
 // The coins are booked already; the fly-in only shows them arrive, from the
 // screen's centre into a counter of its own.

@@ -42,7 +42,7 @@ class LevelBoardHost : public BoardHost {
   void PlayCardContentShake(float delay) override;
   void ControlShuffleParticle() override;
   void ControlBombParticle(bool show) override;
-  void ShowLightningParticle(Node& parent, glm::vec3 world) override;
+  Node* ShowLightningParticle(Node& parent, glm::vec3 world) override;
   void OpenCoinFly(int amount) override;
 
   void PlaySound(std::string_view name) override;

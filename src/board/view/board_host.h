@@ -66,7 +66,9 @@ class BoardHost {
   virtual void PlayCardContentShake(float delay) {}
   virtual void ControlShuffleParticle() {}
   virtual void ControlBombParticle(bool show) {}
-  virtual void ShowLightningParticle(Node& parent, glm::vec3 world) {}
+  // A lightning effect at a world point under `parent`, hidden until the
+  // strike shows it; the caller owns it. None where the host draws none.
+  virtual Node* ShowLightningParticle(Node& parent, glm::vec3 world) { return nullptr; }
   virtual void OpenCoinFly(int amount) {}
 
   // --- the game's services ---
