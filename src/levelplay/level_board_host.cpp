@@ -74,6 +74,9 @@ int LevelBoardHost::CurrentLevel() const { return m_Controller ? m_Controller->L
 int LevelBoardHost::WinStreakCount() const {
   return GameManager::Instance().CurWinStreakData().WinningStreakCount;
 }
+void LevelBoardHost::InitCommonLevelTargetValue(const TargetData* goal) {
+  GameManager::Instance().InitCommonLevelTargetValue(goal);
+}
 bool LevelBoardHost::IsTargetFace(int face) const { return GameManager::Instance().IsTarget(face); }
 
 void LevelBoardHost::PlayDieAnim(std::function<void()> done) {

@@ -32,6 +32,7 @@ class LevelBoardHost : public BoardHost {
   bool AutoFit() const override;
   int CurrentLevel() const override;
   int WinStreakCount() const override;
+  void InitCommonLevelTargetValue(const TargetData* goal) override;
   bool IsTargetFace(int face) const override;
 
   void PlayDieAnim(std::function<void()> done) override;
