@@ -14,6 +14,7 @@
 #include "aquarium/tank/fish_swim_manager.h"
 #include "aquarium/tank/main_bg.h"
 #include "aquarium/tank/tank_view.h"
+#include "aquarium/tank/water_splash.h"
 #include "aquarium/turtle/turtle_data_manager.h"
 #include "aquarium/turtle/turtle_entity.h"
 #include "engine/scene/build_scope.h"
@@ -27,12 +28,12 @@ namespace {
 constexpr glm::vec4 kLevelDim{0.55f, 0.6f, 0.7f, 1.f};
 // The home tank's swim boxes: the fish keep between the button columns and
 // the top bar, and a shallow depth keeps them side-on while they cruise.
-constexpr FishSwimManager::FishArea kSwimArea{{-3.3f, -0.4f, -1.5f}, {3.3f, 5.8f, 1.5f}};
+constexpr FishSwimManager::FishArea kSwimArea{{-5.f, -0.5f, -1.5f}, {5.f, 6.2f, 1.5f}};
 // The surface light's drift: two layers a little apart in speed and way.
 constexpr glm::vec4 kWaveSpeed{0.6f, -0.45f, 0.f, 0.f};
 constexpr glm::vec4 kDispSpeed{0.35f, 0.5f, 0.f, 0.f};
 constexpr float kWaveScale = 1.f;
-constexpr FishSwimManager::FishArea kEaseSwimArea{{-3.3f, -0.4f, -2.5f}, {3.3f, 5.8f, -1.1f}};
+constexpr FishSwimManager::FishArea kEaseSwimArea{{-5.f, -0.5f, -2.5f}, {5.f, 6.2f, -1.1f}};
 }  // namespace
 
 namespace aquarium {
@@ -55,6 +56,7 @@ Node& BuildTank(Node& root) {
   swim.m_EaseFishArea = kEaseSwimArea;
   Node& fish = tank.AddChild("Fish");
   swim.m_FishParent = Ref<Node>(&fish);
+  swim.m_InWaterAni = &WaterSplash::Build;
   // One map area: the camera keeps to x = 0 unless a saved x says otherwise.
   Node& rig = tank.AddChild("CameraRig");
   DecorationCameraMove& cameraMove = rig.Add<DecorationCameraMove>();

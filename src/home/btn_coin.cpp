@@ -32,18 +32,19 @@ BtnCoin& BtnCoin::Build(Node& parent, float x, float y) {
 }
 
 void BtnCoin::OnStart() {
-  EventManager::Instance().RegisterEvent("CollectCoinAni", this, &kCollectKey, [this](const EventInfo& e) {
-    const int* count = e.At<int>(0);
-    const glm::vec3* start = e.At<glm::vec3>(1);
-    if (!count || !start || !m_CollectItemAni) return;
-    m_CollectItemAni->ShowAni(*count, *start, kFlyStartScale, kFlyEndScale, {});
-  });
+  EventManager::Instance().RegisterEvent(
+      events::CollectCoinAni, this, &kCollectKey, [this](const EventInfo& e) {
+        const int* count = e.At<int>(0);
+        const glm::vec3* start = e.At<glm::vec3>(1);
+        if (!count || !start || !m_CollectItemAni) return;
+        m_CollectItemAni->ShowAni(*count, *start, kFlyStartScale, kFlyEndScale, {});
+      });
   InitEvent();
 }
 
 void BtnCoin::OnDestroy() {
   if (EventManager::CheckInstance())
-    EventManager::Instance().RemoveEvent("CollectCoinAni", this, &kCollectKey);
+    EventManager::Instance().RemoveEvent(events::CollectCoinAni, this, &kCollectKey);
 }
 
 void BtnCoin::InitEvent() {

@@ -33,22 +33,22 @@ void BtnDiamond::ShowValue(int value) {
 
 void BtnDiamond::OnStart() {
   auto& bus = EventManager::Instance();
-  bus.RegisterEvent("AddDiamond", this, &kAddKey, [this](const EventInfo& e) {
+  bus.RegisterEvent(events::AddDiamond, this, &kAddKey, [this](const EventInfo& e) {
     const auto* add = e.Get<GEvent_AddDiamond>();
     SetDiamondUI(add && add->UseAni, add && add->UseIconAni);
   });
-  bus.RegisterEvent("HitDiamond", this, &kHitKey, [this](const EventInfo& e) {
+  bus.RegisterEvent(events::HitDiamond, this, &kHitKey, [this](const EventInfo& e) {
     const auto* hit = e.Get<GEvent_HitDiamond>();
     PlayHitAnim(hit && hit->UpdateText);
   });
-  bus.RegisterEvent("CollectDiamondAni", this, &kCollectKey, [this](const EventInfo& e) {
+  bus.RegisterEvent(events::CollectDiamondAni, this, &kCollectKey, [this](const EventInfo& e) {
     const int* count = e.At<int>(0);
     const glm::vec3* start = e.At<glm::vec3>(1);
     if (!count || !start) return;
     const auto* done = e.At<std::function<void()>>(2);
     CollectDiamondAni(*count, *start, done ? *done : std::function<void()>{});
   });
-  bus.RegisterEvent("CollectGroupDiamondAni", this, &kGroupKey, [this](const EventInfo& e) {
+  bus.RegisterEvent(events::CollectGroupDiamondAni, this, &kGroupKey, [this](const EventInfo& e) {
     const auto* counts = e.At<std::vector<int>>(0);
     const auto* starts = e.At<std::vector<glm::vec3>>(1);
     if (!counts || !starts) return;

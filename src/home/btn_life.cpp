@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "framework/core/event_manager.h"
+#include "framework/core/timer_manager.h"
 #include "framework/core/util.h"
 #include "framework/data/level_manager.h"
 #include "framework/media/audio_manager.h"
@@ -20,7 +21,7 @@ constexpr int kPunchVibrato = 4;
 constexpr float kSettleSeconds = 0.1f;
 constexpr int kMmSsLimit = 3660;
 constexpr int kHoursLimit = 86460;
-constexpr char kRefreshKey = 0, kArrivalKey = 0;
+constexpr char kRefreshKey = 0, kArrivalKey = 0, kTickKey = 0;
 
 PlayerData& Player() { return LevelManager::Instance().GetPlayerData(); }
 int Now() { return Dorvane::Util::Timestamp(); }
@@ -102,17 +103,20 @@ void BtnLife::OnCreate() {
 
 void BtnLife::OnStart() {
   auto& bus = EventManager::Instance();
-  bus.RegisterEvent("RefreshLifePower", this, &kRefreshKey, [this](const EventInfo& e) {
+  bus.RegisterEvent(events::RefreshLifePower, this, &kRefreshKey, [this](const EventInfo& e) {
     const auto* p = e.Get<GEvent_RefreshLifePower>();
     SetLifePowerUI(p && p->UseAni);
   });
-  bus.RegisterEvent("PlayLifeAni", this, &kArrivalKey, [this](const EventInfo&) { PlayLifeAni(); });
+  bus.RegisterEvent(events::PlayLifeAni, this, &kArrivalKey, [this](const EventInfo&) { PlayLifeAni(); });
   InitUI();
-  StartRoutine(UpdateEvent());
+  // On real time through the timer service, so the first frame after a sleep
+  // shows the time that has passed.
+  Dorvane::TimerManager::Instance().Add(kTickSeconds, 0, this, &kTickKey, [this] { UpdateEvent(); });
 }
 
 void BtnLife::OnDestroy() {
   if (EventManager::CheckInstance()) EventManager::Instance().RemoveAll(this);
+  Dorvane::TimerManager::Instance().Remove({this, &kTickKey});
 }
 
 void BtnLife::OnAppPause(bool paused) {
@@ -129,13 +133,10 @@ void BtnLife::InitUI() {
   SetCountDownTimeUI();
 }
 
-Routine BtnLife::UpdateEvent() {
-  while (true) {
-    co_await Seconds(kTickSeconds);
-    OnCountDownRecoverConsumeLifePower();
-    OnCountDownUnconsumeLifePower();
-    SetCountDownTimeUI();
-  }
+void BtnLife::UpdateEvent() {
+  OnCountDownRecoverConsumeLifePower();
+  OnCountDownUnconsumeLifePower();
+  SetCountDownTimeUI();
 }
 
 void BtnLife::OnCountDownRecoverConsumeLifePower() {

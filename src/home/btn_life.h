@@ -56,7 +56,7 @@ class BtnLife : public Component {
  private:
   static std::string& RecoverLifePowerTime();
   void InitUI();
-  Routine UpdateEvent();
+  void UpdateEvent();
   void OnCountDownRecoverConsumeLifePower();
   void OnCountDownUnconsumeLifePower();
   void PunchIcon(float seconds);

@@ -92,7 +92,7 @@ Routine CollectItemAni::PlayCollectAni(std::vector<Ref<Image>> icons, float star
   // Nothing to fly: done at once, rather than leaving the caller waiting.
   if (icons.empty()) {
     if (onComplete) onComplete();
-    EventManager::Instance().TriggerEvent("CollectFinish");
+    EventManager::Instance().TriggerEvent(events::CollectFinish);
     co_return;
   }
   if (sound) PlayEffect(SoundConfig::SoundEffect::coin_start);
@@ -129,7 +129,7 @@ void CollectItemAni::Arrive(Image& icon, bool last, bool sound, const std::funct
   --m_InFlight;
   if (last) {
     if (onComplete) onComplete();
-    EventManager::Instance().TriggerEvent("CollectFinish");
+    EventManager::Instance().TriggerEvent(events::CollectFinish);
   }
   if (sound) PlayEffect(SoundConfig::SoundEffect::coin_to);
 }

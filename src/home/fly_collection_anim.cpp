@@ -20,12 +20,12 @@ constexpr char kFlyKey = 0;
 }  // namespace
 
 void FlyCollectionAnim::OnEnable() {
-  EventManager::Instance().RegisterEvent("FlyCollectionAnim", this, &kFlyKey,
+  EventManager::Instance().RegisterEvent(events::FlyCollectionAnim, this, &kFlyKey,
                                          [this](const EventInfo& e) { AddCoinAnimation(e); });
 }
 
 void FlyCollectionAnim::OnDisable() {
-  EventManager::Instance().RemoveEvent("FlyCollectionAnim", this, &kFlyKey);
+  EventManager::Instance().RemoveEvent(events::FlyCollectionAnim, this, &kFlyKey);
 }
 
 void FlyCollectionAnim::AddCoinAnimation(const EventInfo& e) {

@@ -29,7 +29,7 @@ void InstallLevelLinks() {
     UIManager::Instance().ShowUI<PanelAppRate>(nullptr, {.onCloseed = Callback<>(std::move(closed))});
   };
   // A won level in this run makes the rating prompt possible.
-  EventManager::Instance().RegisterEvent("FinishLevel", nullptr, &kWinKey,
+  EventManager::Instance().RegisterEvent(events::FinishLevel, nullptr, &kWinKey,
                                          [](const EventInfo&) { AppRateManager::IsPlayLevelOnce = true; });
 }
 }  // namespace

@@ -50,7 +50,8 @@ void ContinueQueue() {
 
 void SendCoins(int count, glm::vec3 worldStart) {
   if (StatusManager::GameStatus == GameStatus::Home)
-    EventManager::Instance().TriggerEvent("CollectDiamondAni", std::vector<std::any>{count, worldStart});
+    EventManager::Instance().TriggerEvent(events::CollectDiamondAni,
+                                          std::vector<std::any>{count, worldStart});
   else
     UIManager::Instance().ShowUI<PanelRewardFly>(CoinFlyData(count, worldStart));
 }
@@ -141,7 +142,7 @@ void PanelGetReward::HideAnimator() {
     tween::Jump(item, to, 1.f, 1, kJumpSeconds, tween::Space::World)
         .Ease(Ease::OutQuad)
         .OnComplete(*this, [prop] {
-          if (prop) EventManager::Instance().TriggerEvent("PlayGameBtnAni");
+          if (prop) EventManager::Instance().TriggerEvent(events::PlayGameBtnAni);
         });
     tween::Scale(item, 0.f, kJumpSeconds);
   }
@@ -248,9 +249,9 @@ Routine PanelGetRewardOrder::PropAni() {
   for (auto it = rewardItems.rbegin(); it != rewardItems.rend(); ++it) {
     if (!*it) continue;
     RewardItem& item = **it;
-    const char* arrival = item.isProp    ? "PlayGameBtnAni"
-                          : item.isheart ? "PlayLifeAni"
-                                         : "PlayHomeLevelStarAni";
+    std::string_view arrival = item.isProp    ? events::PlayGameBtnAni
+                               : item.isheart ? events::PlayLifeAni
+                                              : events::PlayHomeLevelStarAni;
     glm::vec3 to = item.isProp    ? GameBtnPos->WorldPosition()
                    : item.isheart ? HeartPos->WorldPosition()
                                   : EndPos;

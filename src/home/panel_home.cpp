@@ -56,7 +56,6 @@ enum Key {
   kQuest
 };
 
-void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
 HomeHooks& Hooks() { return HomeHooks::Get(); }
 }  // namespace
 
@@ -74,32 +73,31 @@ void PanelHome::InitEvent() {
   auto on = [&](std::string_view name, Key key, std::function<void(const EventInfo&)> fn) {
     bus.RegisterEvent(name, this, &kKeys[key], std::move(fn));
   };
-  on("IAP_Product", kIap, [this](const EventInfo&) { UpdateHomeIcon(); });
-  on("UpdateHomeGameLevel", kLevel, [this](const EventInfo&) { RefreshChangeLevelUI(); });
-  on("LoadingToMainScene", kLoading, [this](const EventInfo&) { OnLoadingToMainScene(); });
-  on("PanelHomeExitAni", kExit, [this](const EventInfo&) { PlayExitAni(); });
-  on("BlockHomeClick", kBlock, [this](const EventInfo& e) {
+  on(events::IAP_Product, kIap, [this](const EventInfo&) { UpdateHomeIcon(); });
+  on(events::UpdateHomeGameLevel, kLevel, [this](const EventInfo&) { RefreshChangeLevelUI(); });
+  on(events::LoadingToMainScene, kLoading, [this](const EventInfo&) { OnLoadingToMainScene(); });
+  on(events::PanelHomeExitAni, kExit, [this](const EventInfo&) { PlayExitAni(); });
+  on(events::BlockHomeClick, kBlock, [this](const EventInfo& e) {
     const bool* block = e.Get<bool>();
-    if (!block) block = e.At<bool>(0);
     BlockClick(block && *block);
   });
-  on("CheckHomeDailyBtn", kDaily, [this](const EventInfo&) { OnCheckHomeDailyBtn(); });
-  on("RefreshHomeIconAni", kIconAni, [this](const EventInfo&) { RefreshHomeIconAni(); });
-  on("PlayGameBtnAni", kGameBtn, [this](const EventInfo&) { PlayGameBtnAni(); });
-  on("MainSceneUpdateGameProp", kProps, [this](const EventInfo&) { OnRefreshGameProps(); });
-  on("CollectPropAni", kPropAni, [this](const EventInfo& e) {
-    const int* code = e.At<int>(0);
+  on(events::CheckHomeDailyBtn, kDaily, [this](const EventInfo&) { OnCheckHomeDailyBtn(); });
+  on(events::RefreshHomeIconAni, kIconAni, [this](const EventInfo&) { RefreshHomeIconAni(); });
+  on(events::PlayGameBtnAni, kGameBtn, [this](const EventInfo&) { PlayGameBtnAni(); });
+  on(events::MainSceneUpdateGameProp, kProps, [this](const EventInfo&) { OnRefreshGameProps(); });
+  on(events::CollectPropAni, kPropAni, [this](const EventInfo& e) {
+    const PropType* kind = e.At<PropType>(0);
     const int* count = e.At<int>(1);
     const glm::vec3* start = e.At<glm::vec3>(2);
-    if (code && count && start) CollectPropAni(*code, *count, *start);
+    if (kind && count && start) CollectPropAni(static_cast<int>(*kind), *count, *start);
   });
-  on("PlayHomeFishListBtnAni", kFishList, [this](const EventInfo&) {
+  on(events::PlayHomeFishListBtnAni, kFishList, [this](const EventInfo&) {
     auto seq = tween::NewSequence();
     seq.Append(tween::Scale(*BtnFishList, 0.8f, 0.1f));
     seq.Append(tween::Scale(*BtnFishList, 1.1f, 0.1f));
     seq.Append(tween::Scale(*BtnFishList, 1.f, 0.1f));
   });
-  on("UpdateQuestRedPoint", kQuest, [](const EventInfo&) {});
+  on(events::UpdateQuestRedPoint, kQuest, [](const EventInfo&) {});
   input::BackPressed().Add(*this, [this] { OnBackKey(); });
 
   BtnGame->AddListener([this] { OnBtnGameClick(); });
@@ -115,15 +113,12 @@ void PanelHome::InitEvent() {
   });
   BtnSetting->AddListener([this] { OnBtnSettingClick(); });
   BtnFeed->AddListener([] {
-    Click();
     if (Hooks().feed) Hooks().feed();
   });
   BtnFishList->AddListener([] {
-    Click();
     if (Hooks().openFishList) Hooks().openFishList();
   });
   BtnDaily->AddListener([this] {
-    Click();
     if (Hooks().openDailyReward) Hooks().openDailyReward(BtnGame->GetNode());
   });
   WinStreakBtn->AddListener([] {
@@ -132,7 +127,6 @@ void PanelHome::InitEvent() {
       UIManager::Instance().ShowToast("The win streak opens at a later level");
       return;
     }
-    Click();
     if (Hooks().openWinStreak) Hooks().openWinStreak();
   });
   BtnNoAd1->AddListener([this] { OnNoAdBtnClick(); });
@@ -155,6 +149,7 @@ void PanelHome::OnStart() {
 void PanelHome::OnDestroy() {
   if (EventManager::CheckInstance()) EventManager::Instance().RemoveAll(this);
   StopAllRoutines();
+  StopCountdowns();
   if (Hooks().closeFishFeed) Hooks().closeFishFeed();
   // The quit dialog belongs to the home screen: a back key pressed as a level
   // was starting must not leave it open in the level, under its tutorial.
@@ -190,13 +185,12 @@ void PanelHome::SetDifficultyLevelUI() {
 void PanelHome::RefreshChangeLevelUI() {
   SetDifficultyLevelUI();
   UpdateHomeIcon();
-  EventManager::Instance().TriggerEvent("UpdateBgUnlockRedPoint");
+  EventManager::Instance().TriggerEvent(events::UpdateBgUnlockRedPoint);
 }
 
 void PanelHome::BlockClick(bool block) { m_ClickMask->SetActive(block); }
 
 void PanelHome::OnBtnGameClick() {
-  Click();
   if (!PlayerPrefsUtil::GetBool(kClickHomeGameBtnKey, false)) {
     PlayerPrefsUtil::SetBool(kClickHomeGameBtnKey, true);
     AnalyticsHook::Send("FirstClickHomeGameBtn");
@@ -209,7 +203,6 @@ void PanelHome::OnBtnGameClick() {
 }
 
 void PanelHome::OnBtnCoinShopClick(int openPanelType) {
-  Click();
   PanelPopShopData data;
   data.OpenPanelType = openPanelType;
   Ref<::BtnDiamond> counter = BtnDiamond;
@@ -226,7 +219,6 @@ void PanelHome::OnBtnCoinShopClick(int openPanelType) {
 
 void PanelHome::OnBtnSettingClick() {
   AnalyticsHook::Send("ClickHomeSettingBtn");
-  Click();
   UIManager::Instance().ShowUI<PanelPopSetting>();
 }
 

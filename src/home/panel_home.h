@@ -67,8 +67,9 @@ class PanelHome : public Component {
   void PlayExitAni();
   void RefreshHomeIconAni();
   Routine HomeIconAni();
-  Routine WinStreakBtnTimeTrack();
-  Routine DailyBtnTimeTrack();
+  void WinStreakBtnTimeTrack();
+  void DailyBtnTimeTrack();
+  void StopCountdowns();
   void PlayGameBtnAni();
   void OnRefreshGameProps();
   void CollectPropAni(int code, int count, glm::vec3 start);
@@ -83,7 +84,7 @@ class PanelHome : public Component {
   bool m_CurLevelDifficulty = false;
   bool m_WidgetsBuilt = false;
   std::vector<Ref<Node>> homeIconAnimators;
-  RoutineHandle homeIconAnisCoroutine, m_WinStreakTimer, m_DailyTimer;
+  RoutineHandle homeIconAnisCoroutine;
   int winStreakTime = 0, dailyTime = 0;
   float timeNow = 0.f;
   bool m_WasDown = false;

@@ -39,11 +39,11 @@ void PanelHome::OnAniComplete() {
   m_ClickMask->SetActive(false);
   if (MainSceneManager::Instance().LastScene == GameScene::GameScene)
     AutoPopUIManager::Instance().CheckAutoPop();
-  EventManager::Instance().TriggerEvent("HomeAniFinish");
+  EventManager::Instance().TriggerEvent(events::HomeAniFinish);
 }
 
 void PanelHome::OnLoadingToMainScene() {
-  EventManager::Instance().TriggerEvent("PlayOutTransition");
+  EventManager::Instance().TriggerEvent(events::PlayOutTransition);
   Component::Invoke(kBootPopDelay, [] {
     if (MainSceneManager::Instance().LastScene == GameScene::EnterScene)
       AutoPopUIManager::Instance().CheckAutoPop();

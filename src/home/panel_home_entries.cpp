@@ -2,6 +2,7 @@
 
 #include "framework/core/event_manager.h"
 #include "framework/core/time_util.h"
+#include "framework/core/timer_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/startup/main_scene_manager.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kDailyOnlyLevel = 7;
 constexpr int kDailyPopFrom = 8;
 constexpr float kTimerSeconds = 1.f;
+// The two countdowns' keys in the timer service.
+constexpr char kWinStreakTick = 0, kDailyTick = 0;
 constexpr float kAttentionWait = 5.f;
 constexpr float kAttentionGap = 0.5f;
 
@@ -43,26 +46,32 @@ void PanelHome::UpdateHomeIcon() {
   bool streak = streakFrom < max;
   SafeSetActive(WinStreakBtn->GetNode(), streak);
   SafeSetActive(*LevelStarSlot, max > kLevelStarAbove);
-  StopRoutine(m_WinStreakTimer);
+  Dorvane::TimerManager& timers = Dorvane::TimerManager::Instance();
+  timers.Remove({this, &kWinStreakTick});
   if (streak && Hooks().winStreakRemainTime) {
     winStreakTime = Hooks().winStreakRemainTime();
     if (WinStreakTimetxt) WinStreakTimetxt->SetText(TimeUtil::SecondsToString(winStreakTime, true));
-    m_WinStreakTimer = StartRoutine(WinStreakBtnTimeTrack());
+    timers.Add(kTimerSeconds, 0, this, &kWinStreakTick, [this] { WinStreakBtnTimeTrack(); });
   }
   RefreshHomeIconAni();
 }
 
-Routine PanelHome::WinStreakBtnTimeTrack() {
-  while (true) {
-    co_await Seconds(kTimerSeconds);
-    int seconds = Hooks().winStreakRemainTime ? Hooks().winStreakRemainTime() : 0;
-    winStreakTime = seconds;
-    if (seconds <= 0) {
-      if (Hooks().winStreakNewSeason) Hooks().winStreakNewSeason();
-      continue;
-    }
-    if (WinStreakTimetxt) WinStreakTimetxt->SetText(TimeUtil::SecondsToString(seconds, true));
+// The countdowns tick on real time through the timer service, so the first
+// frame after a sleep shows the time that has passed.
+void PanelHome::WinStreakBtnTimeTrack() {
+  int seconds = Hooks().winStreakRemainTime ? Hooks().winStreakRemainTime() : 0;
+  winStreakTime = seconds;
+  if (seconds <= 0) {
+    if (Hooks().winStreakNewSeason) Hooks().winStreakNewSeason();
+    return;
   }
+  if (WinStreakTimetxt) WinStreakTimetxt->SetText(TimeUtil::SecondsToString(seconds, true));
+}
+
+void PanelHome::StopCountdowns() {
+  Dorvane::TimerManager& timers = Dorvane::TimerManager::Instance();
+  timers.Remove({this, &kWinStreakTick});
+  timers.Remove({this, &kDailyTick});
 }
 
 void PanelHome::CheckDaily() {
@@ -88,24 +97,22 @@ void PanelHome::OnCheckHomeDailyBtn() {
   // Without the sign-in feature there is nothing to sign.
   bool show = Hooks().isTodaySigned && !Hooks().isTodaySigned();
   SafeSetActive(BtnDaily->GetNode(), show);
-  StopRoutine(m_DailyTimer);
+  Dorvane::TimerManager& timers = Dorvane::TimerManager::Instance();
+  timers.Remove({this, &kDailyTick});
   if (!show) return;
   dailyTime = Hooks().dailyRefreshRemainTime ? Hooks().dailyRefreshRemainTime() : 0;
   if (DailyTimetxt) DailyTimetxt->SetText(TimeUtil::SecondsToString(dailyTime, true));
-  m_DailyTimer = StartRoutine(DailyBtnTimeTrack());
+  timers.Add(kTimerSeconds, 0, this, &kDailyTick, [this] { DailyBtnTimeTrack(); });
 }
 
-Routine PanelHome::DailyBtnTimeTrack() {
-  while (true) {
-    co_await Seconds(kTimerSeconds);
-    int seconds = Hooks().dailyRefreshRemainTime ? Hooks().dailyRefreshRemainTime() : 0;
-    dailyTime = seconds;
-    if (seconds < 0) {
-      OnCheckHomeDailyBtn();
-      co_return;
-    }
-    if (DailyTimetxt) DailyTimetxt->SetText(TimeUtil::SecondsToString(seconds, true));
+void PanelHome::DailyBtnTimeTrack() {
+  int seconds = Hooks().dailyRefreshRemainTime ? Hooks().dailyRefreshRemainTime() : 0;
+  dailyTime = seconds;
+  if (seconds < 0) {
+    OnCheckHomeDailyBtn();
+    return;
   }
+  if (DailyTimetxt) DailyTimetxt->SetText(TimeUtil::SecondsToString(seconds, true));
 }
 
 void PanelHome::CheckShowTurtle() {

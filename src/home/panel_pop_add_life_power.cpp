@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/core/timer_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"
@@ -11,6 +12,7 @@
 
 namespace {
 constexpr float kRedrawSeconds = 1.f;
+constexpr char kRedrawKey = 0;
 PlayerData& Player() { return LevelManager::Instance().GetPlayerData(); }
 void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
 }  // namespace
@@ -26,18 +28,15 @@ void PanelPopAddLifePower::OnInit(const IUIData* data) {
   _addLifrPrice = kAddLifePrice;
   TextPrice->SetText(std::to_string(_addLifrPrice));
   OnDrawUI();
-  StopAllRoutines();
-  StartRoutine(UpdateDrawUI());
+  Dorvane::TimerManager::Instance().Add(kRedrawSeconds, 0, this, &kRedrawKey, [this] { OnDrawUI(); });
   bool newDay = RollAdDay();
   isHaveAdNum = newDay || StatusManager::AdLifeNum() > 0;
   TextReawrdAD->SetText(AdQuotaText(StatusManager::AdLifeNum()));
 }
 
-Routine PanelPopAddLifePower::UpdateDrawUI() {
-  while (true) {
-    co_await Seconds(kRedrawSeconds);
-    OnDrawUI();
-  }
+void PanelPopAddLifePower::OnClose() {
+  UIBase::OnClose();
+  Dorvane::TimerManager::Instance().Remove({this, &kRedrawKey});
 }
 
 void PanelPopAddLifePower::OnDrawUI() {

@@ -2,7 +2,6 @@
 // The home screen's refill dialog: one life for 100 coins, or one for a
 // rewarded video (three a day). It redraws every second and closes itself
 // once the lives are full. The home screen opens it without open-data.
-#include "engine/scene/routine.h"
 #include "engine/ui/text.h"
 #include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
@@ -18,10 +17,10 @@ class PanelPopAddLifePower : public UIBase {
 
  protected:
   void OnInit(const IUIData* data) override;
+  void OnClose() override;
 
  private:
   void OnDrawUI();
-  Routine UpdateDrawUI();
   void OnBtnCloseClick();
   void OnBtnAddLifeClick();
   void OnBtnRewardADClick();

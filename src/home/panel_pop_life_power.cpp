@@ -5,6 +5,7 @@
 
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
+#include "framework/core/timer_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"
@@ -15,7 +16,7 @@
 namespace {
 constexpr float kRedrawSeconds = 1.f;
 constexpr float kCountSeconds = 0.6f;
-constexpr char kRefreshKey = 0;
+constexpr char kRefreshKey = 0, kRedrawKey = 0;
 PlayerData& Player() { return LevelManager::Instance().GetPlayerData(); }
 void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
 }  // namespace
@@ -44,8 +45,8 @@ void PanelPopLifePower::OnInit(const IUIData* data) {
   }
   AnalyticsHook::Send("ShowLifePowerPanel");
   auto& bus = EventManager::Instance();
-  bus.RemoveEvent("RefreshLifePower", this, &kRefreshKey);
-  bus.RegisterEvent("RefreshLifePower", this, &kRefreshKey, [this](const EventInfo& e) {
+  bus.RemoveEvent(events::RefreshLifePower, this, &kRefreshKey);
+  bus.RegisterEvent(events::RefreshLifePower, this, &kRefreshKey, [this](const EventInfo& e) {
     const auto* p = e.Get<GEvent_RefreshLifePower>();
     SetLifePowerUI(p && p->UseAni);
   });
@@ -55,13 +56,13 @@ void PanelPopLifePower::OnInit(const IUIData* data) {
   TextReawrdAD->SetText(AdQuotaText(StatusManager::AdLifeNum()));
   InitUI();
   OnDrawUI();
-  StopAllRoutines();
-  StartRoutine(UpdateDrawUI());
+  Dorvane::TimerManager::Instance().Add(kRedrawSeconds, 0, this, &kRedrawKey, [this] { OnDrawUI(); });
 }
 
 void PanelPopLifePower::OnClose() {
   UIBase::OnClose();
-  EventManager::Instance().RemoveEvent("RefreshLifePower", this, &kRefreshKey);
+  EventManager::Instance().RemoveEvent(events::RefreshLifePower, this, &kRefreshKey);
+  Dorvane::TimerManager::Instance().Remove({this, &kRedrawKey});
 }
 
 void PanelPopLifePower::InitUI() {
@@ -69,13 +70,6 @@ void PanelPopLifePower::InitUI() {
   m_ShownLives = Player().LifePower;
   TextLife->SetText(std::to_string(m_ShownLives));
   TextRefillPrice->SetText(std::to_string(_refillIapPrice));
-}
-
-Routine PanelPopLifePower::UpdateDrawUI() {
-  while (true) {
-    co_await Seconds(kRedrawSeconds);
-    OnDrawUI();
-  }
 }
 
 void PanelPopLifePower::OnDrawUI() {

@@ -43,7 +43,6 @@ class PanelPopLifePower : public UIBase {
  private:
   void InitUI();
   void OnDrawUI();
-  Routine UpdateDrawUI();
   void SetLifePowerUI(bool useAni);
   void OnBtnCloseClick();
   void OnBtnLifeRefillClick();

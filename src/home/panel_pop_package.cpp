@@ -26,8 +26,8 @@ void PanelPopPackage::OnInit(const IUIData* openData) {
     PriceBtn->AddListener([this] { PriceBtnClick(); });
   }
   auto& bus = EventManager::Instance();
-  bus.RemoveEvent("IAP_Product", this, &kPurchaseKey);
-  bus.RegisterEvent("IAP_Product", this, &kPurchaseKey, [this](const EventInfo&) {
+  bus.RemoveEvent(events::IAP_Product, this, &kPurchaseKey);
+  bus.RegisterEvent(events::IAP_Product, this, &kPurchaseKey, [this](const EventInfo&) {
     if (!IsClosing()) CloseSelf();
   });
   InitUI();
@@ -56,10 +56,11 @@ void PanelPopPackage::OnBtnCloseClick() {
 
 void PanelPopPackage::OnClose() {
   UIBase::OnClose();
-  EventManager::Instance().RemoveEvent("IAP_Product", this, &kPurchaseKey);
+  EventManager::Instance().RemoveEvent(events::IAP_Product, this, &kPurchaseKey);
 }
 
 void PanelPopPackage::OnDestroy() {
-  if (EventManager::CheckInstance()) EventManager::Instance().RemoveEvent("IAP_Product", this, &kPurchaseKey);
+  if (EventManager::CheckInstance())
+    EventManager::Instance().RemoveEvent(events::IAP_Product, this, &kPurchaseKey);
   UIBase::OnDestroy();
 }

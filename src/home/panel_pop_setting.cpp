@@ -52,7 +52,6 @@ void PanelPopSetting::InitEvent() {
   m_Wired = true;
   BtnClose->AddListener([this] {
     AnalyticsHook::Send("ClickSettingCloseBtn");
-    Click();
     CloseSelf();
   });
   BtnSound->AddListener([this] { OnBtnSoundClick(); });
@@ -60,17 +59,14 @@ void PanelPopSetting::InitEvent() {
   BtnVibraate->AddListener([this] { OnBtnVibrateClick(); });
   BtnFeedback->AddListener([] {
     AnalyticsHook::Send("ClickSettingFeedbackBtn");
-    Click();
     Dorvane::Util::SendEmail();
   });
   BtnPrivacy->AddListener([] {
     AnalyticsHook::Send("ClickSettingPrivacyBtn");
-    Click();
     OpenPage(GameConfig::PrivacyUrl());
   });
   BtnTerms->AddListener([] {
     AnalyticsHook::Send("ClickSettingTermsBtn");
-    Click();
     OpenPage(GameConfig::TermsUrl());
   });
   BtnEasterEggShow->AddListener([this] { OnBtnEasterEggShowClick(); });
@@ -83,8 +79,8 @@ void PanelPopSetting::OnShowComplete() {
 }
 
 void PanelPopSetting::OnBtnSoundClick() {
-  // The tap that turns sound off still clicks.
-  Click(true);
+  // The button clicked while sound was on; the tap that turns it on clicks too.
+  if (!StatusManager::Sound()) Click(true);
   _soundOn = !StatusManager::Sound();
   StatusManager::SetSound(_soundOn);
   RefreshSoundUI();
@@ -96,7 +92,6 @@ void PanelPopSetting::OnBtnSoundClick() {
 }
 
 void PanelPopSetting::OnBtnMusicClick() {
-  Click();
   _musicOn = !StatusManager::Music();
   StatusManager::SetMusic(_musicOn);
   if (_musicOn)
@@ -108,7 +103,6 @@ void PanelPopSetting::OnBtnMusicClick() {
 }
 
 void PanelPopSetting::OnBtnVibrateClick() {
-  Click();
   _vibrateOn = !StatusManager::Vibrate();
   StatusManager::SetVibrate(_vibrateOn);
   RefreshVibrateUI();

@@ -25,8 +25,6 @@ constexpr float kRemoveAdCellX = 225.f;
 constexpr float kRemoveAdBadgeRoom = 50.f;
 constexpr char kPurchaseKey = 0;
 
-void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
-
 Node& NewRow(Node& parent, std::string_view name, glm::vec2 size) {
   Node& row = parent.AddChild(std::string(name));
   row.SetSize(size);
@@ -44,9 +42,9 @@ void PanelPopShop::OnInit(const IUIData* data) {
     BtnClose->AddListener([this] { OnBtnCloseClick(); });
   }
   auto& bus = EventManager::Instance();
-  bus.RemoveEvent("IAP_Product", this, &kPurchaseKey);
+  bus.RemoveEvent(events::IAP_Product, this, &kPurchaseKey);
   // Whatever the store answers, the shop makes way for the result.
-  bus.RegisterEvent("IAP_Product", this, &kPurchaseKey, [this](const EventInfo&) {
+  bus.RegisterEvent(events::IAP_Product, this, &kPurchaseKey, [this](const EventInfo&) {
     if (!IsClosing()) CloseSelf();
   });
   InitData();
@@ -55,7 +53,7 @@ void PanelPopShop::OnInit(const IUIData* data) {
 
 void PanelPopShop::OnClose() {
   UIBase::OnClose();
-  EventManager::Instance().RemoveEvent("IAP_Product", this, &kPurchaseKey);
+  EventManager::Instance().RemoveEvent(events::IAP_Product, this, &kPurchaseKey);
 }
 
 void PanelPopShop::InitData() {
@@ -135,7 +133,6 @@ std::vector<CellCoinShopItem*> PanelPopShop::Cells() const {
 
 void PanelPopShop::OnCoinShopItemClick(CellCoinShopItem& cell, int index) {
   const CoinShopItemData& item = cell.ItemData();
-  Click();
   switch (item.ItemType) {
     case CoinShopItemType::None:
       logging::Error("[OnCoinShopItemClick] null");
@@ -180,6 +177,5 @@ void PanelPopShop::GainCoinByRewardAD(const CoinShopItemData& item) {
 
 void PanelPopShop::OnBtnCloseClick() {
   AnalyticsHook::Send("ClosePanelPopCoinShop");
-  Click();
   CloseSelf();
 }

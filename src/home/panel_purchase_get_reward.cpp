@@ -85,7 +85,7 @@ Routine PanelPurchaseGetReward::Ani() {
     tween::Jump(item, target.WorldPosition(), 1.f, 1, kFlySeconds, tween::Space::World)
         .Ease(Ease::OutQuad)
         .OnComplete(*this, [prop] {
-          EventManager::Instance().TriggerEvent(prop ? "PlayGameBtnAni" : "PlayLifeAni");
+          EventManager::Instance().TriggerEvent(prop ? events::PlayGameBtnAni : events::PlayLifeAni);
         });
     tween::Scale(item, 0.f, kFlySeconds);
     if (std::next(it) != rewardItems.rend()) co_await Seconds(kGap);

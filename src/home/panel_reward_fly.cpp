@@ -22,7 +22,7 @@ void PanelRewardFly::OnInit(const IUIData* data) {
   Component::Invoke(kStartDelay, [this, num, position] {
     BtnDiamond->SetDiamondTxt(num);
     ChangeDiamondStatus(true);
-    EventManager::Instance().TriggerEvent("CollectDiamondAni", std::vector<std::any>{num, position});
+    EventManager::Instance().TriggerEvent(events::CollectDiamondAni, std::vector<std::any>{num, position});
     DelayDispareDiamond(kStayTime);
   });
 }

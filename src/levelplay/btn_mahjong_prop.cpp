@@ -35,7 +35,7 @@ int ReadCount(const std::string& text, int current) {
 }  // namespace
 
 void BtnMahjongProp::OnStart() {
-  EventManager::Instance().RegisterEvent("UpdateGameProp", this, nullptr, [this](const EventInfo& e) {
+  EventManager::Instance().RegisterEvent(events::UpdateGameProp, this, nullptr, [this](const EventInfo& e) {
     const auto* update = e.Get<GEvent_UpdateGameProp>();
     OnRefreshPropCountUI(update && update->UseAni);
   });

@@ -15,6 +15,8 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/media/audio_manager.h"
+#include "framework/startup/enter_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "home/signin/daily_reward_manager.h"
 #include "levelplay/camera_anim.h"
@@ -44,15 +46,16 @@ void Listen(GameController& self, std::string_view name, F fn) {
 bool GameController::PlayerGameModeIsB() { return LevelPlayHooks::Get().haveFailGroup() == kGroupB; }
 
 void GameController::OnCreate() {
-  Listen(*this, "GameCardEnterOver", [this](const EventInfo& e) { CardEnterOver(e); });
-  Listen(*this, "GameSceneExit", [this](const EventInfo& e) { GameSceneExit(e); });
-  Listen(*this, "SHOW_GAME_UI", [this](const EventInfo& e) { TriggerShowUI(e); });
-  Listen(*this, "DownCard", [this](const EventInfo& e) { DownCard(e); });
-  Listen(*this, "GameCloseGetProp", [this](const EventInfo& e) { OnCloseGetProp(e); });
-  Listen(*this, "GameOpenGetProp", [](const EventInfo&) {});
-  Listen(*this, "ReviveGame", [this](const EventInfo& e) { OnReviveGame(e); });
-  Listen(*this, "DoGameTopFishAni", [this](const EventInfo& e) { OnDoGameTopFishAni(e); });
-  Listen(*this, "PlayGameBtnAni", [this](const EventInfo& e) { CollectWaterDrop(e); });
+  EnterManager::InGame = true;
+  Listen(*this, events::GameCardEnterOver, [this](const EventInfo& e) { CardEnterOver(e); });
+  Listen(*this, events::GameSceneExit, [this](const EventInfo& e) { GameSceneExit(e); });
+  Listen(*this, events::SHOW_GAME_UI, [this](const EventInfo& e) { TriggerShowUI(e); });
+  Listen(*this, events::DownCard, [this](const EventInfo& e) { DownCard(e); });
+  Listen(*this, events::GameCloseGetProp, [this](const EventInfo& e) { OnCloseGetProp(e); });
+  Listen(*this, events::GameOpenGetProp, [](const EventInfo&) {});
+  Listen(*this, events::ReviveGame, [this](const EventInfo& e) { OnReviveGame(e); });
+  Listen(*this, events::DoGameTopFishAni, [this](const EventInfo& e) { OnDoGameTopFishAni(e); });
+  Listen(*this, events::PlayGameBtnAni, [this](const EventInfo& e) { CollectWaterDrop(e); });
   if (m_MenuBtn) m_MenuBtn->onClick.Add(*this, [this] { OnClickMenuBtn(); });
 }
 
@@ -69,7 +72,7 @@ void GameController::OnStart() {
   if (DailyRewardManager::CheckInstance()) DailyRewardManager::Instance().SetPlayedGame(true);
   m_GameData = GameManager::Instance().m_GameData;
   m_LevelID = m_GameData.LevelId;
-  EventManager::Instance().TriggerEvent("UpdateThemeItem", m_GameData.DifficultyLevel);
+  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, m_GameData.DifficultyLevel);
   if (m_UICanvasGroup) ShowLevelTheme(m_UICanvasGroup->GetNode(), m_GameData.DifficultyLevel);
   if (m_CardController) m_CardController->host = std::make_shared<LevelBoardHost>(*this);
   LevelBoardHost::InstallGuideBoard();
@@ -151,11 +154,12 @@ bool GameController::Load() {
   if (m_CameraAnim && m_CardController)
     if (CardGroup* group = m_CardController->GetCardGroup()) m_CameraAnim->SetCardGroup(group->GetNode());
   if (m_TargetManager) m_TargetManager->Init(m_LevelID, goals, m_GameData.DifficultyLevel);
-  EventManager::Instance().TriggerEvent("PlayOutTransition");
+  EventManager::Instance().TriggerEvent(events::PlayOutTransition);
   GameEnterAni(goals);
   if (m_GuideManager) m_GuideManager->OnEnterAnimStart(m_LevelID);
   LevelManager::Instance().ResetWaterDrop();
   LevelManager::Instance().ResetLevelStar();
+  AudioManager::Instance().StopVoice();
   return true;
 }
 
@@ -180,7 +184,9 @@ void GameController::GameEnterAni(const std::vector<std::shared_ptr<TargetData>>
         if (GameManager::CanShowBannerAd()) LevelPlayHooks::Get().showBanner();
       });
     };
-    auto second = [] { EventManager::Instance().TriggerEvent("GameCardEnterOver", EnterAniType::Start); };
+    auto second = [] {
+      EventManager::Instance().TriggerEvent(events::GameCardEnterOver, EnterAniType::Start);
+    };
     if (m_PreGameAni)
       m_PreGameAni->ShowTarget(m_GameData.DifficultyLevel, goals, first, second);
     else
@@ -199,7 +205,7 @@ void GameController::CardEnterOver(const EventInfo& e) {
   if (*type != EnterAniType::Start) {
     // Fault guard: a re-deal ending after the run closed must not reopen play.
     if (m_GameState != GameState::GameOver) m_GameState = GameState::Start;
-    EventManager::Instance().TriggerEvent("ResetPopClick", PropType::Shuffle);
+    EventManager::Instance().TriggerEvent(events::ResetPopClick, PropType::Shuffle);
     if (*type == EnterAniType::Revive_Add && m_CardController) m_CardController->AddCardRevive();
     return;
   }

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/util.h"
+#include "framework/media/audio_manager.h"
 #include "levelplay/game_controller.h"
 #include "levelplay/guide_manager.h"
 
@@ -85,7 +86,7 @@ Routine GameController::LimitTimeCor() {
       co_return;
     }
     if (tick == LevelClock::Tick::Warn) {
-      EventManager::Instance().TriggerEvent("PlaySound", std::string("time_dynamic"));
+      AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::time_dynamic);
       LimitTimeTxtAni(true);
     } else {
       LimitTimeTxtAni(false);
@@ -112,6 +113,7 @@ void GameController::PlayAddTimeAni(int seconds) {
   ClearLimitTime();
   int from = m_Clock.Left();
   m_Clock.Add(seconds);
+  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::prop_addtime_card);
   int to = m_Clock.Left();
   // The timer waits until both counting animations have ended; each end
   // restarts it, and only the last one finds no hold left.
@@ -160,5 +162,5 @@ Routine GameController::StopLimitTimeRoutine() {
   m_Holds.frozen = false;
   // During a pause the timer stays stopped until the level shows again.
   StartLimitTime(0);
-  EventManager::Instance().TriggerEvent("ResetPopClick", PropType::Frozen);
+  EventManager::Instance().TriggerEvent(events::ResetPopClick, PropType::Frozen);
 }

@@ -89,7 +89,7 @@ void GameController::GameFailure(bool isNoTarget, bool canRevive) {
   LevelTempData& temp = LevelManager::Instance().TempData();
   temp.playMin = m_CurrentTime;
   temp.Save();
-  EventManager::Instance().TriggerEvent("EVENT_GAME_OVER", false);
+  EventManager::Instance().TriggerEvent(events::EVENT_GAME_OVER, false);
   SavePassGameInfo(false, isNoTarget);
   Bump(StatusManager::GetLevelFailedDic(), m_LevelID);
   StatusManager::SaveLevelFailedDic();
@@ -164,7 +164,7 @@ void GameController::CommonGameOver(bool won) {
   ledger.ResetLevelDiamond();
   GetStarNum = m_Clock.Stars();
   ledger.LevelSuccessGetLevelStar(GetStarNum);
-  EventManager::Instance().TriggerEvent("FinishLevel", std::vector<std::any>{m_LevelID});
+  EventManager::Instance().TriggerEvent(events::FinishLevel, std::vector<std::any>{m_LevelID});
   if (TaskManager::CheckInstance()) TaskManager::Instance().UpdateTaskProgress(TaskType::FinishLevel, 1);
   auto& hooks = LevelPlayHooks::Get();
   if (!hooks.isRemoveAd() && (m_LevelID - hooks.interstitialLevel() - 1) % kNoAdsEvery == 0)
@@ -211,5 +211,5 @@ void GameController::GameWinChangeScene() {
   exit.CurFrom = GEvent_OpenHomeScene::From::PanelSuccess;
   exit.ShowAd = true;
   exit.ShowEnterDialog = true;
-  EventManager::Instance().TriggerEvent("GameSceneExit", exit);
+  EventManager::Instance().TriggerEvent(events::GameSceneExit, exit);
 }

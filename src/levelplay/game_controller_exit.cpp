@@ -5,6 +5,8 @@
 #include "framework/core/event_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/media/audio_manager.h"
+#include "framework/startup/enter_manager.h"
 #include "levelplay/camera_anim.h"
 #include "levelplay/game_controller.h"
 #include "levelplay/game_manager.h"
@@ -78,11 +80,11 @@ void GameController::ReviveShuffle() {
 
 void GameController::ReviveBomb() {
   if (m_CardController && m_CardController->UseBombProp(kReviveBombPairs))
-    EventManager::Instance().TriggerEvent("PlaySound", std::string("prop_bomb_card"));
+    AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::prop_bomb_card);
 }
 
 void GameController::OnClickMenuBtn() {
-  EventManager::Instance().TriggerEvent("PlaySound", std::string("click"));
+  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
   if (m_GameState != GameState::Start) return;
   if (m_GuideManager && m_GuideManager->GetDisableGamePause()) return;
   ShowPanelPause();
@@ -95,10 +97,11 @@ bool GameController::CanShowPausePanel() const {
 
 void GameController::ShowPanelPause() {
   if (m_PreGameAni) m_PreGameAni->GetNode().SetActive(false);
-  EventManager::Instance().TriggerEvent("GameAutoHintPause", true);
+  EventManager::Instance().TriggerEvent(events::GameAutoHintPause, true);
   if (LevelDialogs::Get().openPause) {
-    LevelDialogs::Get().openPause(m_LevelID, m_GameData.DifficultyLevel,
-                                  [] { EventManager::Instance().TriggerEvent("GameAutoHintPause", false); });
+    LevelDialogs::Get().openPause(m_LevelID, m_GameData.DifficultyLevel, [] {
+      EventManager::Instance().TriggerEvent(events::GameAutoHintPause, false);
+    });
   }
   m_IsTimerStart = false;
 }
@@ -136,20 +139,22 @@ void GameController::RemoveEvent() {
   m_IsTimerStart = false;
   m_Left = true;
   ClearLimitTime();
+  EnterManager::InGame = false;
   if (m_GameData.OnCloseCallBack) m_GameData.OnCloseCallBack();
   if (StatusManager::Sound())
-    EventManager::Instance().TriggerEvent("PlayVoice", std::string("bg_bubble_sound_effect"));
+    AudioManager::Instance().PlayVoice(SoundConfig::BackgroundVoice::bg_bubble_sound_effect);
   auto& bus = EventManager::Instance();
-  for (const char* name : {"GameCardEnterOver", "GameSceneExit", "SHOW_GAME_UI", "DownCard",
-                           "GameCloseGetProp", "GameOpenGetProp", "ReviveGame", "PlayGameBtnAni"})
-    bus.RemoveEvent(name, this, nullptr);
+  constexpr std::string_view kHeard[] = {
+      events::GameCardEnterOver, events::GameSceneExit,   events::SHOW_GAME_UI, events::DownCard,
+      events::GameCloseGetProp,  events::GameOpenGetProp, events::ReviveGame,   events::PlayGameBtnAni};
+  for (std::string_view name : kHeard) bus.RemoveEvent(name, this, nullptr);
 }
 
 void GameController::GoHomeScene(bool showAd, int from) {
   auto& hooks = LevelPlayHooks::Get();
   if (showAd && !hooks.isRemoveAd() && StatusManager::CurrentMaxLevel() > hooks.interstitialLevel())
     hooks.showInterstitial(FromName(static_cast<GEvent_OpenHomeScene::From>(from)));
-  hooks.loadHomeScene([] { EventManager::Instance().TriggerEvent("PlayOutTransition"); });
+  hooks.loadHomeScene([] { EventManager::Instance().TriggerEvent(events::PlayOutTransition); });
 }
 
 void GameController::OnCloseGetProp(const EventInfo&) {

@@ -6,6 +6,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/media/audio_manager.h"
 #include "home/tasks/task_manager.h"
 #include "home/winstreak/win_streak_reward_ui.h"
 #include "levelplay/game_controller.h"
@@ -35,7 +36,7 @@ int Stock(PropType type) {
   }
 }
 
-void PlaySound(const char* name) { EventManager::Instance().TriggerEvent("PlaySound", std::string(name)); }
+void PlaySound(SoundConfig::SoundEffect effect) { AudioManager::Instance().PlaySound(effect); }
 }  // namespace
 
 // The shared pattern of the counted power-ups: with stock the caller's
@@ -75,7 +76,7 @@ bool GameController::OnClickPropShuffleBtn() {
 
 bool GameController::OnClickPropFrozenBtn() {
   if (Stock(PropType::Frozen) <= 0) return OpenBuy(PropType::Frozen);
-  PlaySound("prop_froze");
+  PlaySound(SoundConfig::SoundEffect::prop_froze);
   if (PlayIceFx) {
     PlayIceFx->SetActive(false);
     PlayIceFx->SetActive(true);
@@ -112,7 +113,7 @@ void GameController::DoHighlight() {
   AnalyticsHook::Send("UseProp_Highlight", {{"param", std::to_string(StatusManager::CurrentLevel())}});
   if (TaskManager::CheckInstance()) TaskManager::Instance().UpdateTaskProgress(TaskType::UsePropHighLight, 1);
   m_GameState = GameState::Lock;
-  PlaySound("flashlight_use");
+  PlaySound(SoundConfig::SoundEffect::flashlight_use);
   if (PlayHighLightFx) PlayHighLightFx->SetActive(true);
   // Every covered tile takes its shade now, not at the next match.
   Invoke(kHighlightTilesDelay, [] { SpecialManager::Instance().PlayHighLightParticle(); });

@@ -22,7 +22,8 @@ constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeBackSeconds = 0.1f;
 constexpr float kShakePause = 2.f;
 constexpr int kFreeHighlightLevel = 2;
-constexpr const char* kEvents[] = {"UpdateGameProp", "PropPlayShake", "PropStopShake", "ResetPopClick"};
+constexpr std::string_view kEvents[] = {events::UpdateGameProp, events::PropPlayShake, events::PropStopShake,
+                                        events::ResetPopClick};
 
 void Shown(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);

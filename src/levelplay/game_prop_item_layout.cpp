@@ -1,5 +1,6 @@
 #include <string>
 
+#include "framework/data/data_manager.h"
 #include "framework/ui/kit/kit.h"
 #include "levelplay/game_prop_item.h"
 
@@ -7,7 +8,10 @@ namespace {
 constexpr float kButtonSize = 200.f;
 constexpr float kIconSize = 150.f;
 constexpr float kBadgeX = 70.f, kBadgeY = 70.f;
-constexpr float kPriceY = -95.f;
+constexpr float kPriceY = -100.f;
+constexpr glm::vec2 kPriceSize{190.f, 72.f};
+constexpr float kPriceText = 44.f;
+constexpr float kPriceCoin = 60.f, kPriceCoinX = -58.f, kPriceTextX = 22.f;
 
 std::string IconOf(PropType type) { return "icons/prop_" + std::to_string(static_cast<int>(type)); }
 }  // namespace
@@ -26,12 +30,16 @@ GamePropItem& GamePropItem::Build(Node& parent, PropType type, float x, float y)
   Node& count = kit::Place(node, "Count", kBadgeX, kBadgeY, {90, 90});
   item.NumTxt = Ref<Text>(kit::Badge(count, "0"));
   item.AddObj = Ref<Node>(kit::Icon(node, "icons/plus", {.size = 80, .x = kBadgeX, .y = kBadgeY}).GetNode());
-  Node& free = kit::Place(node, "FreeObj", 0, kPriceY, {160, 70});
-  kit::Badge(free, "Free");
+  // The flashlight's price: a green pill while it is free, an orange one
+  // with its coin price after.
+  Node& free = kit::Place(node, "FreeObj", 0, kPriceY, kPriceSize);
+  kit::Pill(free, "Pill", "Free", {.style = kit::Style::Green, .size = kPriceSize, .textSize = kPriceText});
   item.FreeObj = Ref<Node>(free);
-  Node& coin = kit::Place(node, "CoinObj", 0, kPriceY, {200, 70});
-  kit::Badge(coin, "30");
-  kit::Icon(coin, "icons/coin", {.size = 64, .x = -70});
+  Node& coin = kit::Place(node, "CoinObj", 0, kPriceY, kPriceSize);
+  Text& price = kit::Pill(coin, "Pill", std::to_string(DataManager::PropPrice(type)),
+                          {.style = kit::Style::Orange, .size = kPriceSize, .textSize = kPriceText});
+  price.GetNode().localPosition.x = kPriceTextX;
+  kit::Icon(coin, "icons/coin", {.size = kPriceCoin, .x = kPriceCoinX});
   item.CoinObj = Ref<Node>(coin);
   Node& mask = kit::Place(node, "ClickMask", 0, 0, {kButtonSize, kButtonSize});
   // The cover takes the round button's own shape, dimmed.

@@ -86,7 +86,7 @@ void GameSuccessAnim::PlaySuccessAnim(int seconds, int stars, int coins) {
 }
 
 void GameSuccessAnim::OnSequenceEnd(int coins) {
-  EventManager::Instance().TriggerEvent("ChangeBgColor");
+  EventManager::Instance().TriggerEvent(events::ChangeBgColor);
   glm::vec3 from = CoinIcon ? CoinIcon->WorldPosition() : glm::vec3(0.f);
   auto reveal = [self = Ref<GameSuccessAnim>(this)] {
     if (!self) return;

@@ -5,11 +5,12 @@
 #include "framework/core/event_manager.h"
 
 void GuideCircleMask::OnCreate() {
-  EventManager::Instance().RegisterEvent("ShowGuideCircleMask", this, nullptr, [this](const EventInfo& e) {
-    const auto* data = e.Get<GuideCircleMaskData>();
-    if (!data || data->Type != CurType || !Image) return;
-    Image->GetNode().SetActive(data->Show);
-  });
+  EventManager::Instance().RegisterEvent(events::ShowGuideCircleMask, this, nullptr,
+                                         [this](const EventInfo& e) {
+                                           const auto* data = e.Get<GuideCircleMaskData>();
+                                           if (!data || data->Type != CurType || !Image) return;
+                                           Image->GetNode().SetActive(data->Show);
+                                         });
 }
 
 void GuideCircleMask::OnDestroy() {

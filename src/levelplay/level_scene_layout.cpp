@@ -99,7 +99,7 @@ void BuildTopBar(Node& top, GameController& c, TargetManager& goals) {
 }
 
 void BuildPropBar(Node& bottom, GameController& c) {
-  kit::Inset(bottom, "Tray", {.y = FromBottom(130), .size = {1040, 250}});
+  kit::Tray(bottom, "Tray", {.y = FromBottom(130), .size = {1040, 250}});
   const PropType order[] = {PropType::HighLight, PropType::Hint, PropType::Frozen, PropType::Shuffle};
   for (int i = 0; i < 4; ++i)
     c.PropItems.emplace_back(GamePropItem::Build(bottom, order[i], (i - 1.5f) * kPropGap, FromBottom(140)));

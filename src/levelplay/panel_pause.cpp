@@ -28,7 +28,7 @@ void PanelPause::OnInit(const IUIData* data) {
   const auto* open = dynamic_cast<const SettingData*>(data);
   mData = open ? *open : SettingData{};
   ShowLevelTheme(GetNode(), mData.Difficulty);
-  EventManager::Instance().TriggerEvent("SHOW_GAME_UI", false);
+  EventManager::Instance().TriggerEvent(events::SHOW_GAME_UI, false);
   AutoZoomText->SetText("AUTO ZOOM");
   AutoHintText->SetText("AUTO HINT");
   if (!m_Wired) {
@@ -98,13 +98,13 @@ void PanelPause::OnAutoSizeValueChanged(bool value) {
 void PanelPause::OnAutoHintValueChanged(bool value) {
   StatusManager::SetAutoHint(value);
   TurnSound(value);
-  EventManager::Instance().TriggerEvent("AutoHintStateChange");
+  EventManager::Instance().TriggerEvent(events::AutoHintStateChange);
 }
 
 void PanelPause::OnHighlightValueChanged(bool value) {
   StatusManager::SetHighlight(value);
   TurnSound(value);
-  EventManager::Instance().TriggerEvent("HighlightStateChange");
+  EventManager::Instance().TriggerEvent(events::HighlightStateChange);
 }
 
 void PanelPause::OnClickContinueBtn() {
@@ -112,7 +112,7 @@ void PanelPause::OnClickContinueBtn() {
   AnalyticsHook::Send("ClickPauseContinueBtn");
   Click();
   HideAnim([this] {
-    EventManager::Instance().TriggerEvent("SHOW_GAME_UI", true);
+    EventManager::Instance().TriggerEvent(events::SHOW_GAME_UI, true);
     CloseSelf();
   });
 }

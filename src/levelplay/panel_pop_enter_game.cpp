@@ -66,7 +66,7 @@ void PanelPopEnterGame::RefreshDialogUI(int level, bool fromList) {
   }
   for (BtnMahjongProp* b : Buttons()) b->SetLock(guide_levels::IsLockPropsCard(b->Type(), level));
   level_entry::ShowGoals(*TargetLayout, TargetItems, goals);
-  EventManager::Instance().TriggerEvent("UpdateThemeItem", _currentDifficultyLevel);
+  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, _currentDifficultyLevel);
   ShowLevelTheme(GetNode(), _currentDifficultyLevel);
   if (fromList) CheckDoPropsCardGuide(level);
 }
@@ -98,7 +98,7 @@ void PanelPopEnterGame::OnBtnPlayGameClick() {
     CurGuideManager->HideEnterGameDialogPlayBtnGuide();
     CurGuideManager->HideEnterPopTargetGuide();
   }
-  EventManager::Instance().TriggerEvent("PanelHomeExitAni");
+  EventManager::Instance().TriggerEvent(events::PanelHomeExitAni);
   PanelPopTransitionsAnimData transition;
   transition.EnterFinishCallBack = [open = mData, hard = _currentDifficultyLevel,
                                     chosen = level_entry::TakeChoice(Buttons())] {

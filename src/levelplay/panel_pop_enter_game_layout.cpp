@@ -23,11 +23,12 @@ void PanelPopEnterGame::Build(Node& root) {
   TargetLayout = Ref<Node>(kit::Row(goals, "TargetLayout", {.spacing = 30}));
   TextChooseProps = Ref<Text>(kit::Label(body, "Boosters", {.y = 60}));
   // The three that a player's build shows sit in a row; the debug ones above.
+  // Left to right in the order they unlock.
   BtnPropBomb =
       Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::BombCard, -kBoosterGap, kBoostersY));
-  BtnPropLightning = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::LightningCard, 0, kBoostersY));
-  BtnPropAddTime =
-      Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::AddTime, kBoosterGap, kBoostersY));
+  BtnPropLightning =
+      Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::LightningCard, kBoosterGap, kBoostersY));
+  BtnPropAddTime = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::AddTime, 0, kBoostersY));
   BtnPropGoldFish =
       Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::GoldFishCard, -kBoosterGap, 150));
   BtnPropHint = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::HintCard, 0, 150));

@@ -17,7 +17,7 @@
 
 void PanelPopGetProp::OnInit(const IUIData* data) {
   UIBase::OnInit(data);
-  EventManager::Instance().TriggerEvent("GameOpenGetProp");
+  EventManager::Instance().TriggerEvent(events::GameOpenGetProp);
   AnalyticsHook::Send("ShowLevelGetPropPanel");
   const auto* open = dynamic_cast<const PanelPopGetPropData*>(data);
   _data = open ? *open : PanelPopGetPropData{};
@@ -63,7 +63,7 @@ void PanelPopGetProp::InitUI() {
   TextBuyPropsNum->SetText("x" + std::to_string(kPackSize));
   _spendDiamond = PriceOfOne(_data.CurPropType) * kPackSize;
   TextDiamondNum->SetText(std::to_string(_spendDiamond));
-  EventManager::Instance().TriggerEvent("UpdateThemeItem", _data.Difficulty);
+  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, _data.Difficulty);
   ShowLevelTheme(GetNode(), _data.Difficulty);
 }
 
@@ -115,5 +115,5 @@ void PanelPopGetProp::ClickCloseButton() {
 void PanelPopGetProp::OnClose() {
   UIBase::OnClose();
   if (_data.CloseAction) _data.CloseAction(_buySuccess);
-  EventManager::Instance().TriggerEvent("GameCloseGetProp");
+  EventManager::Instance().TriggerEvent(events::GameCloseGetProp);
 }

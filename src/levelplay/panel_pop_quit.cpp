@@ -35,7 +35,7 @@ void PanelPopQuit::OnInit(const IUIData* data) {
     m_Exits.Add(btn_EndGame);
   }
   m_Exits.Release();
-  EventManager::Instance().TriggerEvent("UpdateThemeItem", mData.Difficulty);
+  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, mData.Difficulty);
   ShowLevelTheme(GetNode(), mData.Difficulty);
   InitLangue();
   UpdateLoseUI();
@@ -70,7 +70,7 @@ void PanelPopQuit::UpdateLoseUI() {
 void PanelPopQuit::Resume(std::string_view event) {
   if (!m_Exits.Take()) return;
   AnalyticsHook::Send(event, {{"param", IsCountChallenges() ? "True" : "False"}});
-  EventManager::Instance().TriggerEvent("SHOW_GAME_UI", true);
+  EventManager::Instance().TriggerEvent(events::SHOW_GAME_UI, true);
   CloseSelf();
 }
 
@@ -87,8 +87,8 @@ void PanelPopQuit::ClickEndGame() {
   GameManager::Instance().ReduceLife();
   GameManager::Instance().CheckWinStreakData();
   GEvent_OpenHomeScene exit{GEvent_OpenHomeScene::From::PanelQuit, true, false};
-  EventManager::Instance().TriggerEvent("GameSceneExit", exit);
-  EventManager::Instance().TriggerEvent("ChangeBgColor");
+  EventManager::Instance().TriggerEvent(events::GameSceneExit, exit);
+  EventManager::Instance().TriggerEvent(events::ChangeBgColor);
   if (GameManager::CanShowBannerAd()) LevelPlayHooks::Get().hideBanner();
   CloseSelf();
 }

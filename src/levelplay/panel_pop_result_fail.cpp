@@ -24,7 +24,7 @@ void PanelPopResultFailBase::OnInit(const IUIData* data) {
   TextTitle->SetText("Continue?");
   Tip->SetText("There are no moves left!");
   m_Revive1DiamondText->SetText(std::to_string(kReviveCoins));
-  EventManager::Instance().TriggerEvent("UpdateThemeItem", mData.Difficulty);
+  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, mData.Difficulty);
   ShowLevelTheme(GetNode(), mData.Difficulty);
   // A board dead for good keeps only the way out.
   m_Revive1Btn->GetNode().SetActive(mData.CanRevive);
@@ -69,7 +69,7 @@ void PanelPopResultFailBase::OnClickVideoBtn() {
 void PanelPopResultFailBase::DoRevive(bool isFree) {
   AnalyticsHook::Send("ClickResultFailRevive", {{"param", std::to_string(mData.LevelId)}});
   GEvent_ReviveGame revive{mData.IsNoTarget, mData.CanShuffle, mData.FirstPlayAndPassGame, isFree};
-  EventManager::Instance().TriggerEvent("ReviveGame", revive);
+  EventManager::Instance().TriggerEvent(events::ReviveGame, revive);
   CloseSelf();
 }
 
@@ -88,12 +88,12 @@ void PanelPopResultFailBase::ClickClose() {
 }
 
 void PanelPopResultFailBase::CloseUI() {
-  EventManager::Instance().TriggerEvent("ChangeBgColor");
+  EventManager::Instance().TriggerEvent(events::ChangeBgColor);
   GameManager::Instance().ReduceLife();
   GameManager::Instance().CheckWinStreakData();
   LevelManager::Instance().ClearSpecialGold(mData.LevelId);
   GEvent_OpenHomeScene exit{GEvent_OpenHomeScene::From::PanelFail, true, true};
-  EventManager::Instance().TriggerEvent("GameSceneExit", exit);
+  EventManager::Instance().TriggerEvent(events::GameSceneExit, exit);
   if (GameManager::CanShowBannerAd()) LevelPlayHooks::Get().hideBanner();
   CloseSelf();
 }

@@ -26,7 +26,7 @@ void PanelPopRetryGame::OnInit(const IUIData* data) {
   auto goals = level_entry::Goals(mData.Level, _currentDifficultyLevel);
   TextChooseProps->SetText("Boosters");
   TextTitle->SetText("Level Failed");
-  EventManager::Instance().TriggerEvent("UpdateThemeItem", _currentDifficultyLevel);
+  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, _currentDifficultyLevel);
   ShowLevelTheme(GetNode(), _currentDifficultyLevel);
   for (BtnMahjongProp* b : {BtnPropBomb.TryGet(), BtnPropAddTime.TryGet(), BtnPropLightning.TryGet()}) {
     b->DifficultyLevel = _currentDifficultyLevel;
@@ -48,10 +48,10 @@ void PanelPopRetryGame::FailedAccounts() {
 
 void PanelPopRetryGame::OnBtnCloseClick() {
   if (!m_Exits.Take()) return;
-  EventManager::Instance().TriggerEvent("ChangeBgColor");
+  EventManager::Instance().TriggerEvent(events::ChangeBgColor);
   FailedAccounts();
   GEvent_OpenHomeScene exit{GEvent_OpenHomeScene::From::PanelFail, true, false};
-  EventManager::Instance().TriggerEvent("GameSceneExit", exit);
+  EventManager::Instance().TriggerEvent(events::GameSceneExit, exit);
   if (GameManager::CanShowBannerAd()) LevelPlayHooks::Get().hideBanner();
   CloseSelf();
 }
@@ -66,15 +66,15 @@ void PanelPopRetryGame::OnBtnPlayGameClick() {
     LevelPlayHooks::Get().openLifeDialog(_currentDifficultyLevel);
     return;
   }
-  EventManager::Instance().TriggerEvent("GameSceneExit");
+  EventManager::Instance().TriggerEvent(events::GameSceneExit);
   if (GameManager::CanShowBannerAd()) LevelPlayHooks::Get().hideBanner();
-  EventManager::Instance().TriggerEvent("DoGameTopFishAni", true);
+  EventManager::Instance().TriggerEvent(events::DoGameTopFishAni, true);
   auto chosen =
       level_entry::TakeChoice({BtnPropBomb.TryGet(), BtnPropLightning.TryGet(), BtnPropAddTime.TryGet()});
   AddClosed(Callback<>([open = mData, hard = _currentDifficultyLevel, chosen] {
     level_entry::StartLevel(open, hard, chosen);
     AnalyticsHook::Send("LevelfailClickG", {{"param", std::to_string(open.Level)}});
-    EventManager::Instance().TriggerEvent("DoGameTopFishAni", false);
+    EventManager::Instance().TriggerEvent(events::DoGameTopFishAni, false);
   }));
   CloseSelf();
 }

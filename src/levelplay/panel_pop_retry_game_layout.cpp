@@ -17,10 +17,11 @@ void PanelPopRetryGame::Build(Node& root) {
   Node& goals = kit::Inset(body, "Targets", {.y = 250, .size = {760, 240}});
   TargetLayout = Ref<Node>(kit::Row(goals, "TargetLayout", {.spacing = 30}));
   TextChooseProps = Ref<Text>(kit::Label(body, "Boosters", {.y = 70}));
+  // Left to right in the order they unlock.
   BtnPropBomb =
       Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::BombCard, -kBoosterGap, kBoostersY));
-  BtnPropLightning = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::LightningCard, 0, kBoostersY));
-  BtnPropAddTime =
-      Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::AddTime, kBoosterGap, kBoostersY));
+  BtnPropLightning =
+      Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::LightningCard, kBoosterGap, kBoostersY));
+  BtnPropAddTime = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::AddTime, 0, kBoostersY));
   BtnPlay = kit::Button(body, "BtnPlay", {.label = "Play", .y = -380});
 }

@@ -5,7 +5,7 @@
 #include "framework/core/event_manager.h"
 
 void PanelPopTransitionsAnim::OnInit(const IUIData* data) {
-  EventManager::Instance().RegisterEvent("PlayOutTransition", this, nullptr,
+  EventManager::Instance().RegisterEvent(events::PlayOutTransition, this, nullptr,
                                          [this](const EventInfo&) { PlayOutAnim(); });
   const auto* open = dynamic_cast<const PanelPopTransitionsAnimData*>(data);
   _data = open ? *open : PanelPopTransitionsAnimData{};

@@ -53,7 +53,7 @@ void PreGameAni::ShowTarget(bool hard, const std::vector<std::shared_ptr<TargetD
       m_ShowList.emplace_back(*item);
     }
   }
-  EventManager::Instance().TriggerEvent("UpdateThemeItem", hard);
+  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, hard);
   ShowLevelTheme(GetNode(), hard);
   // The streamer's timeline is a tween, not a delayed call of this component: the pause dialog
   // hides the streamer, and hiding it must not cancel the start of play that it hands on.
@@ -80,5 +80,5 @@ void PreGameAni::FlyItems() {
     points.push_back(item->GetNode().WorldPosition());
     item->GetNode().SetActive(false);
   }
-  EventManager::Instance().TriggerEvent("TargetFlyAni", points);
+  EventManager::Instance().TriggerEvent(events::TargetFlyAni, points);
 }

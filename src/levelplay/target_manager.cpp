@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/event_manager.h"
+#include "framework/media/audio_manager.h"
 #include "framework/ui/kit/stack.h"
 
 namespace {
@@ -107,9 +108,10 @@ glm::vec3 TargetItem::GetTargetPos() const {
 
 void TargetManager::OnCreate() {
   auto& bus = EventManager::Instance();
-  bus.RegisterEvent("UpdateTargetData", this, "UpdateTargetData",
+  bus.RegisterEvent(events::UpdateTargetData, this, events::UpdateTargetData.data(),
                     [this](const EventInfo& e) { UpdateTargetData(e); });
-  bus.RegisterEvent("TargetFlyAni", this, "TargetFlyAni", [this](const EventInfo& e) { TargetFlyAni(e); });
+  bus.RegisterEvent(events::TargetFlyAni, this, events::TargetFlyAni.data(),
+                    [this](const EventInfo& e) { TargetFlyAni(e); });
 }
 
 void TargetManager::OnDestroy() { EventManager::Instance().RemoveAll(this); }
@@ -240,7 +242,8 @@ void TargetManager::TargetFlyAni(const EventInfo& e) {
     auto seq = tween::NewSequence();
     seq.Append(tween::LocalMove(content, glm::vec3(0.f), kFlySeconds).Ease(Ease::InQuad));
     seq.Join(tween::Scale(content, 1.f, kFlySeconds).Ease(Ease::Linear));
-    seq.AppendCallback(*this, [] {});
+    seq.AppendCallback(
+        *this, [] { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::target_fly_finish); });
     seq.Delay(static_cast<float>(i) * kFlyGap);
   }
 }

@@ -19,9 +19,22 @@ struct AdInfo {
   std::string waterfallName;
 };
 
+// The mediation service's error codes that the game meets, by name.
+enum class AdErrorCode { NoFill = 204, AdNotReady = -24 };
+
 struct AdError {
   int code = 0;
   std::string message;
+  // The code's name, or its number when it has none.
+  std::string CodeName() const {
+    switch (static_cast<AdErrorCode>(code)) {
+      case AdErrorCode::NoFill:
+        return "NoFill";
+      case AdErrorCode::AdNotReady:
+        return "AdNotReady";
+    }
+    return std::to_string(code);
+  }
 };
 
 // The callbacks of one format. Each list is called in subscription order on

@@ -19,6 +19,8 @@ class DevicePort {
   virtual std::string LanguageName() const = 0;
   virtual std::string DeviceName() const = 0;
   virtual std::string OsText() const = 0;
+  // "Android", "iOS", "macOS" or the name of another platform.
+  virtual std::string RuntimePlatform() const = 0;
   virtual std::string ScreenText() const = 0;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Haptic() = 0;

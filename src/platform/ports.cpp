@@ -50,6 +50,7 @@ void Ports::ResetToStandIns() {
   p.attribution = std::make_unique<AttributionStandIn>();
   p.remote = std::make_unique<RemoteValuesStandIn>();
   p.store = std::make_unique<StoreStandIn>();
+  p.onlineServices = std::make_unique<OnlineServicesStandIn>();
   p.consent = std::make_unique<ConsentStandIn>();
   p.mediation = std::make_unique<MediationStandIn>();
   p.interstitial = std::make_unique<InterstitialManagerStandIn>();

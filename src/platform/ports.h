@@ -19,6 +19,7 @@ struct Ports {
   std::unique_ptr<AttributionService> attribution;
   std::unique_ptr<RemoteValuesService> remote;
   std::unique_ptr<StoreService> store;
+  std::unique_ptr<OnlineServices> onlineServices;
   std::unique_ptr<ConsentService> consent;
   std::unique_ptr<MediationService> mediation;
   std::unique_ptr<InterstitialManagerPort> interstitial;

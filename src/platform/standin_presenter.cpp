@@ -18,11 +18,14 @@ bool ScreenSession::Open(const StandInScreen& screen, std::function<void(int)> o
   if (g_Open) return false;
   g_Open = true;
   Journal::Get().Write("screen", "open", screen.kind);
-  Clock::Get().HoldGameTime(true);
-  // An ad or the store's sheet takes the whole screen and sends the game to
-  // the background; a consent form is a dialog over the running game.
+  // An ad or the store's sheet takes the whole screen, sends the game to the
+  // background and stops it; a consent form is a dialog over the running
+  // game, which goes on beneath it (the boot among it).
   g_Paused = screen.kind != "consent";
-  if (g_Paused) Scene::Get().SetAppPaused(true);
+  if (g_Paused) {
+    Clock::Get().HoldGameTime(true);
+    Scene::Get().SetAppPaused(true);
+  }
   if (g_Presenter) g_Presenter->Open(screen, std::move(onChoice));
   return true;
 }
@@ -35,15 +38,17 @@ void ScreenSession::Close() {
   if (!g_Open) return;
   g_Open = false;
   if (g_Presenter) g_Presenter->Close();
-  if (g_Paused) Scene::Get().SetAppPaused(false);
-  Clock::Get().HoldGameTime(false);
+  if (g_Paused) {
+    Scene::Get().SetAppPaused(false);
+    Clock::Get().HoldGameTime(false);
+  }
   Journal::Get().Write("screen", "close");
 }
 
 bool ScreenSession::IsOpen() { return g_Open; }
 
 void ScreenSession::Reset() {
-  if (g_Open) Clock::Get().HoldGameTime(false);
+  if (g_Open && g_Paused) Clock::Get().HoldGameTime(false);
   g_Open = false;
 }
 

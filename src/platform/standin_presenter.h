@@ -34,8 +34,9 @@ class StandInPresenter {
 void SetPresenter(std::unique_ptr<StandInPresenter> presenter);
 StandInPresenter* GetPresenter();
 
-// One stand-in screen on show: while it is open, game time is held and the
-// app is paused; both come back when it closes. At most one at a time.
+// One stand-in screen on show: while a full-screen one (an ad, the store's
+// sheet) is open, game time is held and the app is paused; both come back
+// when it closes. A consent form stops nothing. At most one at a time.
 class ScreenSession {
  public:
   // False when another screen is up (the caller answers as a failure).

@@ -1,6 +1,7 @@
 #pragma once
 // The store's purchase service: products, purchases that stay pending until
-// the game confirms them, and restores.
+// the game confirms them, the platforms' extensions (receipts, restores), and
+// the online services that must start before it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,14 +44,39 @@ enum class PurchaseFailure {
   Unknown = 7,
 };
 
+// What the store says of a failed purchase, when it says more than a reason.
+struct PurchaseFailureDescription {
+  std::string productId;
+  PurchaseFailure reason = PurchaseFailure::Unknown;
+  std::string message;
+};
+
 class StoreListener {
  public:
   virtual ~StoreListener() = default;
   virtual void OnInitialized() = 0;
   virtual void OnInitializeFailed(InitFailure reason, const std::string& message) = 0;
   virtual void ProcessPurchase(const StorePurchase& purchase) = 0;
-  virtual void OnPurchaseFailed(const std::string& productId, PurchaseFailure reason,
-                                const std::string& message) = 0;
+  virtual void OnPurchaseFailed(const std::string& productId, PurchaseFailure reason) = 0;
+  virtual void OnPurchaseFailed(const std::string& productId,
+                                const PurchaseFailureDescription& description) = 0;
+};
+
+// The store's extensions for each platform.
+class StoreExtensions {
+ public:
+  virtual ~StoreExtensions() = default;
+  // Apple platforms: a fresh app receipt; either outcome may be ignored.
+  virtual void RefreshAppReceipt(std::function<void()> done, std::function<void()> failed) = 0;
+  virtual void RestoreAppleTransactions(std::function<void(bool ok)> done) = 0;
+  virtual void RestoreAndroidTransactions(std::function<void(bool ok)> done) = 0;
+};
+
+// The engine's online services, started under an environment's name.
+class OnlineServices {
+ public:
+  virtual ~OnlineServices() = default;
+  virtual void Initialize(const std::string& environment, std::function<void()> done) = 0;
 };
 
 class StoreService {
@@ -63,7 +89,7 @@ class StoreService {
   virtual void InitiatePurchase(const std::string& productId) = 0;
   // The goods of this purchase are granted: the store forgets it.
   virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
-  virtual void RestoreTransactions(std::function<void(bool ok)> done) = 0;
+  virtual StoreExtensions& Extensions() = 0;
 };
 
 }  // namespace platform

@@ -22,10 +22,9 @@ void DorvLogger::Log(std::string_view tag, std::string_view message) {
 
 void DorvLogger::LogError(std::string_view message) { LogError("DVLog", message); }
 
-// Written as a warning: the engine counts error lines as faults of the game,
-// and a service's failure is an answer the game copes with.
+// To the console's error channel, and only in verbose (test) builds.
 void DorvLogger::LogError(std::string_view tag, std::string_view message) {
-  if (IsVerboseLoggingEnabled()) logging::Warn("Error [{}] {}", tag, message);
+  if (IsVerboseLoggingEnabled()) logging::Error("Error [{}] {}", tag, message);
 }
 
 }  // namespace Dorvane

@@ -2,6 +2,7 @@
 // pick-ups that they throw, played by taps through the driver.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "journeys/driver_client.h"
@@ -196,6 +197,95 @@ TEST_F(AquariumJourney, PickUpsLeftLyingArePaidOnceAtTheNextStart) {
   drive.Restart();
   BootHome();
   EXPECT_EQ(Coins(), paid);
+  ExpectClean();
+}
+
+// A point inside a convex outline of screen points (either winding).
+bool Inside(const json::Value& point, const json::Value& outline) {
+  auto at = [](const json::Value& p, size_t i) { return static_cast<double>(*(*p.AsArray())[i].AsInt()); };
+  const json::Array& poly = *outline.AsArray();
+  int side = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const json::Value &a = poly[i], &b = poly[(i + 1) % poly.size()];
+    double c =
+        (at(b, 0) - at(a, 0)) * (at(point, 1) - at(a, 1)) - (at(b, 1) - at(a, 1)) * (at(point, 0) - at(a, 0));
+    if (c == 0) continue;
+    if (side == 0) side = c > 0 ? 1 : -1;
+    if ((c > 0 ? 1 : -1) != side) return false;
+  }
+  return true;
+}
+
+// The tank's first ten seconds as a player sees them, at two screen shapes
+// and a few seeds: faces on screen keep clear of the fish in front of them
+// (a fish passing may cover one for a moment: at most one look in twenty),
+// and no fish is drawn steeper than 30 degrees.
+TEST(TankJourney, FishKeepClearOfEachOthersFacesAndNoneTiltsSteeply) {
+  constexpr int kLooks = 20, kCoveredLooksAllowed = 1;
+  for (const char* size : {"540x960", "600x960"})
+    for (uint64_t seed : {1, 2, 3}) {
+      DriverClient drive{{.seed = seed, .size = size}};
+      drive.Send("set AppFirstOpen2 \"638712000000000000\"");
+      drive.Send("wait 1");
+      if (auto tap = FindTap(drive.Send("screen"), "Continue"))
+        drive.Send("tap " + std::to_string(tap->first) + " " + std::to_string(tap->second));
+      drive.Send("wait 2");
+      int width = std::stoi(size), height = std::stoi(std::string(size).substr(4));
+      std::vector<std::string> covered;
+      for (int look = 0; look < kLooks; ++look, drive.Send("wait 0.5")) {
+        json::Value tank = drive.Send("tank");
+        const json::Array& fish = *tank.Find("fish")->AsArray();
+        ASSERT_EQ(fish.size(), 6u);
+        std::string seen;
+        for (const json::Value& a : fish) {
+          EXPECT_LE(*a.Find("tilt")->AsDouble(), 30.5) << size << " seed " << seed;
+          const json::Array& face = *a.Find("face")->AsArray();
+          int64_t x = *face[0].AsInt(), y = *face[1].AsInt();
+          if (x < 0 || y < 0 || x >= width || y >= height) continue;
+          for (const json::Value& b : fish) {
+            bool nearer =
+                *(*b.Find("pos")->AsArray())[2].AsDouble() < *(*a.Find("pos")->AsArray())[2].AsDouble();
+            if (&a != &b && nearer && Inside(*a.Find("face"), *b.Find("outline")))
+              seen += " fish " + std::to_string(*a.Find("id")->AsInt()) + " behind " +
+                      std::to_string(*b.Find("id")->AsInt());
+          }
+        }
+        if (!seen.empty()) covered.push_back(std::to_string(look * 0.5) + " s:" + seen);
+      }
+      EXPECT_LE(covered.size(), static_cast<size_t>(kCoveredLooksAllowed))
+          << size << " seed " << seed << ::testing::PrintToString(covered);
+    }
+}
+
+// A fish added to the tank drops in at the surface with its splash and
+// sound, follows its entry path to the middle of the tank, and wanders on.
+TEST_F(AquariumJourney, ANewFishDropsInAlongItsEntryPathAndThenWanders) {
+  BootHome();
+  drive.Send("journal");
+  drive.Send("tank add 14 999");
+  auto added = [&] {
+    json::Value tank = drive.Send("tank");
+    for (const json::Value& f : *tank.Find("fish")->AsArray())
+      if (*f.Find("id")->AsInt() == 999) return f;
+    return json::Value();
+  };
+  drive.Send("wait 0.5");
+  json::Value early = added();
+  ASSERT_TRUE(early.Find("state")) << "the tank holds the new fish";
+  EXPECT_EQ(*early.Find("state")->AsString(), "None") << "on its path, not yet wandering";
+  json::Value journal = drive.Send("journal");
+  bool splashSound = false;
+  for (const json::Value& e : *journal.Find("entries")->AsArray())
+    if (const json::Value* name = e.Find("name"))
+      splashSound |= *e.Find("port")->AsString() == "audio" && *name->AsString() == "fish_dropping_in_water";
+  EXPECT_TRUE(splashSound);
+  drive.Send("wait 1.4");
+  json::Value done = added();
+  EXPECT_EQ(*done.Find("state")->AsString(), "Wandering");
+  const json::Array& at = *done.Find("pos")->AsArray();
+  EXPECT_LT(std::abs(*at[0].AsDouble()) + std::abs(*at[1].AsDouble()) + std::abs(*at[2].AsDouble()), 0.5)
+      << "the path ends in the middle of the tank";
+  EXPECT_FALSE(drive.Send("tank add 9999 1000", true).Find("ok")->AsBool().value_or(true));
   ExpectClean();
 }
 

@@ -26,4 +26,34 @@ TEST(FirstStartJourney, AcceptingConsentLeadsStraightIntoLevelOne) {
   EXPECT_EQ(*drive.Send("board").Find("level")->AsInt(), 1);
 }
 
+// A player who accepted the notice but never answered the consent form: the
+// form is a dialog over the running game, so the boot goes on home beneath it.
+TEST(FirstStartJourney, WithConsentOutstandingTheBootGoesHomeBeneathTheForm) {
+  setenv("TZ", "UTC", 1);
+  DriverClient drive({.acceptConsent = false});
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("wait 2");
+  json::Value screen = drive.Send("screen");
+  EXPECT_EQ(*screen.Find("scene")->AsString(), "MainScene") << screen.Dump();
+  EXPECT_TRUE(FindTap(screen, "Accept")) << "the consent form is still asking";
+  double step13 = -1;
+  json::Value journal = drive.Send("journal");
+  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
+    const json::Value* params = e.Find("params");
+    const json::Value* step = params && params->IsObject() ? params->Find("loading_step_id") : nullptr;
+    if (*e.Find("port")->AsString() == "analytics" && step && step->AsString() && *step->AsString() == "13")
+      step13 = *e.Find("time")->AsDouble();
+  }
+  EXPECT_GT(step13, 0.4) << "step 13 comes half a second into the boot";
+  EXPECT_LT(step13, 0.7);
+  auto accept = FindTap(screen, "Accept");
+  ASSERT_TRUE(accept);
+  drive.Send("tap " + std::to_string(accept->first) + " " + std::to_string(accept->second));
+  drive.Send("wait 1");
+  screen = drive.Send("screen");
+  EXPECT_FALSE(FindTap(screen, "Accept"));
+  EXPECT_EQ(*screen.Find("scene")->AsString(), "MainScene");
+}
+
 }  // namespace

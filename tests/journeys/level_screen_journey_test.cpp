@@ -232,4 +232,49 @@ TEST_F(LevelScreenJourney, AWinByALightningStrikeKeepsEveryWaterDrop) {
   }
 }
 
+// The goal bar's count texts, by their place in the bar.
+std::vector<std::string> GoalCounts(DriverClient& drive) {
+  std::vector<std::string> counts;
+  json::Value screen = drive.Send("screen");
+  for (const json::Value& item : *screen.Find("items")->AsArray())
+    if (item.Find("path")->AsString()->find("GoalPanel/Goals/") != std::string::npos && item.Find("text"))
+      counts.push_back(*item.Find("text")->AsString());
+  return counts;
+}
+
+// A level whose only goal is one multilayer tile: its last peel does not win
+// at once; the level is won when the tile has flown to the goal bar and the
+// bar no longer shows it.
+TEST_F(LevelScreenJourney, AMultilayerGoalWinsOnceItHasLandedOnTheGoalBar) {
+  Overlay overlay({{16, std::string(R"({"id":16,"limitTime":180,"cardList":[)") + Row(6) +
+                            R"(],"multiLayerCardPosList":[[-2,0,0]]})"}});
+  DriverClient drive({.overlay = overlay.Path()});
+  Enter(drive, 16, R"({"Coins":0})");
+  ASSERT_EQ(GoalCounts(drive), std::vector<std::string>{"1"});
+  // Each peel: the stack's shown face with a free plain tile of that face.
+  for (int peel = 0; peel < 3; ++peel) {
+    json::Value board = drive.Send("board");
+    std::optional<Point> stack, partner;
+    int64_t face = -1;
+    for (const json::Value& tile : Tiles(board))
+      if (*tile.Find("kind")->AsString() == "Multilayer" && tile.Find("tap"))
+        stack = TapOf(tile), face = *tile.Find("face")->AsInt();
+    for (const json::Value& tile : Tiles(board))
+      if (*tile.Find("kind")->AsString() == "None" && tile.Find("tap") && *tile.Find("face")->AsInt() == face)
+        partner = TapOf(tile);
+    ASSERT_TRUE(stack && partner) << board.Dump();
+    Tap(drive, *stack);
+    Tap(drive, *partner);
+    if (peel < 2) drive.Send("wait 1");
+  }
+  bool won = false;
+  for (int step = 0; step < 40 && !won; ++step) {
+    drive.Send("wait 0.1");
+    won = *drive.Send("board").Find("state")->AsString() == "GameOver";
+    if (won) EXPECT_EQ(GoalCounts(drive), std::vector<std::string>{}) << "won at " << step / 10.0 << " s";
+  }
+  EXPECT_TRUE(won);
+  NoErrors(drive);
+}
+
 }  // namespace

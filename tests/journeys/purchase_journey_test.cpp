@@ -241,6 +241,35 @@ TEST_F(PurchaseJourney, NoAdsBoughtFromHomeRemovesAdsAndItsEntries) {
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
 }
 
+// Analytics, the social events, the conversion rules and the store's own
+// price all report the catalogue's 3.99, not its single-precision neighbour.
+TEST_F(PurchaseJourney, EveryReportOfASaleCarriesTheCataloguePriceAsWritten) {
+  DriverClient drive({});
+  drive.Send("outcome store buy");
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel 4");
+  drive.Send("wait 3");
+  auto noAds = FindTap(drive.Send("screen"), "RectRight/BtnNoAd1");
+  ASSERT_TRUE(noAds);
+  drive.Send("journal");
+  drive.Send("tap " + std::to_string(noAds->first) + " " + std::to_string(noAds->second));
+  drive.Send("wait 2");
+  json::Value journal = drive.Send("journal");
+  int reports = 0;
+  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
+    const json::Value* params = e.Find("params");
+    if (!params || !params->IsObject()) continue;
+    for (const char* key : {"price", "value"}) {
+      if (const json::Value* v = params->Find(key)) {
+        EXPECT_EQ(v->Dump(), "3.99") << e.Dump();
+        ++reports;
+      }
+    }
+  }
+  EXPECT_GE(reports, 6) << "the sale, the purchase, the full-screen and the revenue rule, on both ports";
+}
+
 TEST_F(PurchaseJourney, EveryProductBoughtByTapsGrantsExactlyItsRow) {
   DriverClient drive({});
   Returning(drive, 20);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/clip_player.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -48,6 +50,26 @@ TEST_F(SuccessPanelTest, StarsShowAtOnceRowsGrowOnTimeAndThreeStarsEndInTheFinal
   EXPECT_FALSE(Finale());
   Run(0.35f);
   EXPECT_TRUE(Finale());
+}
+
+// The stars ride above the panel's ribbon, and the finale reaches them and
+// the rays behind the frame by their paths from the panel.
+TEST_F(SuccessPanelTest, TheFinaleTurnsTheRaysAndBeatsTheStarsAboveTheRibbon) {
+  Node* rays = panel->m_Content->Find("Rays");
+  Node* ribbon = panel->m_Content->Find("Ribbon");
+  ASSERT_TRUE(rays && ribbon);
+  EXPECT_EQ(rays->SiblingIndex(), 0);
+  for (const auto& star : panel->StarAnimators) EXPECT_GT(star->WorldPosition().y, ribbon->WorldPosition().y);
+  panel->PlaySuccessAnim(150, 3, 0);
+  Run(3.f + 0.3f);
+  ASSERT_TRUE(Finale());
+  EXPECT_LT(glm::dot(rays->localRotation, glm::quat(1.f, 0.f, 0.f, 0.f)), 0.9999f);
+  float largest = 0.f;
+  for (float t = 0.f; t < 0.6f; t += Scene::kFrameSeconds) {
+    scene.Step();
+    largest = std::max(largest, panel->StarAnimators[0]->localScale.x);
+  }
+  EXPECT_GT(largest, 1.05f);
 }
 
 TEST_F(SuccessPanelTest, FewerStarsHaveNoFinale) {

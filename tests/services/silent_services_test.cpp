@@ -23,7 +23,7 @@ TEST_F(SilentServices, EveryServiceSilentOrFailingStillAnswersTheGame) {
     Dorvane::AttributionManager::Initialize("apptoken0001", "production", false, "");
     Dorvane::PrivacyManager::InitializePrivacyAndATTFlow([&] { ++privacy; });
     Dorvane::FirebaseRemoteConfig::Initialization();
-    Dorvane::PurchaseManager::Initialize(PurchaseConfig{.products = {{"coins_1", 0}}});
+    Dorvane::PurchaseManager::Initialize(PurchaseConfig({{"coins_1", 0}}));
     Dorvane::PrivacyManager::InitializeGoogleUMPFlow([&](bool) { ++consent; });
     Dorvane::AdManager::Initialize(
         {.interstitialAdUnitId = "i", .rewardedAdUnitId = "r", .bannerAdUnitId = "b"});

@@ -17,7 +17,7 @@ void WireServices(const std::filesystem::path& dataDir) {
   platform::StartStandIns(dataDir);
   std::map<std::string, double> prices;
   for (const auto& [key, entry] : DataManager::GetIapTemplates())
-    if (entry) prices[key] = entry->price;
+    if (entry) prices[key] = entry->DecimalPrice();
   platform::StoreStandIn::SetPrices(std::move(prices));
 
   AnalyticsHook& hook = AnalyticsHook::Get();

@@ -132,7 +132,7 @@ void AquariumManager::AddShowedUnlockBg(const NewBgConfig& bgConfig) {
   if (std::find(shown.begin(), shown.end(), bgConfig.m_Id) != shown.end()) return;
   shown.push_back(bgConfig.m_Id);
   StatusManager::SetUnlockBgShowedList(shown);
-  EventManager::Instance().TriggerEvent("UpdateBgUnlockRedPoint");
+  EventManager::Instance().TriggerEvent(events::UpdateBgUnlockRedPoint);
 }
 
 const NewBgConfig* AquariumManager::GetNewUnlockBgConfig(int level) const {

@@ -23,7 +23,7 @@ FeedRedPoint& FeedRedPoint::Build(Node& button) {
 }
 
 void FeedRedPoint::OnCreate() {
-  EventManager::Instance().RegisterEvent("UpdateFeedCountRedPoint", this, this,
+  EventManager::Instance().RegisterEvent(events::UpdateFeedCountRedPoint, this, this,
                                          [this](const EventInfo&) { Refresh(); });
   Refresh();
 }

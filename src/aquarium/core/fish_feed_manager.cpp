@@ -22,13 +22,13 @@ AquariumLinks& AquariumLinks::Get() {
 }
 
 void FishFeedManager::OnInit() {
-  EventManager::Instance().RegisterEvent("SCENE_CHANGED", this, this,
+  EventManager::Instance().RegisterEvent(events::SCENE_CHANGED, this, this,
                                          [this](const EventInfo& e) { OnSceneChange(e); });
 }
 
 void FishFeedManager::OnDestroy() {
   MonoSingleton::OnDestroy();
-  if (EventManager::CheckInstance()) EventManager::Instance().RemoveEvent("SCENE_CHANGED", this, this);
+  if (EventManager::CheckInstance()) EventManager::Instance().RemoveEvent(events::SCENE_CHANGED, this, this);
   StopLoop();
 }
 
@@ -98,9 +98,9 @@ std::vector<UserFishInfo> FishFeedManager::Feeding() {
     AquariumLinks::Get().TaskProgress("FinishFeedFish", 1);
     AquariumManager::Instance().GetUserFishInfoListData().UpdateSelf();
     if (FishSwimManager* tank = FishSwimManager::Instance()) tank->FeedFish(fedIds);
-    EventManager::Instance().TriggerEvent("FishFeedComplete");
+    EventManager::Instance().TriggerEvent(events::FishFeedComplete);
   }
-  if (!changes.empty()) EventManager::Instance().TriggerEvent("PlayFishFeeding", std::move(changes));
+  if (!changes.empty()) EventManager::Instance().TriggerEvent(events::PlayFishFeeding, std::move(changes));
   return fed;
 }
 
@@ -130,7 +130,7 @@ void FishFeedManager::AddFreeFeedCount() {
   FishFreeFeedData record = stored && stored->m_Key == today ? *stored : FishFreeFeedData{today, 0};
   record.m_FreeCount += 1;
   record.UpdateSelf();
-  EventManager::Instance().TriggerEvent("UpdateFeedCountRedPoint");
+  EventManager::Instance().TriggerEvent(events::UpdateFeedCountRedPoint);
 }
 
 std::vector<UserFishInfo> FishFeedManager::GetHungry0List() const {

@@ -22,13 +22,14 @@ glm::vec3 PosOf(const UserCacheFishReward& r) {
 }  // namespace
 
 void FishRewardManager::OnInit() {
-  EventManager::Instance().RegisterEvent("FishFeedComplete", this, this,
+  EventManager::Instance().RegisterEvent(events::FishFeedComplete, this, this,
                                          [this](const EventInfo&) { UpdateRewardInfo(); });
 }
 
 void FishRewardManager::OnDestroy() {
   MonoSingleton::OnDestroy();
-  if (EventManager::CheckInstance()) EventManager::Instance().RemoveEvent("FishFeedComplete", this, this);
+  if (EventManager::CheckInstance())
+    EventManager::Instance().RemoveEvent(events::FishFeedComplete, this, this);
 }
 
 float FishRewardManager::GetRewardTimeConst() {

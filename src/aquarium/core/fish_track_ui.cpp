@@ -22,9 +22,12 @@ FishTrackUI* FishTrackUI::Instance() { return g_Overlay.TryGet(); }
 void FishTrackUI::OnCreate() {
   g_Overlay = Ref<FishTrackUI>(this);
   EventManager& bus = EventManager::Instance();
-  bus.RegisterEvent("FishLoadCompleted", this, this, [this](const EventInfo& e) { OnFishLoadCompleted(e); });
-  bus.RegisterEvent("PlayFishFeeding", this, this, [this](const EventInfo& e) { OnPlayFishFeeding(e); });
-  bus.RegisterEvent("ShowTurtleTrack", this, this, [this](const EventInfo& e) { OnShowTurtleTrack(e); });
+  bus.RegisterEvent(events::FishLoadCompleted, this, this,
+                    [this](const EventInfo& e) { OnFishLoadCompleted(e); });
+  bus.RegisterEvent(events::PlayFishFeeding, this, this,
+                    [this](const EventInfo& e) { OnPlayFishFeeding(e); });
+  bus.RegisterEvent(events::ShowTurtleTrack, this, this,
+                    [this](const EventInfo& e) { OnShowTurtleTrack(e); });
   CreateThrowPos();
   CreateCacheReward();
   probe::Provide("tank", [ref = Ref<FishTrackUI>(this)] {

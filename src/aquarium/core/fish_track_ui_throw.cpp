@@ -63,7 +63,7 @@ void FishTrackUI::CreateCacheReward() {
       FishRewardManager::Instance().RewardUserCacheProps(r);
       coins = coins || r.m_FishRewardType == FishRewardType::Diamond;
     }
-    if (coins) EventManager::Instance().TriggerEvent("AddDiamond", GEvent_AddDiamond{false, false});
+    if (coins) EventManager::Instance().TriggerEvent(events::AddDiamond, GEvent_AddDiamond{false, false});
     return;
   }
   for (const UserCacheFishReward& r : stored) {
@@ -190,10 +190,11 @@ void FishTrackUI::OnClaimAllReward() {
     props.OnComplete(*this, [flying] {
       for (const Ref<FishCacheRewardItem>& f : flying)
         if (f) f->GetNode().Destroy();
-      EventManager::Instance().TriggerEvent("PlayGameBtnAni");
+      EventManager::Instance().TriggerEvent(events::PlayGameBtnAni);
     });
   if (!coinCounts.empty())
     EventManager::Instance().TriggerEvent(
-        "CollectGroupDiamondAni", std::vector<std::any>{coinCounts, coinPositions, std::function<void()>{}});
+        events::CollectGroupDiamondAni,
+        std::vector<std::any>{coinCounts, coinPositions, std::function<void()>{}});
   m_FishCacheRewardItemList.clear();
 }

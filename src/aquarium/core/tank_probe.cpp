@@ -67,11 +67,12 @@ std::vector<glm::vec2> Hull(std::vector<glm::vec2> pts) {
 
 json::Object Fish(const FishTrackUI& overlay, const NewFishEntity& fish) {
   const Node& node = fish.GetNode();
-  glm::mat4 world = node.WorldMatrix();
+  const FishModel* model = node.Get<FishModel>();
+  // What is drawn: the model's matrix, steep climbs drawn less steep.
+  glm::mat4 world = model ? model->DrawnMatrix() : node.WorldMatrix();
   auto screen = [&](glm::vec3 model) {
     return input::CanvasToScreen(overlay.TankToOverlay(glm::vec3(world * glm::vec4(model, 1.f))));
   };
-  const FishModel* model = node.Get<FishModel>();
   glm::vec3 half = model ? model->HalfBody() : glm::vec3(0.f);
   // The body's outline: its middle plane's oval, on both flanks.
   std::vector<glm::vec2> rim;

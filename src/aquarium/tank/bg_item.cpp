@@ -55,6 +55,6 @@ void BgItem::OnClickBtn() {
 void BgItem::ChangeScene() {
   AnalyticsManager::Instance().SendEvent("ChangeBG", {{"param", std::to_string(m_BgConfig.m_Id)}});
   StatusManager::SetCurSceneId(m_BgConfig.m_Id);
-  EventManager::Instance().TriggerEvent("ChangeSceneBg");
+  EventManager::Instance().TriggerEvent(events::ChangeSceneBg);
   if (m_UncheckAction) m_UncheckAction(*this);
 }

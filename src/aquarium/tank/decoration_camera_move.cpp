@@ -8,7 +8,7 @@
 #include "framework/data/status_manager.h"
 
 namespace {
-constexpr const char* kUnlockEvent = "UnlockMapArea";
+constexpr std::string_view kUnlockEvent = events::UnlockMapArea;
 constexpr int kSecondEdgeLevel = 25;  // from here the second edge marker bounds the view
 constexpr int kThirdEdgeLevel = 61;
 constexpr int kDragLevel = 25;
@@ -17,13 +17,14 @@ constexpr int kDragLevel = 25;
 int DecorationCameraMove::PlayerLevel() { return LevelManager::Instance().GetPlayerData().PlayerLevel; }
 
 void DecorationCameraMove::OnCreate() {
-  EventManager::Instance().RegisterEvent(kUnlockEvent, this, kUnlockEvent,
+  EventManager::Instance().RegisterEvent(kUnlockEvent, this, kUnlockEvent.data(),
                                          [this](const EventInfo& e) { OnUnlockMapArea(e); });
   _scenePosData = StatusManager::PlayerScenePosData();
 }
 
 void DecorationCameraMove::OnDestroy() {
-  if (EventManager::CheckInstance()) EventManager::Instance().RemoveEvent(kUnlockEvent, this, kUnlockEvent);
+  if (EventManager::CheckInstance())
+    EventManager::Instance().RemoveEvent(kUnlockEvent, this, kUnlockEvent.data());
 }
 
 void DecorationCameraMove::OnStart() {

@@ -11,15 +11,45 @@ constexpr float kTwoPi = 6.2831853f;
 // normal with the view) is hidden behind the body and isn't drawn: both are
 // drawn only near head-on, where each shows at its edge.
 constexpr float kHiddenFlank = 0.3f;
+// A fish that climbs or dives steeply is drawn at most this steep (sine
+// of the angle): it swims its way all the same, nose a little up or down.
+constexpr float kSteepestShown = 0.5f;
+
+// The model's world matrix with its climb or dive drawn no steeper than
+// kSteepestShown, turned about its own origin.
+glm::mat4 Levelled(const glm::mat4& world) {
+  glm::vec3 forward = glm::mat3(world) * glm::vec3(0, 0, 1);
+  float len = glm::length(forward);
+  if (len <= 0.f) return world;
+  glm::vec3 f = forward / len;
+  if (std::abs(f.y) <= kSteepestShown) return world;
+  glm::vec2 flat{f.x, f.z};
+  float across = glm::length(flat);
+  // Straight up or down: keep the drawing's facing toward +z.
+  glm::vec2 way = across > 1e-4f ? flat / across : glm::vec2(0.f, 1.f);
+  float y = std::copysign(kSteepestShown, f.y), c = std::sqrt(1.f - y * y);
+  glm::vec3 to{way.x * c, y, way.y * c};
+  glm::vec3 axis = glm::cross(f, to);
+  float s = glm::length(axis);
+  if (s < 1e-6f) return world;
+  float angle = std::atan2(s, glm::dot(f, to));
+  glm::mat4 turn = glm::rotate(glm::mat4(1.f), angle, axis / s);
+  glm::vec3 at{world[3]};
+  glm::mat4 out = turn * glm::mat4(glm::mat3(world));
+  out[3] = glm::vec4(at, 1.f);
+  return out;
+}
 }  // namespace
 
 void FishModel::OnFrame(float dt) {
   m_Phase = std::fmod(m_Phase + dt * m_Speed * m_Beat * kTwoPi, kTwoPi * 64.f);
 }
 
+glm::mat4 FishModel::DrawnMatrix() const { return Levelled(GetNode().WorldMatrix()); }
+
 void FishModel::Collect(std::vector<gfx::MeshDraw>& out) const {
   if (!GetNode().ActiveInHierarchy()) return;
-  glm::mat4 world = GetNode().WorldMatrix();
+  glm::mat4 world = DrawnMatrix();
   // The tank camera looks along +z: the near flank's normal points to -z.
   glm::vec3 flank = glm::mat3(world) * glm::vec3(1, 0, 0);
   float toward = glm::length(flank) > 0.f ? -glm::normalize(flank).z : 1.f;
@@ -28,6 +58,10 @@ void FishModel::Collect(std::vector<gfx::MeshDraw>& out) const {
     float angle = p.amplitude * std::sin(m_Phase - p.lag * kTwoPi * 0.25f);
     glm::mat4 local = glm::translate(glm::mat4(1.f), p.joint) * glm::rotate(glm::mat4(1.f), angle, p.axis) *
                       glm::translate(glm::mat4(1.f), -p.joint);
+    if (p.core) {
+      out.push_back({p.mesh, p.texture, world * local, m_Tint});
+      continue;
+    }
     if (nearShows) out.push_back({p.mesh, p.texture, world * local, m_Tint});
     if (farShows && p.meshFar) out.push_back({p.meshFar, p.texture, world * local, m_Tint});
   }

@@ -33,6 +33,9 @@ class FishModel : public Component {
   glm::vec3 HalfBody() const { return m_HalfBody; }
 
   void OnFrame(float dt) override;
+  // The world matrix the model is drawn with: its node's, with a steep
+  // climb or dive drawn less steep.
+  glm::mat4 DrawnMatrix() const;
   // Appends this model's parts to a draw list.
   void Collect(std::vector<gfx::MeshDraw>& out) const;
 
@@ -44,6 +47,7 @@ class FishModel : public Component {
     glm::vec3 axis{0, 1, 0};
     float amplitude = 0.f;  // radians
     float lag = 0.f;        // phase behind the head
+    bool core = false;      // one solid mesh, drawn from either side
   };
 
  private:

@@ -7,9 +7,17 @@
 #include "engine/gfx/texture_store.h"
 
 namespace {
-constexpr float kBodyLength = 3.7f;      // world units from tail tip to nose at scale 1
-constexpr float kBodyThickness = 0.17f;  // of the drawing's height, each flank
-constexpr float kFinLift = 0.012f;       // a flank fin stands this far off the body
+constexpr float kBodyLength = 3.2f;  // world units from tail tip to nose at scale 1
+// Each flank stands this share of the drawing's height off the middle, so a
+// fish seen head-on is a plump oval rather than a sliver; the profile's
+// power rounds the body out to its rim.
+constexpr float kBodyThickness = 0.3f;
+constexpr float kBodyRoundness = 0.35f;
+// The solid core inside the flanks: its share of the body's half sizes,
+// and its rings and segments.
+constexpr float kCoreShare = 0.8f;
+constexpr int kCoreRings = 8, kCoreSegments = 12;
+constexpr float kFinLift = 0.012f;  // a flank fin stands this far off the body
 // Quads per side: software GL pays for every small triangle, and a finer
 // grid adds nothing at the size a fish is drawn.
 constexpr int kGridX = 16, kGridY = 12, kFinGrid = 10;
@@ -106,6 +114,32 @@ void Sheet(FishModel::Part& p, const gfx::Sprite& sprite, const Alpha& alpha, fl
   p.meshFar = Face(sprite, alpha, scale, nx, ny, lift, -1.f);
 }
 
+// An oval filling the body inside its flanks, wearing the middle of the
+// drawing (shrunk toward its centre, where the picture is solid).
+gfx::MeshId Core(const gfx::Sprite& sprite, float scale, float thick) {
+  glm::vec2 size = sprite.size * scale;
+  glm::vec3 half{thick * kCoreShare, size.y * 0.5f * kCoreShare, size.x * 0.5f * kCoreShare};
+  std::vector<gfx::MeshVertex> verts;
+  std::vector<uint32_t> idx;
+  for (int j = 0; j <= kCoreRings; ++j) {
+    float lat = 3.14159265f * (static_cast<float>(j) / kCoreRings - 0.5f);
+    for (int i = 0; i <= kCoreSegments; ++i) {
+      float lon = 6.2831853f * static_cast<float>(i) / kCoreSegments;
+      glm::vec3 unit{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
+      glm::vec3 pos = unit * half;
+      glm::vec2 uv{0.5f + pos.z / size.x * kCoreShare, 0.5f + pos.y / size.y * kCoreShare};
+      verts.push_back({pos, glm::normalize(unit / half), glm::mix(sprite.uvMin, sprite.uvMax, uv)});
+    }
+  }
+  for (int j = 0; j < kCoreRings; ++j)
+    for (int i = 0; i < kCoreSegments; ++i) {
+      uint32_t a = static_cast<uint32_t>(j * (kCoreSegments + 1) + i), b = a + 1;
+      uint32_t d = a + kCoreSegments + 1, e = d + 1;
+      idx.insert(idx.end(), {a, d, e, a, e, b});
+    }
+  return gfx::Renderer::Get().CreateMesh(std::move(verts), std::move(idx));
+}
+
 struct KindMeshes {
   std::vector<FishModel::Part> parts;
   float radius = 1.f;
@@ -131,7 +165,7 @@ KindMeshes BuildKind(const Kind& kind) {
   out.halfBody = {thick, body->size.y * scale * 0.5f, kBodyLength * 0.5f};
   glm::vec2 blur = glm::vec2(kBlurShare * body->size.y / body->size.x, kBlurShare);
   auto bodyLift = [&](glm::vec2 uv) {
-    return bodyAlpha.coverage ? thick * std::sqrt(bodyAlpha.Blurred(uv, blur)) : 0.f;
+    return bodyAlpha.coverage ? thick * std::pow(bodyAlpha.Blurred(uv, blur), kBodyRoundness) : 0.f;
   };
   auto flat = [](glm::vec2) { return 0.002f; };
   auto part = [&](const char* suffix, auto lift, int grid, float amp, float lag, glm::vec3 axis) {
@@ -155,6 +189,11 @@ KindMeshes BuildKind(const Kind& kind) {
   b.texture = body->texture, b.joint = JointOf(*body, scale), b.amplitude = kind.bodySwing, b.lag = 0.f,
   b.axis = yaw;
   out.parts.push_back(b);
+  // Inside the flanks, a solid core closes the body between them, so a
+  // fish seen head-on shows a face-coloured oval rather than two rims.
+  FishModel::Part core = b;
+  core.mesh = Core(*body, scale, thick), core.meshFar = 0, core.core = true;
+  out.parts.push_back(core);
   // The near fin lies on the flank, standing just off the inflated body.
   auto finLift = [&](glm::vec2 uv) { return bodyLift(uv) + kFinLift; };
   part("_fin", finLift, kFinGrid, kind.finSwing, 0.2f, roll);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "aquarium/core/aquarium_manager.h"
 #include "aquarium/tank/fish_model.h"
 #include "aquarium/turtle/turtle_entity.h"
+#include "engine/core/probe.h"
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -16,40 +18,45 @@
 namespace {
 Ref<FishSwimManager> g_Tank;
 constexpr float kRadToDeg = 57.29578f;
-// Wandering fish give way to each other: two fish closer than this share of
-// their radii are pushed apart, heights counted this many times over since
-// a fish is a little less tall than it is long. The push at full overlap
-// weighs this much against the unit pull toward the target.
-constexpr float kCrowdReach = 1.3f;
-constexpr float kCrowdFlatten = 1.3f;
-constexpr float kCrowdWeight = 1.6f;
-// Fish also drift apart at this speed (world units a second) at full
-// overlap, whatever their heading: slow swimmers would part too late.
-constexpr float kGiveWaySpeed = 1.5f;
+// Fish keep apart: a born point closer to another fish than their two
+// bodies' half sizes (in the screen's plane, times this), or a target
+// whose way brings the fish that close to another fish swimming its own
+// way at the same time, is drawn again by the same rule, so fish neither
+// start, cross nor meet on each other's faces.
+constexpr float kRoom = 1.05f;
+constexpr int kWaySamples = 24;            // points along two ways compared
+constexpr float kDefaultBaseSpeed = 2.7f;  // of a fish without its row
+constexpr float kLeastLookAhead = 2.f;     // seconds, for a fish about to turn
+// A fish added with the entry path starts turned and large.
+constexpr glm::vec3 kAddAngles{60.f, 90.f, 0.f};
+constexpr float kAddScale = 1.5f;
 
 float Uniform(float a, float b) { return Random::Shared().Range(a, b); }
 
-// A random point in band `k` of `n` even bands between a and b: over many
-// draws still uniform between a and b, but no two fish share a band.
-float InBand(float a, float b, int k, int n) {
-  return a + (static_cast<float>(k) + Uniform(0, 1)) / n * (b - a);
-}
-
-std::vector<int> ShuffledBands(int n) {
-  std::vector<int> bands(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) bands[static_cast<size_t>(i)] = i;
-  for (int i = n - 1; i > 0; --i)
-    std::swap(bands[static_cast<size_t>(i)], bands[static_cast<size_t>(Random::Shared().Range(0, i + 1))]);
-  return bands;
-}
 }  // namespace
 
 FishSwimManager* FishSwimManager::Instance() { return g_Tank ? g_Tank.Raw() : nullptr; }
 
-void FishSwimManager::OnCreate() { g_Tank = Ref<FishSwimManager>(this); }
+void FishSwimManager::OnCreate() {
+  g_Tank = Ref<FishSwimManager>(this);
+  // The driver's way to drop a fish in: "add ITEM_ID FISH_INFO_ID".
+  probe::Handle("tank.add", [ref = Ref<FishSwimManager>(this)](std::string_view args) -> std::string {
+    if (!ref) return "the tank is not up";
+    int item = 0, id = 0;
+    char verb[8] = {};
+    std::string line(args);
+    if (std::sscanf(line.c_str(), "%7s %d %d", verb, &item, &id) != 3 || std::string_view(verb) != "add")
+      return "usage: tank add ITEM_ID FISH_INFO_ID";
+    if (!FishConfig::GetConfigByItemID(item)) return "no fish of that item id";
+    ref->AddFish(item, id);
+    return {};
+  });
+}
 
 void FishSwimManager::OnDestroy() {
-  if (g_Tank.Raw() == this) g_Tank = {};
+  if (g_Tank.Raw() != this) return;
+  g_Tank = {};
+  probe::Remove("tank.add");
 }
 
 void FishSwimManager::OnStart() {
@@ -60,18 +67,24 @@ void FishSwimManager::OnStart() {
 void FishSwimManager::InitFishEntity() {
   if (m_FishParent) {
     const std::vector<UserFishInfo>& owned = AquariumManager::Instance().GetUserFishInfoListData().m_List;
-    std::vector<glm::vec3> born = SpawnPositions(owned);
-    for (size_t i = 0; i < owned.size(); ++i) {
-      const UserFishInfo& info = owned[i];
+    for (const UserFishInfo& info : owned) {
+      glm::vec3 born = GetRandomPos(nullptr, info.m_Id, 1.f);
       glm::vec3 angles{Uniform(0, 360), Uniform(0, 360), Uniform(0, 360)};
-      NewFishEntity* fish = LoadFishModel(*m_FishParent, info, born[i], angles);
+      NewFishEntity* fish = LoadFishModel(*m_FishParent, info, born, angles);
       if (!fish) continue;
+      // A born point on another fish is drawn again by the same rule; the
+      // fish is measured at the size its depth gives it.
+      fish->KeepDepthScale();
+      for (int tries = 0; tries < static_cast<int>(m_MaxAngleLoopCount) && !BornClear(*fish); ++tries) {
+        fish->GetNode().SetWorldPosition(GetRandomPos(nullptr, info.m_Id, 1.f));
+        fish->KeepDepthScale();
+      }
       AddFishData(*fish, info.m_Id);
       fish->SetNewPos(IsEase(info.m_Id), true);
       fish->SetState(NewFishEntity::FishState::Wandering);
     }
   }
-  EventManager::Instance().TriggerEvent("FishLoadCompleted");
+  EventManager::Instance().TriggerEvent(events::FishLoadCompleted);
 }
 
 NewFishEntity* FishSwimManager::LoadFishModel(Node& parent, const UserFishInfo& info, glm::vec3 bornPos,
@@ -133,57 +146,89 @@ glm::vec3 FishSwimManager::GetRandomPos(const NewFishEntity* fish, int id, float
     if (rejected >= static_cast<int>(m_MaxAngleLoopCount)) return candidate;
     if (candidate.x == from.x && candidate.y == from.y) continue;
     float angle = GetAngle(candidate, from);
-    if ((angle >= 0 && angle <= m_MaxAngle) || (angle < 0 && angle <= m_MaxAngle - 180)) return candidate;
+    bool inCone = (angle >= 0 && angle <= m_MaxAngle) || (angle < 0 && angle <= m_MaxAngle - 180);
+    if (inCone && HasRoom(*fish, candidate)) return candidate;
   }
 }
 
-std::vector<glm::vec3> FishSwimManager::SpawnPositions(const std::vector<UserFishInfo>& owned) {
-  int n = static_cast<int>(owned.size());
-  bool firstLeft = Random::Shared().Range(0, 100) < 50;
-  int lefts = firstLeft ? (n + 1) / 2 : n / 2;
-  // A fish swimming right climbs and one swimming left sinks, so the left
-  // wall's fish start in the upper bands and the right wall's in the lower:
-  // the two groups pass each other instead of meeting in the middle.
-  std::vector<int> upper = ShuffledBands(lefts), lower = ShuffledBands(n - lefts), layers = ShuffledBands(n);
-  std::vector<glm::vec3> born;
-  born.reserve(owned.size());
-  for (int i = 0, l = 0, r = 0; i < n; ++i) {
-    const FishArea& area = IsEase(owned[static_cast<size_t>(i)].m_Id) ? m_EaseFishArea : m_FishArea;
-    bool left = (i % 2 == 0) == firstLeft;
-    int row = left ? n - lefts + upper[static_cast<size_t>(l++)] : lower[static_cast<size_t>(r++)];
-    float y = InBand(area.m_Min.y, area.m_Max.y, row, n);
-    float z =
-        TurtleInTank() ? m_MaxZRrea : InBand(area.m_Min.z, area.m_Max.z, layers[static_cast<size_t>(i)], n);
-    born.emplace_back(left ? area.m_Min.x : area.m_Max.x, y, z);
-  }
-  return born;
+glm::vec2 FishSwimManager::Reach(const NewFishEntity& a, const NewFishEntity& b) {
+  return glm::max((a.HalfSize() + b.HalfSize()) * kRoom, glm::vec2(1e-3f));
 }
 
-glm::vec3 FishSwimManager::Crowding(const NewFishEntity& fish) const {
-  glm::vec3 p = fish.Position(), push{0.f};
+bool FishSwimManager::BornClear(const NewFishEntity& fish) const {
   for (const Ref<NewFishEntity>& other : m_FishEntityDatas) {
-    if (!other || other.Raw() == &fish || !other->GetNode().ActiveInHierarchy()) continue;
-    glm::vec3 q = other->Position();
-    float reach = (fish.Radius() + other->Radius()) * kCrowdReach;
-    glm::vec2 apart{p.x - q.x, (p.y - q.y) * kCrowdFlatten};
-    float dist = glm::length(apart);
-    if (dist >= reach) continue;
-    // Fish on the same spot part up and down, the lower id going up.
-    glm::vec2 way = dist > 1e-4f ? apart / dist
-                                 : glm::vec2(0.f, fish.GetFishInfoId() < other->GetFishInfoId() ? 1.f : -1.f);
-    push += glm::vec3(way, 0.f) * (1.f - dist / reach);
+    if (!other || other.Raw() == &fish) continue;
+    glm::vec2 apart = glm::vec2(fish.Position() - other->Position()) / Reach(fish, *other);
+    if (glm::dot(apart, apart) < 1.f) return false;
   }
-  return push * kCrowdWeight;
+  return true;
 }
 
-void FishSwimManager::GiveWay(NewFishEntity& fish, glm::vec3 crowd, float dt) const {
-  const FishArea& area = IsEase(fish.GetFishInfoId()) ? m_EaseFishArea : m_FishArea;
-  glm::vec3 p = fish.Position();
-  glm::vec3 step = crowd / kCrowdWeight * kGiveWaySpeed * dt;
-  // Never out of the swim box: a fish at its edge is passed by the other.
-  if ((step.x > 0 && p.x >= area.m_Max.x) || (step.x < 0 && p.x <= area.m_Min.x)) step.x = 0;
-  if ((step.y > 0 && p.y >= area.m_Max.y) || (step.y < 0 && p.y <= area.m_Min.y)) step.y = 0;
-  fish.GetNode().localPosition += glm::vec3(step.x, step.y, 0.f);
+// A fish's way to its target, as the wander step swims it: straight on, at
+// the speed cap while far, then slowing as the distance left over the time
+// budget asks, then at the lowest speed to the target; `seconds` is how far
+// ahead the way is known (the fish then draws a new target).
+struct Way {
+  glm::vec2 from{0.f}, to{0.f};
+  float base = 1.f, budget = 1.f, low = 0.f, high = 1.f, seconds = 0.f;
+  glm::vec2 At(float t) const {
+    float length = glm::distance(from, to);
+    if (length <= 0) return to;
+    float left = Left(length, std::min(t, seconds));
+    return to + (from - to) * (left / length);
+  }
+  // The distance left after t seconds.
+  float Left(float d, float t) const {
+    float far = high * budget, near = low * budget;
+    if (d > far) {
+      float cruise = (d - far) / (base * high);
+      if (t <= cruise) return d - base * high * t;
+      t -= cruise, d = far;
+    }
+    if (d > near) {
+      float slowing = budget / base * std::log(d / std::max(near, 1e-4f));
+      if (t <= slowing) return d * std::exp(-base * t / budget);
+      t -= slowing, d = near;
+    }
+    return std::max(0.f, d - base * low * t);
+  }
+};
+
+Way FishSwimManager::WayOf(const NewFishEntity& fish, glm::vec3 target, float budget, float seconds) const {
+  Way way{glm::vec2(fish.Position()), glm::vec2(target)};
+  way.base = fish.m_OldFishConfig ? fish.m_OldFishConfig->BaseSpeed : kDefaultBaseSpeed;
+  way.budget = std::max(budget, 1e-3f), way.low = m_FishMinSpeed, way.high = m_FishMaxSpeed;
+  way.seconds = std::max(seconds, 0.f);
+  return way;
+}
+
+bool FishSwimManager::HasRoom(const NewFishEntity& fish, glm::vec3 candidate) const {
+  float budget = (m_ChangeTargetTime.x + m_ChangeTargetTime.y) / 2;
+  return HasRoom(fish, candidate, budget, budget);
+}
+
+bool FishSwimManager::HasRoom(const NewFishEntity& fish, glm::vec3 candidate, float budget,
+                              float seconds) const {
+  Way mine = WayOf(fish, candidate, budget, seconds);
+  for (const Ref<NewFishEntity>& other : m_FishEntityDatas) {
+    if (!other || other.Raw() == &fish) continue;
+    bool wandering = other->m_FishState == NewFishEntity::FishState::Wandering;
+    Way theirs = WayOf(*other, wandering ? other->m_TargetPosition : other->Position(),
+                       other->m_WanderRemainTime, wandering ? other->m_RemainTime : seconds);
+    // Distances in units of the reach: the two bodies' oval becomes a circle.
+    glm::vec2 reach = Reach(fish, *other);
+    float end = std::min(mine.seconds, std::max(theirs.seconds, kLeastLookAhead)), closest = 1e9f;
+    for (int i = 0; i <= kWaySamples; ++i) {
+      float t = end * static_cast<float>(i) / kWaySamples;
+      closest = std::min(closest, glm::length((mine.At(t) - theirs.At(t)) / reach));
+    }
+    if (closest >= 1.f) continue;
+    // Two fish that already overlap may part: the way must end clear.
+    bool overlapping = glm::length((mine.from - theirs.from) / reach) < 1.f;
+    if (overlapping && glm::length((mine.At(end) - theirs.At(end)) / reach) >= 1.f) continue;
+    return false;
+  }
+  return true;
 }
 
 float FishSwimManager::GetAngle(glm::vec3 to, glm::vec3 from) {
@@ -226,9 +271,11 @@ void FishSwimManager::AddFish(int itemID, int fishInfoId) {
   if (!row || !m_FishParent) return;
   UserFishInfo info;
   info.m_Id = fishInfoId, info.m_FishId = row->ItemID;
-  NewFishEntity* fish = LoadFishModel(*m_FishParent, info, m_FishAddStartPos, {60, 90, 0});
+  glm::vec3 start{GetNode().WorldPosition().x + m_FishAddStartPos.x, m_FishAddStartPos.y,
+                  m_FishAddStartPos.z};
+  NewFishEntity* fish = LoadFishModel(*m_FishParent, info, start, kAddAngles);
   if (!fish) return;
-  fish->GetNode().localScale = glm::vec3(1.5f);
+  fish->GetNode().localScale = glm::vec3(kAddScale);
   fish->DoAddStart();
   AddFishData(*fish, fishInfoId);
 }
@@ -275,7 +322,7 @@ void FishSwimManager::PressAt(glm::vec2 viewport, float aspect) {
     bool open = UIManager::CheckInstance() && UIManager::Instance().HasOpenedDialog();
     if (m_TurtleEntity->CanClick() && !open && !m_TurtlePressed) {
       m_TurtlePressed = true;
-      EventManager::Instance().TriggerEvent("ClickTurtle");
+      EventManager::Instance().TriggerEvent(events::ClickTurtle);
     }
     return;
   }

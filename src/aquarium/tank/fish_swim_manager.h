@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 
 class TurtleEntity;
+struct Way;
 
 class FishSwimManager : public Component {
  public:
@@ -37,17 +38,15 @@ class FishSwimManager : public Component {
   void FeedFish(const std::vector<int>& ids);
   bool IsEase(int id) const;
   glm::vec3 GetRandomPos(const NewFishEntity* fish, int id, float sizeRate);
-  // The born points of a whole spawn. Each fish starts on a wall as a single
-  // spawn draw would put it, but the fish take the two walls in turn and
-  // share the heights and depths in even bands, so none starts on another;
-  // the left wall's fish take the upper bands.
-  std::vector<glm::vec3> SpawnPositions(const std::vector<UserFishInfo>& owned);
-  // The way a wandering fish is pushed off the fish it overlaps on screen,
-  // in the screen's plane, stronger the deeper the overlap; zero when clear.
-  glm::vec3 Crowding(const NewFishEntity& fish) const;
-  // Moves a wandering or feeding fish a frame's way along its crowding
-  // push, but not out past the sides of its swim box.
-  void GiveWay(NewFishEntity& fish, glm::vec3 crowd, float dt) const;
+  // Swimming to this candidate keeps the fish out of reach of every other
+  // fish swimming to its target at the same time; reach is the two bodies'
+  // half sizes, in the screen's plane.
+  bool HasRoom(const NewFishEntity& fish, glm::vec3 candidate) const;
+  // The same for a way already taken: its time budget and the seconds left.
+  bool HasRoom(const NewFishEntity& fish, glm::vec3 target, float budget, float seconds) const;
+  // No other fish lies within reach of this one.
+  bool BornClear(const NewFishEntity& fish) const;
+  static glm::vec2 Reach(const NewFishEntity& a, const NewFishEntity& b);
   static float GetAngle(glm::vec3 to, glm::vec3 from);
   float GetFishMaxSpeed(int id) const;
   void EnterTurtle();
@@ -84,12 +83,15 @@ class FishSwimManager : public Component {
   float m_MaxZRrea = 4;
   bool m_ShowFishTargetLine = false;
   Ref<Node> m_FishParent;
+  // The splash of a fish dropping in: builds one under the given node.
+  Node& (*m_InWaterAni)(Node& parent) = nullptr;
   Ref<Node> m_TurtleObj;
   Ref<TurtleEntity> m_TurtleEntity;
   TankCamera m_Camera;
 
  private:
   bool TurtleInTank() const;
+  Way WayOf(const NewFishEntity& fish, glm::vec3 target, float budget, float seconds) const;
   std::vector<Ref<NewFishEntity>> m_FishEntityDatas;
   std::map<int, Ref<NewFishEntity>> m_FishEntityDict;
   bool m_TurtlePressed = false;  // this press has asked the turtle already

@@ -26,7 +26,7 @@ int FishUnlockRedPoint::GetUnlockCount() {
 }
 
 void FishUnlockRedPoint::OnCreate() {
-  EventManager::Instance().RegisterEvent("UpdateBgUnlockRedPoint", this, this,
+  EventManager::Instance().RegisterEvent(events::UpdateBgUnlockRedPoint, this, this,
                                          [this](const EventInfo&) { SetCount(GetUnlockCount()); });
   SetCount(GetUnlockCount());
 }
@@ -40,7 +40,7 @@ void FishUnlockRedPoint::SetCount(int count) {
   m_CountText->GetNode().SetActive(m_ShowNum);
   m_CountText->SetText(std::to_string(count));
   IsHaveRedPoint = count > 0;
-  EventManager::Instance().TriggerEvent("RefreshHomeIconAni");
+  EventManager::Instance().TriggerEvent(events::RefreshHomeIconAni);
 }
 
 void FishUnlockRedPoint::UpdateOldUnlockRedPoint() { SetCount(std::max(GetUnlockCount() - 1, 0)); }

@@ -21,17 +21,17 @@ std::string MainBg::SpriteOf(int bgId) {
 }
 
 void MainBg::OnCreate() {
-  EventManager::Instance().RegisterEvent("ChangeSceneBg", this, this,
+  EventManager::Instance().RegisterEvent(events::ChangeSceneBg, this, this,
                                          [this](const EventInfo&) { UpdateBg(); });
   UpdateBg();
-  EventManager::Instance().RegisterEvent("ChangeBgColor", this, &m_Fade,
+  EventManager::Instance().RegisterEvent(events::ChangeBgColor, this, &m_Fade,
                                          [this](const EventInfo&) { ChangeBgColor(); });
 }
 
 void MainBg::OnDestroy() {
   if (!EventManager::CheckInstance()) return;
-  EventManager::Instance().RemoveEvent("ChangeSceneBg", this, this);
-  EventManager::Instance().RemoveEvent("ChangeBgColor", this, &m_Fade);
+  EventManager::Instance().RemoveEvent(events::ChangeSceneBg, this, this);
+  EventManager::Instance().RemoveEvent(events::ChangeBgColor, this, &m_Fade);
 }
 
 void MainBg::UpdateBg() {

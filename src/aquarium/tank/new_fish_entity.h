@@ -7,6 +7,7 @@
 
 #include "aquarium/core/new_fish_config.h"
 #include "aquarium/tank/fish_config.h"
+#include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 
 class FishModel;
@@ -28,9 +29,14 @@ class NewFishEntity : public Component {
   static float GetScale(float posZ, float scale) { return ((0 - posZ) / 15.f * 0.4f + 1.f) * scale; }
   int GetFishInfoId() const { return m_FishInfoId; }
   glm::vec3 Position() const;
+  // The depth look's scale for where the fish is now (kept every frame).
+  void KeepDepthScale();
   float Radius() const;
+  // Half the body's length and height, at the fish's scale now.
+  glm::vec2 HalfSize() const;
 
   void OnFrame(float dt) override;
+  void OnDestroy() override;
 
   const FishConfig* m_OldFishConfig = nullptr;
   const NewFishConfig* m_FishConfig = nullptr;
@@ -44,6 +50,8 @@ class NewFishEntity : public Component {
   glm::vec3 m_FeedingPos{0.f};
 
  private:
+  tween::Sequence m_AddSeq;
+  float m_RoomCheck = 0.f;  // seconds to the next look along the way
   void WanderStep(float dt);
   void FleeStep(float dt);
   void FeedStep(float dt);

@@ -8,6 +8,7 @@
 #include "aquarium/effects/water_shaders.h"
 #include "aquarium/tank/fish_model.h"
 #include "aquarium/tank/main_bg.h"
+#include "aquarium/tank/water_splash.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_frame.h"
@@ -98,6 +99,7 @@ void TankView::Draw(gfx::FrameContext& frame) {
   gfx::Camera camera = m_Camera.Gfx(canvas.y / canvas.x);
   m_Draws.clear();
   for (FishModel* m : GetNode().GetAllInChildren<FishModel>()) m->Collect(m_Draws);
+  for (WaterSplash* s : GetNode().GetAllInChildren<WaterSplash>()) s->Collect(m_Draws);
   if (!WaterOn()) {
     DrawBackground(frame.Canvas(), canvas);
     frame.Meshes(camera, m_Draws);

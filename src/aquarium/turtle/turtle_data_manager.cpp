@@ -121,7 +121,7 @@ void TurtleDataManager::CountdownEnded() {
   m_CountdownRunning = false;
   m_OfferOpen = false;
   VideoFail();
-  EventManager::Instance().TriggerEvent("ShowTurtleTrack", false);
+  EventManager::Instance().TriggerEvent(events::ShowTurtleTrack, false);
   if (FishSwimManager* tank = FishSwimManager::Instance()) tank->QuitTurtle();
 }
 
@@ -158,7 +158,7 @@ void TurtleDataManager::VideoSuccess() {
   StopCountdown();
   m_OfferOpen = false;
   DoReward();
-  EventManager::Instance().TriggerEvent("ShowTurtleTrack", false);
+  EventManager::Instance().TriggerEvent(events::ShowTurtleTrack, false);
   // The home scene may be gone by the time a late video pays.
   if (FishSwimManager* tank = FishSwimManager::Instance()) tank->QuitTurtle();
 }

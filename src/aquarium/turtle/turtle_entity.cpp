@@ -34,7 +34,7 @@ void TurtleEntity::DoEnter() {
   Invoke(
       kEnterSeconds,
       [this] {
-        EventManager::Instance().TriggerEvent("ShowTurtleTrack", true);
+        EventManager::Instance().TriggerEvent(events::ShowTurtleTrack, true);
         SetState(State::Ready);
       },
       kTimerKey);

@@ -6,7 +6,7 @@
 
 void TurtleTrackItem::OnCreate() {
   m_RewardBtn->AddListener([this] { OnClickBtn(); });
-  EventManager::Instance().RegisterEvent("ClickTurtle", this, this,
+  EventManager::Instance().RegisterEvent(events::ClickTurtle, this, this,
                                          [this](const EventInfo& e) { OnClickTurtle(e); });
 }
 

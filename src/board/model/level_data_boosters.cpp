@@ -129,7 +129,7 @@ std::vector<Vector3Int> LevelData::ChangeLevelProp(const KindCounts& boosters) {
   }
   if (auto* goal = m_TargetDataDic.Find(SpecialType::None)) {
     (*goal)->m_Count -= removedCount;
-    EventManager::Instance().TriggerEvent("UpdateTargetData",
+    EventManager::Instance().TriggerEvent(events::UpdateTargetData,
                                           std::vector<std::any>{SpecialType::None, (*goal)->m_Count});
   }
   return changed;

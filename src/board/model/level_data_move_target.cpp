@@ -101,11 +101,11 @@ void LevelData::UpdateMoveTargetList(bool found) {
   }
   std::vector<Vector3Int> positions;
   for (CardData* c : marked) positions.push_back(c->Pos());
-  EventManager::Instance().TriggerEvent("GameChangeMoveTarget", positions);
+  EventManager::Instance().TriggerEvent(events::GameChangeMoveTarget, positions);
   if (found && marked.size() >= 2) {
     m_NewMoveTargetPairList.push_back({marked[0], marked[1]});
   } else if (!found) {
-    EventManager::Instance().TriggerEvent("GameCollectMoveTargetCard");
+    EventManager::Instance().TriggerEvent(events::GameCollectMoveTargetCard);
   }
 }
 
@@ -150,5 +150,6 @@ void LevelData::FindMoveTargetPair(const std::vector<std::array<float, 3>>& star
   m_NewMoveTargetPairList.erase(m_NewMoveTargetPairList.begin());
   for (size_t i = 0; i < startPositions.size() && i < pair.size(); ++i)
     EventManager::Instance().TriggerEvent(
-        "GameCollectMoveTargetCard", std::any(MoveTargetData(pair[i]->Pos(), startPositions[i], i == 0)));
+        events::GameCollectMoveTargetCard,
+        std::any(MoveTargetData(pair[i]->Pos(), startPositions[i], i == 0)));
 }

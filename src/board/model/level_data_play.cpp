@@ -65,7 +65,7 @@ void LevelData::UpdateTargetData(SpecialType kind, int face) {
     --goal.m_Count;
     values = {key, goal.m_Count, face};
   }
-  EventManager::Instance().TriggerEvent("UpdateTargetData", std::move(values));
+  EventManager::Instance().TriggerEvent(events::UpdateTargetData, std::move(values));
 }
 
 bool LevelData::CheckIsComplete() const {

@@ -33,7 +33,7 @@ void AutoClearTargetCard::Init(CardData& cardData) {
 void AutoClearTargetCard::UpdateCoverUI(bool isInit) {
   if (m_IsCollecting || !m_CardData || m_CardData->GetIsCovered()) return;
   m_IsCollecting = true;
-  EventManager::Instance().TriggerEvent("GameCollectAutoTargetCard", static_cast<Card*>(this));
+  EventManager::Instance().TriggerEvent(events::GameCollectAutoTargetCard, static_cast<Card*>(this));
 }
 
 // Each tap peeks and sets the idle again two seconds later, so a second tap

@@ -14,7 +14,7 @@ std::function<void(std::string_view)> Card::playSound = [](std::string_view) {};
 
 void Card::OnPointerDown(const PointerEvent&) {
   if (!m_CardData || m_CardState != CardState::Active) return;
-  EventManager::Instance().TriggerEvent("DownCard");
+  EventManager::Instance().TriggerEvent(events::DownCard);
   // The down may have ended the level or recycled this view.
   if (!m_CardData || m_CardState != CardState::Active) return;
   if (m_CardData->GetIsCovered())
@@ -90,9 +90,9 @@ void Card::Recycle() {
   SetLightFxShow(false);
 }
 
-void Card::PlayCoveredAni() { EventManager::Instance().TriggerEvent("GameClickCoveredCard", this); }
+void Card::PlayCoveredAni() { EventManager::Instance().TriggerEvent(events::GameClickCoveredCard, this); }
 
-void Card::SelectedCard() { EventManager::Instance().TriggerEvent("GameSelectedCard", this); }
+void Card::SelectedCard() { EventManager::Instance().TriggerEvent(events::GameSelectedCard, this); }
 
 void Card::SitUp(Node& parent, bool isFirstSibling, bool keepPos) {
   Node& rect = GetNode();

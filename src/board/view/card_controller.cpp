@@ -20,10 +20,10 @@ namespace {
 constexpr int kStreakDifficultyFrom = 2;
 constexpr int kStreakLevelFrom = 26;
 constexpr float kExitHeight = 1920.f;
-constexpr const char* kEvents[] = {
-    "GameSelectedCard",          "GameClickCoveredCard",  "GameCollectAutoTargetCard",
-    "GameCollectMultilayerCard", "GameCollectInPondFish", "GameCollectFishpond",
-    "GameOpenFishpond",          "GameChangeMoveTarget",  "HighlightStateChange"};
+constexpr std::string_view kEvents[] = {
+    events::GameSelectedCard,          events::GameClickCoveredCard,  events::GameCollectAutoTargetCard,
+    events::GameCollectMultilayerCard, events::GameCollectInPondFish, events::GameCollectFishpond,
+    events::GameOpenFishpond,          events::GameChangeMoveTarget,  events::HighlightStateChange};
 }  // namespace
 
 BoardHost& CardController::Host() const {
@@ -45,7 +45,7 @@ void CardController::OnCreate() {
   auto& bus = EventManager::Instance();
   for (size_t i = 0; i < std::size(kEvents); ++i) {
     Handler h = handlers[i];
-    bus.RegisterEvent(kEvents[i], this, kEvents[i], [this, h](const EventInfo& e) {
+    bus.RegisterEvent(kEvents[i], this, kEvents[i].data(), [this, h](const EventInfo& e) {
       if (h)
         (this->*h)(e);
       else
@@ -61,7 +61,7 @@ void CardController::OnCreate() {
 void CardController::OnDestroy() {
   probe::Remove("board");
   if (!EventManager::CheckInstance()) return;
-  for (const char* name : kEvents) EventManager::Instance().RemoveEvent(name, this, name);
+  for (std::string_view name : kEvents) EventManager::Instance().RemoveEvent(name, this, name.data());
 }
 
 std::vector<std::shared_ptr<TargetData>> CardController::OnLoad(std::shared_ptr<const GameLevel> level) {
@@ -107,6 +107,7 @@ void CardController::ResetLevel() {
   self.localScale = glm::vec3(1.f);
   self.localPosition = {0.f, -CardConstant::GroupShadowHalfOffsetY, -1000.f};
   hasFlyTarget = false;
+  m_Flights = 0;
   clickCoverCardNum = 0;
   m_ShuffleRunning = false;
   m_BombsRunning = 0;
@@ -181,6 +182,8 @@ bool CardController::CheckGameOver() {
     return false;
   }
   if (isComplete) {
+    h.SetComplete();
+    if (GoalsUnderWay()) return true;
     h.SaveRemains(m_LevelData->GetRemainCount());
     h.GameSuccess();
     return true;
@@ -246,8 +249,15 @@ void CardController::RunPendingTest() {
   CheckGameOver();
 }
 
+bool CardController::GoalsUnderWay() const {
+  if (hasFlyTarget) return true;
+  for (Card* card : SpecialManager::Instance().GetCardList())
+    if (auto* multi = dynamic_cast<MultilayerCard*>(card); multi && multi->AboutToLeave()) return true;
+  return false;
+}
+
 bool CardController::Settled() const {
-  return !m_ShuffleRunning && m_BombsRunning == 0 && m_Pending == 0 && !hasFlyTarget &&
+  return !m_ShuffleRunning && m_BombsRunning == 0 && m_Pending == 0 && !GoalsUnderWay() &&
          !(EnterAnim && EnterAnim->Running());
 }
 
@@ -273,7 +283,7 @@ void CardController::CardEnterAnim(EnterAniType type) {
   if (!EnterAnim) return;
   EnterAnim->Play([this, type] {
     SpecialManager::Instance().ShowCardSuccess();
-    EventManager::Instance().TriggerEvent("GameCardEnterOver", type);
+    EventManager::Instance().TriggerEvent(events::GameCardEnterOver, type);
     if (m_HintController) m_HintController->SetIsPause(false);
     FinishShuffle(type == EnterAniType::Shuffle);
   });

@@ -177,7 +177,11 @@ class CardController : public Component {
   Ref<Node> m_CardAniContent;
   std::unique_ptr<LevelData> m_LevelData;
   tween::Sequence m_CoveredAni;
+  // Set while a collected goal tile flies to the goal bar; `m_Flights`
+  // counts overlapping flights, so that the first landing does not clear it
+  // while another goal is still in the air.
   bool hasFlyTarget = false;
+  int m_Flights = 0;
   int clickCoverCardNum = 0;
   float aniScale = 1.2f;
   RoutineHandle ClearCardCor;
@@ -195,6 +199,9 @@ class CardController : public Component {
   // Faces taken off multilayer tiles: their views show these records.
   std::vector<std::shared_ptr<CardData>> m_Layers;
   CardData* Keep(const DepartedCard& departed);
+  // A goal is in the air or about to leave (a multilayer tile whose last
+  // face has gone): a win waits for its landing, which tests the board.
+  bool GoalsUnderWay() const;
   // The board can never move again: its loss sells no revive.
   bool m_DeadForGood = false;
 };

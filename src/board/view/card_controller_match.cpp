@@ -127,7 +127,7 @@ void CardController::NewDoMatchPair(Card& first, Card& second, std::function<voi
         for (const Ref<Card>& r : {lRef, rRef})
           if (Card* c = r.TryGet()) SpecialManager::Instance().CollectCard(c);
         if (complete) complete();
-        EventManager::Instance().TriggerEvent("MATCH_PAIR");
+        EventManager::Instance().TriggerEvent(events::MATCH_PAIR);
       });
 }
 
@@ -155,7 +155,7 @@ void CardController::DoMatchPair(Card& card, float shrink, std::function<void()>
       .AppendCallback(*this, [ref, complete] {
         SpecialManager::Instance().CollectCard(ref.TryGet());
         if (complete) complete();
-        EventManager::Instance().TriggerEvent("MATCH_PAIR");
+        EventManager::Instance().TriggerEvent(events::MATCH_PAIR);
       });
 }
 
@@ -205,7 +205,7 @@ void CardController::DoMatchPair(Card& first, Card& second, float shrink, std::f
         SpecialManager::Instance().CollectCard(fRef.TryGet());
         SpecialManager::Instance().CollectCard(sRef.TryGet());
         if (complete) complete();
-        EventManager::Instance().TriggerEvent("MATCH_PAIR");
+        EventManager::Instance().TriggerEvent(events::MATCH_PAIR);
       });
 }
 
@@ -249,7 +249,7 @@ void CardController::MatchPairComplete(bool gameOver, bool isComplete) {
   // The win is reported once, whichever path saw it first.
   if (isComplete && h.GetGameState() != GameState::GameOver) {
     h.SetComplete();
-    if (!hasFlyTarget) {
+    if (!GoalsUnderWay()) {
       h.SaveRemains(m_LevelData->GetRemainCount());
       h.GameSuccess();
     }

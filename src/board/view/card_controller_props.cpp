@@ -144,7 +144,7 @@ void CardController::PlayBombPair(std::vector<DepartedPair> pairs, std::vector<R
     bool isLast = i + 1 == n;
     Invoke(i * kBombInterval, [this, shared, i, elevators, isLast] {
       PlayOneBombPair((*shared)[i], elevators, isLast);
-      if (isLast) EventManager::Instance().TriggerEvent("ResetPopClick", PropType::Bomb);
+      if (isLast) EventManager::Instance().TriggerEvent(events::ResetPopClick, PropType::Bomb);
     });
   }
 }

@@ -103,9 +103,10 @@ void CardController::FindSpecialCard(Card& card, bool removeData, float delayTim
     return;
   }
   hasFlyTarget = true;
+  ++m_Flights;
   ++m_Pending;
   Invoke(delayTime, [this, ref = Ref<Card>(card), lift = Ref<Elevator>(elevator), checkGameOver] {
-    hasFlyTarget = false;
+    hasFlyTarget = --m_Flights > 0;
     --m_Pending;
     SpecialManager::Instance().CollectCard(ref.TryGet());
     CollectElevator(lift.TryGet());

@@ -168,13 +168,13 @@ void CardController::ClickCoveredCard(const EventInfo& e) {
 void CardController::SetClickCoverCardNum(bool isAdd) {
   if (!isAdd) {
     if (clickCoverCardNum >= kFlashlightNudgeAt)
-      EventManager::Instance().TriggerEvent("PropStopShake", PropType::HighLight);
+      EventManager::Instance().TriggerEvent(events::PropStopShake, PropType::HighLight);
     clickCoverCardNum = 0;
     return;
   }
   if (Host().IsOpenHighLight()) return;
   if (++clickCoverCardNum == kFlashlightNudgeAt)
-    EventManager::Instance().TriggerEvent("PropPlayShake", PropType::HighLight);
+    EventManager::Instance().TriggerEvent(events::PropPlayShake, PropType::HighLight);
 }
 
 void CardController::ShowOrHideLightFx(bool show) {

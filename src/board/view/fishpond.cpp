@@ -48,7 +48,7 @@ void Fishpond::Recycle() {
 void Fishpond::UpdateCoverUI(bool isInit) {
   if (m_IsCollecting || m_IsOpened || !m_CardData || !m_CardData->GetIsTop()) return;
   m_IsOpened = true;
-  EventManager::Instance().TriggerEvent("GameOpenFishpond", static_cast<Card*>(this));
+  EventManager::Instance().TriggerEvent(events::GameOpenFishpond, static_cast<Card*>(this));
 }
 
 // Three columns for more than six fish, else two rows.
@@ -80,7 +80,7 @@ Node* Fishpond::GetNextFishPos(InPondFish& fish, int& index) {
   FishGotPos.push_back(Ref<InPondFish>(fish));
   if (IsAllFishCollected()) {
     m_IsCollecting = true;
-    EventManager::Instance().TriggerEvent("GameCollectFishpond", static_cast<Card*>(this));
+    EventManager::Instance().TriggerEvent(events::GameCollectFishpond, static_cast<Card*>(this));
   }
   return FishList[index].fish.TryGet();
 }

@@ -62,6 +62,8 @@ class MultilayerCard : public CommonCard {
   void ShowCardSuccess() override;
   void PlayOpenAni();
   void UpdateMultiValue();
+  // Its last face has gone and its flight to the goal bar has not begun.
+  bool AboutToLeave() const { return m_ValueCount <= 0 && !m_Announced; }
   float FindCard(glm::vec3 targetPos, float scale, std::function<void()> complete);
   using CommonCard::FindCard;
 

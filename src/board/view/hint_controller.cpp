@@ -12,12 +12,13 @@
 
 void HintController::OnCreate() {
   auto& bus = EventManager::Instance();
-  bus.RegisterEvent("GameAutoHintPause", this, "GameAutoHintPause", [this](const EventInfo& e) {
-    if (const bool* p = e.Get<bool>()) SetIsPause(*p);
-  });
-  bus.RegisterEvent("AutoHintStateChange", this, "AutoHintStateChange",
+  bus.RegisterEvent(events::GameAutoHintPause, this, events::GameAutoHintPause.data(),
+                    [this](const EventInfo& e) {
+                      if (const bool* p = e.Get<bool>()) SetIsPause(*p);
+                    });
+  bus.RegisterEvent(events::AutoHintStateChange, this, events::AutoHintStateChange.data(),
                     [this](const EventInfo&) { AutoHintStateChange(); });
-  bus.RegisterEvent("AutoForkStateChange", this, "AutoForkStateChange",
+  bus.RegisterEvent(events::AutoForkStateChange, this, events::AutoForkStateChange.data(),
                     [this](const EventInfo&) { AutoForkStateChange(); });
 }
 
@@ -84,7 +85,7 @@ void HintController::CheckHintRemain() {
     UseHint(false);
     return;
   }
-  EventManager::Instance().TriggerEvent("ResetPopClick", PropType::Hint);
+  EventManager::Instance().TriggerEvent(events::ResetPopClick, PropType::Hint);
   TryStartAutoHintWait();
 }
 

@@ -74,7 +74,7 @@ void InPondFish::UpdateCoverUI(bool) {
   if (m_IsCollecting || !m_CardData || m_CardData->GetIsCovered() || !pond) return;
   if (pond->IsOpened() && !pond->CheckIsFishHavePos(*this)) {
     m_IsCollecting = true;
-    EventManager::Instance().TriggerEvent("GameCollectInPondFish", static_cast<Card*>(this));
+    EventManager::Instance().TriggerEvent(events::GameCollectInPondFish, static_cast<Card*>(this));
     return;
   }
   m_IsFreeToCollect = true;

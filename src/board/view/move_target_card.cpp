@@ -5,7 +5,7 @@
 #include "framework/core/event_manager.h"
 
 namespace {
-constexpr const char* kEvent = "GameCollectMoveTargetCard";
+constexpr std::string_view kEvent = events::GameCollectMoveTargetCard;
 constexpr float kLandPause = 0.1f;
 constexpr float kHop = 60.f;
 }  // namespace
@@ -25,9 +25,9 @@ void MoveTargetCard::Listen(bool on) {
   m_Listening = on;
   auto& bus = EventManager::Instance();
   if (on)
-    bus.RegisterEvent(kEvent, this, kEvent, [this](const EventInfo& e) { PlayEnterAni(e); });
+    bus.RegisterEvent(kEvent, this, kEvent.data(), [this](const EventInfo& e) { PlayEnterAni(e); });
   else
-    bus.RemoveEvent(kEvent, this, kEvent);
+    bus.RemoveEvent(kEvent, this, kEvent.data());
 }
 
 void MoveTargetCard::Init(CardData& cardData) {

@@ -76,7 +76,7 @@ void MultilayerCard::UpdateValue() {
   PlayIce("4", 1.f);
   if (m_Announced) return;
   m_Announced = true;
-  EventManager::Instance().TriggerEvent("GameCollectMultilayerCard", static_cast<Card*>(this));
+  EventManager::Instance().TriggerEvent(events::GameCollectMultilayerCard, static_cast<Card*>(this));
 }
 
 float MultilayerCard::FindCard(glm::vec3 targetPos, float scale, std::function<void()> complete) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,23 @@ constexpr int kPlayForever = -1;
 // The silent loop under a streamed channel: short, since its samples are only
 // written over.
 constexpr size_t kSilenceBytes = 4096;
+
+// The sound system's own library writes each failure of its search for a
+// device straight to the terminal, several lines a start on a machine with no
+// sound; the reason reaches the game anyway, which says it once. Its error
+// handler is process-wide, so muting it here mutes it for the mixer's use.
+void IgnoreSoundSystemError(const char*, int, const char*, int, const char*, ...) {}
+
+void MuteSoundSystemLibrary() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!library) return;
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+    set(IgnoreSoundSystemError);
+}
+
+void SaySoundIsOff(const char* reason) { logging::Warn("sound is off: no sound device ({})", reason); }
 
 struct ChunkFree {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -73,13 +91,14 @@ struct AudioDevice::Impl {
   MusicState music = MusicState::Stopped;
 
   bool Open() {
+    MuteSoundSystemLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      logging::Warn("audio: no sound device ({}); running silently", SDL_GetError());
+      SaySoundIsOff(SDL_GetError());
       return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, kChannelCount, options.bufferFrames) != 0) {
-      logging::Warn("audio: cannot open the mixer ({}); running silently", Mix_GetError());
+      SaySoundIsOff(Mix_GetError());
       Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;

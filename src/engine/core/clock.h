@@ -9,6 +9,14 @@
 
 class Clock {
  public:
+  // The device's two monotonic counters, in seconds from any start: one that
+  // stands still while the device sleeps, one that keeps counting. Tests
+  // replace them to stand for a sleep.
+  struct Counters {
+    double (*awake)() = nullptr;
+    double (*withSleep)() = nullptr;
+  };
+
   static Clock& Get();
 
   // Virtual clocks advance only through Advance/Skip; real ones follow the
@@ -17,7 +25,13 @@ class Clock {
   bool IsVirtual() const { return m_Virtual; }
 
   double GameTime() const { return m_GameTime; }  // seconds of frames run
-  double RealTime() const;                        // monotonic seconds
+  double RealTime() const;                        // monotonic seconds awake
+  // Monotonic seconds that go on counting while the device sleeps: what a
+  // clock anchored once must add to stay right after a suspend. Virtual, it
+  // is real time, which `Skip` moves as a sleep.
+  double RealTimeWithSleep() const;
+  // The system's counters, or the given ones (both or neither).
+  void SetCounters(Counters counters);
   DateTime UtcNow() const;
   DateTime LocalNow() const;
   int64_t LocalOffsetSeconds() const;  // local - UTC at UtcNow()
@@ -35,6 +49,8 @@ class Clock {
   void ShiftDevice(double seconds) { m_DeviceShift += seconds; }
 
  private:
+  Counters m_Counters;
+  double m_AwakeStart = 0, m_WithSleepStart = 0;
   bool m_Virtual = false;
   double m_GameTime = 0;
   double m_VirtualReal = 0;

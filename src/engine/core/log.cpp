@@ -24,7 +24,7 @@ void Write(LogLevel level, std::string_view text) {
     g_RecentErrors.emplace_back(text);
   }
   if (g_Sink) g_Sink(level, text);
-  if (level == LogLevel::Info && g_Quiet) return;
+  if (level == LogLevel::Detail || (level == LogLevel::Info && g_Quiet)) return;
   const char* tag = level == LogLevel::Error ? "E" : level == LogLevel::Warning ? "W" : "I";
   std::fprintf(stderr, "%s %.*s\n", tag, static_cast<int>(text.size()), text.data());
 }

@@ -10,12 +10,19 @@
 #include <string_view>
 #include <vector>
 
-enum class LogLevel { Info, Warning, Error };
+// Detail lines reach a sink (the driver's journal, tests) but not the
+// console: what each attempt of a retried step did, when the step itself
+// says once how it ended.
+enum class LogLevel { Detail, Info, Warning, Error };
 
 namespace logging {
 
 void Write(LogLevel level, std::string_view text);
 
+template <class... Args>
+void Detail(fmt::format_string<Args...> f, Args&&... args) {
+  Write(LogLevel::Detail, fmt::format(f, std::forward<Args>(args)...));
+}
 template <class... Args>
 void Info(fmt::format_string<Args...> f, Args&&... args) {
   Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));

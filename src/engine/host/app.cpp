@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/gfx/atlas.h"
@@ -28,6 +29,20 @@ glm::ivec2 FitToDesktop(glm::ivec2 size) {
 
 void SayNoDisplay(const char* what) { std::fprintf(stderr, "lumbrel: %s: %s\n", what, SDL_GetError()); }
 
+// Video drivers that open no window anyone can see. SDL falls back to one of
+// them when it finds no display, which would leave the game running unseen.
+bool DrawsUnseen(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+void SayNoVisibleWindow() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen && *chosen) {
+    std::fprintf(stderr, "lumbrel: no display: SDL_VIDEODRIVER=%s opens no visible window\n", chosen);
+    return;
+  }
+  std::fprintf(stderr,
+               "lumbrel: no display: neither DISPLAY nor WAYLAND_DISPLAY names one to open a window on\n");
+}
+
 }  // namespace
 
 App& App::Get() {
@@ -45,6 +60,12 @@ bool App::Open(const AppOptions& options) {
   if (m_Headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     SayNoDisplay("no display");
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!m_Headless && (!driver || DrawsUnseen(driver))) {
+    SayNoVisibleWindow();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   m_Window = std::make_unique<Window>();

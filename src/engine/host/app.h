@@ -30,9 +30,10 @@ class App {
  public:
   static App& Get();
 
-  // Opens the window and context. When there is no display or no GL ES 3.0
-  // it prints one line saying so and gives false. Headless, it uses the
-  // offscreen video driver unless another is chosen.
+  // Opens the window and context. When there is no display (a window would
+  // open where nobody sees it) or no GL ES 3.0, it prints one line saying so
+  // and gives false. Headless, it uses the offscreen video driver unless
+  // another is chosen.
   bool Open(const AppOptions& options);
   // The windowed loop, at 60 steps a second, until the window closes.
   int Run();

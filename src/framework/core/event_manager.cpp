@@ -1,5 +1,12 @@
 #include "framework/core/event_manager.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/log.h"
+
 namespace {
 bool g_Created = false;
 }
@@ -11,6 +18,20 @@ EventManager& EventManager::Instance() {
 }
 
 bool EventManager::CheckInstance() { return g_Created; }
+
+namespace {
+std::string Readable(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                              std::free);
+  return status == 0 && name ? name.get() : type.name();
+}
+}  // namespace
+
+void ReportWrongPayload(std::string_view name, const std::type_info& wanted, const std::type_info& sent) {
+  logging::Error("event \"{}\": a listener reads {} where the sender sent {}", name, Readable(wanted),
+                 Readable(sent));
+}
 
 void EventManager::RegisterEvent(std::string_view name, const Tracked* owner, Key key,
                                  EventCallback callback) {

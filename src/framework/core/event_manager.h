@@ -8,25 +8,48 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "framework/core/event_names.h"
 #include "framework/data/prop_type.h"
+
+// Logs that a listener of `name` read a payload as `wanted` where the sender
+// sent `sent` (an error line, which the driver's stats count).
+void ReportWrongPayload(std::string_view name, const std::type_info& wanted, const std::type_info& sent);
 
 struct EventInfo {
   std::string Name;
   std::any Value;
   std::vector<std::any> ValueList;
 
-  // The single payload as T, or null when it is empty or of another type.
+  // The single payload as T, or null when it is empty. A payload of another
+  // type, or a list where one value was expected, is logged as an error.
   template <class T>
   const T* Get() const {
-    return std::any_cast<T>(&Value);
+    if (!Value.has_value()) {
+      if (!ValueList.empty()) ReportWrongPayload(Name, typeid(T), typeid(std::vector<std::any>));
+      return nullptr;
+    }
+    const T* v = std::any_cast<T>(&Value);
+    if (!v) ReportWrongPayload(Name, typeid(T), Value.type());
+    return v;
   }
+  // Slot i of the list as T, or null when the slot is missing or empty (a
+  // trailing slot may be left out). Another type in the slot, or one value
+  // where a list was expected, is logged as an error.
   template <class T>
   const T* At(size_t i) const {
-    return i < ValueList.size() ? std::any_cast<T>(&ValueList[i]) : nullptr;
+    if (i >= ValueList.size()) {
+      if (ValueList.empty() && Value.has_value()) ReportWrongPayload(Name, typeid(T), Value.type());
+      return nullptr;
+    }
+    if (!ValueList[i].has_value()) return nullptr;
+    const T* v = std::any_cast<T>(&ValueList[i]);
+    if (!v) ReportWrongPayload(Name, typeid(T), ValueList[i].type());
+    return v;
   }
 };
 

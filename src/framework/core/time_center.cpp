@@ -13,6 +13,7 @@ std::optional<std::vector<std::string>>& ServerOverride() {
   static std::optional<std::vector<std::string>> servers;
   return servers;
 }
+void SayDeviceTime(const char* reason) { logging::Warn("the clock uses the device's time: {}", reason); }
 }  // namespace
 
 void TimeCenter::SetServers(std::vector<std::string> servers) { ServerOverride() = std::move(servers); }
@@ -22,7 +23,11 @@ const std::vector<std::string>& TimeCenter::Servers() {
 }
 
 void TimeCenter::Request() {
-  if (m_IsServerTime || m_Requesting || !HasServer()) return;
+  if (m_IsServerTime || m_Requesting) return;
+  if (!HasServer()) {
+    if (!Servers().empty()) SayDeviceTime("no network");
+    return;
+  }
   m_RequestIndex = 0;
   RequestServiceTime();
 }
@@ -31,7 +36,7 @@ bool TimeCenter::HasServer() const { return platform::Ports::Get().device->Reach
 
 DateTime TimeCenter::Now() const {
   if (StatusManager::IsGameDebugMode() || !m_IsServerTime) return Clock::Get().UtcNow();
-  float elapsed = static_cast<float>(Clock::Get().RealTime() - m_RealtimeSinceStartup);
+  float elapsed = static_cast<float>(Clock::Get().RealTimeWithSleep() - m_RealtimeSinceStartup);
   return m_ServerTime.AddSeconds(elapsed);
 }
 
@@ -39,6 +44,7 @@ void TimeCenter::RequestServiceTime() {
   const std::vector<std::string>& servers = Servers();
   if (m_RequestIndex >= static_cast<int>(servers.size())) {
     // Every endpoint failed: the device clock serves for the rest of the run.
+    if (!servers.empty()) SayDeviceTime("no time server answered");
     m_RequestIndex = 0;
     m_Requesting = false;
     return;
@@ -67,8 +73,8 @@ void TimeCenter::OnHeaders(const ResponseHeaders& headers) {
     return;
   }
   m_ServerTime = DateTime::FromUnixSeconds(*unix);
-  m_RealtimeSinceStartup = Clock::Get().RealTime();
+  m_RealtimeSinceStartup = Clock::Get().RealTimeWithSleep();
   m_IsServerTime = true;
   m_Requesting = false;
-  EventManager::Instance().TriggerEvent("TimeReady");
+  EventManager::Instance().TriggerEvent(events::TimeReady);
 }

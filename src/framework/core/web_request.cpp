@@ -72,27 +72,27 @@ void WebRequest::OnFinished(const http::Response& response) {
     if (!m_ErrorCallback) return;
     Callback<const std::string&> error = m_ErrorCallback;
     if (response.body.empty()) {
-      logging::Info("Request Error null");
+      logging::Detail("Request Error null");
       error("error");
       return;
     }
-    logging::Info("Request Error {}", FailureKind(response));
+    logging::Detail("Request Error {}", FailureKind(response));
     error(response.body);
     return;
   }
   if (m_SuccessCallback) {
     Callback<const std::string&> success = m_SuccessCallback;
     if (response.body.empty()) {
-      logging::Info("Request Success null");
+      logging::Detail("Request Success null");
       success(std::string());
       return;
     }
-    logging::Info("Request Success {}", response.body);
+    logging::Detail("Request Success {}", response.body);
     success(response.body);
     return;
   }
   if (!m_HeaderCallback) {
-    logging::Info("Request No headers");
+    logging::Detail("Request No headers");
     return;
   }
   ResponseHeaders headers(response.headers.begin(), response.headers.end());

@@ -116,9 +116,9 @@ std::shared_ptr<IapTemplate> DataManager::FindByProductId(const std::string& pro
   return nullptr;
 }
 
-float DataManager::GetPrice(const std::string& productId) {
+double DataManager::GetPrice(const std::string& productId) {
   std::shared_ptr<IapTemplate> entry = FindByProductId(productId);
-  return entry ? entry->price : 0.f;
+  return entry ? entry->DecimalPrice() : 0.0;
 }
 
 const std::vector<std::pair<PropType, int>>& DataManager::DiamondToPropInfo() {

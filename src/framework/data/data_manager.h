@@ -74,8 +74,9 @@ class DataManager {
   static const IapTemplates& GetIapTemplates();
   // The entry whose product id is `productId`; an empty id is never found.
   static std::shared_ptr<IapTemplate> FindByProductId(const std::string& productId);
-  // The list price of a product; 0 for an unknown or empty id.
-  static float GetPrice(const std::string& productId);
+  // The list price of a product as the catalogue writes it; 0 for an unknown
+  // or empty id.
+  static double GetPrice(const std::string& productId);
 
   static const std::vector<std::pair<PropType, int>>& DiamondToPropInfo();
   static int PropPrice(PropType type);

@@ -1,6 +1,7 @@
 #pragma once
 // One entry of the product catalogue: a store product or the rewarded-ad
 // coin offer, with what it grants. Built in code, never stored.
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -16,4 +17,14 @@ struct IapTemplate {
   std::string payType;       // "Shop" or "RewardAD"
   int consumeType = 0;       // 0 consumable, 1 non-consumable, -1 the ad offer
   std::string hotType;
+
+  // The price as the catalogue writes it (1.99, not the single-precision
+  // 1.99000000954...): what revenue reports and the store's prices carry.
+  double DecimalPrice() const {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, price).ptr;
+    double decimal = 0;
+    std::from_chars(text, end, decimal);
+    return decimal;
+  }
 };

@@ -56,7 +56,7 @@ void LevelManager::Save() { m_PlayerData->UpdateSelf(); }
 
 void LevelManager::RefreshLives(bool useAni) {
   Save();
-  EventManager::Instance().TriggerEvent("RefreshLifePower", GEvent_RefreshLifePower{useAni});
+  EventManager::Instance().TriggerEvent(events::RefreshLifePower, GEvent_RefreshLifePower{useAni});
 }
 
 bool LevelManager::ExpireUnlimitedLives(int now) {
@@ -125,7 +125,7 @@ void LevelManager::AddDiamond(int diamond, ResourceType type, ResourceCart cart,
                               bool needTriggerEvent) {
   AddDiamondData(diamond, type, cart);
   if (needTriggerEvent)
-    EventManager::Instance().TriggerEvent("AddDiamond", GEvent_AddDiamond{useAni, useIconAni});
+    EventManager::Instance().TriggerEvent(events::AddDiamond, GEvent_AddDiamond{useAni, useIconAni});
 }
 
 void LevelManager::UpdatePropsData(PropType propType, int count, bool sendUpdateEvent, bool useAni,
@@ -136,7 +136,7 @@ void LevelManager::UpdatePropsData(PropType propType, int count, bool sendUpdate
     logging::Error("奖励出错!没有这个类型:{}", ToName(propType));
   Save();
   if (sendUpdateEvent)
-    EventManager::Instance().TriggerEvent("UpdateGameProp", GEvent_UpdateGameProp{{propType}, useAni});
+    EventManager::Instance().TriggerEvent(events::UpdateGameProp, GEvent_UpdateGameProp{{propType}, useAni});
   Report(ToName(propType), count, type, cart);
 }
 
@@ -168,11 +168,11 @@ int LevelManager::GetPlayerLevel(int g, const std::function<void(int, float)>& c
 }
 
 void LevelManager::UpdateGameLevel(bool useAni) {
-  EventManager::Instance().TriggerEvent("UpdateHomeGameLevel", GEvent_UpdateGameLevel{useAni});
+  EventManager::Instance().TriggerEvent(events::UpdateHomeGameLevel, GEvent_UpdateGameLevel{useAni});
 }
 
 void LevelManager::UpdatePlayerLevel(bool useAni) {
-  EventManager::Instance().TriggerEvent("UpdatePlayerLevel", GEvent_UpdatePlayerLevel{useAni});
+  EventManager::Instance().TriggerEvent(events::UpdatePlayerLevel, GEvent_UpdatePlayerLevel{useAni});
 }
 
 void LevelManager::LevelSuccessGetDiamond() {

@@ -127,7 +127,7 @@ Routine EnterManager::LoadingFinishWait() {
   }
   IsNotFirstLoad = true;
   MainSceneManager::Instance().LoadScene(GameScene::MainScene, [] {
-    EventManager::Instance().TriggerEvent("LoadingToMainScene");
+    EventManager::Instance().TriggerEvent(events::LoadingToMainScene);
     UIManager::Instance().CloseUI<PanelPreLoad>();
   });
 }

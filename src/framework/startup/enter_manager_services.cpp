@@ -41,21 +41,24 @@ void EnterManager::DefaultRemoteConfigEvent(ServiceParams& params) {
 }
 
 void EnterManager::PurchaseSDKInit() {
-  PurchaseConfig config;
-  for (const auto& [key, entry] : DataManager::GetIapTemplates()) config.products[key] = entry->consumeType;
-  config.purchaseEventToken = purchaseEventToken;
-  config.testMode = StatusManager::IsTestMode();
-  config.onResult = [this](const PurchaseRequestStatus& status) { OnPurchaseResult(status); };
+  // In catalogue order, the rewarded-ad coin entry among them.
+  ProductDict products;
+  for (const auto& [key, entry] : DataManager::GetIapTemplates())
+    products.emplace_back(key, entry->consumeType);
+  PurchaseConfig config(std::move(products));
+  config.SetAdjustEventToken(purchaseEventToken);
+  config.SetTestMode(StatusManager::IsTestMode());
+  config.SetPurchaseResultCallback([this](const PurchaseRequestStatus& status) { OnPurchaseResult(status); });
   PurchaseManager::Initialize(std::move(config));
 }
 
 void EnterManager::OnPurchaseResult(const PurchaseRequestStatus& status) {
-  const bool success = status.result == PurchaseResult::SUCCESS;
+  const bool success = status.purchaseResult == PurchaseResult::SUCCESS;
   GEvent_IAP_Product product;
   product.Success = success;
   product.ProductId = status.productId;
   product.TransactionId = status.transactionId;
-  EventManager::Instance().TriggerEvent("IAP_Product", product);
+  EventManager::Instance().TriggerEvent(events::IAP_Product, product);
   AnalyticsManager::Instance().SendEvent(success ? "PurchaseSuccess" : "PurchaseFail",
                                          {{"shop_id", status.productId},
                                           {"price", DataManager::GetPrice(status.productId)},

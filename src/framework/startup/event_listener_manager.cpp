@@ -1,5 +1,7 @@
 #include "framework/startup/event_listener_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "framework/data/data_manager.h"
@@ -11,12 +13,15 @@ namespace {
 constexpr const char* kBeginnerBundle = "GiftPack4";
 const int kListenerKey = 0;
 
-void RecordGranted(const std::string& transactionId) {
-  std::string list = Prefs::Shared().GetString(EventListenerManager::kGrantedKey);
-  Prefs::Shared().SetString(EventListenerManager::kGrantedKey,
-                            list.empty() ? transactionId : list + "|" + transactionId);
-}
 }  // namespace
+
+void EventListenerManager::RecordGranted(const std::string& transactionId) {
+  std::string list = Prefs::Shared().GetString(kGrantedKey);
+  list = list.empty() ? transactionId : list + "|" + transactionId;
+  size_t kept = static_cast<size_t>(std::count(list.begin(), list.end(), '|')) + 1;
+  for (; kept > kKeptGrants; --kept) list.erase(0, list.find('|') + 1);
+  Prefs::Shared().SetString(kGrantedKey, list);
+}
 
 bool EventListenerManager::WasGranted(const std::string& transactionId) {
   if (transactionId.empty()) return false;
@@ -25,12 +30,12 @@ bool EventListenerManager::WasGranted(const std::string& transactionId) {
 }
 
 void EventListenerManager::OnStart() {
-  EventManager::Instance().RegisterEvent("IAP_Product", this, &kListenerKey,
+  EventManager::Instance().RegisterEvent(events::IAP_Product, this, &kListenerKey,
                                          [this](const EventInfo& info) { OnProductPurchase(info); });
 }
 
 void EventListenerManager::OnDestroy() {
-  EventManager::Instance().RemoveEvent("IAP_Product", this, &kListenerKey);
+  EventManager::Instance().RemoveEvent(events::IAP_Product, this, &kListenerKey);
   MonoSingleton::OnDestroy();
 }
 
@@ -72,10 +77,10 @@ void EventListenerManager::OnClaimAwardProps(const IapTemplate& entry) {
   playerData.UpdateSelf();
   GEvent_UpdateGameProp update;
   update.UseAni = true;
-  EventManager::Instance().TriggerEvent("UpdateGameProp", update);
+  EventManager::Instance().TriggerEvent(events::UpdateGameProp, update);
   if (entry.itemType == "RemoveAD") EnterManager::Instance().SetIsRemoveAd(true);
   if (entry.itemType == "RemoveAD" || beginnerBundle)
-    EventManager::Instance().TriggerEvent("UpdateHomeGameLevel");
+    EventManager::Instance().TriggerEvent(events::UpdateHomeGameLevel);
 }
 
 void EventListenerManager::AddAwardProp(int code, int count, ResourceType type, ResourceCart cart) {

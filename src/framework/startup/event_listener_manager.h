@@ -16,8 +16,11 @@
 class EventListenerManager : public MonoSingleton<EventListenerManager> {
  public:
   static constexpr float kGrantDelaySeconds = 0.4f;
-  // Transactions whose goods were granted, "|"-joined.
+  // Transactions whose goods were granted, "|"-joined, the latest last. Only
+  // a sale not yet confirmed to the store can come again, and those are the
+  // latest few, so the list keeps no more than this many.
   static constexpr const char* kGrantedKey = "GrantedPurchaseTransactions";
+  static constexpr size_t kKeptGrants = 64;
 
   // The shop opens its result dialog (success, product id) through this.
   static inline std::function<void(bool success, const std::string& productId)> showPurchaseMessage;
@@ -31,4 +34,5 @@ class EventListenerManager : public MonoSingleton<EventListenerManager> {
   void AddAwardProp(int code, int count, ResourceType type, ResourceCart cart);
 
   static bool WasGranted(const std::string& transactionId);
+  static void RecordGranted(const std::string& transactionId);
 };

@@ -73,7 +73,7 @@ Routine MainSceneManager::Loading(GameScene scene, float holdSeconds, std::funct
       [&loaded] { loaded = true; });
   co_await Until([&loaded] { return loaded; });
   if (onComplete) onComplete();
-  EventManager::Instance().TriggerEvent("SCENE_CHANGED");
+  EventManager::Instance().TriggerEvent(events::SCENE_CHANGED);
   m_DragThreshold = input::ScreenSize().y / kDragDivisor;
   UIManager::Instance().SceneChanged();
   co_await EndOfFrame();

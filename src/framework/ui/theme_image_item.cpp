@@ -4,12 +4,13 @@
 
 void ThemeImageItem::OnCreate() {
   m_Image = GetNode().Get<Image>();
-  EventManager::Instance().RegisterEvent("UpdateThemeItem", this, this,
+  EventManager::Instance().RegisterEvent(events::UpdateThemeItem, this, this,
                                          [this](const EventInfo& info) { UpdateThemeItem(info); });
 }
 
 void ThemeImageItem::OnDestroy() {
-  if (EventManager::CheckInstance()) EventManager::Instance().RemoveEvent("UpdateThemeItem", this, this);
+  if (EventManager::CheckInstance())
+    EventManager::Instance().RemoveEvent(events::UpdateThemeItem, this, this);
 }
 
 void ThemeImageItem::UpdateThemeItem(const EventInfo& info) {

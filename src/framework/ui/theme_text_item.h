@@ -10,13 +10,14 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "framework/core/event_names.h"
 #include "framework/ui/text_outline.h"
 
 struct EventInfo;
 
 class ThemeTextItem : public Component {
  public:
-  static constexpr const char* kEvent = "UpdateThemeItem";
+  static constexpr std::string_view kEvent = events::UpdateThemeItem;
   std::vector<glm::vec4> m_TextColor, m_TextOutlineColor, m_TextShaderOutlineColor, m_TextShadowColor;
 
   void OnCreate() override;

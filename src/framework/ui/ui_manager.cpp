@@ -55,7 +55,7 @@ void UIManager::Open(UIBase& dialog, const IUIData* data, UICallbacks callbacks)
   dialog.AddShowComplete(std::move(callbacks.onShowComplete));
   m_UIList.insert(m_UIList.begin(), Ref<UIBase>(dialog));
   dialog.Show(data);
-  EventManager::Instance().TriggerEvent("UI_EVENT_EXIST_SHOW_DIALOG");
+  EventManager::Instance().TriggerEvent(events::UI_EVENT_EXIST_SHOW_DIALOG);
 }
 
 void UIManager::Unlist(UIBase& dialog) {
@@ -69,7 +69,7 @@ void UIManager::CloseUI(UIBase* dialog) {
 }
 
 void UIManager::OnDialogFinished() {
-  if (!HasOpenedDialog()) EventManager::Instance().TriggerEvent("UI_EVENT_CLOSE_ALL_DIALOG");
+  if (!HasOpenedDialog()) EventManager::Instance().TriggerEvent(events::UI_EVENT_CLOSE_ALL_DIALOG);
 }
 
 void UIManager::SceneChanged() {

@@ -128,7 +128,7 @@ void AwardBoxOpen::OnBtnClaimClick() {
   BtnClaim->GetNode().SetActive(false);
   OnPlayClaimAni();
   Invoke(kGrantDelay, [this] { OnClaimAwardProps(); });
-  Invoke(kEventDelay, [] { EventManager::Instance().TriggerEvent("MainSceneUpdateGameProp"); });
+  Invoke(kEventDelay, [] { EventManager::Instance().TriggerEvent(events::MainSceneUpdateGameProp); });
 }
 
 void AwardBoxOpen::OnPlayClaimAni() {

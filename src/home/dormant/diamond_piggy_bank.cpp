@@ -22,7 +22,7 @@ void DiamondPiggyBank::InitEvent() {
 void DiamondPiggyBank::OnEnable() {
   if (m_Listening) return;
   m_Listening = true;
-  EventManager::Instance().RegisterEvent("UpdateFishBank", this, nullptr, [this](const EventInfo& e) {
+  EventManager::Instance().RegisterEvent(events::UpdateFishBank, this, nullptr, [this](const EventInfo& e) {
     const GEvent_UpdateFishBank* update = e.Get<GEvent_UpdateFishBank>();
     RefreshDiamondUI(update && update->UseAni);
   });

@@ -50,7 +50,7 @@ void PlayerlevelTemplate::ReadData(std::string_view line) {
 
 void ObjPlayerLevel::OnCreate() {
   BtnBox->AddListener([this] { OnBtnBoxClick(); });
-  EventManager::Instance().RegisterEvent("CloseObjBeforPanel", this, &kCloseKey,
+  EventManager::Instance().RegisterEvent(events::CloseObjBeforPanel, this, &kCloseKey,
                                          [this](const EventInfo&) { ActionBeforClose(); });
 }
 

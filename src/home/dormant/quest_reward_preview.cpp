@@ -34,15 +34,15 @@ void QuestRewardItem::PlayCollectAni() {
   auto& bus = EventManager::Instance();
   switch (m_QuestReward.m_Type) {
     case QuestRewardType::Diamond:
-      return bus.TriggerEvent("CollectDiamondAni", std::vector<std::any>{m_QuestReward.m_Num, at});
+      return bus.TriggerEvent(events::CollectDiamondAni, std::vector<std::any>{m_QuestReward.m_Num, at});
     case QuestRewardType::Bomb:
-      return bus.TriggerEvent("CollectPropAni",
+      return bus.TriggerEvent(events::CollectPropAni,
                               std::vector<std::any>{PropType::BombCard, m_QuestReward.m_Num, at});
     case QuestRewardType::Lightning:
-      return bus.TriggerEvent("CollectPropAni",
+      return bus.TriggerEvent(events::CollectPropAni,
                               std::vector<std::any>{PropType::LightningCard, m_QuestReward.m_Num, at});
     case QuestRewardType::Score:
-      return bus.TriggerEvent("CollectScoreAni", std::vector<std::any>{m_QuestReward.m_Num, at});
+      return bus.TriggerEvent(events::CollectScoreAni, std::vector<std::any>{m_QuestReward.m_Num, at});
     default:
       return;
   }

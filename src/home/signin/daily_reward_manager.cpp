@@ -144,7 +144,7 @@ void DailyRewardManager::DoReward(const DailyConfig& config, bool ad) {
       ledger.UpdatePropsData(info.m_PropType, info.m_Count, true, false, ResourceType::eDaily,
                              ResourceCart::Daily);
   }
-  EventManager::Instance().TriggerEvent("CheckHomeDailyBtn");
+  EventManager::Instance().TriggerEvent(events::CheckHomeDailyBtn);
   AnalyticsHook::Send(
       ad ? "ClaimDoubleDailyReward" : "ClaimDailyReward",
       {{"day", std::to_string(DailySignInDays())}, {"cday", std::to_string(DailyContinuousDays())}});

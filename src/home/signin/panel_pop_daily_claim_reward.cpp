@@ -146,7 +146,7 @@ void PanelPopDailyClaimReward::PlayClaimAni() {
     Node& icon = item->GetNode();
     if (item->m_PropType == PropType::Diamond) {
       EventManager::Instance().TriggerEvent(
-          "CollectDiamondAni", std::vector<std::any>{item->m_Count, icon.WorldPosition(), std::any{}});
+          events::CollectDiamondAni, std::vector<std::any>{item->m_Count, icon.WorldPosition(), std::any{}});
       m_ClaimSeq.Insert(0.f, tween::Scale(icon, 0.f, kCoinShrinkSeconds));
       continue;
     }
@@ -163,7 +163,7 @@ void PanelPopDailyClaimReward::PlayClaimAni() {
     t += kPropGap;
   }
   m_ClaimSeq.OnComplete(*this, [this, hasProp] {
-    if (hasProp) EventManager::Instance().TriggerEvent("PlayGameBtnAni");
+    if (hasProp) EventManager::Instance().TriggerEvent(events::PlayGameBtnAni);
     CloseSelf();
   });
 }

@@ -52,7 +52,7 @@ void PanelPopDailyReward::ClaimToday() {
 
 void PanelPopDailyReward::OnClickCloseBtn() {
   if (!DailyRewardManager::Instance().IsTodaySigned()) ClaimToday();
-  EventManager::Instance().TriggerEvent("CheckHomeDailyBtn");
+  EventManager::Instance().TriggerEvent(events::CheckHomeDailyBtn);
   if (!IsClosing()) CloseSelf();
 }
 

@@ -23,7 +23,7 @@ float Share(int count, int need) {
 
 void HomeBtnLevelStar::OnStart() {
   Btn->AddListener([this] { OnBtnClick(); });
-  EventManager::Instance().RegisterEvent("PlayHomeLevelStarAni", this, &kIconAniKey,
+  EventManager::Instance().RegisterEvent(events::PlayHomeLevelStarAni, this, &kIconAniKey,
                                          [this](const EventInfo&) { PlayIconAni(); });
   LevelStarManager& stars = LevelStarManager::Instance();
   if (!stars.IsUnlock()) return;
@@ -94,12 +94,12 @@ Routine HomeBtnLevelStar::PlayAddAniCor(int addNum) {
     }
   }
   co_await Seconds(kEndWait);
-  EventManager::Instance().TriggerEvent("BlockHomeClick", false);
+  EventManager::Instance().TriggerEvent(events::BlockHomeClick, false);
   AutoPopUIManager::Instance().CheckAutoPop();
 }
 
 void HomeBtnLevelStar::FlyDropAni(int count) {
-  EventManager::Instance().TriggerEvent("BlockHomeClick", true);
+  EventManager::Instance().TriggerEvent(events::BlockHomeClick, true);
   PanelGetRewardOrderData data;
   for (int i = 0; i < count; ++i) data.RewardDatas.push_back({.TypeId = kRewardLevelStarCode, .Num = 1});
   data.EndPos = GetNode().WorldPosition();

@@ -10,7 +10,7 @@ bool LevelStarManager::IsUnlock() const { return StatusManager::CurrentMaxLevel(
 
 void LevelStarManager::OnInit() {
   InitActive();
-  EventManager::Instance().RegisterEvent("FinishLevel", this, this,
+  EventManager::Instance().RegisterEvent(events::FinishLevel, this, this,
                                          [this](const EventInfo& e) { FinishLevel(e); });
 }
 

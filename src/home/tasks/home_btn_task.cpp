@@ -15,7 +15,7 @@ const int kRedPointKey = 0;
 void HomeBtnTask::OnStart() {
   Btn->AddListener([this] { OnBtnClick(); });
   RefreshRedPoint();
-  EventManager::Instance().RegisterEvent("RefreshTaskRedPoint", this, &kRedPointKey,
+  EventManager::Instance().RegisterEvent(events::RefreshTaskRedPoint, this, &kRedPointKey,
                                          [this](const EventInfo&) { RefreshRedPoint(); });
   StartRoutine(TimeTrack());
 }
@@ -31,7 +31,7 @@ void HomeBtnTask::RefreshRedPoint() {
   IsHaveRedPoint = count > 0;
   RedPointObj->SetActive(IsHaveRedPoint);
   if (IsHaveRedPoint) RedPointTxt->SetText(std::to_string(count));
-  EventManager::Instance().TriggerEvent("RefreshHomeIconAni");
+  EventManager::Instance().TriggerEvent(events::RefreshHomeIconAni);
 }
 
 // The task day can end while the player sits on the home screen.

@@ -180,7 +180,7 @@ void TaskManager::UpdateTaskProgress(TaskType type, int amount) {
 void TaskManager::UpdateTaskProgress(TaskData& task, int amount) {
   task.Progress = std::min(task.Max, task.Progress + amount);
   SavePlayerData();
-  EventManager::Instance().TriggerEvent("RefreshTaskRedPoint");
+  EventManager::Instance().TriggerEvent(events::RefreshTaskRedPoint);
 }
 
 void TaskManager::FinishTask(TaskType type) {
@@ -191,7 +191,7 @@ void TaskManager::FinishTask(TaskType type) {
   for (const RewardData& reward : row->RewardList) GetReward(reward);
   m_PlayerData->WeekProgress += row->PointsEarned;
   SavePlayerData();
-  EventManager::Instance().TriggerEvent("RefreshTaskRedPoint");
+  EventManager::Instance().TriggerEvent(events::RefreshTaskRedPoint);
   AnalyticsSendEvent(type);
 }
 

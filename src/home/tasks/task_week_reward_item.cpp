@@ -16,7 +16,7 @@ void TaskWeekRewardItem::Init(const TaskWeekRewardConfigData& row, int position)
     // Reached while the panel was shut: granted here without a pop-up.
     tasks.GetWeekReward(index);
     if (!config.RewardList.empty() && config.RewardList.front().TypeId == kRewardCoinsCode)
-      EventManager::Instance().TriggerEvent("AddDiamond", GEvent_AddDiamond{true, false});
+      EventManager::Instance().TriggerEvent(events::AddDiamond, GEvent_AddDiamond{true, false});
   }
   PointsTxt->SetText(std::to_string(config.Integral_Reached));
   if (!config.RewardList.empty()) Reward->Refresh(config.RewardList.front(), false);

@@ -18,7 +18,7 @@ void WaterDropActiveManager::OnInit() {
       return WaterDropActiveManager::CheckInstance() && WaterDropActiveManager::Instance().IsMaxLevel();
     };
   InitActive();
-  EventManager::Instance().RegisterEvent("FinishLevel", this, this,
+  EventManager::Instance().RegisterEvent(events::FinishLevel, this, this,
                                          [this](const EventInfo& e) { FinishLevel(e); });
 }
 

@@ -140,5 +140,5 @@ void WaterDropUI::PlayHideAni() {
 
 void WaterDropUI::PlayFindAni() {
   PlayHideAni();
-  EventManager::Instance().TriggerEvent("PlayGameBtnAni", GetNode().WorldPosition());
+  EventManager::Instance().TriggerEvent(events::PlayGameBtnAni, GetNode().WorldPosition());
 }

@@ -31,7 +31,7 @@ void WaterInHomeItem::OnStart() {
   LockItemBtn->AddListener([] {
     UIManager::Instance().ShowToast(fmt::format("Water drop Challenge unlock at level {0}", kUnlockLevel));
   });
-  EventManager::Instance().RegisterEvent("UpdateHomeGameLevel", this, &kLevelKey,
+  EventManager::Instance().RegisterEvent(events::UpdateHomeGameLevel, this, &kLevelKey,
                                          [this](const EventInfo&) { RefreshState(); });
   RefreshState();
 }
@@ -109,7 +109,7 @@ Routine WaterInHomeItem::TimeTrack() {
 }
 
 void WaterInHomeItem::FlyDropAni(int addNum) {
-  EventManager::Instance().TriggerEvent("BlockHomeClick", true);
+  EventManager::Instance().TriggerEvent(events::BlockHomeClick, true);
   isFlyDropIng = true;
   Ref<WaterInHomeItem> self(this);
   UIManager::Instance().ShowUI<PanelGetReward>(PanelGetRewardData(

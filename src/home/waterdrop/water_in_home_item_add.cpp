@@ -81,6 +81,6 @@ Routine WaterInHomeItem::PlayAddAniCor(int addNum) {
                      static_cast<float>(water) / nowConfig.NeedQuantity, kFillSeconds);
   }
   co_await Seconds(kEndWait);
-  EventManager::Instance().TriggerEvent("BlockHomeClick", false);
+  EventManager::Instance().TriggerEvent(events::BlockHomeClick, false);
   AutoPopUIManager::Instance().CheckAutoPop();
 }

@@ -11,6 +11,8 @@ class DeviceStandIn : public DevicePort {
   // The app's version; its last digit decides test mode.
   static inline std::string version = "1.0.1";
   static inline int versionCode = 101;
+  // The desktop build stands for the Android phone.
+  static inline std::string runtimePlatform = "Android";
 
   std::string AppVersion() const override { return version; }
   int VersionCode() const override { return versionCode; }
@@ -22,6 +24,7 @@ class DeviceStandIn : public DevicePort {
   std::string DeviceName() const override { return "Desktop"; }
   std::string OsText() const override { return "Linux"; }
   std::string ScreenText() const override { return "1080 x 1920"; }
+  std::string RuntimePlatform() const override { return runtimePlatform; }
   void OpenUrl(const std::string& url) override;
   void Haptic() override;
   void ShowNativeDialog(const std::string& appName, const std::string& termsUrl,

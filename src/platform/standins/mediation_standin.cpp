@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 constexpr const char* kPort = "mediation";
-constexpr int kNoFillCode = 204;
+constexpr int kNoFillCode = static_cast<int>(AdErrorCode::NoFill);
 
 template <class L, class... A>
 void Fire(const L& list, const A&... args) {
@@ -68,7 +68,10 @@ void MediationStandIn::Show(const std::string& unit, const std::string& placemen
   auto it = m_Held.find(unit);
   if (it == m_Held.end()) {
     AdInfo none{unit, {}, rewarded ? "REWARDED" : "APPOPEN", placement, 0, {}};
-    After(0, [&events, unit, none] { Fire(events.displayFailed, unit, AdError{-24, "no ad loaded"}, none); });
+    After(0, [&events, unit, none] {
+      Fire(events.displayFailed, unit, AdError{static_cast<int>(AdErrorCode::AdNotReady), "no ad loaded"},
+           none);
+    });
     return;
   }
   AdInfo ad = it->second;

@@ -128,7 +128,8 @@ void StoreStandIn::Deliver(const Pending& p) {
 void StoreStandIn::Fail(const std::string& productId, PurchaseFailure reason, const std::string& message) {
   Journal::Get().Write(kPort, "failed", productId, json::Object{{"reason", static_cast<int>(reason)}});
   After(0, [this, productId, reason, message] {
-    if (m_Listener) m_Listener->OnPurchaseFailed(productId, reason, message);
+    if (m_Listener)
+      m_Listener->OnPurchaseFailed(productId, PurchaseFailureDescription{productId, reason, message});
   });
 }
 
@@ -138,12 +139,37 @@ void StoreStandIn::ConfirmPendingPurchase(const std::string& transactionId) {
   Save();
 }
 
-void StoreStandIn::RestoreTransactions(std::function<void(bool)> done) {
-  Journal::Get().Write(kPort, "restore");
+void StoreStandIn::RefreshAppReceipt(std::function<void()> done, std::function<void()> failed) {
+  Journal::Get().Write(kPort, "refreshReceipt");
+  Answer(kPort, [done, failed](bool didFail) {
+    if (didFail && failed) return failed();
+    if (!didFail && done) done();
+  });
+}
+
+// Both platforms restore alike here: what is owned comes again.
+void StoreStandIn::RestoreAppleTransactions(std::function<void(bool)> done) {
+  Journal::Get().Write(kPort, "restore", "apple");
+  Restore(std::move(done));
+}
+
+void StoreStandIn::RestoreAndroidTransactions(std::function<void(bool)> done) {
+  Journal::Get().Write(kPort, "restore", "android");
+  Restore(std::move(done));
+}
+
+void StoreStandIn::Restore(std::function<void(bool)> done) {
   Answer(kPort, [this, done](bool failed) {
     if (!failed)
       for (const std::string& id : m_Owned) Deliver({id, "RESTORED-" + id});
     if (done) done(!failed);
+  });
+}
+
+void OnlineServicesStandIn::Initialize(const std::string& environment, std::function<void()> done) {
+  Journal::Get().Write("services", "initialize", {}, json::Object{{"environment", environment}});
+  After(0, [done] {
+    if (done) done();
   });
 }
 

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class StoreStandIn : public StoreService {
+class StoreStandIn : public StoreService, public StoreExtensions {
  public:
   static constexpr const char* kFile = "store.json";
 
@@ -19,7 +19,10 @@ class StoreStandIn : public StoreService {
   std::vector<StoreProduct> Products() const override;
   void InitiatePurchase(const std::string& productId) override;
   void ConfirmPendingPurchase(const std::string& transactionId) override;
-  void RestoreTransactions(std::function<void(bool)> done) override;
+  StoreExtensions& Extensions() override { return *this; }
+  void RefreshAppReceipt(std::function<void()> done, std::function<void()> failed) override;
+  void RestoreAppleTransactions(std::function<void(bool)> done) override;
+  void RestoreAndroidTransactions(std::function<void(bool)> done) override;
 
   // Prices to show, in dollars, by product id (the app hands in its catalogue's).
   static void SetPrices(std::map<std::string, double> prices);
@@ -31,6 +34,7 @@ class StoreStandIn : public StoreService {
   void Load();
   void Save() const;
   void Deliver(const Pending& p);
+  void Restore(std::function<void(bool)> done);
   void Buy(const std::string& productId);
   void Fail(const std::string& productId, PurchaseFailure reason, const std::string& message);
   const StoreProduct* Find(const std::string& id) const;
@@ -41,6 +45,12 @@ class StoreStandIn : public StoreService {
   std::vector<Pending> m_Pending;
   int64_t m_NextTransaction = 1;
   bool m_Ready = false;
+};
+
+// The engine's online services: they start a frame later, journalled.
+class OnlineServicesStandIn : public OnlineServices {
+ public:
+  void Initialize(const std::string& environment, std::function<void()> done) override;
 };
 
 }  // namespace platform

@@ -63,8 +63,12 @@ bool AdManager::ShowRewardedAd(const std::string& placement, const RewardList* r
     Refuse(AdFormat::REWARDED, AdResult::NotInitialize, placement);
     return false;
   }
-  // A second tap while an ad is on would take over the first one's reward.
-  if (m_RewardedShowOn) return false;
+  // A second tap while an ad is on would take over the first one's reward:
+  // it is refused, and reported as every refused show is.
+  if (m_RewardedShowOn) {
+    Refuse(AdFormat::REWARDED, AdResult::NoAd, placement);
+    return false;
+  }
   m_RewardedShowOn = true;
   m_VideoSuccessAction = std::move(rewardHandler);
   const int serial = ++m_ShowSerial;

@@ -127,7 +127,7 @@ void DorvaneMaxAdsImpl::InitializeMaxBannerAds() {
     isBannerLoaded = true;
   });
   e.loadFailed.push_back([](auto&, auto& err) {
-    DorvLogger::Log(fmt::format("DorvAds OnBannerAdLoadFailedEvent : {} - {}", err.code, err.message));
+    DorvLogger::Log(fmt::format("DorvAds OnBannerAdLoadFailedEvent : {} - {}", err.CodeName(), err.message));
   });
   e.revenuePaid.push_back([](auto& u, auto& i) {
     DorvLogger::Log("DorvAds OnAdRevenuePaidEvent " + i.networkName + ", " + i.format);

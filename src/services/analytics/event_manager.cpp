@@ -121,7 +121,7 @@ void EventManager::RunRevenueRules(EventType type, double value) {
     // Sums are single-precision, as they are stored.
     float sum = prefs.GetFloat(valueKey) + static_cast<float>(value);
     prefs.SetFloat(valueKey, sum);
-    DorvLogger::Logf("DVLog", "{}eventConfig name {} revenue {} , thresold {}",
+    DorvLogger::Logf("DVLog", "{}eventConfig name {} revenue {}, thresold {}",
                      roas ? "TriggerTroasEvent " : "TriggerTcpaEvent ", rule.event_name, sum,
                      rule.thresold_float);
     if (sum < rule.thresold_float) continue;

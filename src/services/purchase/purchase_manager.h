@@ -5,9 +5,12 @@
 // attribution bridge and the conversion rules. A completed purchase stays
 // pending in the store until the game confirms that its goods are saved.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/store_port.h"
 
 // The result records are the game's as well, so they live outside the
 // service layer's namespace.
@@ -21,12 +24,14 @@ struct InitRequestStatus {
   std::string message;
 };
 
+using PurchaseFailureDescription = platform::PurchaseFailureDescription;
+
 struct PurchaseRequestStatus {
-  PurchaseResult result = PurchaseResult::FAIL;
-  int failureReason = 0;    // the store's reason
-  std::string failureText;  // the store's failure description
+  PurchaseResult purchaseResult = PurchaseResult::FAIL;
+  int purchaseFailureReason = 0;  // the store's reason; 0 when it gave a description
+  PurchaseFailureDescription purchaseFailureDescription;
   std::string productId;
-  std::string transactionId;
+  std::string transactionId;  // which sale, so that the game can confirm it once granted
 };
 
 struct RestoreRequestStatus {
@@ -34,24 +39,31 @@ struct RestoreRequestStatus {
   std::string message;
 };
 
+// Store product id to product kind, in the order the products are declared.
+using ProductDict = std::vector<std::pair<std::string, int>>;
+
 struct PurchaseConfig {
-  std::map<std::string, int> products;  // store product id -> product kind
-  std::string purchaseEventToken;       // a build setting; never logged
-  bool testMode = false;
-  std::function<void(const PurchaseRequestStatus&)> onResult;
+  explicit PurchaseConfig(ProductDict products = {}) : productDict(std::move(products)) {}
+
+  ProductDict productDict;
+  bool isTestMode = false;
+  std::string adjustEventToken;  // a build setting; never logged
+  std::function<void(const PurchaseRequestStatus&)> onPurchaseCallback;
 
   void SetPurchaseResultCallback(std::function<void(const PurchaseRequestStatus&)> fn) {
-    onResult = std::move(fn);
+    onPurchaseCallback = std::move(fn);
   }
-  void SetAdjustEventToken(std::string token) { purchaseEventToken = std::move(token); }
-  void SetTestMode(bool on) { testMode = on; }
+  void SetAdjustEventToken(std::string token) { adjustEventToken = std::move(token); }
+  void SetTestMode(bool on) { isTestMode = on; }
 };
 
 namespace Dorvane {
 
 using ::InitRequestStatus;
 using ::InitResult;
+using ::ProductDict;
 using ::PurchaseConfig;
+using ::PurchaseFailureDescription;
 using ::PurchaseRequestStatus;
 using ::PurchaseResult;
 using ::RestoreRequestStatus;

@@ -98,7 +98,7 @@ void GameCheat::InitEvent() {
     data.BombPropCount += kPropsAdded;
     data.ShufflePropCount += kPropsAdded;
     data.FrozenPropCount += kPropsAdded;
-    EventManager::Instance().TriggerEvent("UpdateGameProp", GEvent_UpdateGameProp{});
+    EventManager::Instance().TriggerEvent(events::UpdateGameProp, GEvent_UpdateGameProp{});
   });
   on(BtnOpenBLevel, [this] {
     StatusManager::SetPlayBLevel(!StatusManager::PlayBLevel());

@@ -56,12 +56,14 @@ void PanelRankLevel::OnInit(const IUIData* data) {
   UIBase::OnInit(data);
   if (m_Wired) return;
   m_Wired = true;
-  EventManager::Instance().RegisterEvent("RankItemSelect", this, nullptr, [this](const EventInfo& e) {
+  EventManager::Instance().RegisterEvent(events::RankItemSelect, this, nullptr, [this](const EventInfo& e) {
     if (const RankItemSelect* s = e.Get<RankItemSelect>()) OnUpdateClick(*s);
   });
-  EventManager::Instance().RegisterEvent("CheckLevelDuplication", this, nullptr, [this](const EventInfo& e) {
-    if (const std::string* path = e.Get<std::string>()) m_Book->IsUsed(*path);
-  });
+  EventManager::Instance().RegisterEvent(events::CheckLevelDuplication, this, nullptr,
+                                         [this](const EventInfo& e) {
+                                           if (const std::string* path = e.Get<std::string>())
+                                             m_Book->IsUsed(*path);
+                                         });
   m_Book = std::make_unique<RankBook>(RankingFolder(), [this](const std::string& m) { ShowError(m); });
   InitComponents();
   m_Book->ReadRankLevelConfig();
@@ -96,7 +98,7 @@ void PanelRankLevel::RefreshItem(Node& cell, int index) {
   item->Refresh(index, m_Book->Table().rows[static_cast<size_t>(index)]);
   item->UpdateBtn->onClick.Clear();
   item->UpdateBtn->onClick.Add(*item, [item] {
-    EventManager::Instance().TriggerEvent("RankItemSelect",
+    EventManager::Instance().TriggerEvent(events::RankItemSelect,
                                           RankItemSelect{item->index, item->level.goal.empty(), item->level});
   });
 }

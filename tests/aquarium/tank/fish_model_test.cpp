@@ -36,9 +36,9 @@ TEST(FishModelFlanks, ASideOnFishDrawsOneFlankAndAHeadOnFishBoth) {
   std::vector<gfx::MeshId> shared;
   std::set_intersection(nearSide.begin(), nearSide.end(), farSide.begin(), farSide.end(),
                         std::back_inserter(shared));
-  EXPECT_TRUE(shared.empty()) << "each side-on view draws the other face set";
+  EXPECT_EQ(shared.size(), 1u) << "each side-on view draws the other face set round one solid core";
   std::vector<gfx::MeshId> both;
-  std::merge(nearSide.begin(), nearSide.end(), farSide.begin(), farSide.end(), std::back_inserter(both));
+  std::set_union(nearSide.begin(), nearSide.end(), farSide.begin(), farSide.end(), std::back_inserter(both));
   EXPECT_EQ(headOn, both) << "seen head-on both flanks show at the edges";
   EXPECT_EQ(slanted, nearSide);
 }

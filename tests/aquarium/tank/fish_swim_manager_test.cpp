@@ -1,5 +1,5 @@
-// The tank's first seconds and its crowd: where a whole spawn puts the fish,
-// how wandering fish give way to each other, and the background pictures
+// The tank's targets: where a spawn puts a fish, how a new target keeps
+// its cone and a way clear of the other fish, and the background pictures
 // the backgrounds dialog finds.
 #include <gtest/gtest.h>
 
@@ -16,65 +16,16 @@
 
 namespace {
 
-// The home tank's box: a shallow slab between the button columns.
-constexpr FishSwimManager::FishArea kArea{{-3.3f, 0.2f, -1.5f}, {3.3f, 5.8f, 1.5f}};
-constexpr int kFish = 6;
+constexpr FishSwimManager::FishArea kArea{{-6.f, -1.f, -1.5f}, {6.f, 6.f, 1.5f}};
 
-std::vector<UserFishInfo> Owned(int n) {
-  std::vector<UserFishInfo> owned(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i)
-    owned[static_cast<size_t>(i)].m_Id = 500 + i;  // no records: none is an ease fish
-  return owned;
-}
-
-// Which band of n between lo and hi the value lies in.
-int BandOf(float v, float lo, float hi, int n) {
-  return std::clamp(static_cast<int>((v - lo) / (hi - lo) * n), 0, n - 1);
-}
-
-TEST(FishSpawn, FishTakeTheWallsInTurnAndShareHeightsAndDepthsInBands) {
-  Scene scene;
-  FishSwimManager& tank = scene.Create("Tank").Add<FishSwimManager>();
-  tank.m_FishArea = kArea;
-  bool leftFirst = false, rightFirst = false;
-  for (uint64_t seed = 1; seed <= 40; ++seed) {
-    Random::SeedShared(seed);
-    std::vector<glm::vec3> born = tank.SpawnPositions(Owned(kFish));
-    ASSERT_EQ(born.size(), static_cast<size_t>(kFish));
-    std::vector<int> rows, layers;
-    for (size_t i = 0; i < born.size(); ++i) {
-      glm::vec3 p = born[i];
-      ASSERT_TRUE(p.x == kArea.m_Min.x || p.x == kArea.m_Max.x) << "every fish starts on a wall";
-      if (i > 0) EXPECT_NE(p.x, born[i - 1].x) << "the walls take turns";
-      ASSERT_GE(p.y, kArea.m_Min.y);
-      ASSERT_LE(p.y, kArea.m_Max.y);
-      rows.push_back(BandOf(p.y, kArea.m_Min.y, kArea.m_Max.y, kFish));
-      layers.push_back(BandOf(p.z, kArea.m_Min.z, kArea.m_Max.z, kFish));
-    }
-    float lowestLeft = kArea.m_Max.y, highestRight = kArea.m_Min.y;
-    for (glm::vec3 p : born)
-      (p.x == kArea.m_Min.x ? lowestLeft : highestRight) =
-          p.x == kArea.m_Min.x ? std::min(lowestLeft, p.y) : std::max(highestRight, p.y);
-    EXPECT_GT(lowestLeft, highestRight)
-        << "the climbing left wall starts above the sinking right, seed " << seed;
-    std::sort(rows.begin(), rows.end());
-    std::sort(layers.begin(), layers.end());
-    EXPECT_EQ(std::unique(rows.begin(), rows.end()), rows.end())
-        << "no two fish share a height band, seed " << seed;
-    EXPECT_EQ(std::unique(layers.begin(), layers.end()), layers.end()) << "nor a depth band, seed " << seed;
-    (born[0].x == kArea.m_Min.x ? leftFirst : rightFirst) = true;
-  }
-  EXPECT_TRUE(leftFirst && rightFirst) << "either wall may open the spawn";
-  EXPECT_TRUE(tank.SpawnPositions({}).empty());
-}
-
-class Crowd : public ::testing::Test {
+class Tank : public ::testing::Test {
  protected:
+  void SetUp() override { tank.m_FishArea = kArea; }
   NewFishEntity& Fish(int id, glm::vec3 at) {
     Node& node = scene.Create("Fish");
-    node.localPosition = at;  // no model: radius 1 at scale 1
+    node.localPosition = at;  // no model: half size 1 x 0.5 at scale 1
     NewFishEntity& fish = node.Add<NewFishEntity>();
-    fish.m_FishInfoId = id;
+    fish.m_FishInfoId = id;  // no record: never an ease fish
     tank.AddFishData(fish, id);
     return fish;
   }
@@ -82,42 +33,68 @@ class Crowd : public ::testing::Test {
   FishSwimManager& tank = scene.Create("Tank").Add<FishSwimManager>();
 };
 
-TEST_F(Crowd, OverlappingFishArePushedApartAndClearOnesAreLeftAlone) {
-  NewFishEntity& low = Fish(1, {0.f, 0.f, 0.f});
-  NewFishEntity& high = Fish(2, {0.6f, 0.3f, -1.f});
-  NewFishEntity& alone = Fish(3, {0.f, 4.f, 0.f});
-  NewFishEntity& far = Fish(4, {3.5f, 0.f, 0.f});
-  glm::vec3 down = tank.Crowding(low), up = tank.Crowding(high);
-  EXPECT_LT(down.y, 0.f);
-  EXPECT_LT(down.x, 0.f);
-  EXPECT_GT(up.y, 0.f);
-  EXPECT_FLOAT_EQ(up.x, -down.x) << "the two give way alike";
-  EXPECT_FLOAT_EQ(up.y, -down.y);
-  EXPECT_EQ(down.z, 0.f) << "the push keeps to the screen's plane";
-  EXPECT_EQ(tank.Crowding(alone), glm::vec3(0.f)) << "well above the others is clear";
-  EXPECT_EQ(tank.Crowding(far), glm::vec3(0.f)) << "a length and more to the side is clear";
+TEST_F(Tank, ASpawnStartsOnEitherWallAtAnyHeight) {
+  bool left = false, right = false;
+  float low = kArea.m_Max.y, high = kArea.m_Min.y;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    Random::SeedShared(seed);
+    glm::vec3 p = tank.GetRandomPos(nullptr, 1, 1.f);
+    ASSERT_TRUE(p.x == kArea.m_Min.x || p.x == kArea.m_Max.x) << "every fish starts on a wall";
+    (p.x == kArea.m_Min.x ? left : right) = true;
+    ASSERT_GE(p.y, kArea.m_Min.y);
+    ASSERT_LE(p.y, kArea.m_Max.y);
+    ASSERT_GE(p.z, kArea.m_Min.z);
+    ASSERT_LE(p.z, kArea.m_Max.z);
+    low = std::min(low, p.y), high = std::max(high, p.y);
+  }
+  EXPECT_TRUE(left && right);
+  EXPECT_LT(low, 1.f);
+  EXPECT_GT(high, 4.f) << "heights are drawn over the whole box";
+}
 
-  // Fish on one spot (one behind the other) part up and down; the deeper
-  // overlap pushes harder.
-  NewFishEntity& front = Fish(5, {-6.f, 0.f, 0.f});
-  NewFishEntity& back = Fish(6, {-6.f, 0.f, 1.f});
-  glm::vec3 a = tank.Crowding(front), b = tank.Crowding(back);
-  EXPECT_GT(a.y, 0.f);
-  EXPECT_EQ(a.x, 0.f);
-  EXPECT_FLOAT_EQ(a.y, -b.y);
-  EXPECT_GT(glm::length(a), glm::length(up));
+// A new target keeps the cones of the swim rule and a way that meets no
+// other fish on its own way; with no room anywhere the loop's last draw is
+// taken. Bodies without a model are 2 x 1 at scale 1.
+TEST_F(Tank, ANewTargetKeepsItsConeAndAWayThatMeetsNoOtherFish) {
+  NewFishEntity& fish = Fish(1, {-4.f, 2.f, 0.f});
+  NewFishEntity& other = Fish(2, {4.f, 2.f, 0.f});
+  auto swim = [](NewFishEntity& f, glm::vec3 to) {
+    f.m_FishState = NewFishEntity::FishState::Wandering;
+    f.m_TargetPosition = to;
+    f.m_WanderRemainTime = f.m_RemainTime = 7.5f;
+  };
+  swim(other, {-4.f, 2.f, 0.f});  // straight at the fish
+  EXPECT_FALSE(tank.HasRoom(fish, {3.f, 2.5f, 0.f})) << "the two would meet head-on";
+  EXPECT_FALSE(tank.HasRoom(fish, {-5.f, 1.5f, 0.f})) << "the other arrives where the fish waits";
+  EXPECT_TRUE(tank.HasRoom(fish, {-5.5f, -0.5f, 0.f})) << "down and out of its way";
+  swim(other, {4.f, 5.f, 0.f});  // away up
+  EXPECT_TRUE(tank.HasRoom(fish, {3.f, 2.5f, 0.f})) << "the other has climbed out of the way";
 
-  // The drift that goes with the push stops at the box's edge.
-  tank.m_FishArea = {{-9.f, -1.f, -1.f}, {9.f, 0.f, 1.f}};
-  glm::vec3 before = front.Position();
-  tank.GiveWay(front, a, 0.1f);
-  EXPECT_EQ(front.Position(), before) << "at the top already: no drift up";
-  tank.m_FishArea = {{-9.f, -1.f, -1.f}, {9.f, 5.f, 1.f}};
-  before = high.Position();
-  tank.GiveWay(high, up, 0.1f);
-  EXPECT_GT(high.Position().y, before.y);
-  EXPECT_GT(high.Position().x, before.x);
-  EXPECT_EQ(high.Position().z, before.z);
+  // Two fish on one spot may part, but not swim on together.
+  NewFishEntity& twin = Fish(3, {-4.3f, 2.2f, 0.f});
+  swim(twin, {-5.8f, 5.f, 0.f});
+  EXPECT_TRUE(tank.HasRoom(fish, {-5.5f, -0.5f, 0.f}));
+  EXPECT_FALSE(tank.HasRoom(fish, {-5.8f, 4.6f, 0.f}));
+  EXPECT_FALSE(tank.BornClear(fish));
+  EXPECT_TRUE(tank.BornClear(other));
+
+  other.GetNode().localPosition = {4.f, -5.f, 0.f}, swim(other, {4.f, -5.f, 0.f});
+  twin.GetNode().localPosition = {4.f, 9.f, 0.f}, swim(twin, {4.f, 9.f, 0.f});
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    Random::SeedShared(seed);
+    glm::vec3 t = tank.GetRandomPos(&fish, 1, 1.f);
+    float angle = FishSwimManager::GetAngle(t, fish.Position());
+    EXPECT_TRUE((angle >= 0 && angle <= 40) || angle <= -140) << angle;
+    EXPECT_TRUE(tank.HasRoom(fish, t)) << "seed " << seed;
+  }
+
+  // A box too small for two: the 2001st draw is taken unchecked.
+  tank.m_FishArea = {{-1.f, 0.f, 0.f}, {1.f, 0.5f, 0.f}};
+  other.GetNode().localPosition = {0.f, 0.25f, 0.f}, swim(other, {0.f, 0.25f, 0.f});
+  fish.GetNode().localPosition = {5.f, 5.f, 0.f};
+  glm::vec3 t = tank.GetRandomPos(&fish, 1, 1.f);
+  EXPECT_LE(std::abs(t.x), 1.f);
+  EXPECT_FALSE(tank.HasRoom(fish, t));
 }
 
 // The dialog's preview is a small copy of the very scene that the tank draws.

@@ -1,8 +1,11 @@
 #include "engine/audio/audio_device.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -164,6 +167,39 @@ TEST(AudioDeviceOpen, WithoutADeviceItRunsSilently) {
   audio::PlayHandle click = device.PlayEffect(kClick);
   EXPECT_TRUE(click);
   EXPECT_FALSE(device.IsPlaying(click));  // a one-shot counts as over at once
+}
+
+// What a start with no sound card writes to the terminal, read back from the
+// process's own standard error while the device opens.
+std::string TerminalWhileOpening(const char* driver) {
+  DriverScope scope(driver);
+  std::FILE* capture = std::tmpfile();
+  std::fflush(stderr);
+  int saved = dup(STDERR_FILENO);
+  dup2(fileno(capture), STDERR_FILENO);
+  {
+    audio::AudioDevice device;
+    EXPECT_FALSE(device.IsOpen()) << "this machine has a sound card";
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::string text;
+  std::rewind(capture);
+  for (int c; (c = std::fgetc(capture)) != EOF;) text += static_cast<char>(c);
+  std::fclose(capture);
+  return text;
+}
+
+TEST(AudioDeviceOpen, WithoutASoundCardTheTerminalGetsOneLineInTheGamesWords) {
+  // The sound system's own driver, which finds no card here, and a driver
+  // that does not exist.
+  for (const char* driver : {"alsa", "no-such-driver"}) {
+    SCOPED_TRACE(driver);
+    std::string text = TerminalWhileOpening(driver);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_TRUE(text.starts_with("W sound is off: no sound device (")) << text;
+  }
 }
 
 }  // namespace

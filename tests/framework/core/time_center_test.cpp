@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "framework/core/event_manager.h"
@@ -176,6 +177,55 @@ TEST(TimeCenter, FailingAndHangingServersArePassedOverWithoutADroppedFrame) {
   Clock::Get().ShiftDevice(86400);
   EXPECT_LT(clock.Now().ToUnixSeconds(), 784887151.0 + 60);
   Clock::Get().ShiftDevice(-86400);
+}
+
+TEST(TimeCenter, WhenNoServerAnswersTheTerminalIsToldOnceWhy) {
+  LoopbackServer server;
+  Clock::Get().SetVirtual(false);
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  logging::SetSink([&](LogLevel level, std::string_view text) { lines.emplace_back(level, text); });
+  TimeCenter::SetServers({server.Url("/fail"), server.Url("/gone"), "http://127.0.0.1:1/"});
+  TimeCenter& clock = TimeCenter::Instance();
+  RunFrames([&] { return !clock.Requesting(); }, 10);
+  logging::SetSink(nullptr);
+  EXPECT_FALSE(clock.IsServerTime());
+  int told = 0;
+  for (const auto& [level, text] : lines) {
+    if (text.starts_with("Request")) EXPECT_EQ(level, LogLevel::Detail) << "kept off the terminal: " << text;
+    if (text.find("clock") != std::string::npos) {
+      EXPECT_EQ(text, "the clock uses the device's time: no time server answered");
+      EXPECT_EQ(level, LogLevel::Warning);
+      ++told;
+    }
+  }
+  EXPECT_EQ(told, 1);
+}
+
+namespace {
+// A device that has slept for an hour: the awake counter stood still.
+double g_Awake = 100, g_WithSleep = 500;
+double Awake() { return g_Awake; }
+double WithSleep() { return g_WithSleep; }
+}  // namespace
+
+TEST(TimeCenter, TheCorrectedClockCountsTheTimeTheDeviceSlept) {
+  LoopbackServer server;
+  Clock::Get().SetVirtual(false);
+  Clock::Get().SetCounters({Awake, WithSleep});
+  TimeCenter::SetServers({server.Url("/date")});
+  TimeCenter& clock = TimeCenter::Instance();
+  RunFrames([&] { return clock.IsServerTime(); }, 10);
+  ASSERT_TRUE(clock.IsServerTime());
+  const double anchored = clock.Now().ToUnixSeconds();
+  EXPECT_NEAR(anchored, 784887151.0, 0.01);
+
+  g_Awake += 10;
+  g_WithSleep += 10;
+  EXPECT_NEAR(clock.Now().ToUnixSeconds(), anchored + 10, 0.01) << "awake time counts";
+  g_WithSleep += 3600;
+  EXPECT_NEAR(clock.Now().ToUnixSeconds(), anchored + 3610, 0.01) << "and so does the hour asleep";
+  EXPECT_NEAR(Clock::Get().RealTime(), 10, 0.01) << "frames and tweens still see only awake time";
+  Clock::Get().SetCounters({});
 }
 
 TEST(Util, TheMailLinkEncodesSubjectAndBodyEach) {

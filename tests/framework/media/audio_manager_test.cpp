@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/scene/scene.h"
@@ -12,8 +13,10 @@
 namespace {
 
 TEST(AudioManager, MusicAndAmbienceAreStreamedAndOnlyEffectsAreKeptDecoded) {
+  // The sound system's dummy device plays (silently) on every machine.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   audio::AudioDevice device;
-  if (!device.IsOpen()) GTEST_SKIP() << "no sound device here";
+  ASSERT_TRUE(device.IsOpen());
   auto scene = std::make_unique<Scene>();
   AudioManager::UseDevice(&device);
   StatusManager::SetMusic(true);

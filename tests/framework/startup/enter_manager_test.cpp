@@ -6,10 +6,12 @@
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "framework/core/event_manager.h"
+#include "framework/data/data_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/startup/panel_pre_load.h"
 #include "framework/startup/privacy_view.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/ports.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/privacy/privacy_manager.h"
 #include "services/service_process.h"
@@ -77,6 +79,15 @@ TEST_F(BootFixture, AFirstStartWaitsForThePrivacyNoticeAndGoesIntoTheLevelThenLa
   EXPECT_EQ(scene->Name(), "MainScene");
   EXPECT_EQ(homeEntrances, 1);
   EXPECT_FALSE(UIManager::Instance().HasOpenedDialog());
+}
+
+TEST_F(BootFixture, TheStoreIsGivenTheCatalogueInItsOwnOrder) {
+  Start(false);
+  Frames(120);
+  std::vector<std::string> declared, catalogue;
+  for (const platform::StoreProduct& p : platform::Ports::Get().store->Products()) declared.push_back(p.id);
+  for (const auto& [key, entry] : DataManager::GetIapTemplates()) catalogue.push_back(key);
+  EXPECT_EQ(declared, catalogue);
 }
 
 }  // namespace

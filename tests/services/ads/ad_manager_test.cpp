@@ -79,6 +79,14 @@ TEST_F(RewardedShows, ASecondTapWhileTheAdIsOnIsRefusedAndTheFirstEarnsOnce) {
     Run(10);
     EXPECT_EQ(first, std::vector<bool>{true}) << variant;
     EXPECT_TRUE(second.empty()) << variant;
+    // Each refused tap is reported as a show that found nothing to show.
+    int refused = 0;
+    for (const json::Object& e : Events("ad_result"))
+      if (Param(e, "ad_result") == "NoAd" && Param(e, "ad_format") == "REWARDED") {
+        EXPECT_EQ(Param(e, "ad_placement"), "Revive");
+        ++refused;
+      }
+    EXPECT_EQ(refused, 2) << variant;
     // The slot is free again once the first show is answered.
     EXPECT_TRUE(Show(second)) << variant;
     Run(10);

@@ -4,6 +4,10 @@
 #include "services/remoteconfig/firebase_remote_config.h"
 #include "services/service_world.h"
 
+#include "engine/core/log.h"
+#include "services/analytics/facebook_platform.h"
+#include "services/dorv_logger.h"
+
 namespace services_test {
 namespace {
 
@@ -70,6 +74,40 @@ TEST_F(AnalyticsFacade, AnAnalyticsServiceThatCannotStartReportsFailureAndKeepsC
   EXPECT_TRUE(Prefs::Shared().Has(Dorvane::AnalyticsManager::CACHED_EVENT_KEY));
 }
 
+TEST_F(AnalyticsFacade, ADeferredLinkOfTheCampaignFormSendsItsDecodedValues) {
+  ReadyAnalytics();
+  struct Case {
+    const char* link;
+    const char* campaign;  // nullptr: nothing is sent
+    const char* adset;
+    const char* ad;
+  };
+  const Case cases[] = {
+      {"analysis://authority?campaign=c1&ad=a9", "c1", "null", "a9"},
+      {"analysis://authority/?ad=x&adset=s&campaign=Spring%20Sale%2B1", "Spring Sale+1", "s", "x"},
+      {"analysis://authority?campaign=50%25+off&adset=%E6%B5%B7#frag", "50% off", "\xE6\xB5\xB7", "null"},
+      {"analysis://authority?campaign=bad%2", "bad%2", "null", "null"},
+      {"analysis://authority", "null", "null", "null"},
+      {"https://authority?campaign=c1", nullptr},
+      {"analysis://other?campaign=c1", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    platform::Journal::Get().Clear();
+    Dorvane::FacebookPlatform::DeepLinkCallback(c.link, "");
+    std::vector<json::Object> sent = Events("trafficsource");
+    if (!c.campaign) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Param(sent[0], "campaign"), c.campaign);
+    EXPECT_EQ(Param(sent[0], "adset"), c.adset);
+    EXPECT_EQ(Param(sent[0], "ad"), c.ad);
+  }
+}
+
 class ConversionRules : public ServiceWorld {
  protected:
   void SetUp() override {
@@ -110,6 +148,28 @@ TEST_F(ConversionRules, OneUnreadableRuleTextLeavesTheOtherKindsWorking) {
   EXPECT_EQ(Events("roas").size(), 3u);
   EXPECT_EQ(Events("two_videos").size(), 1u) << "fires at the second paid video, never for interstitials";
   EXPECT_TRUE(Events("broken").empty());
+}
+
+TEST_F(ConversionRules, VerboseLinesReadAsWrittenAndErrorsGoToTheErrorChannel) {
+  Dorvane::DorvLogger::SetVerboseLogging(true);
+  platform::Ports::Get().remote->SetDefaults(
+      {{"ads_tcpa_config", "[{\"event_name\":\"cpa\",\"thresold_float\":0.5}]"},
+       {"count_event_config", "[{\"id\":"}},
+      {});
+  Run(0.1);
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  logging::SetSink([&](LogLevel level, std::string_view text) { lines.emplace_back(level, text); });
+  Paid("INTER", 0.25);
+  logging::SetSink(nullptr);
+  Dorvane::DorvLogger::SetVerboseLogging(false);
+  auto levelOf = [&](std::string_view start) {
+    for (const auto& [level, text] : lines)
+      if (text.starts_with(start)) return std::optional<LogLevel>(level);
+    return std::optional<LogLevel>();
+  };
+  EXPECT_EQ(levelOf("Debug [DVLog] TriggerTcpaEvent eventConfig name cpa revenue 0.25, thresold 0.5"),
+            LogLevel::Info);
+  EXPECT_EQ(levelOf("Error [DVLog] Parse event remote config failed. "), LogLevel::Error);
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ struct InsetOptions {
   glm::vec2 size{760.f, 300.f};
 };
 Node& Inset(Node& parent, std::string_view name, InsetOptions o = {});
+// The level screen's blue tray that its power-up buttons sit in.
+Node& Tray(Node& parent, std::string_view name, InsetOptions o = {});
 
 struct ToggleOptions {
   bool on = false;

@@ -41,12 +41,23 @@ Node& Backdrop(Node& root, BackdropOptions o) {
   return node;
 }
 
-Node& Inset(Node& parent, std::string_view name, InsetOptions o) {
+namespace {
+// A sliced plate that takes no taps, at least as large as its slices.
+Node& Plate(Node& parent, std::string_view name, const InsetOptions& o, std::string_view sprite) {
   Node& node = Place(parent, name, o.x, o.y, glm::max(o.size, glm::vec2(kInsetSliceFloor)));
-  Image& image = node.Add<Image>(look::InsetSprite(o.theme));
+  Image& image = node.Add<Image>(sprite);
   image.SetType(Image::Type::Sliced);
   image.raycastTarget = false;
   return node;
+}
+}  // namespace
+
+Node& Inset(Node& parent, std::string_view name, InsetOptions o) {
+  return Plate(parent, name, o, look::InsetSprite(o.theme));
+}
+
+Node& Tray(Node& parent, std::string_view name, InsetOptions o) {
+  return Plate(parent, name, o, look::kTraySprite);
 }
 
 DialogFrame Dialog(Node& root, DialogOptions o) {

@@ -21,6 +21,9 @@ constexpr glm::vec4 kRibbonOutline = Rgb(0x8E2326);
 constexpr glm::vec4 kRibbonHardOutline = Rgb(0x3E1784);
 constexpr glm::vec4 kToastText = Rgb(0xFFFFFF);
 constexpr glm::vec4 kGold = Rgb(0xFFE066);
+// The edge of gold figures (a won reward), and the colours of celebration.
+constexpr glm::vec4 kGoldEdge = Rgb(0x8A4B0F);
+constexpr glm::vec4 kConfetti[] = {Rgb(0xFF6FA8), Rgb(0xFFD23F), Rgb(0x5FD068), Rgb(0x52B6FF), Rgb(0xB07CFF)};
 
 // Nothing smaller reads at arm's length; nothing smaller takes a thumb.
 constexpr float kMinTextSize = 34.f;
@@ -61,6 +64,7 @@ std::string_view FrameSprite(Theme t);
 std::string_view RibbonSprite(Theme t);
 std::string_view CloseSprite(Theme t);
 std::string_view InsetSprite(Theme t);
+constexpr std::string_view kTraySprite = "kit/tray";
 std::string_view ButtonSprite(Style s);
 glm::vec4 RibbonOutline(Theme t);
 // The dark edge drawn round a button's label.
