@@ -9,6 +9,7 @@
 #include "engine/store/prefs.h"
 #include "framework/core/game_config.h"
 #include "framework/core/resources.h"
+#include "framework/data/save_notice.h"
 #include "framework/ui/ui_manager.h"
 #include "tools/base/tool_window.h"
 #include "tools/cheat/game_cheat.h"
@@ -67,6 +68,7 @@ bool BootGame(const GameStartOptions& options) {
   UIManager::GameCheatBuilder() = [](Node& parent) -> Node& { return tools::GameCheat::Build(parent); };
   // The boot scene's manager runs the start-up over the following frames.
   Scene::Get().Load("EnterScene", BuildEnterScene);
+  SaveNotice::Watch();
   app::WireAudioJournal();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/build_scope.h"
 #include "framework/core/event_manager.h"
+#include "framework/data/level_manager.h"
 #include "framework/media/audio_manager.h"
 #include "framework/ui/kit/kit.h"
 #include "framework/ui/ui_manager.h"
@@ -13,7 +14,7 @@ constexpr float kIconX = -kWidth / 2.f + 20.f;
 constexpr float kFlyStartScale = 0.8f;
 constexpr float kFlyEndScale = 1.f;
 
-constexpr char kCollectKey = 0;
+constexpr char kCollectKey = 0, kAddKey = 0;
 }  // namespace
 
 BtnCoin& BtnCoin::Build(Node& parent, float x, float y) {
@@ -31,7 +32,11 @@ BtnCoin& BtnCoin::Build(Node& parent, float x, float y) {
   return counter;
 }
 
+void BtnCoin::OnCreate() { _playerData = &LevelManager::Instance().GetPlayerData(); }
+
 void BtnCoin::OnStart() {
+  EventManager::Instance().RegisterEvent(events::AddCoins, this, &kAddKey,
+                                         [this](const EventInfo& e) { RefreshCoins(e); });
   EventManager::Instance().RegisterEvent(
       events::CollectCoinAni, this, &kCollectKey, [this](const EventInfo& e) {
         const int* count = e.At<int>(0);
@@ -43,8 +48,9 @@ void BtnCoin::OnStart() {
 }
 
 void BtnCoin::OnDestroy() {
-  if (EventManager::CheckInstance())
-    EventManager::Instance().RemoveEvent(events::CollectCoinAni, this, &kCollectKey);
+  if (!EventManager::CheckInstance()) return;
+  EventManager::Instance().RemoveEvent(events::AddCoins, this, &kAddKey);
+  EventManager::Instance().RemoveEvent(events::CollectCoinAni, this, &kCollectKey);
 }
 
 void BtnCoin::InitEvent() {

@@ -31,12 +31,14 @@ void BtnDiamond::ShowValue(int value) {
   if (TextDiamond) TextDiamond->SetText(std::to_string(value));
 }
 
+void BtnDiamond::RefreshDiamond(const EventInfo& e) {
+  const auto* add = e.Get<GEvent_AddDiamond>();
+  SetDiamondUI(add && add->UseAni, add && add->UseIconAni);
+}
+
 void BtnDiamond::OnStart() {
   auto& bus = EventManager::Instance();
-  bus.RegisterEvent(events::AddDiamond, this, &kAddKey, [this](const EventInfo& e) {
-    const auto* add = e.Get<GEvent_AddDiamond>();
-    SetDiamondUI(add && add->UseAni, add && add->UseIconAni);
-  });
+  bus.RegisterEvent(events::AddDiamond, this, &kAddKey, [this](const EventInfo& e) { RefreshDiamond(e); });
   bus.RegisterEvent(events::HitDiamond, this, &kHitKey, [this](const EventInfo& e) {
     const auto* hit = e.Get<GEvent_HitDiamond>();
     PlayHitAnim(hit && hit->UpdateText);

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/core/event_manager.h"
 #include "framework/ui/button_touch_effect.h"
 #include "home/collect_item_ani.h"
 
@@ -27,6 +28,7 @@ class BtnDiamond : public Component {
   // The template: the kit's counter at (x, y) of `parent`, with its fly-in.
   static BtnDiamond& Build(Node& parent, float x, float y, bool withAdd = true);
 
+  void RefreshDiamond(const EventInfo& e);
   void SetDiamondUI(bool useAni, bool useIconAni);
   // The balance minus `reduceNum`: the total from before a granted reward.
   void SetDiamondTxt(int reduceNum);

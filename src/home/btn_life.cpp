@@ -110,8 +110,17 @@ void BtnLife::OnStart() {
   bus.RegisterEvent(events::PlayLifeAni, this, &kArrivalKey, [this](const EventInfo&) { PlayLifeAni(); });
   InitUI();
   // On real time through the timer service, so the first frame after a sleep
-  // shows the time that has passed.
-  Dorvane::TimerManager::Instance().Add(kTickSeconds, 0, this, &kTickKey, [this] { UpdateEvent(); });
+  // shows the time that has passed. A hidden counter does not tick; shown
+  // again, it ticks again.
+  m_Started = true;
+  Dorvane::TimerManager::Instance().Add(kTickSeconds, 0, this, &kTickKey, [this] {
+    if (IsActiveAndEnabled()) UpdateEvent();
+  });
+}
+
+void BtnLife::OnEnable() {
+  // Shown again after a while hidden: the countdown reads now at once.
+  if (m_Started) SetCountDownTimeUI();
 }
 
 void BtnLife::OnDestroy() {

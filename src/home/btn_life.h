@@ -46,6 +46,7 @@ class BtnLife : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnEnable() override;
   void OnDestroy() override;
   void OnAppPause(bool paused) override;
 
@@ -64,4 +65,5 @@ class BtnLife : public Component {
 
   tween::Tween m_CountTween;
   int m_ShownLives = 0;
+  bool m_Started = false;
 };

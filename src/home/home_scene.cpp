@@ -14,8 +14,8 @@
 #include "home/panel_pop_purchase_message.h"
 #include "home/reward_video.h"
 #include "home/store_purchase.h"
+#include "home/video_wait.h"
 #include "levelplay/level_dialogs.h"
-#include "services/ads/ad_manager.h"
 #include "services/purchase/purchase_manager.h"
 
 namespace {
@@ -43,9 +43,7 @@ void BuildHomeScene(Node& root) {
 
 void InstallHomeScene() {
   MainSceneManager::SetSceneBuilder(GameScene::MainScene, BuildHomeScene);
-  RewardVideoHook() = [](std::string_view placement, RewardVideoHandler handler) {
-    AdManager::ShowRewardedAd(std::string(placement), std::move(handler));
-  };
+  RewardVideoHook() = ShowRewardedWhenReady;
   StorePurchaseHooks& store = StorePurchaseHooks::Get();
   store.initiate = [](std::string_view productId, std::string_view placement) {
     PurchaseManager::InitiatePurchase(std::string(productId), std::string(placement));

@@ -29,6 +29,8 @@ void PanelPopAddLifePower::OnInit(const IUIData* data) {
   TextPrice->SetText(std::to_string(_addLifrPrice));
   OnDrawUI();
   Dorvane::TimerManager::Instance().Add(kRedrawSeconds, 0, this, &kRedrawKey, [this] { OnDrawUI(); });
+  StopAllRoutines();
+  StartRoutine(FollowCountDown());
   bool newDay = RollAdDay();
   isHaveAdNum = newDay || StatusManager::AdLifeNum() > 0;
   TextReawrdAD->SetText(AdQuotaText(StatusManager::AdLifeNum()));
@@ -37,6 +39,16 @@ void PanelPopAddLifePower::OnInit(const IUIData* data) {
 void PanelPopAddLifePower::OnClose() {
   UIBase::OnClose();
   Dorvane::TimerManager::Instance().Remove({this, &kRedrawKey});
+}
+
+Routine PanelPopAddLifePower::FollowCountDown() {
+  // The line shows the life counter's own countdown: it follows the counter's
+  // tick in the frame it happens, not a second of its own behind.
+  while (true) {
+    const std::string shown = BtnLife::GetCountDownTime();
+    co_await Until([shown] { return BtnLife::GetCountDownTime() != shown; });
+    OnDrawUI();
+  }
 }
 
 void PanelPopAddLifePower::OnDrawUI() {

@@ -2,6 +2,7 @@
 // The home screen's refill dialog: one life for 100 coins, or one for a
 // rewarded video (three a day). It redraws every second and closes itself
 // once the lives are full. The home screen opens it without open-data.
+#include "engine/scene/routine.h"
 #include "engine/ui/text.h"
 #include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
@@ -21,6 +22,7 @@ class PanelPopAddLifePower : public UIBase {
 
  private:
   void OnDrawUI();
+  Routine FollowCountDown();
   void OnBtnCloseClick();
   void OnBtnAddLifeClick();
   void OnBtnRewardADClick();

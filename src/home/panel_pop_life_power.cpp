@@ -78,10 +78,17 @@ void PanelPopLifePower::OnDrawUI() {
     TextTime->SetText("Lives refilled!");
     return;
   }
-  int elapsed = BtnLife::ElapsedSinceStamp();
   // However long the dialog (or the app) stood still, every period that has
-  // run gives its life, as the life counter's catch-up does.
-  if (elapsed > BtnLife::kRecoverSeconds) BtnLife::InitConsumeLifePower();
+  // run gives its life, as the life counter's catch-up does; the line then
+  // counts the period that the catch-up began, not the one it closed.
+  if (BtnLife::ElapsedSinceStamp() > BtnLife::kRecoverSeconds) {
+    BtnLife::InitConsumeLifePower();
+    if (d.LifePower >= d.PlayerMaxLifePower) {
+      TextTime->SetText("Lives refilled!");
+      return;
+    }
+  }
+  int elapsed = BtnLife::ElapsedSinceStamp();
   TextTime->SetText("Next life in: " + BtnLife::GetCountDownTimeString(BtnLife::kRecoverSeconds - elapsed));
 }
 

@@ -32,7 +32,10 @@ void PanelPopPurchaseMessage::InitUI() {
     ImgProduct->SetSprite(AssetsManager::Instance().GetShopItemSprite(_iapData->name));
     ImgProduct->SetNativeSize();
   }
-  TextTitle->SetText(_PrivateData.Success ? "Completed!" : "Purchase Failed");
+  if (_PrivateData.Success)
+    TextSuccessTitle->SetText("Completed!");
+  else
+    TextFailTitle->SetText("Purchase Failed");
   SuccessObj->SetActive(_PrivateData.Success);
   FailObj->SetActive(!_PrivateData.Success);
 }

@@ -19,10 +19,10 @@ class PanelPopPurchaseMessageData : public IUIData {
 class PanelPopPurchaseMessage : public UIBase {
  public:
   Ref<Node> SuccessObj, FailObj;
+  // Both titles are the ribbon's text: the outcome stands there once.
   Ref<Text> TextSuccessTitle, TextFailTitle, FailText;
   Ref<ButtonTouchEffect> BtnSuccessContinue, BtnFailContinue;
   Ref<Image> ImgProduct;
-  Ref<Text> TextTitle;  // the ribbon
 
   void Build(Node& root) override;
   // The grant's hook: opens this dialog for a store answer.

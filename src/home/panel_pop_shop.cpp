@@ -44,11 +44,14 @@ void PanelPopShop::OnInit(const IUIData* data) {
   auto& bus = EventManager::Instance();
   bus.RemoveEvent(events::IAP_Product, this, &kPurchaseKey);
   // Whatever the store answers, the shop makes way for the result.
-  bus.RegisterEvent(events::IAP_Product, this, &kPurchaseKey, [this](const EventInfo&) {
-    if (!IsClosing()) CloseSelf();
-  });
+  bus.RegisterEvent(events::IAP_Product, this, &kPurchaseKey,
+                    [this](const EventInfo& e) { OnPurchaseSuccess(e); });
   InitData();
   InitLoopScrollRect();
+}
+
+void PanelPopShop::OnPurchaseSuccess(const EventInfo&) {
+  if (!IsClosing()) CloseSelf();
 }
 
 void PanelPopShop::OnClose() {
@@ -58,7 +61,8 @@ void PanelPopShop::OnClose() {
 
 void PanelPopShop::InitData() {
   _giftPackIapDatas.clear(), _removeAdIapDatas.clear(), _coinIapDatas.clear();
-  for (const auto& [key, row] : DataManager::GetIapTemplates()) {
+  _iapDataDic = &DataManager::GetIapTemplates();
+  for (const auto& [key, row] : *_iapDataDic) {
     auto type = ParseItemType(row->itemType);
     if (!type) continue;
     CoinShopItemData item(*type, row);
@@ -152,9 +156,13 @@ void PanelPopShop::OnBuyGiftPackProduct(const CoinShopItemData& item) {
 
 void PanelPopShop::OnBuyCoinProduct(const CoinShopItemData& item) {
   auto pay = ParsePayType(item.IapData->payType);
-  if (pay == CoinShopItemPayType::Shop) InitiatePurchase(item.IapData->productId, item.IapData->note);
+  if (pay == CoinShopItemPayType::Shop) GainCoinByMonetary(item);
   if (pay == CoinShopItemPayType::RewardAD) GainCoinByRewardAD(item);
   AnalyticsHook::Send("ClickShopProduct", {{"param", item.IapData->name}});
+}
+
+void PanelPopShop::GainCoinByMonetary(const CoinShopItemData& item) {
+  InitiatePurchase(item.IapData->productId, item.IapData->note);
 }
 
 void PanelPopShop::GainCoinByRewardAD(const CoinShopItemData& item) {

@@ -8,6 +8,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/node.h"
+#include "framework/core/event_manager.h"
+#include "framework/data/data_manager.h"
 #include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
 #include "home/btn_diamond.h"
@@ -46,10 +48,13 @@ class PanelPopShop : public UIBase {
   void OnCoinShopItemClick(CellCoinShopItem& cell, int index);
   void OnBuyGiftPackProduct(const CoinShopItemData& item);
   void OnBuyCoinProduct(const CoinShopItemData& item);
+  void GainCoinByMonetary(const CoinShopItemData& item);
   void GainCoinByRewardAD(const CoinShopItemData& item);
+  void OnPurchaseSuccess(const EventInfo& e);
   void OnBtnCloseClick();
 
   PanelPopShopData _mData;
+  const DataManager::IapTemplates* _iapDataDic = nullptr;
   std::vector<CoinShopItemData> _giftPackIapDatas, _removeAdIapDatas, _coinIapDatas;
   std::vector<Ref<Node>> m_Rows;
   int ContantCount = 0;

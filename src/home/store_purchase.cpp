@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/store/prefs.h"
+#include "framework/data/save_notice.h"
+#include "framework/ui/ui_manager.h"
 
 StorePurchaseHooks& StorePurchaseHooks::Get() {
   static StorePurchaseHooks hooks;
@@ -10,6 +13,14 @@ StorePurchaseHooks& StorePurchaseHooks::Get() {
 }
 
 void InitiatePurchase(std::string_view productId, std::string_view placement) {
+  // Goods that can't be saved would be paid for and lost: a copy that can't
+  // save sells nothing, and says why.
+  const Prefs& save = Prefs::Shared();
+  if (save.Failing()) {
+    logging::Warn("purchase of {} not started: {}", productId, save.Problem());
+    UIManager::Instance().ShowToast(SaveNotice::Text(save.Problem()));
+    return;
+  }
   auto& hooks = StorePurchaseHooks::Get();
   if (!hooks.initiate) {
     logging::Warn("purchase of {} not started: the store is not there", productId);

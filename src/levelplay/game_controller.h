@@ -194,6 +194,8 @@ class GameController : public Component {
   std::shared_ptr<const GameLevel> m_GameLevel = std::make_shared<GameLevel>();
   bool m_IsTimerStart = false;
   bool m_IsRevive = false;
+  // This run's loss came from the clock (the fail dialog says so).
+  bool m_TimeOut = false;
   int m_SpecialCardPairCount = 0;
   std::vector<std::pair<SpecialType, int>> m_WinPropsDict;
   LevelClock m_Clock;

@@ -82,7 +82,10 @@ Routine GameController::LimitTimeCor() {
     LevelClock::Tick tick = m_Clock.CheckA();
     if (tick == LevelClock::Tick::TimeOut) {
       LimitTimeTxtAni(false);
-      if (!IsComplete && m_CardController) m_CardController->DoDieAnim(false);
+      if (!IsComplete && m_CardController) {
+        m_TimeOut = true;
+        m_CardController->DoDieAnim(false);
+      }
       co_return;
     }
     if (tick == LevelClock::Tick::Warn) {

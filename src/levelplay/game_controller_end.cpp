@@ -103,6 +103,7 @@ void GameController::GameFailure(bool isNoTarget, bool canRevive) {
   CommonGameOver(false);
   PanelPopResultFailData data = *m_FailData;
   data.CanRevive = canRevive;
+  data.TimeOut = m_TimeOut;
   Invoke(kFailDialogDelay, [data] {
     if (LevelDialogs::Get().openFail) LevelDialogs::Get().openFail(data, PlayerGameModeIsB());
   });

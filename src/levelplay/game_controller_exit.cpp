@@ -50,6 +50,7 @@ void GameController::Revive(bool reward) {
   m_GameState = GameState::Start;
   m_GameOverState = GameOverState::None;
   m_IsTimerStart = true;
+  m_TimeOut = false;
   if (reward) {
     auto pass = GameManager::GetGameLevelPassData(m_LevelID).value_or(
         GameLevelPassData{m_LevelID, true, std::nullopt});

@@ -2,11 +2,11 @@
 
 #include "engine/scene/node.h"
 #include "levelplay/game_manager.h"
+#include "levelplay/level_bars.h"
 
 namespace {
 constexpr float kRightSeconds = 0.3f;
 constexpr float kBarSeconds = 0.5f;
-constexpr float kBottomWithBanner = 150.f;
 constexpr float kTopHidden = 500.f;
 // The bars speed up as they travel, without the flash blinks.
 constexpr Ease kBarEase = Ease::InQuad;
@@ -29,7 +29,7 @@ void GameUIAni::InitUIAni(bool init) {
 
 void GameUIAni::ShowEnterAni(std::function<void()> done) {
   InitUIAni(true);
-  float bottom = GameManager::CanShowBannerAd() ? kBottomWithBanner : 0.f;
+  float bottom = GameManager::CanShowBannerAd() ? level_bars::kBottomWithBanner : 0.f;
   if (m_RightRect) m_UISequence.Append(tween::AnchorMove(m_RightRect, m_RightShowPos, kRightSeconds));
   if (TopRect) m_UISequence.Join(tween::AnchorMoveY(TopRect, 0.f, kBarSeconds).Ease(kBarEase));
   if (ButtomRect) m_UISequence.Join(tween::AnchorMoveY(ButtomRect, bottom, kBarSeconds).Ease(kBarEase));

@@ -18,7 +18,7 @@ GuideHandAnim& GuideHandAnim::Build(Node& parent) {
   Node& node = kit::Place(parent, "Hand", 0, 0, {kHandSize, kHandSize});
   auto& hand = node.Add<GuideHandAnim>();
   Node& spine = node.AddChild("HandSpine");
-  kit::Icon(spine.AddChild("Ring"), "kit/entry_ring", {.size = kRingSize});
+  kit::Icon(spine.AddChild("Ring"), "kit/guide_ring", {.size = kRingSize});
   Node& finger = spine.AddChild("Finger");
   kit::Icon(finger, "icons/hand", {.size = kHandSize, .x = kTipOffset.x, .y = kTipOffset.y});
   finger.localPosition = glm::vec3(kRest, 0.f);

@@ -42,7 +42,7 @@ GuideManager& GuideManager::Build(Node& parent, Over over) {
   dim.SetHitTest(guide,
                  [dimRef](glm::vec2 local) { return !dimRef || dimRef->IsRaycastLocationValid(local); });
   Node& hole = kit::Place(mask, "MaskHole", 0, 0, {kHoleRing, kHoleRing});
-  kit::Icon(hole, "kit/entry_ring", {.size = kHoleRing});
+  kit::Icon(hole, "kit/guide_ring", {.size = kHoleRing});
   guide.Mask = Ref<Node>(mask);
   guide.MaskHole = Ref<Node>(hole);
   guide.MaskDim = dimRef;

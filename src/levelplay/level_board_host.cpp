@@ -4,6 +4,7 @@
 #include "board/view/special_manager.h"
 #include "engine/scene/node.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/vibrate_util.h"
 #include "framework/data/level_manager.h"
@@ -14,6 +15,7 @@
 #include "levelplay/game_controller.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/guide_manager.h"
+#include "levelplay/level_bars.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_sound.h"
 
@@ -64,6 +66,9 @@ bool LevelBoardHost::IsOpenHighLight() const {
   return m_Controller && m_Controller->MGameData().IsOpenHighLight();
 }
 bool LevelBoardHost::BannerShowing() const { return GameManager::CanShowBannerAd(); }
+std::optional<CardConstant::Box> LevelBoardHost::PlayArea() const {
+  return level_bars::PlayArea(ui::CanvasSize(), BannerShowing());
+}
 bool LevelBoardHost::AutoFit() const { return StatusManager::AutoFit(); }
 int LevelBoardHost::CurrentLevel() const { return m_Controller ? m_Controller->LevelId() : 0; }
 int LevelBoardHost::WinStreakCount() const {

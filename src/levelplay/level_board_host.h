@@ -28,6 +28,7 @@ class LevelBoardHost : public BoardHost {
   glm::vec3 GetTargetPos(SpecialType kind) const override;
   bool IsOpenHighLight() const override;
   bool BannerShowing() const override;
+  std::optional<CardConstant::Box> PlayArea() const override;
   bool AutoFit() const override;
   int CurrentLevel() const override;
   int WinStreakCount() const override;

@@ -16,6 +16,8 @@ struct PanelPopResultFailData {
   bool FirstPlayAndPassGame = false;
   // False when the board is dead for good: no revive is sold.
   bool CanRevive = true;
+  // The clock ran out (else no move was left).
+  bool TimeOut = false;
 };
 
 struct LevelDialogs {

@@ -13,14 +13,15 @@
 #include "levelplay/game_success_anim.h"
 #include "levelplay/game_ui_ani.h"
 #include "levelplay/guide_manager.h"
+#include "levelplay/level_bars.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_scene.h"
 #include "levelplay/pre_game_ani.h"
 #include "levelplay/target_manager.h"
 
 namespace {
-constexpr float kTopHeight = 330.f;
-constexpr float kBottomHeight = 300.f;
+using level_bars::kBottomHeight;
+using level_bars::kTopHeight;
 constexpr float kBarsAway = 500.f;
 // A toast of two lines is taller than its frame's base size, and the
 // power-up buttons stand above the bottom bar.
@@ -99,7 +100,8 @@ void BuildTopBar(Node& top, GameController& c, TargetManager& goals) {
 }
 
 void BuildPropBar(Node& bottom, GameController& c) {
-  kit::Tray(bottom, "Tray", {.y = FromBottom(130), .size = {1040, 250}});
+  kit::Tray(bottom, "Tray",
+            {.y = FromBottom(level_bars::kTrayCentre), .size = {1040, level_bars::kTrayHeight}});
   const PropType order[] = {PropType::HighLight, PropType::Hint, PropType::Frozen, PropType::Shuffle};
   for (int i = 0; i < 4; ++i)
     c.PropItems.emplace_back(GamePropItem::Build(bottom, order[i], (i - 1.5f) * kPropGap, FromBottom(140)));

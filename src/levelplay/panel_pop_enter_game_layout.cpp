@@ -9,6 +9,9 @@ constexpr float kBoosterGap = 250.f;
 constexpr float kBoostersY = -150.f;
 constexpr float kGoalsY = 250.f;
 constexpr glm::vec2 kGoalsSize{760.f, 230.f};
+// The guides' toast stands under the dialog, clear of its goals and
+// boosters, near the play button and the boosters it points at.
+constexpr float kToastBelow = 110.f;
 }  // namespace
 
 void PanelPopEnterGame::Build(Node& root) {
@@ -18,7 +21,6 @@ void PanelPopEnterGame::Build(Node& root) {
   BtnClose = frame.close;
   Node& body = *frame.body;
   kit::Label(body, "Goals", {.y = 440});
-  // Low enough that the guide's toast above it leaves the goals clear.
   Node& goals = kit::Inset(body, "Targets", {.y = kGoalsY, .size = kGoalsSize});
   TargetLayout = Ref<Node>(kit::Row(goals, "TargetLayout", {.spacing = 30}));
   TextChooseProps = Ref<Text>(kit::Label(body, "Boosters", {.y = 60}));
@@ -34,5 +36,9 @@ void PanelPopEnterGame::Build(Node& root) {
   BtnPropHint = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::HintCard, 0, 150));
   BtnPropSwap = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::SwapCard, kBoosterGap, 150));
   BtnPlay = kit::Button(body, "BtnPlay", {.label = "Play", .y = -410});
-  CurGuideManager = Ref<GuideManager>(GuideManager::Build(root));
+  GuideManager& guide = GuideManager::Build(root);
+  const glm::vec3 belowDialog{0.f, -kHeight / 2.f - kToastBelow, 0.f};
+  guide.ToastEnterPopTargetPosition = belowDialog;
+  guide.ToastPropsCardPosition = belowDialog;
+  CurGuideManager = Ref<GuideManager>(guide);
 }

@@ -1,9 +1,7 @@
 #include "levelplay/panel_pop_quit.h"
 
-#include <algorithm>
 #include <string>
 
-#include "engine/anim/tween.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/level_manager.h"
@@ -11,13 +9,6 @@
 #include "levelplay/game_manager.h"
 #include "levelplay/level_play_hooks.h"
 #include "levelplay/level_theme.h"
-
-namespace {
-// The heart's "Play": a beat that says what is at stake.
-constexpr float kBeatScale = 0.18f;
-constexpr float kBeatSeconds = 0.6f;
-constexpr int kTrophyPictures = 3;
-}  // namespace
 
 void PanelPopQuit::OnInit(const IUIData* data) {
   UIBase::OnInit(data);
@@ -43,8 +34,7 @@ void PanelPopQuit::OnInit(const IUIData* data) {
 
 void PanelPopQuit::OnShowComplete() {
   UIBase::OnShowComplete();
-  Node& heart = m_UIIndex == 1 ? *Heart2 : *Heart1;
-  tween::Punch(heart, tween::Property::Scale, glm::vec3(kBeatScale), kBeatSeconds, 3);
+  lose_hearts::Beat(m_Hearts, m_UIIndex);
 }
 
 void PanelPopQuit::InitLangue() {
@@ -55,16 +45,12 @@ void PanelPopQuit::InitLangue() {
 }
 
 int PanelPopQuit::GetHeartIndex() const {
-  return _countChallengesCount > 0 && GameManager::Instance().CanWinStreak(mData.LevelId) ? 1 : 0;
+  return lose_hearts::HeartIndex(_countChallengesCount, mData.LevelId);
 }
 
 void PanelPopQuit::UpdateLoseUI() {
   m_UIIndex = GetHeartIndex();
-  Heart1->SetActive(m_UIIndex != 1);
-  Heart2->SetActive(m_UIIndex == 1);
-  if (m_UIIndex != 1) return;
-  const int picture = std::clamp(_countChallengesCount, 1, kTrophyPictures);
-  TrophyIcon->SetSprite("icons/win_streak_" + std::to_string(picture));
+  lose_hearts::Show(m_Hearts, m_UIIndex, _countChallengesCount);
 }
 
 void PanelPopQuit::Resume(std::string_view event) {

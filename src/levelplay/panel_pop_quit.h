@@ -8,6 +8,7 @@
 #include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
 #include "levelplay/exit_guard.h"
+#include "levelplay/lose_hearts.h"
 
 class PanelPopQuitData : public IUIData {
  public:
@@ -44,6 +45,7 @@ class PanelPopQuit : public UIBase {
   PanelPopQuitData mData;
   int _countChallengesCount = 0;
   int m_UIIndex = 0;
+  lose_hearts::Pictures m_Hearts;
   ExitGuard m_Exits;
   bool m_Wired = false;
 };

@@ -5,7 +5,9 @@
 #include "engine/ui/text.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
+#include "framework/core/time_center.h"
 #include "framework/data/level_manager.h"
+#include "framework/data/player_prefs_util.h"
 #include "framework/ui/ui_manager.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/level_entry.h"
@@ -15,17 +17,24 @@
 
 namespace {
 constexpr const char* kNoVideo = "Sorry, a video isn't available at this time.";
-}
+constexpr const char* kNoMoves = "There are no moves left!";
+constexpr const char* kTimeUp = "Time is up!";
+}  // namespace
 
 void PanelPopResultFailBase::OnInit(const IUIData* data) {
   const auto* open = dynamic_cast<const PanelPopResultFailOpen*>(data);
   mData = open ? open->data : PanelPopResultFailData{};
   AnalyticsHook::Send("ShowLevelFailPanel");
   TextTitle->SetText("Continue?");
-  Tip->SetText("There are no moves left!");
-  m_Revive1DiamondText->SetText(std::to_string(kReviveCoins));
+  // The words say how the level was lost.
+  Tip->SetText(mData.TimeOut ? kTimeUp : kNoMoves);
+  UpdateBtnUI();
   EventManager::Instance().TriggerEvent(events::UpdateThemeItem, mData.Difficulty);
   ShowLevelTheme(GetNode(), mData.Difficulty);
+  if (m_Hearts)
+    UpdateLoseUI();
+  else
+    m_UIIndex = GetHeartIndex();
   // A board dead for good keeps only the way out.
   m_Revive1Btn->GetNode().SetActive(mData.CanRevive);
   m_VideoBtn->GetNode().SetActive(mData.CanRevive);
@@ -37,6 +46,34 @@ void PanelPopResultFailBase::OnInit(const IUIData* data) {
     for (auto* b : {&CloseBtn, &m_Revive1Btn, &m_VideoBtn}) m_Exits.Add(*b);
   }
   m_Exits.Release();
+}
+
+// Once a day the day's video revives are counted afresh; nothing limits
+// them yet.
+void PanelPopResultFailBase::UpdateBtnUI() {
+  m_Revive1DiamondText->SetText(std::to_string(kReviveCoins));
+  DateTime today = TimeCenter::Instance().Now().Date();
+  DateTime stored = PlayerPrefsUtil::GetDateTime(DailyReviveVideoDate).Date();
+  if (today.ticks - stored.ticks >= DateTime::kTicksPerDay) {
+    PlayerPrefsUtil::SetDateTime(DailyReviveVideoDate, today);
+    PlayerPrefsUtil::SetInt(DailyReviveVideoNum, kDailyReviveVideos);
+  }
+}
+
+int PanelPopResultFailBase::GetHeartIndex() const {
+  return lose_hearts::HeartIndex(GameManager::Instance().CurWinStreakData().WinningStreakCount,
+                                 mData.LevelId);
+}
+
+void PanelPopResultFailBase::UpdateLoseUI() {
+  m_UIIndex = GetHeartIndex();
+  lose_hearts::Show(m_HeartPictures, m_UIIndex,
+                    GameManager::Instance().CurWinStreakData().WinningStreakCount);
+}
+
+void PanelPopResultFailBase::OnShowComplete() {
+  UIBase::OnShowComplete();
+  if (m_Hearts) lose_hearts::Beat(m_HeartPictures, m_UIIndex);
 }
 
 void PanelPopResultFailBase::OnClickReviveBtn() {

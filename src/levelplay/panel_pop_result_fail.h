@@ -7,7 +7,9 @@
 #include "framework/ui/ui_base.h"
 #include "levelplay/exit_guard.h"
 #include "levelplay/level_dialogs.h"
+#include "levelplay/lose_hearts.h"
 
+class Image;
 class Text;
 
 class PanelPopResultFailOpen : public IUIData {
@@ -21,13 +23,22 @@ class PanelPopResultFailBase : public UIBase {
 
   Ref<Text> TextTitle, Tip, m_Revive1DiamondText;
   Ref<ButtonTouchEffect> CloseBtn, m_Revive1Btn, m_VideoBtn;
-  Ref<Node> Heart1;
+  // Group B only: the life alone, or the life and the streak's trophy.
+  Ref<Node> Heart1, Heart2;
+  Ref<Image> TrophyIcon;
+  static constexpr const char* DailyReviveVideoDate = "DailyReviveVideoDate";
+  static constexpr const char* DailyReviveVideoNum = "DailyReviveVideoNum";
+  static constexpr int kDailyReviveVideos = 3;
 
  protected:
   void BuildFail(Node& root, bool hearts);
   void OnInit(const IUIData* data) override;
+  void OnShowComplete() override;
 
  private:
+  void UpdateBtnUI();
+  void UpdateLoseUI();
+  int GetHeartIndex() const;
   void OnClickReviveBtn();
   void OnClickVideoBtn();
   void ClickClose();
@@ -35,6 +46,10 @@ class PanelPopResultFailBase : public UIBase {
   void CloseUI();
 
   PanelPopResultFailData mData;
+  bool m_Hearts = false;
+  lose_hearts::Pictures m_HeartPictures;
+  // 1 when a win streak is at stake.
+  int m_UIIndex = 0;
   ExitGuard m_Exits;
   bool m_Wired = false;
 };

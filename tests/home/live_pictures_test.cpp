@@ -9,6 +9,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/host/app.h"
 #include "framework/ui/ui_manager.h"
+#include "home/dormant/panel_pop_coin_shop_product.h"
 #include "home/live_fixture.h"
 #include "home/signin/daily_reward_manager.h"
 #include "home/signin/panel_pop_daily_claim_reward.h"
@@ -28,8 +29,8 @@ struct LivePictures : LiveFixture {
     LiveFixture::SetUp();
     missingBefore = gfx::MissingCount();
   }
-  void Picture(const std::string& name) {
-    Run(1.5f);
+  void Picture(const std::string& name, float after = 1.5f) {
+    Run(after);
     host::App::Get().DrawFrame();
     auto dir = std::filesystem::path(::testing::TempDir()) / "live_pictures";
     std::filesystem::create_directories(dir);
@@ -44,7 +45,6 @@ TEST_F(LivePictures, SignIn) {
   DailyRewardManager::Instance();
   UIManager::Instance().ShowUI<PanelPopDailyReward>();
   Picture("signin_day1");
-  UIManager::Instance().GetUI<PanelPopDailyReward>()->m_ClaimBtn->GetButton();
   UIManager::Instance().CloseUI<PanelPopDailyReward>();
   Run(1.f);
   PanelPopDailyClaimRewardData data;
@@ -58,6 +58,16 @@ TEST_F(LivePictures, Tasks) {
   tasks.UpdateTaskProgress(TaskType::FinishLevel, 3);
   UIManager::Instance().ShowUI<PanelTask>();
   Picture("tasks");
+}
+
+// The claim screen of a bought bundle: its contents settled, then on their
+// way to the counters.
+TEST_F(LivePictures, CoinShopProduct) {
+  PanelPopCoinShopProductData data;
+  data.IapID = "lbr_bundle_10";
+  UIManager::Instance().ShowUI<PanelPopCoinShopProduct>(data);
+  Picture("coin_shop_product_shown", 0.9f);
+  Picture("coin_shop_product_flying", 0.5f);
 }
 
 }  // namespace

@@ -128,6 +128,49 @@ TEST_F(Lives, OutOfLivesDialogCatchesUpEveryPeriodThatRan) {
   EXPECT_EQ(dialog.TextTime->GetText(), "Next life in: 29:48");
 }
 
+TEST_F(Lives, OutOfLivesLineCountsTheNewPeriodOnceItsLifeIsGiven) {
+  Stamp(0, 1798);
+  auto& dialog = UIManager::Instance().ShowUI<PanelPopLifePower>();
+  Frames(1);
+  const char* lines[] = {"Next life in: 00:01", "Next life in: 00:00", "Next life in: 29:59"};
+  for (const char* line : lines) {
+    Run(1.f);
+    EXPECT_EQ(dialog.TextTime->GetText(), line);
+  }
+  EXPECT_EQ(Player().LifePower, 1);
+}
+
+TEST_F(Lives, RefillLineAndCounterShowTheSameCountdownEveryFrame) {
+  Stamp(3, 100);
+  BtnLife& counter = BtnLife::Build(*screen, 0, 0);
+  Frames(1);
+  // Half a second out of step with the counter's tick.
+  Run(0.5f);
+  auto& refill = UIManager::Instance().ShowUI<PanelPopAddLifePower>();
+  Frames(1);
+  // Here the timer service ticks after the frame, so the frame of a tick is
+  // left out; the game ticks it within the frame.
+  for (int frame = 0; frame < 180; ++frame) {
+    std::string before = counter.TextTime->GetText();
+    Frames(1);
+    if (counter.TextTime->GetText() != before) continue;
+    ASSERT_EQ(refill.TextTime->GetText(), "Next life in: " + counter.TextTime->GetText()) << frame;
+  }
+}
+
+TEST_F(Lives, AHiddenCounterStopsTickingAndTicksAgainWhenShown) {
+  Stamp(4, 1795);
+  BtnLife& counter = BtnLife::Build(*screen, 0, 0);
+  Frames(1);
+  counter.GetNode().SetActive(false);
+  Run(10.f);
+  EXPECT_EQ(Player().LifePower, 4) << "no tick while hidden";
+  counter.GetNode().SetActive(true);
+  Run(1.5f);
+  EXPECT_EQ(Player().LifePower, 5);
+  EXPECT_EQ(counter.TextTime->GetText(), "Full");
+}
+
 TEST_F(Lives, ThreeVideoLivesADayThenTheQuotaIsFullUntilTomorrow) {
   for (int i = 0; i < 3; ++i) {
     Stamp(1, 10);

@@ -154,7 +154,7 @@ TEST_F(Shop, AFailedPurchaseFromAQueuedOfferLetsTheQueueGoOn) {
   auto* message = UIManager::Instance().GetUI<PanelPopPurchaseMessage>();
   ASSERT_TRUE(message);
   EXPECT_TRUE(message->FailObj->ActiveSelf());
-  EXPECT_EQ(message->TextTitle->GetText(), "Purchase Failed");
+  EXPECT_EQ(message->TextFailTitle->GetText(), "Purchase Failed");
   EXPECT_FALSE(dailyShown);
   Tap(*message->BtnFailContinue);
   EXPECT_TRUE(dailyShown) << "closing the failure goes on with the queue";

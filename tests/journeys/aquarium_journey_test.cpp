@@ -2,6 +2,7 @@
 // pick-ups that they throw, played by taps through the driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -128,6 +129,22 @@ TEST_F(AquariumJourney, AFeedShowsEachHungryFishItsBarFillingOverThreeSeconds) {
   drive.Send("skip " + std::to_string(kFiveHours));
   drive.Send("wait 3");
   EXPECT_TRUE(Bars(drive).empty()) << "hungry fish show no bar before a feed";
+  // Hungry bubbles keep under the water-drop bar at the top.
+  int top = 0;
+  json::Value screen = drive.Send("screen");
+  for (const json::Value& item : *screen.Find("items")->AsArray())
+    if (item.Find("path")->AsString()->find("WaterDropSlot") != std::string::npos) {
+      const json::Array& r = *item.Find("rect")->AsArray();
+      top = std::max(top, static_cast<int>(*r[1].AsInt() + *r[3].AsInt()));
+    }
+  ASSERT_GT(top, 0);
+  for (int look = 0; look < 8; ++look, drive.Send("wait 0.5")) {
+    json::Value tank = drive.Send("tank");
+    for (const json::Value& b : *tank.Find("bubbles")->AsArray())
+      if (const json::Value* r = b.Find("rect"))
+        EXPECT_GE(*(*r->AsArray())[1].AsInt(), top)
+            << "a " << *b.Find("type")->AsString() << " bubble over the bar";
+  }
   TapOn("BtnFeed");
   std::vector<std::pair<int, double>> first;
   for (int i = 0; i < 20 && first.empty(); ++i) {

@@ -1,5 +1,8 @@
 // The driver's own words: what outside checks rely on.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 
 #include "journeys/driver_client.h"
 
@@ -28,6 +31,29 @@ TEST(DriverProtocol, TheSameDataFolderIsARestart) {
   drive.Kill();
   drive.Restart();
   EXPECT_EQ(*drive.Send("prefs").Find("prefs")->Find("Kept")->AsString(), "yes");
+}
+
+// Every answer is valid UTF-8, whatever bytes a stored value or a command
+// held: the bad ones come back as U+FFFD.
+TEST(DriverProtocol, AnswersAreValidUtf8WhateverTheBytes) {
+  DriverClient drive({});
+  drive.Send("set Kept \"yes\"");
+  drive.Send("wait 0.1");
+  drive.Stop();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((std::filesystem::path(drive.DataDir()) / "save.db").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO prefs VALUES ('Odd\xC3', 'a\xFF\xFEz')", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  drive.Restart();
+  json::Value prefs = drive.Send("prefs");
+  const json::Value* odd = prefs.Find("prefs")->Find("Odd\xEF\xBF\xBD");
+  ASSERT_NE(odd, nullptr);
+  EXPECT_EQ(*odd->AsString(), "a\xEF\xBF\xBD\xEF\xBF\xBDz");
+  json::Value refused = drive.Send("no\xFFpe", true);
+  EXPECT_EQ(refused.Find("ok")->AsBool(), false);
+  EXPECT_NE(refused.Find("error")->AsString()->find("no\xEF\xBF\xBDpe"), std::string::npos);
 }
 
 }  // namespace

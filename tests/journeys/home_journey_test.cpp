@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "journeys/driver_client.h"
 
@@ -97,6 +100,34 @@ void TapAt(DriverClient& drive, const json::Value& screen, const std::string& wh
   drive.Send("tap " + std::to_string(at->first) + " " + std::to_string(at->second));
 }
 
+std::string TextAt(const json::Value& screen, const std::string& pathEnd) {
+  for (const json::Value& item : *screen.Find("items")->AsArray()) {
+    const std::string& path = *item.Find("path")->AsString();
+    const json::Value* text = item.Find("text");
+    if (text && path.ends_with(pathEnd)) return *text->AsString();
+  }
+  return {};
+}
+
+// The refill dialog's line is the life counter's countdown: both read the
+// same second at every moment, whenever the dialog was opened.
+TEST_F(HomeJourney, TheRefillLineAndTheLifeCounterAgreeEverySecond) {
+  DriverClient drive({});
+  Returning(drive, 20);
+  drive.Send(R"(set UserData "{\"LifePower\":3,\"PlayerMaxLifePower\":5,\"LifePowerTimestamp\":)" +
+             std::to_string(kLivesNow - 100) + "}\"");
+  drive.Send("wait 2.5");
+  TapAt(drive, drive.Send("screen"), "RectTop/BtnLife/BtnAdd");
+  drive.Send("wait 1");
+  for (int i = 0; i < 30; ++i) {
+    json::Value screen = drive.Send("screen");
+    std::string counter = TextAt(screen, "RectTop/BtnLife/Label");
+    ASSERT_FALSE(counter.empty());
+    EXPECT_EQ(TextAt(screen, "PanelPopAddLifePower/Content/Body/Label"), "Next life in: " + counter) << i;
+    drive.Send("wait 0.1");
+  }
+}
+
 TEST_F(HomeJourney, TheRemovalOfAdsIsBoughtAndHoldsAfterARestart) {
   DriverClient drive({});
   Returning(drive, 35);
@@ -157,6 +188,44 @@ TEST_F(HomeJourney, AVideoLifeLandsOnTheCounterAsStored) {
   EXPECT_NE(user.find("\"Coins\":120"), std::string::npos) << user;
   EXPECT_TRUE(HasItem(screen, "RectTop/BtnLife/Icon/Label", "4"));
   EXPECT_TRUE(HasItem(screen, "RectTop/BtnDiamond/Label", "120"));
+}
+
+// A later start holds no video for its first seconds (the ad layer asks
+// again after a no-fill only after a pause); a video asked for at once waits
+// for one, saying so, and plays, rather than being refused.
+TEST_F(HomeJourney, AVideoAskedForAsSoonAsHomeTakesTapsPlaysAlsoAfterARestart) {
+  DriverClient drive({});
+  Returning(drive, 20);
+  drive.Send("outcome ad earn");
+  drive.Send(
+      R"(set UserData "{\"LifePower\":2,\"PlayerMaxLifePower\":5,\"Coins\":0,\"LifePowerTimestamp\":)" +
+      std::to_string(kLivesNow - 600) + "}\"");
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start ? "after a restart" : "a fresh install");
+    if (start) {
+      drive.Stop();
+      drive.Restart();
+      drive.Send("outcome consent accept");
+      drive.Send("outcome ad earn");
+    }
+    std::optional<std::pair<int, int>> add;
+    for (int i = 0; i < 40 && !add; ++i) {
+      drive.Send("wait 0.1");
+      json::Value screen = drive.Send("screen");
+      if (*screen.Find("scene")->AsString() == "MainScene" && screen.Find("dialogs")->AsArray()->empty())
+        add = FindTap(screen, "RectTop/BtnLife/BtnAdd");
+    }
+    ASSERT_TRUE(add);
+    drive.Send("tap " + std::to_string(add->first) + " " + std::to_string(add->second));
+    drive.Send("wait 0.5");
+    TapAt(drive, drive.Send("screen"), "BtnRewardAD");
+    drive.Send("wait 0.3");
+    EXPECT_FALSE(HasItem(drive.Send("screen"), "", "Sorry, a video isn't available at this time."));
+    // The wait, then the five-second test video, then the life flies in.
+    drive.Send("wait 14");
+    const std::string user = *drive.Send("prefs").Find("prefs")->Find("UserData")->AsString();
+    EXPECT_NE(user.find("\"LifePower\":" + std::to_string(3 + start)), std::string::npos) << user;
+  }
 }
 
 // The first start asks before it loads: no "Loading..." under the questions,

@@ -116,6 +116,13 @@ bool TapItem(DriverClient& drive, const std::string& textOrPath) {
   return tap.has_value();
 }
 
+bool TapTodayInCalendar(DriverClient& drive) {
+  json::Value prefs = drive.Send("prefs");
+  const json::Value* days = prefs.Find("prefs")->Find("DailySignInDays");
+  int64_t today = days ? days->AsInt().value_or(0) : 0;
+  return TapItem(drive, "PanelPopDailyReward/Content/Body/Day" + std::to_string(today + 1));
+}
+
 std::string State(const json::Value& board) { return *board.Find("state")->AsString(); }
 
 // A level is won when every goal is met; a cleared board is not needed.

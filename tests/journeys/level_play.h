@@ -17,6 +17,8 @@ namespace journey {
 Point TapOf(const json::Value& item);
 void Tap(DriverClient& drive, Point p);
 bool TapItem(DriverClient& drive, const std::string& textOrPath);
+// Taps the open calendar's card of the day to claim, as a player claims.
+bool TapTodayInCalendar(DriverClient& drive);
 std::string State(const json::Value& board);
 // Every goal of the board is met.
 bool GoalsMet(const json::Value& board);

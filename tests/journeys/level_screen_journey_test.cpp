@@ -3,6 +3,9 @@
 // whichever move ends the level.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gfx/png_file.h"
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
 
@@ -274,6 +278,51 @@ TEST_F(LevelScreenJourney, AMultilayerGoalWinsOnceItHasLandedOnTheGoalBar) {
     if (won) EXPECT_EQ(GoalCounts(drive), std::vector<std::string>{}) << "won at " << step / 10.0 << " s";
   }
   EXPECT_TRUE(won);
+  NoErrors(drive);
+}
+
+// The screen rectangle of the first item whose path ends so.
+std::optional<std::array<int, 4>> RectOf(const json::Value& screen, const std::string& pathEnd) {
+  for (const json::Value& item : *screen.Find("items")->AsArray())
+    if (item.Find("path")->AsString()->ends_with(pathEnd)) {
+      const json::Array& r = *item.Find("rect")->AsArray();
+      return std::array<int, 4>{int(*r[0].AsInt()), int(*r[1].AsInt()), int(*r[2].AsInt()),
+                                int(*r[3].AsInt())};
+    }
+  return std::nullopt;
+}
+
+// The level-2 guide points at the flashlight through the mask's round hole:
+// the button shows through it, its own blue, and its ring leaves it clear.
+TEST_F(LevelScreenJourney, TheGuideRingLeavesTheGuidedButtonInSight) {
+  DriverClient drive({});
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel 2");
+  drive.Send("set CurrentLevel 2");
+  drive.Send("wait 3");
+  ASSERT_TRUE(TapItem(drive, "/BtnGame"));
+  drive.Send("wait 2");
+  ASSERT_TRUE(TapItem(drive, "/BtnPlay"));
+  drive.Send("wait 8");
+  json::Value screen = drive.Send("screen");
+  auto button = RectOf(screen, "Prop104");
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(FindTap(screen, "Prop104")) << "the guided button takes its tap through the hole";
+  std::string picture =
+      std::filesystem::temp_directory_path() / ("lumbrel-ring-" + std::to_string(getpid()) + ".png");
+  drive.Send("shot " + picture);
+  std::optional<gfx::RgbaImage> shot = gfx::ReadPng(picture);
+  std::filesystem::remove(picture);
+  ASSERT_TRUE(shot);
+  // A point of the button's face left of and above its centre, clear of the
+  // hand that points at the centre.
+  auto [x, y, w, h] = *button;
+  int px = x + w * 3 / 10, py = y + h * 3 / 10;
+  const uint8_t* rgba = &shot->pixels[size_t(py * shot->size.x + px) * 4];
+  EXPECT_GT(int(rgba[2]), int(rgba[0]) + 60)
+      << "the button's blue, not the ring's pale face: " << int(rgba[0]) << "," << int(rgba[1]) << ","
+      << int(rgba[2]);
   NoErrors(drive);
 }
 

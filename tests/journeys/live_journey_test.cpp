@@ -142,7 +142,7 @@ TEST_F(LiveJourney, WinningLevelFourteenShowsEachDueScreenInTurnThenPlayAnswers)
   EXPECT_GT(RecordField(drive, "WaterDropPlayerData", "WaterNum"), 0);
 
   // The calendar claims; then the level button answers.
-  ASSERT_TRUE(journey::TapItem(drive, "ClaimBtn"));
+  ASSERT_TRUE(journey::TapTodayInCalendar(drive));
   drive.Send("wait 2");
   ASSERT_TRUE(journey::TapItem(drive, "Body/ClaimBtn"));
   drive.Send("wait 4");
@@ -157,3 +157,81 @@ TEST_F(LiveJourney, WinningLevelFourteenShowsEachDueScreenInTurnThenPlayAnswers)
 }
 
 }  // namespace
+
+// The won level fills both the season's last drop tier and the star meter's
+// row: their two reward pop-ups come one after the other, never one over the
+// other.
+TEST_F(LiveJourney, TheLastDropTierAndAFullStarRowShowOnePopUpAtATime) {
+  DriverClient drive({.now = "2025-01-06T12:00:00Z"});
+  Returning(drive, 20);
+  drive.Send(
+      "set WaterDropPlayerData \"{\\\"WaterNum\\\":139,\\\"StartTimeStamp\\\":1736150400,"
+      "\\\"EndTimeStamp\\\":1736409600,\\\"RewardLevel\\\":3}\"");
+  drive.Send("set LevelStarPlayerData \"{\\\"StarLevel\\\":0,\\\"StarNum\\\":2,\\\"RewardLevel\\\":0}\"");
+  drive.Send(R"(set ShowDailyInfo "{\"m_DateTime\":\"2025-01-06T04:00:00.0000000\",\"m_CanShow\":false}")");
+  drive.Send("wait 3");
+  ASSERT_TRUE(journey::NextLevel(drive));
+  ASSERT_EQ(journey::PlayLevel(drive), "GameOver");
+  bool continued = false;
+  for (int i = 0; i < 12 && !continued; ++i) {
+    drive.Send("wait 1");
+    continued = journey::TapItem(drive, "ContinueBtn");
+  }
+  ASSERT_TRUE(continued);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 80; ++i) {
+    drive.Send("wait 0.5");
+    json::Value screen = drive.Send("screen");
+    const json::Array& dialogs = *screen.Find("dialogs")->AsArray();
+    ASSERT_LE(dialogs.size(), 1u) << testing::PrintToString(seen) << screen.Dump();
+    if (dialogs.empty()) continue;
+    const std::string& top = *dialogs[0].AsString();
+    if (seen.empty() || seen.back() != top) seen.push_back(top);
+    if (top == "PanelGetReward" || top == "PanelGetRewardBox") journey::TapItem(drive, "BgBtn");
+  }
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "PanelGetReward"), seen.end())
+      << testing::PrintToString(seen);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "PanelGetRewardBox"), seen.end())
+      << testing::PrintToString(seen);
+  EXPECT_EQ(RecordField(drive, "WaterDropPlayerData", "RewardLevel"), 4);
+  EXPECT_EQ(RecordField(drive, "LevelStarPlayerData", "RewardLevel"), 1);
+}
+
+// A task row shows one of its three states: under way with its bar and gift,
+// complete with its gift and claim, claimed with its tick and nothing to tap.
+TEST_F(LiveJourney, ATaskRowShowsOnlyWhatItsStateOffers) {
+  DriverClient drive({.now = "2025-01-06T12:00:00Z"});
+  Returning(drive, 20);
+  drive.Send(R"(set TaskPlayerData "{\"TaskDatas\":[{\"Type\":1,\"Progress\":3,\"Max\":3,\"IsGet\":false},)"
+             R"({\"Type\":2,\"Progress\":0,\"Max\":1,\"IsGet\":false},)"
+             R"({\"Type\":4,\"Progress\":2,\"Max\":2,\"IsGet\":true}],\"WeekProgress\":0,\"RewardLevel\":0,)"
+             R"(\"WeekStartTimeStamp\":1736121600,\"WeekEndTimeStamp\":1736726400,)"
+             R"(\"TaskStartTimeStamp\":1736121600,\"TaskEndTimeStamp\":1736208000}")");
+  drive.Send("wait 3");
+  ASSERT_TRUE(Tap(drive, "HomeBtnTask/Btn"));
+  drive.Send("wait 1.5");
+  ASSERT_EQ(TopDialog(drive), "PanelTask");
+  // What each row offers a tap: the last part of each tappable path.
+  auto offers = [&drive](const std::string& row) {
+    std::vector<std::string> names;
+    json::Value screen = drive.Send("screen");
+    for (const json::Value& item : *screen.Find("items")->AsArray()) {
+      const std::string& path = *item.Find("path")->AsString();
+      if (item.Find("tap") && path.find("/" + row + "/") != std::string::npos)
+        names.push_back(path.substr(path.rfind('/') + 1));
+    }
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(offers("Task1"), (Names{"GetAwardRewardBtn", "FinishTaskBtn"}));
+  EXPECT_EQ(offers("Task2"), Names{"UnderwayRewardBtn"});
+  EXPECT_EQ(offers("Task3"), Names{});
+  ASSERT_TRUE(Tap(drive, "Task1/GetAwardObj/FinishTaskBtn"));
+  drive.Send("wait 1.5");
+  ASSERT_TRUE(Tap(drive, "BgBtn"));
+  drive.Send("wait 4");
+  EXPECT_EQ(TopDialog(drive), "PanelTask");
+  EXPECT_EQ(offers("Task1"), Names{}) << "a claimed row keeps nothing to tap";
+  json::Value stats = drive.Send("stats");
+  EXPECT_EQ(stats.Find("errors")->AsArray()->size(), 0u);
+}

@@ -209,7 +209,7 @@ bool SettleHome(Day& day, bool cutInClaim) {
     idle = home && top.empty() ? idle + 1 : 0;
     if (!home && top.empty()) TapItem(drive, "ContinueBtn");
     if (top == "PanelPopDailyReward") {
-      TapItem(drive, "ClaimBtn");
+      journey::TapTodayInCalendar(drive);
     } else if (top == "PanelPopDailyClaimReward") {
       if (!TapItem(drive, "Body/ClaimBtn")) continue;
       if (cutInClaim) {

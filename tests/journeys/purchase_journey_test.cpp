@@ -291,6 +291,33 @@ TEST_F(PurchaseJourney, EveryProductBoughtByTapsGrantsExactlyItsRow) {
   ExpectNoErrors(drive);
 }
 
+TEST_F(PurchaseJourney, TheResultDialogNamesItsOutcomeOnce) {
+  DriverClient drive({});
+  Returning(drive, 20);
+  drive.Send("wait 3");
+  struct Case {
+    const char* store;
+    const char* title;
+    const char* button;
+  };
+  for (const Case& c : {Case{"buy", "Completed!", "BtnSuccessContinue"},
+                        Case{"cancel", "Purchase Failed", "BtnFailContinue"}}) {
+    SCOPED_TRACE(c.store);
+    drive.Send(std::string("outcome store ") + c.store);
+    std::optional<Item> button = FindRow(drive, kCoinPacks[0].title);
+    ASSERT_TRUE(button);
+    journey::Tap(drive, *button->tap);
+    drive.Send("wait 1.5");
+    json::Value screen = drive.Send("screen");
+    int titles = 0;
+    for (const Item& item : Items(screen, "PanelPopPurchaseMessage")) titles += item.text == c.title ? 1 : 0;
+    EXPECT_EQ(titles, 1);
+    ASSERT_TRUE(journey::TapItem(drive, c.button));
+    drive.Send("wait 6");
+  }
+  ExpectNoErrors(drive);
+}
+
 // Plays into a level and quits it: gives whether the test banner stood
 // there, and the interstitials that the way home showed.
 std::pair<bool, std::vector<std::string>> PlayAndQuit(DriverClient& drive) {
@@ -396,6 +423,45 @@ TEST_F(PurchaseJourney, ThreeCoinVideosFillTheDayAndTheNextDayOffersThreeAgain) 
   std::optional<Item> next = FindRow(drive, kVideoRow);
   ASSERT_TRUE(next);
   EXPECT_EQ(next->text, "Free(3)");
+  ExpectNoErrors(drive);
+}
+
+}  // namespace
+
+namespace {
+
+// The "is_in_game" of the first purchase report since the last look, or -1.
+int InGameOfPurchase(DriverClient& drive) {
+  json::Value journal = drive.Send("journal");
+  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
+    const json::Value* name = e.Find("name");
+    if (*e.Find("port")->AsString() == "analytics" && name && *name->AsString() == "PurchaseSuccess")
+      return static_cast<int>(*e.Find("params")->Find("is_in_game")->AsInt());
+  }
+  return -1;
+}
+
+TEST_F(PurchaseJourney, APurchaseInsideALevelReportsThatItWasInTheGame) {
+  DriverClient drive({});
+  Returning(drive, 14);
+  drive.Send(
+      R"(set UserData "{\"LifePower\":5,\"PlayerMaxLifePower\":5,\"Coins\":0,\"FrozenPropCount\":0}")");
+  drive.Send("wait 3");
+  ASSERT_TRUE(journey::TapItem(drive, "/BtnGame"));
+  drive.Send("wait 2");
+  ASSERT_TRUE(journey::TapItem(drive, "/BtnPlay"));
+  drive.Send("wait 6");
+  ASSERT_EQ(*drive.Send("screen").Find("scene")->AsString(), "GameScene");
+  ASSERT_TRUE(journey::TapItem(drive, "Prop103"));
+  drive.Send("wait 1.5");
+  ASSERT_TRUE(journey::TapItem(drive, "/BtnBuy"));
+  drive.Send("wait 1.5");
+  std::optional<Item> pack = BuyButton(drive.Send("screen"), "Beginner Bundle");
+  ASSERT_TRUE(pack && pack->tap);
+  drive.Send("journal");
+  journey::Tap(drive, *pack->tap);
+  drive.Send("wait 1.5");
+  EXPECT_EQ(InGameOfPurchase(drive), 1);
   ExpectNoErrors(drive);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int64_t Coins(DriverClient& drive) {
 void Claim(DriverClient& drive, bool video) {
   drive.Send("outcome ad earn");
   ASSERT_EQ(TopDialog(drive), "PanelPopDailyReward");
-  ASSERT_TRUE(Tap(drive, "ClaimBtn"));
+  ASSERT_TRUE(journey::TapTodayInCalendar(drive));
   drive.Send("wait 2");
   ASSERT_EQ(TopDialog(drive), "PanelPopDailyClaimReward");
   ASSERT_TRUE(Tap(drive, video ? "VideoClaimBtn" : "Body/ClaimBtn"));

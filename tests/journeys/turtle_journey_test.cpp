@@ -170,6 +170,17 @@ TEST_F(TurtleJourney, LeftAloneItLeavesAfterThirtySeconds) {
   WinLevelSevenAndComeHome();
   drive.Send("wait 6");
   ASSERT_TRUE(BubbleTap()) << drive.Send("screen").Dump();
+  // The countdown runs inside the bubble's body (the picture's body spans
+  // 7.5% to 92.5% of its width and 13% to 59% of its height; the tail hangs below).
+  json::Value tank = drive.Send("tank");
+  const json::Value* offer = tank.Find("offer");
+  ASSERT_TRUE(offer && offer->Find("rect") && offer->Find("bar")) << tank.Dump();
+  auto at = [](const json::Value& r, size_t i) { return static_cast<double>(*(*r.AsArray())[i].AsInt()); };
+  const json::Value &body = *offer->Find("rect"), &bar = *offer->Find("bar");
+  EXPECT_GE(at(bar, 0), at(body, 0) + 0.075 * at(body, 2));
+  EXPECT_LE(at(bar, 0) + at(bar, 2), at(body, 0) + 0.925 * at(body, 2));
+  EXPECT_GE(at(bar, 1), at(body, 1) + 0.13 * at(body, 3));
+  EXPECT_LE(at(bar, 1) + at(bar, 3), at(body, 1) + 0.59 * at(body, 3)) << "the bar hangs below the body";
   drive.Send("wait 20");
   EXPECT_TRUE(BubbleTap()) << "still waiting at 26 s";
   drive.Send("wait 12");

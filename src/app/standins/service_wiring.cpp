@@ -3,17 +3,26 @@
 #include "app/standins/kit_standin_presenter.h"
 
 #include "framework/core/analytics_hook.h"
+#include "framework/core/game_config.h"
 #include "framework/data/data_manager.h"
 #include "framework/media/audio_manager.h"
 #include "platform/journal.h"
 #include "platform/standin_presenter.h"
 #include "platform/standins.h"
+#include "platform/standins/device_standin.h"
 #include "platform/standins/store_standin.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace app {
 
 void WireServices(const std::filesystem::path& dataDir) {
+  // The stand-in device runs this build: its version, and that version's digits as the code.
+  const std::string& version = BuildSettings::Get().Version;
+  platform::DeviceStandIn::version = version;
+  std::string digits;
+  for (char c : version)
+    if (c >= '0' && c <= '9') digits += c;
+  if (!digits.empty()) platform::DeviceStandIn::versionCode = std::stoi(digits);
   platform::StartStandIns(dataDir);
   std::map<std::string, double> prices;
   for (const auto& [key, entry] : DataManager::GetIapTemplates())

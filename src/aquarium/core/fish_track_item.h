@@ -21,6 +21,7 @@ class FishTrackItem : public Component {
   static constexpr float kShowSeconds = 0.3f;
   static constexpr float kFeedSeconds = 3.f;
   static constexpr float kRewardHideSeconds = 0.2f;
+  static constexpr float kBubbleHeight = 190.f;  // canvas units at full scale
 
   Ref<Node> m_Content;
   Ref<Node> m_RewardUI;

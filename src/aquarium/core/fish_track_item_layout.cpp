@@ -4,10 +4,11 @@
 #include "framework/ui/kit/kit.h"
 
 namespace {
-constexpr glm::vec2 kBubbleSize{190.f, 190.f};
+constexpr glm::vec2 kBubbleSize{FishTrackItem::kBubbleHeight, FishTrackItem::kBubbleHeight};
 constexpr float kIconSize = 92.f;
 constexpr float kCountSize = 64.f;
 constexpr float kBarWidth = 200.f;
+constexpr float kFeedBarY = -55.f;  // from the content's middle: just over the fish
 }  // namespace
 
 FishTrackItem& FishTrackItem::Build(Node& parent) {
@@ -16,7 +17,8 @@ FishTrackItem& FishTrackItem::Build(Node& parent) {
   Node& content = kit::Place(root, "Content", 0, 0, kBubbleSize);
   content.pivot = {0.5f, 0.f};
 
-  Node& reward = kit::Place(content, "RewardUI", 0, kBubbleSize.y / 2.f, kBubbleSize);
+  // The content's foot is the bubble's point; its parts sit on its middle.
+  Node& reward = kit::Place(content, "RewardUI", 0, 0, kBubbleSize);
   Image& face = kit::Icon(reward, "fish/reward_bubble", {.size = kBubbleSize.x});
   face.raycastTarget = true;
   face.GetNode().Add<Button>();
@@ -31,14 +33,14 @@ FishTrackItem& FishTrackItem::Build(Node& parent) {
                             .y = -38.f,
                             .box = {110.f, 0.f}});
 
-  Node& feed = kit::Place(content, "FeedUI", 0, 40.f, {kBarWidth, 50.f});
+  Node& feed = kit::Place(content, "FeedUI", 0, kFeedBarY, {kBarWidth, 50.f});
   kit::BarParts bar = kit::Bar(feed, "FeedProgress", {.fill = 0.f, .width = kBarWidth});
 
-  Node& hungry = kit::Place(content, "HungryUI", 0, kBubbleSize.y / 2.f, kBubbleSize);
+  Node& hungry = kit::Place(content, "HungryUI", 0, 0, kBubbleSize);
   kit::Icon(hungry, "fish/reward_bubble", {.size = kBubbleSize.x * 0.8f});
   kit::Icon(hungry, "icons/food", {.size = kIconSize, .y = 8.f});
 
-  Node& tip = kit::Place(content, "TipUI", 0, kBubbleSize.y / 2.f, kBubbleSize);
+  Node& tip = kit::Place(content, "TipUI", 0, 0, kBubbleSize);
   Text& tipText = kit::Label(tip, "", {.box = {kBubbleSize.x, 0.f}});
 
   FishTrackItem& item = root.Add<FishTrackItem>();

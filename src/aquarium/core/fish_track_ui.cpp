@@ -15,6 +15,9 @@ namespace {
 Ref<FishTrackUI> g_Overlay;
 constexpr float kFarScale = 0.4f;
 constexpr float kScaleRamp = 6.f;
+// Canvas units under the screen's top edge kept for the top bar, the
+// water-drop bar and its timer.
+constexpr float kTopReserve = 340.f;
 }  // namespace
 
 FishTrackUI* FishTrackUI::Instance() { return g_Overlay.TryGet(); }
@@ -205,7 +208,10 @@ void FishTrackUI::SetFishPos(const NewFishEntity& fish, Node& trackItem) const {
   float d = NewFishEntity::GetScale(at.z, 1.f);
   float s = glm::mix(1.f, kFarScale, std::clamp((1.f - d) * kScaleRamp, 0.f, 1.f));
   glm::vec2 p = TankToOverlay(at);
-  trackItem.localPosition = {p.x, p.y + s * TRACK_TOP * ui::kCanvasUnitsPerWorldUnit, 0.f};
+  float y = p.y + s * TRACK_TOP * ui::kCanvasUnitsPerWorldUnit;
+  // A bubble stays under the top bar and the water-drop bar, never over them.
+  y = std::min(y, ui::CanvasSize().y / 2 - kTopReserve - s * FishTrackItem::kBubbleHeight);
+  trackItem.localPosition = {p.x, y, 0.f};
   trackItem.localScale = glm::vec3(s);
 }
 

@@ -81,6 +81,7 @@ class FishTrackUI : public Component {
   const std::vector<FishTrackData>& TrackData() const { return m_FishTrackDataDict; }
   const std::vector<Ref<FishCacheRewardItem>>& CacheRewardItems() const { return m_FishCacheRewardItemList; }
   size_t FreeSlotCount() const { return m_ThrowPosList.size(); }
+  TurtleTrackItem* TurtleTrack() const { return m_TurtleTrackItem.TryGet(); }
 
  private:
   Routine Loop();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "aquarium/core/fish_track_ui.h"
 #include "aquarium/tank/fish_model.h"
 #include "aquarium/tank/fish_swim_manager.h"
 #include "aquarium/turtle/turtle_entity.h"
+#include "aquarium/turtle/turtle_track_item.h"
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_frame.h"
@@ -103,9 +105,24 @@ const ui::FrameItem* Drawn(const Graphic* graphic) {
   return nullptr;
 }
 
+// The canvas rectangle of everything the frame draws under a node, if any.
+std::optional<Rect> DrawnUnder(const Node& root) {
+  std::optional<Rect> all;
+  for (const ui::FrameItem* item : ui::Frame::Get().Ordered()) {
+    if (!item->draws) continue;
+    bool under = false;
+    for (const Node* n = &item->graphic->GetNode(); n && !under; n = n->Parent()) under = n == &root;
+    if (!under) continue;
+    if (!all) all = item->bounds;
+    all->min = glm::min(all->min, item->bounds.min), all->max = glm::max(all->max, item->bounds.max);
+  }
+  return all;
+}
+
 json::Object Bubble(const FishTrackUI::FishTrackData& data) {
   const FishTrackItem& bubble = *data.m_TrackItem;
   json::Object out{{"fish", data.GetId()}, {"type", TypeName(bubble.GetUIType())}};
+  if (std::optional<Rect> drawn = DrawnUnder(bubble.GetNode())) out.emplace_back("rect", ScreenRect(*drawn));
   const Image* bar = bubble.m_FeedProgress.TryGet();
   if (const ui::FrameItem* item = bar && bubble.m_FeedUI->ActiveInHierarchy() ? Drawn(bar) : nullptr) {
     out.emplace_back("bar", ScreenRect(item->bounds));
@@ -129,6 +146,18 @@ probe::Answer Describe(const FishTrackUI& overlay) {
   TurtleEntity* turtle = tank->GetTurtleEntity();
   json::Object fields{{"fish", std::move(fish)}, {"bubbles", std::move(bubbles)}};
   fields.emplace_back("turtle", turtle ? TurtleName(turtle->GetState()) : "None");
+  // The offer bubble: its picture (the first drawn graphic under it) and its countdown bar.
+  if (const TurtleTrackItem* offer = overlay.TurtleTrack(); offer && offer->m_Rect) {
+    json::Object o;
+    for (const ui::FrameItem* item : ui::Frame::Get().Ordered())
+      if (item->draws && item->graphic->GetNode().Parent() == offer->m_Rect.Raw()) {
+        o.emplace_back("rect", ScreenRect(item->bounds));
+        break;
+      }
+    if (const ui::FrameItem* bar = Drawn(offer->m_ProgressImage.TryGet()))
+      o.emplace_back("bar", ScreenRect(bar->bounds));
+    fields.emplace_back("offer", std::move(o));
+  }
   return {std::move(fields), {}};
 }
 

@@ -68,8 +68,8 @@ void main() {
   o_Color = vec4(c.rgb + f.b * c.a, c.a);
 })";
 
-gfx::PassShaderId Make(const char* body) {
-  return gfx::Renderer::Get().CreatePassShader(ScaleDefine() + body);
+gfx::PassShaderId Make(const char* body, bool blends = true) {
+  return gfx::Renderer::Get().CreatePassShader(ScaleDefine() + body, blends);
 }
 }  // namespace
 
@@ -94,7 +94,8 @@ gfx::PassShaderId Wave() {
 }
 
 gfx::PassShaderId Composite() {
-  static gfx::PassShaderId id = Make(kComposite);
+  // The picture is opaque, so it replaces what lies below.
+  static gfx::PassShaderId id = Make(kComposite, false);
   return id;
 }
 }  // namespace water_shaders

@@ -9,9 +9,9 @@ namespace {
 // it the tail points down at the turtle.
 constexpr float kFaceWidth = 460.f;
 constexpr glm::vec2 kBubbleSize{kFaceWidth, kFaceWidth * 0.852f};
-constexpr float kRewardsY = 108.f;
+constexpr float kRewardsY = 122.f;
 constexpr float kSlotX = 82.f;
-constexpr float kSlotScale = 0.4f;
+constexpr float kSlotScale = 0.36f;
 constexpr float kPlusSize = 40.f;
 // The counts under the icons, larger than a reward slot's own so that they
 // read at the bubble's small scale; slot units.
@@ -19,11 +19,13 @@ constexpr float kCountSize = 80.f;
 constexpr glm::vec2 kCountBox{260.f, 90.f};
 constexpr float kCountY = -100.f;
 constexpr int kSlots = 2;
-constexpr float kButtonY = 4.f;
-constexpr glm::vec2 kButtonSize{210.f, 64.f};
+constexpr float kButtonY = 14.f;
+constexpr glm::vec2 kButtonSize{190.f, 52.f};
 constexpr float kButtonTextSize = 36.f;
-constexpr float kBarWidth = 170.f;
-constexpr glm::vec2 kBarPos{82.f, -62.f};
+// The countdown: a slim strip along the foot of the bubble's body, inside it.
+constexpr float kBarWidth = 300.f;
+constexpr glm::vec2 kBarPos{0.f, -20.f};
+constexpr float kBarSlim = 0.3f;  // of the kit bar's height
 }  // namespace
 
 TurtleTrackItem& TurtleTrackItem::Build(Node& parent) {
@@ -54,6 +56,7 @@ TurtleTrackItem& TurtleTrackItem::Build(Node& parent) {
   kit::BarParts bar =
       kit::Bar(rect, "Progress", {.fill = 1.f, .width = kBarWidth, .x = kBarPos.x, .y = kBarPos.y});
   item.m_Rect = rect, item.m_RewardBtn = btn, item.m_RewardUI = rewards, item.m_PlusObj = plus;
+  bar.fill->GetNode().Parent()->localScale = {1.f, kBarSlim, 1.f};
   item.m_ProgressImage = bar.fill;
   return item;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -50,6 +51,8 @@ class Checker {
   void CheckGoalPartners();
   void CheckRemovalOrder();
   std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> LiftedPositions() const;
+  void CheckCounts();
+  bool Within(std::string_view member, int64_t value, int64_t low, int64_t high);
   bool IsTile(Vector3Int p) const { return m_Tiles.contains(p); }
   static Vector3Int Pos(const IntList& e) { return {e[0], e[1], e[2]}; }
 
@@ -62,6 +65,7 @@ class Checker {
   std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> m_Sizes;
   std::map<int, int> m_PresetFaces;  // face -> preset tiles
   bool m_ShapesOk = true;
+  bool m_CountsOk = true;
 };
 
 bool Checker::Shape(std::string_view member, const std::optional<EntryList>& list, size_t width) {
@@ -98,6 +102,8 @@ std::vector<LevelFault> Checker::Run() {
     return m_Faults;
   }
   CheckPositions();
+  CheckCounts();
+  if (!m_CountsOk) return m_Faults;
   CheckKinds();
   CheckOverlaps();
   CheckElevators();
@@ -137,7 +143,6 @@ void Checker::CheckKinds() {
       if (IsTile(Pos(e))) {
         m_Kinds[Pos(e)] = SpecialType::AutoClearTarget;
         m_Sizes[Pos(e)] = {e[3], e[4], e[5]};
-        if (e[3] < 1 || e[4] < 1 || e[5] < 1) Fault("autoClearTargetPosList", "a size below 1");
       }
   auto mark = [&](const std::optional<EntryList>& list, SpecialType kind) {
     if (list)
@@ -251,8 +256,8 @@ void Checker::CheckPairs() {
   }
   int presets = 0;
   for (const auto& [face, n] : m_PresetFaces) presets += n;
-  int props = std::max(m_Level.HintSize, 0) + std::max(m_Level.BombSize, 0);
-  int dealt = plain - presets - props;
+  int64_t props = int64_t{std::max(m_Level.HintSize, 0)} + std::max(m_Level.BombSize, 0);
+  int64_t dealt = plain - presets - props;
   if (dealt < 0)
     Fault("HintSize", fmt::format("{} prop tiles for {} plain tiles", props, plain - presets));
   else if ((dealt + units) % 2 == 1)
@@ -270,7 +275,7 @@ void Checker::CheckGoals() {
     Fault("FlyCardSize",
           fmt::format("asks for {} moving goals among {} plain tiles", m_Level.FlyCardSize, plain));
   if (!m_Level.SetOtherTargetValueList) return;
-  int needed = 0;
+  int64_t needed = 0;
   for (const IntList& e : *m_Level.SetOtherTargetValueList) {
     int face = e[0], count = e[1];
     int presets = m_PresetFaces.contains(face) ? m_PresetFaces[face] : 0;
@@ -361,6 +366,34 @@ void Checker::CheckRemovalOrder() {
   Random::Shared() = saved;
   if (sort == "passed" || sort == "revive") return;
   Fault("cardList", "no order takes every tile off by the free rule: the board can't be cleared");
+}
+
+bool Checker::Within(std::string_view member, int64_t value, int64_t low, int64_t high) {
+  if (value >= low && value <= high) return true;
+  Fault(member, fmt::format("{} is outside {} to {}", value, low, high));
+  m_CountsOk = false;
+  return false;
+}
+
+// Every count and size that a file gives is bounded by its board before
+// anything is built from it: no sum overflows, and no list grows past what
+// the board can hold.
+void Checker::CheckCounts() {
+  const int64_t tiles = static_cast<int64_t>(m_Order.size());
+  Within("HintSize", m_Level.HintSize, 0, tiles);
+  Within("BombSize", m_Level.BombSize, 0, tiles);
+  Within("GoldFishSize", m_Level.GoldFishSize, 0, tiles);
+  // The goals' own check bounds it by the plain tiles.
+  Within("FlyCardSize", m_Level.FlyCardSize, 0, std::numeric_limits<int32_t>::max());
+  if (m_Level.SetOtherTargetValueList)
+    for (const IntList& e : *m_Level.SetOtherTargetValueList)
+      if (!Within("SetOtherTargetValueList", e[1], 0, tiles)) break;
+  if (m_Level.autoClearTargetPosList)
+    for (const IntList& e : *m_Level.autoClearTargetPosList)
+      if (IsTile(Pos(e)) && (!Within("autoClearTargetPosList", e[3], 1, 2 * kMaxCoordinate) ||
+                             !Within("autoClearTargetPosList", e[4], 1, 2 * kMaxCoordinate) ||
+                             !Within("autoClearTargetPosList", e[5], 1, kMaxLayer)))
+        break;
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 // board on its own (tests, previews).
 #include <functional>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "board/model/level_creator.h"
+#include "board/view/card_constant.h"
 #include "board/view/game_state.h"
 
 class Card;
@@ -45,6 +47,9 @@ class BoardHost {
   virtual glm::vec3 GetTargetPos(SpecialType kind) const { return {0.f, 4.5f, 0.f}; }
   virtual bool IsOpenHighLight() const { return false; }
   virtual bool BannerShowing() const { return false; }
+  // The part of the screen the board may fill (canvas units, origin at the
+  // screen's centre), or none when any is fine.
+  virtual std::optional<CardConstant::Box> PlayArea() const { return std::nullopt; }
   virtual bool AutoFit() const { return true; }
   virtual int CurrentLevel() const { return 1; }
   virtual int WinStreakCount() const { return 0; }

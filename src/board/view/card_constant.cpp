@@ -55,4 +55,33 @@ Fit FitBoard(float minX, float minY, float maxX, float maxY, bool banner) {
   return fit;
 }
 
+Box TileBox(Vector3Int size) {
+  glm::vec2 s = GetCardSize(size);
+  glm::vec2 pivot = CardPivot(size);
+  return {-pivot * s, (glm::vec2(1.f) - pivot) * s};
+}
+
+Box Fitted(const Fit& fit, const Box& drawn) {
+  return {drawn.min * fit.scale + fit.position, drawn.max * fit.scale + fit.position};
+}
+
+Fit FitBoard(float minX, float minY, float maxX, float maxY, bool banner, const Box& drawn, const Box& area) {
+  Fit fit = FitBoard(minX, minY, maxX, maxY, banner);
+  glm::vec2 room = area.Size(), need = drawn.Size();
+  if (room.x <= 0.f || room.y <= 0.f || need.x <= 0.f || need.y <= 0.f) return fit;
+  float fits = std::min(room.x / need.x, room.y / need.y);
+  if (fits < fit.scale) {
+    // The board shrinks around the same centre.
+    glm::vec2 lift(0.f, banner ? kBannerLift : 0.f);
+    fit.position = (fit.position - lift) * (fits / fit.scale) + lift;
+    fit.scale = fits;
+  }
+  Box box = Fitted(fit, drawn);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (box.max[axis] > area.max[axis]) fit.position[axis] -= box.max[axis] - area.max[axis];
+    if (box.min[axis] < area.min[axis]) fit.position[axis] += area.min[axis] - box.min[axis];
+  }
+  return fit;
+}
+
 }  // namespace CardConstant

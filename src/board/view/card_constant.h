@@ -2,6 +2,7 @@
 // The board's geometry: grid positions and cell sizes in canvas units, the
 // tile's pivot insets, and the fit that scales and centres a board in the
 // play area. Shared by the seats, the views and the board controller.
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -50,5 +51,25 @@ struct Fit {
 };
 // Scale and centre for the shown extent of the seats' local positions.
 Fit FitBoard(float minX, float minY, float maxX, float maxY, bool banner);
+
+// A rectangle of the board or the screen, in canvas units.
+struct Box {
+  glm::vec2 min{0.f}, max{0.f};
+  glm::vec2 Size() const { return max - min; }
+  bool Contains(const Box& o) const {
+    return o.min.x >= min.x && o.min.y >= min.y && o.max.x <= max.x && o.max.y <= max.y;
+  }
+  void Add(const Box& o) { min = glm::min(min, o.min), max = glm::max(max, o.max); }
+};
+// What a tile view of this size draws around its seat: its face, its sides
+// and its shadow.
+Box TileBox(Vector3Int size);
+// The fit above, kept inside the play area (the screen between the level's
+// bars): the board shrinks when its drawn extent `drawn` (seat space, the
+// union of its tiles' boxes) would not fit, and moves the least that brings
+// it inside.
+Fit FitBoard(float minX, float minY, float maxX, float maxY, bool banner, const Box& drawn, const Box& area);
+// Where a fitted board draws, in the play area's space.
+Box Fitted(const Fit& fit, const Box& drawn);
 
 }  // namespace CardConstant

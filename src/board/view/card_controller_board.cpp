@@ -64,7 +64,11 @@ void CardController::SetScaleAndPosition(bool anim) {
   float minX, minY, maxX, maxY;
   SpecialManager::Instance().GetShowRange(minX, minY, maxX, maxY);
   if (minX > maxX) return;
-  CardConstant::Fit fit = CardConstant::FitBoard(minX, minY, maxX, maxY, Host().BannerShowing());
+  bool banner = Host().BannerShowing();
+  std::optional<CardConstant::Box> area = Host().PlayArea();
+  CardConstant::Fit fit = area ? CardConstant::FitBoard(minX, minY, maxX, maxY, banner,
+                                                        SpecialManager::Instance().GetShowBox(), *area)
+                               : CardConstant::FitBoard(minX, minY, maxX, maxY, banner);
   Node& self = GetNode();
   glm::vec3 to{fit.position, 0.f};
   bool needed = std::abs(self.localScale.x - fit.scale) > kScaleSlack ||

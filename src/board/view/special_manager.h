@@ -11,6 +11,7 @@
 #include "board/model/board_maps.h"
 #include "board/model/cover_geometry.h"
 #include "board/model/level_data.h"
+#include "board/view/card_constant.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -65,6 +66,9 @@ class SpecialManager : public Component {
   std::vector<CardPair> GetCardPairList(const std::vector<DepartedPair>& pairs) const;
   int GetCardIndex(const Card* card) const;
   void GetShowRange(float& minX, float& minY, float& maxX, float& maxY) const;
+  // What the shown tiles draw, in the seats' space; empty (min above max)
+  // when none shows.
+  CardConstant::Box GetShowBox() const;
   const InsertionMap<Vector3Int, Ref<CardSeat>, Vector3IntHash>& Seats() const { return m_CardSeatDic; }
 
   // Board-wide calls.

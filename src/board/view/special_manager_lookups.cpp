@@ -70,6 +70,18 @@ int SpecialManager::GetCardIndex(const Card* card) const {
   return seat ? seat->GetSiblingIndex() : -1;
 }
 
+CardConstant::Box SpecialManager::GetShowBox() const {
+  CardConstant::Box box{glm::vec2(1000000.f), glm::vec2(-1000000.f)};
+  for (auto& slot : m_CardSeatDic) {
+    CardSeat* seat = slot.value.TryGet();
+    if (!seat || !seat->Visible()) continue;
+    CardConstant::Box tile = CardConstant::TileBox(seat->m_Size);
+    glm::vec2 at(seat->GetNode().localPosition);
+    box.Add({tile.min + at, tile.max + at});
+  }
+  return box;
+}
+
 void SpecialManager::GetShowRange(float& minX, float& minY, float& maxX, float& maxY) const {
   minX = minY = 1000000.f;
   maxX = maxY = -1000000.f;

@@ -7,6 +7,58 @@
 namespace json {
 namespace {
 
+// Arrays and objects nested deeper than this make a text unreadable. Records
+// and level files nest a handful of levels; the bound keeps a hostile text
+// from exhausting the stack of the reader, the copier or the destructor.
+constexpr int kMaxDepth = 32;
+
+// Finds how deeply a text nests, stopping at the first level past the bound.
+// Brackets inside strings don't count; the parser judges everything else.
+bool NestsTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+// The length of the UTF-8 sequence that starts at `i`, or 0 when the bytes
+// there are not one (a stray continuation byte, an overlong form, a
+// surrogate, a value past U+10FFFF or a sequence cut short).
+size_t Utf8Length(const std::string& s, size_t i) {
+  auto byte = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+  auto tail = [&](size_t k) { return (byte(k) & 0xC0u) == 0x80u; };
+  unsigned c = byte(i);
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return tail(i + 1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    unsigned c1 = byte(i + 1);
+    if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F)) return 0;
+    return tail(i + 1) && tail(i + 2) ? 3 : 0;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    unsigned c1 = byte(i + 1);
+    if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F)) return 0;
+    return tail(i + 1) && tail(i + 2) && tail(i + 3) ? 4 : 0;
+  }
+  return 0;
+}
+
 Value FromLibrary(const nlohmann::ordered_json& j) {
   switch (j.type()) {
     case nlohmann::json::value_t::boolean:
@@ -43,9 +95,22 @@ std::string FormatNumber(double v, bool single) {
   return text;
 }
 
+// Writes a JSON string. Bytes that are not UTF-8 become U+FFFD, so what is
+// written is always valid JSON text, whatever a stored value or a file held.
 void Escape(std::string& out, const std::string& s) {
   out += '"';
-  for (unsigned char c : s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      size_t n = Utf8Length(s, i);
+      if (n == 0) {
+        out += "\xEF\xBF\xBD";
+      } else {
+        out.append(s, i, n);
+        i += n - 1;
+      }
+      continue;
+    }
     switch (c) {
       case '"':
         out += "\\\"";
@@ -174,6 +239,10 @@ void Value::Set(std::string_view name, Value v) {
 }
 
 std::optional<Value> Value::Parse(std::string_view text, std::string* error) {
+  if (NestsTooDeep(text)) {
+    if (error) *error = fmt::format("nested more than {} levels deep", kMaxDepth);
+    return std::nullopt;
+  }
   try {
     return FromLibrary(nlohmann::ordered_json::parse(text.begin(), text.end()));
   } catch (const std::exception& e) {

@@ -19,6 +19,14 @@ namespace {
 // allocator raises this bar after each such free, and pages let go later stay
 // in the process as holes.
 constexpr int kOwnMappingBytes = 1 << 20;
+// Pages are baked at a pixel a canvas unit or less; a screen this close to
+// that scale holds them as baked.
+constexpr float kWholePageScale = 0.95f;
+
+float PageScale(glm::ivec2 screenPx) {
+  float scale = static_cast<float>(screenPx.x) / kCanvasWidth;
+  return scale >= kWholePageScale ? 1.f : std::max(scale, 1.f / 16.f);
+}
 }  // namespace
 
 Renderer& Renderer::Get() {
@@ -55,22 +63,51 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   double sourceMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (!DrawingOn()) {
+    m_Invalid = true;
     m_LastStats = {0, 0, sourceMs};
     return m_LastStats;
   }
   Impl& gl = *m_Impl;
-  gl.screenPx = screenPx;
+  double now = Clock::Get().RealTime();
+  uint64_t textures = TextureStore::Get().Changes();
+  // The picture on the screen is this frame's: nothing to draw. A frame that
+  // renders into a target is always drawn, since what it reads from one may
+  // have changed with the last frame.
+  if (!m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
+      !m_Frame.WritesTargets() && m_Frame.SamePicture(m_Shown)) {
+    gl.KeepTextures(m_Shown, now);
+    gl.EvictIdleTextures(now);
+    m_ShownStale = true;
+    m_LastStats = {0, 0, sourceMs};
+    return m_LastStats;
+  }
   gl.stats = {0, 0, sourceMs};
+  Submit(m_Frame);
+  gl.EvictIdleTextures(now);
+  std::swap(m_Frame, m_Shown);
+  m_Invalid = false;
+  m_ShownStale = false;
+  m_ShownTextures = textures;
+  m_ShownClearColor = m_ClearColor;
+  m_LastStats = gl.stats;
+  m_LastStats.drawn = true;
+  return m_LastStats;
+}
+
+void Renderer::Submit(const FrameContext& frame) {
+  Impl& gl = *m_Impl;
+  gl.screenPx = frame.ScreenPx();
+  gl.pageScale = PageScale(gl.screenPx);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, screenPx.x, screenPx.y);
+  glViewport(0, 0, gl.screenPx.x, gl.screenPx.y);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-  for (const FrameContext::Pass& pass : m_Frame.Passes()) gl.DrawPass(m_Frame, pass, m_ClearColor);
+  // The screen's depth is cleared with its colour, where it costs nothing
+  // extra; a software GL pays a whole pass for a depth clear of its own.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl.screenDepthFresh = true;
+  for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  gl.EvictIdleTextures(Clock::Get().RealTime());
-  m_LastStats = gl.stats;
-  return m_LastStats;
 }
 
 void Renderer::Finish() {
@@ -81,6 +118,13 @@ std::vector<uint8_t> Renderer::ReadPixels(glm::ivec2& size) {
   size = m_Impl->screenPx;
   std::vector<uint8_t> pixels;
   if (!DrawingOn() || size.x <= 0 || size.y <= 0) return pixels;
+  // A kept frame draws into no target, so drawing it again changes nothing
+  // but the screen, whose picture a swap may have taken.
+  if (m_ShownStale) {
+    m_Impl->stats = {};
+    Submit(m_Shown);
+    m_ShownStale = false;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   std::vector<uint8_t> raw(static_cast<size_t>(size.x) * size.y * 4);
@@ -129,7 +173,7 @@ void Renderer::ResizeTarget(TargetId target, glm::ivec2 size) {
   t.built = false;
   if (TextureImage* image = TextureStore::Get().Find(t.texture)) {
     image->size = size;
-    ++image->version;
+    TextureStore::Get().Touch(t.texture);
   }
 }
 
@@ -146,9 +190,10 @@ MeshId Renderer::CreateMesh(std::vector<MeshVertex> vertices, std::vector<uint32
   return static_cast<MeshId>(m_Impl->meshes.size());
 }
 
-PassShaderId Renderer::CreatePassShader(std::string fragmentSource) {
+PassShaderId Renderer::CreatePassShader(std::string fragmentSource, bool blends) {
   PassShader s;
   s.body = std::move(fragmentSource);
+  s.blends = blends;
   m_Impl->passShaders.push_back(std::move(s));
   return static_cast<PassShaderId>(m_Impl->passShaders.size());
 }

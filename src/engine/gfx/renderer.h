@@ -4,9 +4,11 @@
 // the UI layer) with a FrameContext, which the source fills with passes:
 // canvas quads (a DrawList), tinted meshes under their own camera, clears
 // and full-screen passes, each aimed at the screen or a render target.
-// Passes are drawn in the order they were added. With drawing switched off
-// the source still runs and resources are still created, but nothing
-// touches GL. One instance per process (Renderer::Get()).
+// Passes are drawn in the order they were added. A frame whose passes equal
+// the last drawn one's, and that renders into no target, is not drawn again:
+// the screen already shows it (a capture draws it afresh). With drawing
+// switched off the source still runs and resources are still created, but
+// nothing touches GL. One instance per process (Renderer::Get()).
 //
 //   gfx::Renderer::Get().SetFrameSource([](gfx::FrameContext& frame) {
 //     gfx::DrawList& ui = frame.Canvas();   // canvas units, origin at the centre, y up
@@ -93,9 +95,14 @@ class FrameContext {
     PassShaderId shader = 0;       // FullScreen
     TextureId source = 0;          // FullScreen
     TextureId source2 = 0;         // FullScreen, optional
+    double time = 0.0;             // FullScreen: the game time its shader sees
   };
   void Begin(glm::ivec2 screenPx);
   std::span<const Pass> Passes() const { return {m_Passes.data(), m_Used}; }
+  // Whether any pass draws into a render target (whose picture a later frame may read).
+  bool WritesTargets() const;
+  // Same screen and the same passes with the same contents.
+  bool SamePicture(const FrameContext& other) const;
 
  private:
   Pass& Next(Kind kind, TargetId target);
@@ -108,6 +115,7 @@ struct FrameStats {
   int drawCalls = 0;
   int quads = 0;          // triangles drawn / 2
   double sourceMs = 0.0;  // time in the frame source (game side, not GL)
+  bool drawn = false;     // GL drew a new picture (false: unchanged, or drawing off)
 };
 
 class Renderer {
@@ -124,8 +132,12 @@ class Renderer {
   bool DrawingOn() const;
   void SetDrawing(bool on) { m_Drawing = on; }
 
-  // Builds a frame of `screenPx` and draws it when drawing is on.
+  // Builds a frame of `screenPx` and draws it when drawing is on and it
+  // differs from the last one drawn.
   FrameStats Draw(glm::ivec2 screenPx);
+  // The next frame is drawn even when unchanged (the window's picture was
+  // lost: exposed, resized, shown again).
+  void Invalidate() { m_Invalid = true; }
   // Waits for GL to finish the frame (for timing).
   void Finish();
   // Writes the last drawn frame to a PNG. False when drawing is off or the
@@ -148,8 +160,9 @@ class Renderer {
   MeshId CreateMesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
   // A full-screen fragment shader (GLSL ES 3.00 body after the header).
   // Inputs: `in vec2 v_Uv`; uniforms `sampler2D u_Source`, `u_Source2`, `vec4 u_Params`,
-  // `float u_Time`; output `out vec4 o_Color` (premultiplied).
-  PassShaderId CreatePassShader(std::string fragmentSource);
+  // `float u_Time`; output `out vec4 o_Color` (premultiplied). A shader that
+  // covers its target with opaque colour needs no blending (`blends` false).
+  PassShaderId CreatePassShader(std::string fragmentSource, bool blends = true);
 
   // Bytes of texture memory in use (atlases, glyphs, targets), for stats.
   int64_t TextureBytes() const;
@@ -168,11 +181,17 @@ class Renderer {
 
  private:
   struct Impl;
+  void Submit(const FrameContext& frame);
   std::function<void(FrameContext&)> m_Source;
   FrameContext m_Frame;
+  FrameContext m_Shown;  // the last frame drawn
   std::unique_ptr<Impl> m_Impl;
   bool m_Drawing = true;
+  bool m_Invalid = true;
+  bool m_ShownStale = false;  // the last Draw kept the screen, which a swap may since have lost
+  uint64_t m_ShownTextures = 0;
   glm::vec4 m_ClearColor{0.f, 0.f, 0.f, 1.f};
+  glm::vec4 m_ShownClearColor{0.f};
   FrameStats m_LastStats;
 };
 

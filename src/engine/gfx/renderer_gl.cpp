@@ -48,6 +48,12 @@ bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, gl
   return mx.x > lo.x && mx.y > lo.y && mn.x < hi.x && mn.y < hi.y;
 }
 
+bool AllOpaque(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4)
+    if (rgba[i] != 255) return false;
+  return !rgba.empty();
+}
+
 bool SameState(const Batch& a, const Batch& b) {
   return a.texture == b.texture && a.blend == b.blend && a.shader == b.shader && a.clip == b.clip &&
          a.text == b.text;
@@ -156,15 +162,24 @@ GLuint Renderer::Impl::Texture(TextureId id) {
   GlTexture& t = textures[id];
   if (image->isTarget) return t.id ? t.id : white;
   t.lastUsed = Clock::Get().RealTime();
-  if (t.id && t.version == image->version) return t.id;
+  bool page = image->FromFile() && image->format == PixelFormat::Rgba8;
+  float scale = page ? pageScale : 1.f;
+  if (t.id && t.version == image->version && t.scale == scale) return t.id;
   if (!store.EnsurePixels(id)) return white;
   if (!t.id) glGenTextures(1, &t.id);
   t.version = image->version;
+  t.scale = scale;
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   bool r8 = image->format == PixelFormat::R8;
-  glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, image->size.x, image->size.y, 0,
-               r8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image->pixels.data());
+  // A page is held at the screen's scale: a smaller screen holds, and reads, less of it.
+  glm::ivec2 held = glm::max(glm::ivec2(glm::round(glm::vec2(image->size) * scale)), glm::ivec2(1));
+  std::vector<uint8_t> shrunk;
+  if (held != image->size) shrunk = Shrink(image->pixels.data(), image->size, held);
+  image->heldSize = held;
+  t.opaque = !r8 && AllOpaque(image->pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, held.x, held.y, 0, r8 ? GL_RED : GL_RGBA,
+               GL_UNSIGNED_BYTE, shrunk.empty() ? image->pixels.data() : shrunk.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, image->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -174,6 +189,27 @@ GLuint Renderer::Impl::Texture(TextureId id) {
   image->resident = true;
   store.DropUploadedPixels(id);
   return t.id;
+}
+
+// Whether every texel of a texture (once uploaded) is opaque; plain colour is.
+bool Renderer::Impl::Opaque(TextureId id) const {
+  const TextureImage* image = TextureStore::Get().Find(id);
+  if (!image) return true;
+  auto it = textures.find(id);
+  return it != textures.end() && it->second.opaque;
+}
+
+// A frame kept on the screen still uses its textures.
+void Renderer::Impl::KeepTextures(const FrameContext& frame, double now) {
+  auto keep = [&](TextureId id) {
+    auto it = textures.find(id);
+    if (it != textures.end()) it->second.lastUsed = now;
+  };
+  for (const FrameContext::Pass& pass : frame.Passes()) {
+    for (const Batch& b : pass.list.Batches()) keep(b.texture);
+    for (const MeshDraw& d : pass.meshes) keep(d.texture);
+    keep(pass.source), keep(pass.source2);
+  }
 }
 
 // Lets go of the atlas pages that no draw has used for a while, the longest
@@ -285,16 +321,18 @@ void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list,
   for (const Batch& b : list.Batches()) {
     glm::vec2 lo = glm::max(b.clip.min, -half), hi = glm::min(b.clip.max, half);
     auto first = static_cast<uint32_t>(indices.size());
+    bool solid = b.blend == Blend::Normal && b.shader != Shader::Text;
     for (uint32_t i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3) {
       if (!Visible(v[in[i]], v[in[i + 1]], v[in[i + 2]], lo, hi)) continue;
       indices.insert(indices.end(), {in[i], in[i + 1], in[i + 2]});
+      solid = solid && v[in[i]].color.a >= 1.f && v[in[i + 1]].color.a >= 1.f && v[in[i + 2]].color.a >= 1.f;
     }
     auto count = static_cast<uint32_t>(indices.size()) - first;
     if (count == 0) continue;
-    if (!runs.empty() && SameState(*runs.back().batch, b))
+    if (!runs.empty() && runs.back().solid == solid && SameState(*runs.back().batch, b))
       runs.back().count += count;
     else
-      runs.push_back({&b, first, count});
+      runs.push_back({&b, first, count, solid});
   }
   if (runs.empty()) return;
   glBindVertexArray(canvasVao);
@@ -319,7 +357,11 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
-  SetBlend(b.blend);
+  // Opaque texels under opaque corners replace what lies below: no blending.
+  if (run.solid && Opaque(b.texture))
+    glDisable(GL_BLEND);
+  else
+    SetBlend(b.blend);
   bool clipped =
       b.clip.min.x > -kNoClip || b.clip.min.y > -kNoClip || b.clip.max.x < kNoClip || b.clip.max.y < kNoClip;
   if (clipped) {
@@ -363,7 +405,8 @@ void Renderer::Impl::DrawMeshes(const FrameContext::Pass& pass) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (pass.target != 0 || !screenDepthFresh) glClear(GL_DEPTH_BUFFER_BIT);
+  if (pass.target == 0) screenDepthFresh = false;
   SetBlend(Blend::Normal);
   glUseProgram(mesh.Id());
   glm::mat4 viewProj = pass.camera.projection * pass.camera.view;
@@ -405,12 +448,15 @@ void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {
   if (!EnsurePassShader(s)) return;
   glUseProgram(s.program.Id());
   glUniform4fv(s.params, 1, glm::value_ptr(pass.color));
-  glUniform1f(s.time, static_cast<float>(Clock::Get().GameTime()));
+  glUniform1f(s.time, static_cast<float>(pass.time));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, Texture(pass.source2));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, Texture(pass.source));
-  SetBlend(Blend::Normal);
+  if (s.blends)
+    SetBlend(Blend::Normal);
+  else
+    glDisable(GL_BLEND);
   glBindVertexArray(emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

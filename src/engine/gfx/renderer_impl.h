@@ -23,6 +23,8 @@ struct GlTexture {
   uint32_t version = 0;
   double lastUsed = 0;  // real seconds, when last bound for a draw
   int64_t bytes = 0;    // what GL holds for it, mip chain included
+  bool opaque = false;  // every texel fully opaque
+  float scale = 1.f;    // of the image's size, as uploaded
 };
 
 struct TargetData {
@@ -44,6 +46,7 @@ struct PassShader {
   GlProgram program;
   GLint params = -1, time = -1;
   bool tried = false;
+  bool blends = true;
 };
 
 struct Renderer::Impl {
@@ -65,9 +68,13 @@ struct Renderer::Impl {
   struct Run {
     const Batch* batch;
     uint32_t first, count;
+    bool solid;  // every corner fully opaque: with an opaque texture, nothing to blend
   };
   std::vector<Run> runs;
   glm::ivec2 screenPx{0};
+  bool screenDepthFresh = false;  // the screen's depth was cleared with its colour and not drawn since
+  // Screen pixels per canvas unit, at most 1: the size pages are held at.
+  float pageScale = 1.f;
   FrameStats stats;
   double nextEvictCheck = 0;
   int64_t pageBudget = Renderer::kDefaultPageBudget;
@@ -77,6 +84,8 @@ struct Renderer::Impl {
   TargetFormat ChooseTargetFormat();
   GLuint Texture(TextureId id);
   void EvictIdleTextures(double now);
+  void KeepTextures(const FrameContext& frame, double now);
+  bool Opaque(TextureId id) const;
   bool BindTarget(TargetId id, glm::ivec2& size);
   void BuildTarget(TargetData& t);
   void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);

@@ -2,6 +2,8 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace gfx {
@@ -23,6 +25,8 @@ TextureStore& TextureStore::Get() {
 TextureId TextureStore::AddFile(std::string path, glm::ivec2 size) {
   TextureImage image;
   image.size = size;
+  // Pages are held at the screen's scale and drawn about texel for texel.
+  image.mipmaps = false;
   image.path = std::move(path);
   m_Images.push_back(std::move(image));
   return static_cast<TextureId>(m_Images.size());
@@ -90,12 +94,13 @@ void TextureStore::DropUploadedPixels(TextureId id) {
 }
 
 void TextureStore::Touch(TextureId id) {
-  if (TextureImage* image = Find(id)) ++image->version;
+  if (TextureImage* image = Find(id)) ++image->version, ++m_Changes;
 }
 
 int64_t GlBytes(const TextureImage& image) {
-  int64_t base = int64_t{image.size.x} * image.size.y *
-                 (image.isTarget ? image.targetBytesPerPixel : BytesPerPixel(image.format));
+  glm::ivec2 size = image.resident && image.heldSize.x > 0 ? image.heldSize : image.size;
+  int64_t base =
+      int64_t{size.x} * size.y * (image.isTarget ? image.targetBytesPerPixel : BytesPerPixel(image.format));
   return image.mipmaps ? base * kMipNumerator / kMipDenominator : base;
 }
 
@@ -108,6 +113,48 @@ int64_t TextureStore::Bytes() const {
     total += GlBytes(image);
   }
   return total;
+}
+
+namespace {
+struct Tap {
+  int from = 0;
+  float weight = 0.f;
+};
+
+// For each of `to` cells, the source cells it covers and how much of each.
+std::vector<std::vector<Tap>> Taps(int from, int to) {
+  std::vector<std::vector<Tap>> taps(static_cast<size_t>(to));
+  double ratio = static_cast<double>(from) / to;
+  for (int x = 0; x < to; ++x) {
+    double lo = x * ratio, hi = (x + 1) * ratio;
+    for (int i = static_cast<int>(lo); i < from && i < hi; ++i) {
+      double cover = std::min<double>(hi, i + 1) - std::max<double>(lo, i);
+      if (cover > 0) taps[static_cast<size_t>(x)].push_back({i, static_cast<float>(cover / ratio)});
+    }
+  }
+  return taps;
+}
+}  // namespace
+
+std::vector<uint8_t> Shrink(const uint8_t* rgba, glm::ivec2 from, glm::ivec2 to) {
+  std::vector<std::vector<Tap>> across = Taps(from.x, to.x), down = Taps(from.y, to.y);
+  std::vector<uint8_t> out(static_cast<size_t>(to.x) * to.y * 4);
+  std::vector<float> row(static_cast<size_t>(to.x) * 4);
+  for (int y = 0; y < to.y; ++y) {
+    std::fill(row.begin(), row.end(), 0.f);
+    for (const Tap& v : down[static_cast<size_t>(y)]) {
+      const uint8_t* src = rgba + static_cast<size_t>(v.from) * from.x * 4;
+      for (int x = 0; x < to.x; ++x)
+        for (const Tap& h : across[static_cast<size_t>(x)]) {
+          float w = v.weight * h.weight;
+          const uint8_t* p = src + static_cast<size_t>(h.from) * 4;
+          for (int c = 0; c < 4; ++c) row[static_cast<size_t>(x) * 4 + c] += w * p[c];
+        }
+    }
+    uint8_t* dst = out.data() + static_cast<size_t>(y) * to.x * 4;
+    for (size_t i = 0; i < row.size(); ++i) dst[i] = static_cast<uint8_t>(std::min(255.f, row[i] + 0.5f));
+  }
+  return out;
 }
 
 }  // namespace gfx

@@ -19,6 +19,7 @@ enum class PixelFormat : uint8_t { Rgba8, R8 };
 
 struct TextureImage {
   glm::ivec2 size{0};
+  glm::ivec2 heldSize{0};  // what GL holds, once uploaded (a page shrunk to the screen)
   PixelFormat format = PixelFormat::Rgba8;
   bool mipmaps = true;
   bool isTarget = false;  // a render target's colour: GL only
@@ -50,16 +51,22 @@ class TextureStore {
   // built in memory, which have no other copy, and for pages not yet uploaded.
   void DropUploadedPixels(TextureId id);
   void Touch(TextureId id);  // the pixels changed
-  int64_t Bytes() const;     // what GL holds, or would hold, of the textures in use
+  // Grows whenever some texture's pixels change.
+  uint64_t Changes() const { return m_Changes; }
+  int64_t Bytes() const;  // what GL holds, or would hold, of the textures in use
   size_t Count() const { return m_Images.size(); }
   void Clear() { m_Images.clear(); }
 
  private:
   std::vector<TextureImage> m_Images;  // id - 1
+  uint64_t m_Changes = 0;
 };
 
 int BytesPerPixel(PixelFormat format);
 // What GL holds for an image, its mip chain included.
 int64_t GlBytes(const TextureImage& image);
+// A premultiplied RGBA picture shrunk to `to` (no larger than `from`), each
+// pixel the average of the area it covers.
+std::vector<uint8_t> Shrink(const uint8_t* rgba, glm::ivec2 from, glm::ivec2 to);
 
 }  // namespace gfx

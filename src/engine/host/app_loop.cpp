@@ -119,6 +119,10 @@ void App::HandleEvent(const void* raw, bool& quit) {
         SDL_GL_GetDrawableSize(m_Window->window, &m_ScreenPx.x, &m_ScreenPx.y);
         input::SetScreenSize(m_ScreenPx);
       }
+      // The window's picture may be gone: the next frame is drawn even if unchanged.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        gfx::Renderer::Get().Invalidate();
       break;
     default:
       break;
@@ -148,10 +152,8 @@ int App::Run() {
     for (auto now = Steady::now(); now >= next && steps < kMaxCatchUpSteps; ++steps, next += step)
       StepFrame();
     if (steps == kMaxCatchUpSteps) next = Steady::now() + step;
-    if (steps > 0) {
-      DrawFrame();
-      Present();
-    }
+    // An unchanged frame is not drawn, and the window keeps showing the last one.
+    if (steps > 0 && DrawFrame().drawn) Present();
     std::this_thread::sleep_until(next);
   }
   Scene::Get().Shutdown();

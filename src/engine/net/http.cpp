@@ -25,9 +25,25 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+struct BodySink {
+  std::string* body;
+  size_t limit;  // 0: none
+  bool* cut;
+};
+
+// Keeps the body up to the limit; past it, ends the transfer.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* sink = static_cast<BodySink*>(user);
+  size_t n = size * count;
+  if (sink->limit == 0) {
+    sink->body->append(data, n);
+    return n;
+  }
+  size_t room = sink->limit - std::min(sink->limit, sink->body->size());
+  sink->body->append(data, std::min(n, room));
+  if (n <= room) return n;
+  *sink->cut = true;
+  return 0;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -57,6 +73,12 @@ std::optional<double> ParseDate(const std::string& text) {
   time_t t = curl_getdate(text.c_str(), nullptr);
   if (t == -1) return std::nullopt;
   return static_cast<double>(t);
+}
+
+const char* RedirectProtocols(std::string_view url) {
+  constexpr std::string_view kSecure = "https://";
+  bool secure = url.size() >= kSecure.size() && SameText(url.substr(0, kSecure.size()), kSecure);
+  return secure ? "https" : "http,https";
 }
 
 const std::string* Response::Header(std::string_view name) const {
@@ -121,7 +143,7 @@ void Client::Run(std::shared_ptr<Job> job) {
   const Request& req = job->request;
   curl_easy_setopt(curl, CURLOPT_URL, req.url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(req.url));
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -138,7 +160,8 @@ void Client::Run(std::shared_ptr<Job> job) {
   if (req.timeoutSeconds > 0)
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeoutSeconds * 1000));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out.body);
+  BodySink sink{&out.body, req.maxBodyBytes, &out.bodyCut};
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &out.headers);
   CURLcode rc = curl_easy_perform(curl);
@@ -146,6 +169,8 @@ void Client::Run(std::shared_ptr<Job> job) {
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(curl);
   out.status = static_cast<int>(status);
+  // A body cut at its limit is an answer, not a failed transfer.
+  if (rc == CURLE_WRITE_ERROR && out.bodyCut) rc = CURLE_OK;
   out.timedOut = rc == CURLE_OPERATION_TIMEDOUT;
   if (rc != CURLE_OK)
     out.error = curl_easy_strerror(rc);

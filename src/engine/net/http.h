@@ -25,6 +25,7 @@ struct Response {
   bool timedOut = false;
   std::vector<std::pair<std::string, std::string>> headers;  // as received
   std::string body;
+  bool bodyCut = false;  // the body ran past the request's limit and was cut there
 
   // The first header of that name, matched without regard to case.
   const std::string* Header(std::string_view name) const;
@@ -37,7 +38,13 @@ struct Request {
   std::string caFile;
   // Sent as an url-encoded form by POST when present; GET otherwise.
   std::optional<std::string> postBody;
+  // The most of the body that is kept; the transfer ends there, and the
+  // answer still stands on its status and headers. 0: no limit.
+  size_t maxBodyBytes = 0;
 };
+
+// The schemes a redirect may lead to: never from https down to plain http.
+const char* RedirectProtocols(std::string_view url);
 
 // Seconds since 1970 of an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT" and
 // the two older forms), or nothing when the text is not one.

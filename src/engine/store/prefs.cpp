@@ -17,9 +17,13 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+bool IsBusy(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 bool IsDamage(int rc) {
   int primary = rc & 0xff;
@@ -90,6 +94,8 @@ Prefs::Mode Prefs::Open(const fs::path& dir) {
   m_SetAside.clear();
   m_Dir = dir;
   m_Mode = Mode::Memory;
+  m_CommitFailing = false;
+  m_BusySince = -1;
 
   std::error_code ec;
   fs::create_directories(dir, ec);
@@ -117,6 +123,7 @@ Prefs::Mode Prefs::Open(const fs::path& dir) {
   }
 
   if (OpenFile(file, false) && LoadAll()) {
+    sqlite3_busy_timeout(m_Db->handle, 0);
     m_Mode = Mode::Writable;
     return m_Mode;
   }
@@ -126,6 +133,7 @@ Prefs::Mode Prefs::Open(const fs::path& dir) {
     m_Values.clear();
     SetFileAside(file, why);
     if (!m_SetAside.empty() && OpenFile(file, false) && LoadAll()) {
+      sqlite3_busy_timeout(m_Db->handle, 0);
       m_Mode = Mode::Writable;
       return m_Mode;
     }
@@ -133,9 +141,33 @@ Prefs::Mode Prefs::Open(const fs::path& dir) {
   std::string why = m_Db ? m_Db->lastError : "can't open the file";
   m_Db.reset();
   m_Values.clear();
-  if (m_Problem.empty())
-    Report(fmt::format("the save {} can't be used ({}); progress will not be saved", file.string(), why));
+  if (!m_Problem.empty()) return m_Mode;
+  // Not damage but a full disk, a folder in the file's place and the like:
+  // play on from memory and keep trying. Every value of this run is pending,
+  // so the first commit that can open the file writes them all.
+  Report(fmt::format("the save {} can't be written ({}); progress is not being saved", file.string(), why));
+  m_CommitFailing = true;
+  m_RetryAt = Clock::Get().RealTime() + kRetrySeconds;
+  m_Mode = Mode::Writable;
   return m_Mode;
+}
+
+bool Prefs::OpenLate() {
+  fs::path file = m_Dir / kFileName;
+  if (!OpenFile(file, false, false, 0)) return false;
+  sqlite3_stmt* any = m_Db->Prepare("SELECT 1 FROM prefs LIMIT 1");
+  if (!any) return false;
+  int rc = sqlite3_step(any);
+  sqlite3_finalize(any);
+  if (rc == SQLITE_DONE) return true;
+  if (rc != SQLITE_ROW) return m_Db->Fail(rc);
+  // A save that this run never read has appeared: the new player of this run
+  // must not overwrite it.
+  m_Db.reset();
+  m_Mode = Mode::Memory;
+  m_CommitFailing = false;
+  Report(fmt::format("the save {} can be read again; restart Lumbrel to play on from it", file.string()));
+  return false;
 }
 
 bool Prefs::LoadReadOnly(const fs::path& file) {
@@ -147,14 +179,15 @@ bool Prefs::LoadReadOnly(const fs::path& file) {
   return OpenFile(file, true, true) && LoadAll();
 }
 
-bool Prefs::OpenFile(const fs::path& file, bool readOnly, bool immutable) {
+bool Prefs::OpenFile(const fs::path& file, bool readOnly, bool immutable, int busyMs) {
   m_Db = std::make_unique<Db>();
   int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   std::string name = immutable ? "file:" + file.string() + "?immutable=1" : file.string();
   if (immutable) flags |= SQLITE_OPEN_URI;
   int rc = sqlite3_open_v2(name.c_str(), &m_Db->handle, flags, nullptr);
   if (rc != SQLITE_OK) return m_Db->Fail(rc);
-  sqlite3_busy_timeout(m_Db->handle, kBusyTimeoutMs);
+  // Only opening at the start waits for a lock; Open sets commits not to.
+  sqlite3_busy_timeout(m_Db->handle, busyMs);
   if (!readOnly) {
     // A write-ahead log with full syncs: a commit is whole or absent after a
     // kill or a power cut, and a reader in a second copy never blocks us.
@@ -230,6 +263,7 @@ void Prefs::SetFileAside(const fs::path& file, std::string_view why) {
 }
 
 void Prefs::Close() {
+  m_RetryAt = 0;  // one last try, however recent the last failure
   if (m_Mode == Mode::Writable) Commit();
   m_Db.reset();
   if (m_LockFd >= 0) {
@@ -246,17 +280,35 @@ void Prefs::CommitAtEndOfFrame() {
   Scene::Get().onEndOfFrame.AddUnowned([this] { Commit(); }, this);
 }
 
+bool Prefs::Failed(bool busy) {
+  double now = Clock::Get().RealTime();
+  m_RetryAt = now + kRetrySeconds;
+  if (busy) {
+    // Another process's write lock: try again soon, and tell only when it
+    // has been held for long.
+    if (m_BusySince < 0) m_BusySince = now;
+    if (m_CommitFailing || now - m_BusySince < kBusyGraceSeconds) return false;
+  }
+  if (!m_CommitFailing) {
+    std::string why = m_Db ? m_Db->lastError : "can't open the file";
+    Report(fmt::format("can't write the save in {} ({}); progress is not being saved", m_Dir.string(), why));
+  }
+  m_CommitFailing = true;
+  return false;
+}
+
 bool Prefs::Commit() {
   if (!HasPending()) return true;
-  if (m_Mode == Mode::Writable && !m_Db && !OpenFile(m_Dir / kFileName, false)) {
-    m_Db.reset();
-    return false;
-  }
   if (m_Mode != Mode::Writable) {
     // Nothing can be saved; the values live on in memory for this run.
     m_Pending.clear();
     m_PendingClear = false;
-    return true;
+    return false;
+  }
+  if ((m_CommitFailing || m_BusySince >= 0) && Clock::Get().RealTime() < m_RetryAt) return false;
+  if (!m_Db && !OpenLate()) {
+    m_Db.reset();
+    return m_Mode == Mode::Writable ? Failed(false) : false;
   }
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* del = nullptr;
@@ -264,16 +316,15 @@ bool Prefs::Commit() {
     sqlite3_finalize(put);
     sqlite3_finalize(del);
     if (!ok) {
+      bool busy = IsBusy(m_Db->lastRc);
       std::string why = m_Db->lastError;
       m_Db->Exec("ROLLBACK");
-      if (!m_CommitFailing)
-        Report(
-            fmt::format("can't write the save in {} ({}); progress is not being saved", m_Dir.string(), why));
-      m_CommitFailing = true;
-      return false;
+      m_Db->lastError = why;
+      return Failed(busy);
     }
     if (m_CommitFailing) logging::Info("saved game: writing again");
     m_CommitFailing = false;
+    m_BusySince = -1;
     m_Problem.clear();
     m_Pending.clear();
     m_PendingClear = false;

@@ -62,17 +62,36 @@ class Prefs {
   void DeleteAll();
   std::vector<std::string> AllKeys() const;
 
-  // Writes the frame's changes as one transaction. Returns false when the
-  // disk refused them (they stay pending and go with the next commit).
+  // Writes the frame's changes as one transaction. Returns false when they
+  // were not written: the disk refused them (they stay pending, and a later
+  // commit tries again, at most once every kRetrySeconds), another process
+  // holds the file's write lock (the commit never waits for it), or this
+  // copy can't save at all.
   bool Commit();
   bool HasPending() const { return !m_Pending.empty() || m_PendingClear; }
   int64_t CommitCount() const { return m_Commits; }
+  // Whether the save is not being written as it should: a copy that can't
+  // save, or commits that fail; Problem() says why. A store that was never
+  // opened keeps to memory by design and is not failing.
+  bool Failing() const { return !m_Problem.empty(); }
+  // Whether every write made before CommitCount() gave `mark` is on disk.
+  bool SavedSince(int64_t mark) const {
+    return m_Mode == Mode::Writable && (m_Commits > mark || !HasPending());
+  }
+
+  static constexpr double kRetrySeconds = 0.5;
+  static constexpr int kBusyTimeoutMs = 2000;
+  // A write lock held elsewhere for this long counts as a failing save.
+  static constexpr double kBusyGraceSeconds = 10;
 
  private:
   struct Db;
   void Set(std::string_view key, Value value);
   const Value* Find(std::string_view key) const;
-  bool OpenFile(const std::filesystem::path& file, bool readOnly, bool immutable = false);
+  bool OpenFile(const std::filesystem::path& file, bool readOnly, bool immutable = false,
+                int busyMs = kBusyTimeoutMs);
+  bool OpenLate();
+  bool Failed(bool busy);
   bool LoadReadOnly(const std::filesystem::path& file);
   bool LoadAll();
   void SetFileAside(const std::filesystem::path& file, std::string_view why);
@@ -90,5 +109,7 @@ class Prefs {
   int m_LockFd = -1;
   bool m_Hooked = false;
   bool m_CommitFailing = false;
+  double m_RetryAt = 0;     // real time before which a failed commit is not retried
+  double m_BusySince = -1;  // real time at which the write lock was first found held
   int64_t m_Commits = 0;
 };

@@ -44,6 +44,10 @@ void BuildSettings::Describe(json::Fields& f) {
   f("AdSdkKey", AdSdkKey);
   f("AnalyticsToken", AnalyticsToken);
   f("AttributionToken", AttributionToken);
+  f("PurchaseEventToken", PurchaseEventToken);
+  f("SocialAppId", SocialAppId);
+  f("BidderAppId", BidderAppId);
+  f("BidderBannerUnit", BidderBannerUnit);
 }
 
 const BuildSettings& BuildSettings::Get() { return Current(); }

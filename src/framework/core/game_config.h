@@ -27,6 +27,10 @@ struct BuildSettings {
   std::string AdSdkKey;
   std::string AnalyticsToken;
   std::string AttributionToken;
+  std::string PurchaseEventToken;  // the attribution event of a purchase
+  std::string SocialAppId;         // the social network's app id, for attribution
+  std::string BidderAppId;         // the header-bidding partner's app id
+  std::string BidderBannerUnit;    // its banner slot
 
   void Describe(json::Fields& f);
 

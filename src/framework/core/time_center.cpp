@@ -1,5 +1,7 @@
 #include "framework/core/time_center.h"
 
+#include <cmath>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
@@ -9,6 +11,11 @@
 #include "platform/ports.h"
 
 namespace {
+// A server's date before the game was built, or further than this from the
+// device's clock, is a broken or hostile answer, not the time.
+const double kEarliestServerDate = DateTime::FromCivil(2025, 1, 1, 0, 0, 0).ToUnixSeconds();
+constexpr double kMostSkewSeconds = 2 * 365 * 86400.0;
+
 std::optional<std::vector<std::string>>& ServerOverride() {
   static std::optional<std::vector<std::string>> servers;
   return servers;
@@ -60,6 +67,11 @@ void TimeCenter::RequestServiceTime() {
   m_WebRequest->Start();
 }
 
+bool TimeCenter::IsPlausible(double unixSeconds) {
+  double device = Clock::Get().UtcNow().ToUnixSeconds();
+  return unixSeconds >= kEarliestServerDate && std::abs(unixSeconds - device) <= kMostSkewSeconds;
+}
+
 void TimeCenter::OnFailed() {
   ++m_RequestIndex;
   RequestServiceTime();
@@ -68,7 +80,8 @@ void TimeCenter::OnFailed() {
 void TimeCenter::OnHeaders(const ResponseHeaders& headers) {
   auto date = headers.find("Date");
   std::optional<double> unix = date != headers.end() ? http::ParseDate(date->second) : std::nullopt;
-  if (!unix) {
+  if (!unix || !IsPlausible(*unix)) {
+    if (unix) logging::Warn("time server {} answered an implausible date", m_RequestIndex);
     OnFailed();
     return;
   }

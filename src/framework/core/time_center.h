@@ -27,6 +27,8 @@ class TimeCenter : public MonoSingleton<TimeCenter> {
   bool HasServer() const;
   int RequestIndex() const { return m_RequestIndex; }
   bool Requesting() const { return m_Requesting; }
+  // A date no earlier than the build and within two years of the device's.
+  static bool IsPlausible(double unixSeconds);
 
  protected:
   void OnInit() override { Request(); }

@@ -7,6 +7,10 @@
 #include "framework/core/util.h"
 
 namespace {
+// The clock reads only an answer's headers; a body is kept to this size, so
+// a huge or endless reply costs nothing.
+constexpr size_t kMaxBodyBytes = 4096;
+
 std::string EncodeForm(const WebForm& form) {
   std::string body;
   for (const auto& [name, value] : form) {
@@ -56,6 +60,7 @@ void WebRequest::Stop() {
 void WebRequest::StartRequest() {
   http::Request request{m_Url, m_TimeOut == -1 ? 0.0 : static_cast<double>(m_TimeOut), {}, std::nullopt};
   if (m_WwwForm) request.postBody = EncodeForm(*m_WwwForm);
+  request.maxBodyBytes = kMaxBodyBytes;
   webRequest = http::Client::Shared().Get(
       std::move(request),
       Callback<const http::Response&>(*this, [this](const http::Response& r) { OnFinished(r); }));

@@ -27,4 +27,14 @@ struct IapTemplate {
     std::from_chars(text, end, decimal);
     return decimal;
   }
+
+  // Kept from the design, set by nothing.
+  std::string androidProductId, iosProductId;
+  int labelNum = 0, sort = 0;
+};
+
+// The catalogue's constants. The purchase grant tests `itemType` against the
+// same word directly.
+struct IAPConfig {
+  static constexpr const char* RemoveAD = "RemoveAD";
 };

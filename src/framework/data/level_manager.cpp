@@ -1,6 +1,9 @@
 #include "framework/data/level_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -43,10 +46,26 @@ int* Counter(PlayerData& d, PropType type) {
   }
 }
 
-void Report(std::string_view item, int change, ResourceType type, ResourceCart cart) {
+// A stored count that would pass the integer's limit stops at it instead of
+// wrapping round to the other sign.
+int Saturated(int64_t value) {
+  constexpr int64_t kLow = std::numeric_limits<int>::min();
+  constexpr int64_t kHigh = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(value, kLow, kHigh));
+}
+
+// Adds to a count and gives what it really changed by.
+int64_t AddSaturated(int& count, int64_t change) {
+  int before = count;
+  count = Saturated(before + change);
+  return int64_t{count} - before;
+}
+
+void Report(std::string_view item, int64_t change, ResourceType type, ResourceCart cart) {
   AnalyticsHook& hook = AnalyticsHook::Get();
-  if (change < 0 && hook.spend) hook.spend(item, -change, ToName(type), ToName(cart));
-  if (change > 0 && hook.earn) hook.earn(item, change, ToName(type), ToName(cart));
+  int amount = Saturated(change < 0 ? -change : change);
+  if (change < 0 && hook.spend) hook.spend(item, amount, ToName(type), ToName(cart));
+  if (change > 0 && hook.earn) hook.earn(item, amount, ToName(type), ToName(cart));
 }
 }  // namespace
 
@@ -76,14 +95,14 @@ void LevelManager::AddLifePower(int life, bool useAni) {
   if (d.UnConsumeLifePowerTime > 0 && life < 0) return;
   int lives = d.LifePower;
   int cap = d.PlayerMaxLifePower;
-  if ((life < 0 && lives > 0 && lives == cap) || (life > 0 && lives >= 0 && lives + 1 < cap))
+  if ((life < 0 && lives > 0 && lives == cap) || (life > 0 && lives >= 0 && int64_t{lives} + 1 < cap))
     d.LifePowerTimestamp = now;
-  int next = lives + life;
+  int64_t next = int64_t{lives} + life;
   if (next < 0 || next > cap) {
     if (expired) Save();
     return;
   }
-  d.LifePower = next;
+  d.LifePower = static_cast<int>(next);
   if (next == cap) d.LifePowerTimestamp = 0;
   RefreshLives(useAni);
 }
@@ -96,8 +115,8 @@ void LevelManager::RecoverFullLifePower(bool useAni) {
 
 void LevelManager::AddExtraLifePower(int extraLife, bool useAni) {
   if (extraLife == 0) return;
-  m_PlayerData->LifePower += extraLife;
-  m_PlayerData->PlayerMaxLifePower += extraLife;
+  AddSaturated(m_PlayerData->LifePower, extraLife);
+  AddSaturated(m_PlayerData->PlayerMaxLifePower, extraLife);
   RefreshLives(useAni);
 }
 
@@ -107,18 +126,18 @@ void LevelManager::AddUnConsumeLifePowerTime(int minutes, bool useAni) {
   // New minutes start now, not at the stamp of a period that has ended.
   ExpireUnlimitedLives(now);
   PlayerData& d = *m_PlayerData;
-  d.UnConsumeLifePowerTime += minutes * 60;
+  AddSaturated(d.UnConsumeLifePowerTime, int64_t{minutes} * 60);
   if (d.UnConsumeLifePowerTimestamp == 0) d.UnConsumeLifePowerTimestamp = now;
   RefreshLives(useAni);
 }
 
 void LevelManager::AddDiamondData(int diamond, ResourceType type, ResourceCart cart) {
   if (diamond == 0) return;
-  m_PlayerData->Coins += diamond;
+  int64_t change = AddSaturated(m_PlayerData->Coins, diamond);
   Save();
-  Report(kDiamond, diamond, type, cart);
+  Report(kDiamond, change, type, cart);
   AnalyticsHook::Send("CoinChange",
-                      {{"change", std::to_string(diamond)}, {"remain", std::to_string(m_PlayerData->Coins)}});
+                      {{"change", std::to_string(change)}, {"remain", std::to_string(m_PlayerData->Coins)}});
 }
 
 void LevelManager::AddDiamond(int diamond, ResourceType type, ResourceCart cart, bool useAni, bool useIconAni,
@@ -130,14 +149,15 @@ void LevelManager::AddDiamond(int diamond, ResourceType type, ResourceCart cart,
 
 void LevelManager::UpdatePropsData(PropType propType, int count, bool sendUpdateEvent, bool useAni,
                                    ResourceType type, ResourceCart cart) {
+  int64_t change = count;
   if (int* counter = Counter(*m_PlayerData, propType))
-    *counter += count;
+    change = AddSaturated(*counter, count);
   else
     logging::Error("奖励出错!没有这个类型:{}", ToName(propType));
   Save();
   if (sendUpdateEvent)
     EventManager::Instance().TriggerEvent(events::UpdateGameProp, GEvent_UpdateGameProp{{propType}, useAni});
-  Report(ToName(propType), count, type, cart);
+  Report(ToName(propType), change, type, cart);
 }
 
 bool LevelManager::IsProp(PropType propType) {

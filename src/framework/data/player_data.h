@@ -3,6 +3,7 @@
 // time, coins and the ten prop counts. The resource ledger holds the one live
 // copy; whoever changes it saves it through UpdateSelf. Life times count
 // seconds of Util::Timestamp (the local clock since 2021-01-01).
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/json.h"
@@ -58,5 +59,8 @@ struct PlayerData {
   // Stores this record under "UserData".
   void UpdateSelf() const;
   // The unlimited lives end at this Util::Timestamp second.
-  int32_t UnlimitedEnd() const { return UnConsumeLifePowerTimestamp + UnConsumeLifePowerTime; }
+  int32_t UnlimitedEnd() const {
+    int64_t end = int64_t{UnConsumeLifePowerTimestamp} + UnConsumeLifePowerTime;
+    return static_cast<int32_t>(std::min<int64_t>(end, INT32_MAX));
+  }
 };

@@ -18,6 +18,7 @@
 #include "services/attribution/attribution_manager.h"
 #include "services/privacy/privacy_manager.h"
 #include "services/remoteconfig/firebase_remote_config.h"
+#include "services/service_settings.h"
 
 namespace {
 std::map<std::string, std::function<void()>>& ManagerInits() {
@@ -53,6 +54,12 @@ void EnterManager::OnInit() {
   // Ads must know of a paid removal before they ever start.
   m_IsRemoveAd = Prefs::Shared().GetInt(kRemoveAdKey) == 1;
   AdManager::Instance().SetRemoveAdsState(m_IsRemoveAd);
+  // The service layer's identifiers come from the build's settings.
+  const BuildSettings& build = BuildSettings::Get();
+  Dorvane::ServiceSettings& services = Dorvane::ServiceSettings::Get();
+  services.mediationSdkKey = build.AdSdkKey;
+  services.storePage = build.StorePage;
+  services.feedbackAddress = build.FeedbackMail;
   SomeSDKInit();
 }
 
@@ -76,7 +83,8 @@ void EnterManager::OnAnalyticsReady() {
   m_AnalyticsHandled = true;
   SendLoadEvent("5");
   GameInit();
-  AttributionManager::Initialize(attributionAppToken, "production", StatusManager::IsTestMode(), "");
+  AttributionManager::Initialize(attributionAppToken, "production", StatusManager::IsTestMode(),
+                                 BuildSettings::Get().SocialAppId);
   PrivacyManager::InitializePrivacyAndATTFlow([this] { OnPrivacyDone(); });
   DorvEventHandler::OnDefaultRemoteConfigEvent.push_back(
       [this](ServiceParams& p) { DefaultRemoteConfigEvent(p); });

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/game_config.h"
 #include "framework/core/singleton.h"
 #include "services/ads/ad_info.h"
 #include "services/dorv_event_handler.h"
@@ -43,14 +44,15 @@ class EnterManager : public MonoSingleton<EnterManager> {
   void ShowPrivacyAndAgeRestrictDialog(std::function<void()> onContinue);
   bool IsPrivacyOk() const { return isPrivacyOk; }
 
-  std::string interstitialAdUnitId = Dorvane::AdConfig::InterstitialAdUnitId;
-  std::string rewardedAdUnitId = "8d0e4b6a2c9f1e73";
-  std::string bannerAdUnitId = "c5a17e903b2d6f48";
-  std::string amazonAppId = "5b2e8f14-7c3a-4d9e-a1f6-0e8b3c7d2a95";
-  std::string amazonBannerId = "a3d9c0e2-6f4b-4b18-9e27-71c5d8f0b364";
-  std::string storeUrl = "https://play.google.com/store/apps/details?id=com.lumbrel.game";
-  std::string attributionAppToken = "k3v9q2m7x1pz";
-  std::string purchaseEventToken = "r7t2k9";
+  // The build's identifiers, from its settings file.
+  std::string interstitialAdUnitId = BuildSettings::Get().InterstitialUnit;
+  std::string rewardedAdUnitId = BuildSettings::Get().RewardedUnit;
+  std::string bannerAdUnitId = BuildSettings::Get().BannerUnit;
+  std::string amazonAppId = BuildSettings::Get().BidderAppId;
+  std::string amazonBannerId = BuildSettings::Get().BidderBannerUnit;
+  std::string storeUrl = BuildSettings::Get().StorePage;
+  std::string attributionAppToken = BuildSettings::Get().AttributionToken;
+  std::string purchaseEventToken = BuildSettings::Get().PurchaseEventToken;
 
  protected:
   void OnInit() override;

@@ -61,8 +61,21 @@ void EventListenerManager::OnTryGainPurchaseIapProps(bool success, std::shared_p
       if (!transactionId.empty()) RecordGranted(transactionId);
     }
     if (transactionId.empty()) return;
-    // The frame's writes (goods and record) commit at its end; confirm after.
-    Invoke(0.f, [transactionId] { PurchaseManager::ConfirmPendingPurchase(transactionId); });
+    // The frame's writes (goods and record) commit at its end; the store
+    // forgets the sale only once they are on disk.
+    ConfirmWhenSaved(transactionId, Prefs::Shared().CommitCount());
+  });
+}
+
+void EventListenerManager::ConfirmWhenSaved(std::string transactionId, int64_t mark) {
+  Invoke(0.f, [this, transactionId, mark] {
+    if (Prefs::Shared().SavedSince(mark)) {
+      PurchaseManager::ConfirmPendingPurchase(transactionId);
+      return;
+    }
+    // Not saved yet: the store keeps the sale, and brings it again at the
+    // next start should this run end first.
+    Invoke(kConfirmRetrySeconds, [this, transactionId, mark] { ConfirmWhenSaved(transactionId, mark); });
   });
 }
 

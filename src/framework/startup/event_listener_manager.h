@@ -4,6 +4,7 @@
 // Goods are granted once for each store transaction, and the store is told
 // that a purchase is complete only after its goods are in the saved game, so
 // a kill in between costs nothing: the store delivers it again.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 class EventListenerManager : public MonoSingleton<EventListenerManager> {
  public:
   static constexpr float kGrantDelaySeconds = 0.4f;
+  // How often a sale whose goods are not yet on disk looks again.
+  static constexpr float kConfirmRetrySeconds = 1.f;
   // Transactions whose goods were granted, "|"-joined, the latest last. Only
   // a sale not yet confirmed to the store can come again, and those are the
   // latest few, so the list keeps no more than this many.
@@ -35,4 +38,9 @@ class EventListenerManager : public MonoSingleton<EventListenerManager> {
 
   static bool WasGranted(const std::string& transactionId);
   static void RecordGranted(const std::string& transactionId);
+
+ private:
+  // Confirms the sale once the saved game holds what was written before
+  // its commit count read `mark`.
+  void ConfirmWhenSaved(std::string transactionId, int64_t mark);
 };

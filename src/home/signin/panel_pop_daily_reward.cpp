@@ -11,7 +11,6 @@ void PanelPopDailyReward::OnInit(const IUIData* data) {
   if (!m_Wired) {
     m_Wired = true;
     m_CloseBtn->AddListener([this] { OnClickCloseBtn(); });
-    m_ClaimBtn->AddListener([this] { ClaimToday(); });
   }
   const auto* open = dynamic_cast<const PanelPopDailyRewardData*>(data);
   m_UIData = open ? *open : PanelPopDailyRewardData{};
@@ -28,7 +27,6 @@ void PanelPopDailyReward::InitUI() {
     m_DailyItems[i]->InitUI(
         rows[i], [this](const DailyConfig& row) { ShowRewardUI(row); },
         [this](bool show) { ShowCloseBtn(show); });
-  m_ClaimBtn->GetNode().SetActive(!daily.IsTodaySigned());
   for (const Ref<DailyItem>& item : m_DailyItems) item->DoBoxFade(0.f, 0.f);
 }
 

@@ -18,7 +18,6 @@ class PanelPopDailyReward : public UIBase {
   static constexpr float kBoxFadeSeconds = 0.4f;
 
   Ref<ButtonTouchEffect> m_CloseBtn;
-  Ref<ButtonTouchEffect> m_ClaimBtn;
   std::vector<Ref<DailyItem>> m_DailyItems;
 
   void Build(Node& root) override;

@@ -24,5 +24,4 @@ void PanelPopDailyReward::Build(Node& root) {
   DailyItem& last = DailyItem::Build(*frame.body, kSmallDays, true);
   last.GetNode().SetAnchoredPosition({0, kWideY});
   m_DailyItems.emplace_back(last);
-  m_ClaimBtn = kit::Button(*frame.body, "ClaimBtn", {.label = "Claim", .y = -kHeight / 2 + 130.f});
 }

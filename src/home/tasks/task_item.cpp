@@ -45,22 +45,46 @@ void TaskItem::Init(PanelTask& panel, const TaskConfigData& row) {
     m_Wired = true;
     FinishTaskBtn->AddListener([this] { OnFnishBtnClick(); });
     UnderwayRewardBtn->AddListener([this] { OnRewardBtnClick(); });
+    GetAwardRewardBtn->AddListener([this] { OnRewardBtnClick(); });
   }
   taskPanel = Ref<PanelTask>(&panel);
   config = row;
   const TaskData* task = TaskManager::Instance().GetTaskPlayerData(row.Task_Name);
-  int progress = task ? task->Progress : 0;
-  bool claimed = task && task->IsGet;
-  bool underway = progress != row.Conditions;
-  NameTxt->SetText(fmt::format(fmt::runtime(GetName(row.Task_Name)), row.Conditions));
-  ProgressObj->SetActive(underway);
-  ProgressFill->SetFillAmount(row.Conditions > 0 ? static_cast<float>(progress) / row.Conditions : 0.f);
-  ProgressTxt->SetText(fmt::format("{0}/{1}", progress, row.Conditions));
-  FinishTaskBtn->GetNode().SetActive(!underway && !claimed);
-  RightIcon->SetActive(!underway && claimed);
-  RightIcon->localScale = glm::vec3(1.f);
-  UnderwayRewardBtn->GetNode().SetActive(!claimed);
+  playerTaskData = task ? *task : TaskData{.Type = row.Task_Name};
+  UnderwayObj->SetActive(false);
+  GetAwardObj->SetActive(false);
+  FinishedObj->SetActive(false);
+  if (!task || task->Progress != row.Conditions) {
+    RefreshUnderwayObj();
+  } else if (task->IsGet) {
+    RefreshFinishedObj(false);
+  } else {
+    m_GetAwardNameTxt->SetText(fmt::format(fmt::runtime(GetName(row.Task_Name)), row.Conditions));
+    RefreshGetAwardObj(true);
+  }
   m_TaskRewardPreview->Init(row.RewardList);
+}
+
+void TaskItem::RefreshUnderwayObj() {
+  const TaskData* task = TaskManager::Instance().GetTaskPlayerData(config.Task_Name);
+  int progress = task ? task->Progress : 0;
+  UnderwayObj->SetActive(true);
+  UnderwayNameTxt->SetText(fmt::format(fmt::runtime(GetName(config.Task_Name)), config.Conditions));
+  ProgressSlider->SetFillAmount(config.Conditions > 0 ? static_cast<float>(progress) / config.Conditions
+                                                      : 0.f);
+  ProgressTxt->SetText(fmt::format("{0}/{1}", progress, config.Conditions));
+}
+
+void TaskItem::RefreshFinishedObj(bool animate) {
+  FinishedObj->SetActive(true);
+  FinishedNameTxt->SetText(fmt::format(fmt::runtime(GetName(config.Task_Name)), config.Conditions));
+  RightIcon->SetActive(true);
+  if (!animate) {
+    RightIcon->localScale = glm::vec3(1.f);
+    return;
+  }
+  RightIcon->localScale = glm::vec3(0.f);
+  tween::Scale(*RightIcon, 1.f, kTickSeconds).Ease(Ease::OutBack);
 }
 
 void TaskItem::OnRewardBtnClick() {
@@ -91,16 +115,15 @@ void TaskItem::OnFnishBtnClick() {
   if (!task || task->IsGet || task->Progress != config.Conditions) return;
   tasks.FinishTask(config.Task_Name);
   taskPanel->SetMask(true);
-  FinishTaskBtn->GetNode().SetActive(false);
   Ref<TaskItem> self(this);
   Ref<PanelTask> panel = taskPanel;
   UIManager::Instance().ShowUI<PanelGetReward>(PanelGetRewardData(
-      config.RewardList, FinishTaskBtn->GetNode().WorldPosition(), panel->WeekPointsIcon->WorldPosition(),
-      [self] {
-        if (self) self->ShowGetAni();
+      config.RewardList, GetAwardRewardBtn->GetNode().WorldPosition(), panel->WeekPointsIcon->WorldPosition(),
+      [self, panel] {
+        if (self && panel && !panel->IsClosing()) self->ShowGetAni();
       },
       [panel] {
-        if (!panel) return;
+        if (!panel || panel->IsClosing()) return;
         tween::Punch(*panel->WeekPointsIcon, tween::Property::Scale, {0.05f, 0, 0}, kPunchSeconds, 6, 15.f);
         panel->DelayWeekProgress(kBarDelaySeconds, [panel] {
           if (panel) panel->PlayWeekProgressAni();
@@ -109,7 +132,7 @@ void TaskItem::OnFnishBtnClick() {
 }
 
 void TaskItem::ShowGetAni() {
-  RightIcon->SetActive(true);
-  RightIcon->localScale = glm::vec3(0.f);
-  tween::Scale(*RightIcon, 1.f, kTickSeconds).Ease(Ease::OutBack);
+  m_TaskRewardPreview->PlayHideAni();
+  GetAwardObj->SetActive(false);
+  RefreshFinishedObj(true);
 }

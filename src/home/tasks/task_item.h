@@ -16,20 +16,27 @@ class PanelTask;
 
 class TaskItem : public Component {
  public:
-  Ref<Text> NameTxt;
-  Ref<Image> ProgressFill;
+  // Three groups, one shown at a time: under way, complete, claimed.
+  Ref<Node> UnderwayObj;
+  Ref<Text> UnderwayNameTxt;
+  Ref<Image> ProgressSlider;
   Ref<Text> ProgressTxt;
-  Ref<Node> ProgressObj;
+  Ref<ButtonTouchEffect> UnderwayRewardBtn;  // opens the reward bubble
+  Ref<Node> GetAwardObj;
   Ref<ButtonTouchEffect> FinishTaskBtn;
+  Ref<ButtonTouchEffect> GetAwardRewardBtn;  // the bubble; the claim flies from here
+  Ref<Node> FinishedObj;
+  Ref<Text> FinishedNameTxt;
   Ref<Node> RightIcon;
-  // Opens the reward bubble, in every state but claimed.
-  Ref<ButtonTouchEffect> UnderwayRewardBtn;
   Ref<TaskRewardPreview> m_TaskRewardPreview;
 
   static TaskItem& Build(Node& parent, int index);
   static std::string GetName(TaskType type);
   void Init(PanelTask& panel, const TaskConfigData& config);
   void OnFnishBtnClick();
+  void RefreshUnderwayObj();
+  void RefreshFinishedObj(bool animate);
+  void RefreshGetAwardObj(bool show) { GetAwardObj->SetActive(show); }
   void ShowGetAni();
   void OnRewardBtnClick();
   void OnFrame(float dt) override;
@@ -37,6 +44,8 @@ class TaskItem : public Component {
  private:
   Ref<PanelTask> taskPanel;
   TaskConfigData config;
+  TaskData playerTaskData;  // the task's record as Init found it
+  Ref<Text> m_GetAwardNameTxt;
   bool m_Wired = false;
   bool m_WasDown = false;
   // The press that hid the bubble must not reopen it from its button.

@@ -4,31 +4,63 @@
 #include "home/tasks/task_week_reward_item.h"
 
 namespace {
-constexpr glm::vec2 kTaskSize{900.f, 200.f};
-constexpr float kBarWidth = 420.f;
+constexpr glm::vec2 kTaskSize{800.f, 200.f};
+constexpr float kBarWidth = 380.f;
+// Name and bar on the left, the gift in the middle, the claim or tick at the
+// right end, all inside the card's inset.
+constexpr float kNameX = -120.f;
+constexpr float kNameWidth = 480.f;
+constexpr float kBarX = -170.f;
+constexpr float kGiftX = 130.f;
+constexpr float kEndX = 290.f;
 constexpr float kCheckSize = 90.f;
 constexpr float kMilestoneIcon = 110.f;
+}  // namespace
+
+namespace {
+Ref<Text> TaskName(Node& group, float y) {
+  return kit::Label(group, "",
+                    {.size = 40,
+                     .x = kNameX,
+                     .y = y,
+                     .box = {kNameWidth, 56},
+                     .align = TextAnchor::MiddleLeft,
+                     .wrap = false});
+}
+
+Ref<ButtonTouchEffect> GiftButton(Node& group, std::string_view name) {
+  return kit::Button(group, name,
+                     {.style = kit::Style::Blue, .icon = "icons/gift", .x = kGiftX, .size = {120, 120}});
+}
 }  // namespace
 
 TaskItem& TaskItem::Build(Node& parent, int index) {
   Node& card = kit::Card(parent, "Task" + std::to_string(index + 1), {.size = kTaskSize});
   auto& item = card.Add<TaskItem>();
-  item.NameTxt = kit::Label(
-      card, "",
-      {.size = 40, .x = -160, .y = 45, .box = {500, 56}, .align = TextAnchor::MiddleLeft, .wrap = false});
-  kit::BarParts bar = kit::Bar(card, "Progress", {.width = kBarWidth, .x = -200, .y = -40});
-  item.ProgressFill = bar.fill;
+
+  Node& underway = kit::Place(card, "UnderwayObj", 0, 0, kTaskSize);
+  item.UnderwayObj = underway;
+  item.UnderwayNameTxt = TaskName(underway, 45);
+  kit::BarParts bar = kit::Bar(underway, "Progress", {.width = kBarWidth, .x = kBarX, .y = -40});
+  item.ProgressSlider = bar.fill;
   item.ProgressTxt = bar.text;
-  item.ProgressObj = bar.fill->GetNode().Parent();
-  item.UnderwayRewardBtn =
-      kit::Button(card, "UnderwayRewardBtn",
-                  {.style = kit::Style::Blue, .icon = "icons/gift", .x = 165, .size = {120, 120}});
-  item.m_TaskRewardPreview = TaskRewardPreview::Build(card, {165.f, kTaskSize.y / 2.f + 90.f});
-  item.FinishTaskBtn = kit::Button(card, "FinishTaskBtn",
-                                   {.label = "Claim", .x = 330, .y = 0, .size = {190, 110}, .textSize = 44});
-  Node& tick = kit::Place(card, "RightIcon", 350, 0, {kCheckSize, kCheckSize});
+  item.UnderwayRewardBtn = GiftButton(underway, "UnderwayRewardBtn");
+
+  Node& complete = kit::Place(card, "GetAwardObj", 0, 0, kTaskSize);
+  item.GetAwardObj = complete;
+  item.m_GetAwardNameTxt = TaskName(complete, 0);
+  item.GetAwardRewardBtn = GiftButton(complete, "GetAwardRewardBtn");
+  item.FinishTaskBtn = kit::Button(
+      complete, "FinishTaskBtn", {.label = "Claim", .x = kEndX, .y = 0, .size = {180, 110}, .textSize = 44});
+
+  Node& claimed = kit::Place(card, "FinishedObj", 0, 0, kTaskSize);
+  item.FinishedObj = claimed;
+  item.FinishedNameTxt = TaskName(claimed, 0);
+  Node& tick = kit::Place(claimed, "RightIcon", kEndX, 0, {kCheckSize, kCheckSize});
   kit::Icon(tick, "icons/check", {.size = kCheckSize});
   item.RightIcon = tick;
+
+  item.m_TaskRewardPreview = TaskRewardPreview::Build(card, {kGiftX, kTaskSize.y / 2.f + 90.f});
   return item;
 }
 

@@ -54,22 +54,27 @@ Routine WaterInHomeItem::PlayAddAniCor(int addNum) {
       co_await FillBar(0, drops.waterNum(), need, static_cast<float>(drops.waterNum()) / need, kFillSeconds);
     }
   } else if (drops.IsMaxLevel()) {
-    // Run B: the last tier filled; its reward shows while the queue goes on.
+    // Run B: the last tier filled. Its reward is a pop-up like any other, so
+    // the queue waits for it to close before the next one opens over it.
     int before = water - addNum;
     ShowProgress(before, nowConfig.NeedQuantity);
     co_await Until([this] { return IsFinishHomeAni; });
     FlyDropAni(addNum);
     co_await Until([this] { return !isFlyDropIng; });
     StartRoutine(FillBar(before, nowConfig.NeedQuantity, nowConfig.NeedQuantity, 1.f, kCountToFullSeconds));
-    Invoke(std::max(kFillSeconds, kCountToFullSeconds) + kAfterFill, [self, nowConfig] {
-      if (!self) return;
-      self->RewardParentObj->localScale = glm::vec3(0.f);
-      WaterDropActiveManager::Instance().GetLevelReward(WaterDropActiveManager::Instance().level());
-      UIManager::Instance().ShowUI<PanelGetReward>(PanelGetRewardData(
-          nowConfig.RewardList, self->RewardParentObj->WorldPosition(), glm::vec3(0.f), [self] {
-            if (self) self->RewardParentObj->localScale = glm::vec3(0.f);
-          }));
-    });
+    co_await Seconds(std::max(kFillSeconds, kCountToFullSeconds) + kAfterFill);
+    RewardParentObj->localScale = glm::vec3(0.f);
+    drops.GetLevelReward(drops.level());
+    isGetLevelReward = true;
+    UIManager::Instance().ShowUI<PanelGetReward>(PanelGetRewardData(
+        nowConfig.RewardList, RewardParentObj->WorldPosition(), glm::vec3(0.f),
+        [self] {
+          if (self) self->RewardParentObj->localScale = glm::vec3(0.f);
+        },
+        [self] {
+          if (self) self->Invoke(kCloseDelay, [self] { self->isGetLevelReward = false; });
+        }));
+    co_await Until([this] { return !isGetLevelReward; });
   } else {
     // Run C: the drops stayed within one tier.
     int before = water - addNum;

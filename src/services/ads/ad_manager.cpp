@@ -57,6 +57,10 @@ bool AdManager::IsInterstitialAdReady() { return adsImpl && adsImpl->IsInterstit
 bool AdManager::IsAppOpenAdReady() { return adsImpl && adsImpl->IsAppOpenAdReady(); }
 bool AdManager::IsRewardAdReady() { return IsInitialized() && adsImpl->IsRewardedAvailable(); }
 
+void AdManager::RequestRewardedAd() {
+  if (IsInitialized() && !adsImpl->IsRewardedAvailable()) adsImpl->RequestRewardedNow();
+}
+
 bool AdManager::ShowRewardedAd(const std::string& placement, const RewardList* rewardList,
                                const ServiceParams* customData, std::function<void(bool)> rewardHandler) {
   if (!IsInitialized()) {

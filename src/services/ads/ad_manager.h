@@ -26,6 +26,9 @@ class AdManager {
   static bool ShowInterstitial(const std::string& placement, const ServiceParams* customData = nullptr);
   static bool IsInterstitialAdReady();
   static bool IsRewardAdReady();
+  // While a player waits for a video that is not ready: when started, asks
+  // the ad layer for one at once.
+  static void RequestRewardedAd();
   // The handler gets true when the reward was earned, at most once per show.
   // A second show while one is on is refused and leaves the first alone.
   static bool ShowRewardedAd(const std::string& placement, const RewardList* rewardList,

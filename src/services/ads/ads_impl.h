@@ -35,6 +35,9 @@ class AdsImpl {
   virtual bool IsBannerEnabled() const = 0;
   virtual bool IsBannerLoaded() const = 0;
   virtual void SetRemoveAdsState(bool removed) = 0;
+  // A player waits for a rewarded video: ask for one now rather than after
+  // a retry's pause. A back-end that cannot does nothing.
+  virtual void RequestRewardedNow() {}
 
   // The custom data of a show as JSON text, with "app_version" added.
   static std::string CustomDataJson(const ServiceParams* customData);

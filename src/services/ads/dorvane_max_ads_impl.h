@@ -35,6 +35,9 @@ class DorvaneMaxAdsImpl : public AdsImpl {
   bool IsBannerEnabled() const override;
   bool IsBannerLoaded() const override { return isBannerLoaded; }
   void SetRemoveAdsState(bool removed) override { adSdkConfig.isRemovedAd = removed; }
+  void RequestRewardedNow() override {
+    if (rewardedAdsCsv3Impl) rewardedAdsCsv3Impl->RequestNow();
+  }
 
   InterstitialAds* Interstitial() const { return interstitialAdsImpl.get(); }
   RewardedAds* Rewarded() const { return rewardedAdsImpl.get(); }

@@ -60,7 +60,17 @@ void RewardedAdsCsv3::RequestRewardedVideo() {
   if (!Mediation().IsInitialized()) return;
   if (IsBaseRewardedAdReady()) return DorvLogger::Log(TAG, "DorvAds rewarded video ready");
   DorvLogger::Log(TAG, "RequestRewardedVideo: " + baseAdId);
+  m_BaseRequestOut = true;
   Mediation().LoadRewarded(baseAdId);
+}
+
+void RewardedAdsCsv3::RequestNow() {
+  if (IsBaseRewardedAdReady() || IsTopRewardedAdReady()) return;
+  if (m_BaseRequestOut) {
+    m_RetryAtOnce = true;
+    return;
+  }
+  RequestRewardedVideo();
 }
 
 void RewardedAdsCsv3::RequestTopRewardedVideo(const std::string& unitId) {
@@ -83,6 +93,7 @@ void RewardedAdsCsv3::OnLoaded(const std::string& unit, const platform::AdInfo& 
   SetHistoryRevenue("REWARDED", info.revenue);
   const float average = AverageEcpm();
   if (unit != baseAdId) return;
+  m_BaseRequestOut = m_RetryAtOnce = false;
   retryAttempt = 0;
   const double target = std::max(info.revenue * 1000.0, static_cast<double>(average));
   std::optional<std::string> top = GetTopRewardedAdId(target);
@@ -96,7 +107,12 @@ void RewardedAdsCsv3::OnLoadFailed(const std::string& unit, const platform::AdEr
                    error.code, error.message, Name(loadState));
   EventManager::TriggerAdRequestEventNoType("ad_request_failed", "REWARDED", unit);
   if (unit != baseAdId) return;
+  m_BaseRequestOut = false;
   ++retryAttempt;
+  if (m_RetryAtOnce) {
+    m_RetryAtOnce = false;
+    return RequestRewardedVideo();
+  }
   StatusManager::Invoke([this] { RequestRewardedVideo(); }, Backoff(retryAttempt));
 }
 

@@ -20,6 +20,9 @@ class RewardedAdsCsv3 : public BaseAds {
   bool IsBaseRewardedAdReady() const;
   bool IsTopRewardedAdReady() const;
   void RequestRewardedVideo();
+  // A player waits: the base unit is asked for now, or, while its request is
+  // out, again as soon as that one fails, without the retry's pause.
+  void RequestNow();
   void RequestTopRewardedVideo(const std::string& unitId);
   std::optional<std::string> GetTopRewardedAdId(double ecpm) const;
   void GetMaxRewardedAd(std::string& unitId, double& revenue) const;
@@ -36,6 +39,8 @@ class RewardedAdsCsv3 : public BaseAds {
   void AfterShow(const std::string& unit);
 
   RewardedShow show;
+  bool m_BaseRequestOut = false;
+  bool m_RetryAtOnce = false;
 };
 
 }  // namespace Dorvane

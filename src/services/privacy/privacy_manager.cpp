@@ -93,7 +93,17 @@ void PrivacyManager::ShowPrivacyDialog(const std::string& appName, const std::st
                                        std::function<void()> continueCallback) {
   onContinueClickEvent = std::move(continueCallback);
   DorvLogger::Log("ShowPrivacyDialog");
-  platform::Ports::Get().device->ShowNativeDialog(appName, termsUrl, privacyUrl, HandleDialogCallback);
+  Utils().CallStatic(DorvUtils::kShowPrivacyDialog, appName, termsUrl, privacyUrl, DialogCallback());
+}
+
+DorvUtils& PrivacyManager::Utils() {
+  static DorvUtils utils;
+  return utils;
+}
+
+DorvUtils::DialogCallback& PrivacyManager::DialogCallback() {
+  static DialogCallbackProxy proxy;
+  return proxy;
 }
 
 void PrivacyManager::HandleDialogCallback(const std::string& functionName) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "services/privacy/dorv_utils.h"
+
 namespace Dorvane {
 
 class PrivacyManager {
@@ -32,6 +34,10 @@ class PrivacyManager {
   static void ShowPrivacyDialog(const std::string& appName, const std::string& termsUrl,
                                 const std::string& privacyUrl, std::function<void()> continueCallback);
   static void HandleDialogCallback(const std::string& functionName);
+  // The maker's utility class and the callback object of its dialog, made
+  // at their first use.
+  static DorvUtils& Utils();
+  static DorvUtils::DialogCallback& DialogCallback();
   static int RetryAttempt() { return retryAttempt; }
   static void ResetProcess() { retryAttempt = 0; }
 

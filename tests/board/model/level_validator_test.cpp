@@ -22,6 +22,7 @@ TEST(LevelValidator, NamesMemberAndFault) {
   const std::vector<Row> rows{
       {"{\"cardList\":[[0,0,0]", "", "unreadable JSON"},
       {"[1,2]", "", "not a JSON object"},
+      {"{\"cardList\":" + std::string(50000, '[') + std::string(50000, ']') + "}", "", "nested"},
       {R"({"cardList":"tiles"})", "cardList", "wrong type"},
       {R"({"id":3})", "cardList", "no tiles"},
       {R"({"cardList":[]})", "cardList", "no tiles"},
@@ -50,6 +51,16 @@ TEST(LevelValidator, NamesMemberAndFault) {
        "targetCardPosList", "can't all pair"},
       {R"({"cardList":[[0,0,0],[0,0,1]]})", "cardList", "no order takes every tile off"},
       {R"({"cardList":[[0,0,0],[2,0,0],[0,0,1],[0,0,2],[0,0,3],[0,0,4]]})", "cardList", "no order"},
+      // Counts and sizes are bounded by the board, so no sum overflows.
+      {Level(R"("HintSize":2147483647,"BombSize":2147483647)"), "HintSize", "outside 0 to 4"},
+      {Level(R"("BombSize":-1)"), "BombSize", "outside 0 to 4"},
+      {Level(R"("GoldFishSize":2147483646)"), "GoldFishSize", "outside 0 to 4"},
+      {Level(R"("FlyCardSize":-2147483648)"), "FlyCardSize", "outside 0 to"},
+      {Level(R"("SetOtherTargetValueList":[[5,2147483647],[6,2147483647]])"), "SetOtherTargetValueList",
+       "outside 0 to 4"},
+      {Level(R"("autoClearTargetPosList":[[0,0,0,2147483647,1,1]])"), "autoClearTargetPosList",
+       "outside 1 to 1024"},
+      {Level(R"("autoClearTargetPosList":[[0,0,0,1,1,0]])"), "autoClearTargetPosList", "outside 1 to 64"},
   };
   for (const Row& row : rows) {
     std::vector<LevelFault> faults = LevelValidator::CheckText(row.text, "level_1.txt");

@@ -6,6 +6,24 @@ namespace {
 
 using BoardTest = BoardFixture;
 
+// A host whose level keeps only part of the screen for the board.
+struct AreaHost : RecordingHost {
+  std::optional<CardConstant::Box> area;
+  std::optional<CardConstant::Box> PlayArea() const override { return area; }
+};
+
+// What a tile view draws, in canvas units from the screen's centre.
+CardConstant::Box Drawn(const Card& card) {
+  const Node& node = card.GetNode();
+  glm::vec2 size = node.RectSize(), pivot = node.pivot;
+  CardConstant::Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+  for (glm::vec2 corner : {-pivot * size, (glm::vec2(1.f) - pivot) * size}) {
+    glm::vec2 c = input::WorldToCanvas(node.LocalToWorld(glm::vec3(corner, 0.f)));
+    box.Add({c, c});
+  }
+  return box;
+}
+
 // Towers of two: the tops show faces 1..n and the tiles under them the same
 // faces turned by one, so every face pairs and no free pair is left.
 EntryList Towers(int n) {
@@ -48,6 +66,36 @@ TEST_F(BoardTest, TilesActOnPressAndOnlyTheirFaceTakesTaps) {
   input::Release();
   scene.Step();
   (void)data;
+}
+
+// A tall board with a large puffer at its top corner, in a play area lower
+// and narrower than the board would take by itself: every tile view, puffer
+// included, is drawn inside the area, at the build and after refits.
+TEST_F(BoardTest, TheBoardIsFittedInsideThePlayArea) {
+  auto areaHost = std::make_shared<AreaHost>();
+  areaHost->area = CardConstant::Box{{-400.f, -500.f}, {450.f, 300.f}};
+  host = areaHost;
+  controller.host = host;
+  GameLevel level = layouts::FromCards(layouts::Slab(5, 8));
+  level.cardList->push_back(layouts::P(10, 14, 0));
+  level.autoClearTargetPosList = EntryList{{10, 14, 0, 2, 2, 1}};
+  LevelData& data = Start(level);
+  for (int move = 0; move < 3; ++move) {
+    SCOPED_TRACE(move);
+    int views = 0;
+    for (Card* card : SpecialManager::Instance().GetCardList()) {
+      CardConstant::Box box = Drawn(*card);
+      EXPECT_TRUE((CardConstant::Box{areaHost->area->min - 0.5f, areaHost->area->max + 0.5f}.Contains(box)))
+          << card->GetNode().Name() << " draws " << box.min.x << "," << box.min.y << " to " << box.max.x
+          << "," << box.max.y;
+      ++views;
+    }
+    EXPECT_GT(views, 30);
+    auto pair = FreePair(data);
+    ASSERT_TRUE(pair);
+    TapTile(pair->first), TapTile(pair->second);
+    Seconds(1.5f);
+  }
 }
 
 TEST_F(BoardTest, PairsTappedOffTheBoardWinOnceAndLeaveNoViews) {

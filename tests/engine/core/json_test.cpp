@@ -92,3 +92,66 @@ TEST(Json, OmitDefaultsWritesOnlyWhatDiffers) {
 }
 
 }  // namespace
+
+// A text nested past the bound is unreadable, however it nests; brackets in
+// strings don't count, and what records really nest still reads.
+TEST(Json, DeepNestingIsUnreadableNotACrash) {
+  auto nest = [](int depth, char open, char close, std::string_view inner = "0") {
+    return std::string(static_cast<size_t>(depth), open) + std::string(inner) +
+           std::string(static_cast<size_t>(depth), close);
+  };
+  std::string objects;
+  for (int i = 0; i < 50000; ++i) objects += R"({"a":)";
+  objects += "0" + std::string(50000, '}');
+  struct Case {
+    std::string text;
+    bool readable;
+  };
+  const Case cases[] = {
+      {nest(50000, '[', ']'), false},
+      {objects, false},
+      {nest(50000, '[', ']', ""), false},  // cut short as well
+      {std::string(50000, '['), false},
+      {nest(33, '[', ']'), false},
+      {nest(32, '[', ']'), true},
+      {"[\"" + std::string(50000, '[') + "\"]", true},
+      {"[\"\\\"" + std::string(50000, '{') + "\"]", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    std::string error;
+    EXPECT_EQ(json::Value::Parse(c.text, &error).has_value(), c.readable) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(json::Read<Record>(R"({"Nested":)" + nest(50000, '[', ']') + "}", &error));
+  EXPECT_NE(error.find("deep"), std::string::npos) << error;
+}
+
+// What is written is valid UTF-8 whatever the string held: bad bytes become
+// U+FFFD and the text reads back; good sequences pass unchanged.
+TEST(Json, WritesValidUtf8FromAnyBytes) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"caf\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x90\x9F", "caf\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x90\x9F"},
+      {"a\xFF"
+       "b",
+       "a" + replacement + "b"},
+      {"\x80", replacement},
+      {"\xC3", replacement},                                      // cut short
+      {"\xC0\xAF", replacement + replacement},                    // overlong
+      {"\xED\xA0\x80", replacement + replacement + replacement},  // a surrogate
+      {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    std::string text = json::Value(c.in).Dump();
+    EXPECT_EQ(text, "\"" + c.out + "\"");
+    auto back = json::Value::Parse(text);
+    ASSERT_TRUE(back) << "the written text reads back";
+    EXPECT_EQ(*back->AsString(), c.out);
+  }
+}

@@ -1,11 +1,13 @@
 // Draws a real frame offscreen and checks its pixels: plain and textured
 // quads, a stretched nine-slice frame, clipping, skipped transparent quads,
 // SDF text in Latin and Chinese with an outline, and a mesh drawn with depth
-// into a render target.
+// into a render target; an unchanged frame is not drawn again.
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
 #include <filesystem>
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/clock.h"
@@ -157,9 +159,11 @@ TEST_F(RendererPicture, DrawsQuadsNineSliceTextAndMeshes) {
   glm::vec3 back = glm::vec3(kBackdrop);
   EXPECT_TRUE(near(pic.At({-400, 800}), {0, 1, 0}));
   EXPECT_TRUE(near(pic.At({-200, 800}), back)) << "a transparent quad draws nothing";
-  // Nine-slice: the rim stays 8 units thick though the frame is stretched.
+  // Nine-slice: the rim stays 8 units thick though the frame is stretched (the
+  // page, held at half size on this screen, softens its inner edge over half a
+  // stretched texel).
   EXPECT_TRUE(near(pic.At({-396, 400}), {1, 0, 0}));
-  EXPECT_TRUE(near(pic.At({-380, 400}), {1, 1, 1}));
+  EXPECT_TRUE(near(pic.At({-370, 400}), {1, 1, 1}));
   EXPECT_TRUE(near(pic.At({0, 596}), {1, 0, 0}));
   EXPECT_TRUE(near(pic.At({0, 400}), {1, 1, 1}));
   EXPECT_TRUE(near(pic.At({-410, 400}), back));
@@ -300,6 +304,145 @@ TEST_F(RendererPicture, FullScreenPassReadsASecondSource) {
   EXPECT_LT(pic.At({-300, 0}).b, 0.1f);
   EXPECT_GT(pic.At({300, 0}).b, 0.9f);
   EXPECT_LT(pic.At({300, 0}).r, 0.1f);
+}
+
+// A frame equal to the last one is not drawn again; anything that can change
+// its picture draws it. A capture still shows it when the screen lost it.
+TEST_F(RendererPicture, AnUnchangedFrameIsNotDrawnAgainYetACaptureShowsIt) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TextureStore& store = gfx::TextureStore::Get();
+  gfx::TextureId grey = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
+  std::fill(store.Find(grey)->pixels.begin(), store.Find(grey)->pixels.end(), uint8_t{255});
+  gfx::TargetId target = r.CreateTarget({16, 16}, gfx::TargetFormat::Rgba8);
+  gfx::PassShaderId tinted =
+      r.CreatePassShader("void main() { o_Color = vec4(fract(u_Time), 0.0, 0.0, 1.0); }");
+  glm::vec4 color{0, 1, 0, 1};
+  bool intoTarget = false, timed = false;
+  Clock::Get().SetVirtual(true);
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    if (intoTarget) f.Clear(target, {1, 0, 0, 1});
+    if (timed) f.FullScreen(tinted, 0, 0);
+    Rect(f.Canvas(), {-400, -400}, {400, 400}, color, grey);
+  });
+  auto drawn = [&] { return r.Draw(kScreen).drawn; };
+  ASSERT_TRUE(drawn());
+  gfx::FrameStats kept = r.Draw(kScreen);
+  EXPECT_FALSE(kept.drawn);
+  EXPECT_EQ(kept.drawCalls, 0);
+
+  // The screen loses its picture (as a swap may); a capture draws the kept frame again.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  Picture pic;
+  pic.rgba = r.ReadPixels(pic.size);
+  EXPECT_GT(pic.At({0, 0}).g, 0.9f);
+  EXPECT_NEAR(pic.At({-500, 0}).b, kBackdrop.b, 0.02f);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a vertex colour",
+       [&] {
+         color = {0, 0, 1, 1};
+       }},
+      {"a texture's pixels", [&] { store.Touch(grey); }},
+      {"the clear colour",
+       [&] {
+         r.SetClearColor({0.3f, 0.2f, 0.1f, 1});
+       }},
+      {"the window's picture lost", [&] { r.Invalidate(); }},
+      {"a full-screen pass added", [&] { timed = true; }},
+      {"the game time its shader sees", [&] { Clock::Get().AdvanceFrame(0.25); }},
+  };
+  for (const Change& c : changes) {
+    c.make();
+    EXPECT_TRUE(drawn()) << c.what;
+    EXPECT_FALSE(drawn()) << c.what << ", then nothing";
+  }
+  intoTarget = true;
+  EXPECT_TRUE(drawn());
+  EXPECT_TRUE(drawn()) << "a frame that renders into a target is always drawn";
+
+  r.SetFrameSource({});
+  Clock::Get().SetVirtual(false);
+}
+
+// Pages are held at the screen's scale: each held pixel is the average of
+// the area it covers, so flat colour stays flat and coverage is kept.
+TEST(PageShrink, AveragesTheAreaEachPixelCovers) {
+  struct Case {
+    glm::ivec2 from, to;
+  };
+  for (Case c : {Case{{4, 2}, {2, 1}}, Case{{64, 64}, {36, 36}}, Case{{10, 7}, {3, 5}}}) {
+    // Left half opaque red, right half clear (premultiplied: all zero).
+    std::vector<uint8_t> rgba(static_cast<size_t>(c.from.x) * c.from.y * 4, 0);
+    for (int y = 0; y < c.from.y; ++y)
+      for (int x = 0; x < c.from.x / 2; ++x) {
+        uint8_t* p = &rgba[(static_cast<size_t>(y) * c.from.x + x) * 4];
+        p[0] = 255, p[3] = 255;
+      }
+    std::vector<uint8_t> held = gfx::Shrink(rgba.data(), c.from, c.to);
+    ASSERT_EQ(held.size(), static_cast<size_t>(c.to.x) * c.to.y * 4);
+    double coverage = 0;
+    for (size_t i = 0; i < held.size(); i += 4) {
+      EXPECT_EQ(held[i], held[i + 3]) << "red stays premultiplied by its coverage";
+      EXPECT_EQ(held[i + 1], 0);
+      coverage += held[i + 3] / 255.0;
+    }
+    EXPECT_NEAR(coverage / (c.to.x * c.to.y), 0.5, 0.01) << c.from.x << "x" << c.from.y;
+    EXPECT_EQ(held[3], 255) << "the first pixel lies wholly in the red half";
+    EXPECT_EQ(held[held.size() - 1], 0) << "the last wholly in the clear half";
+  }
+}
+
+// On a half-width screen a page is held at half its size, and still draws.
+TEST_F(RendererPicture, APageIsHeldAtTheScreensScale) {
+  const gfx::Sprite* frame = LoadFrameAtlas("lumbrel_held");
+  ASSERT_NE(frame, nullptr);
+  gfx::Renderer& r = gfx::Renderer::Get();
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    Rect(f.Canvas(), {-400, 200}, {400, 600}, glm::vec4(1.f), frame->texture, frame->uvMin, frame->uvMax);
+  });
+  r.Draw(kScreen);
+  Picture pic;
+  pic.rgba = r.ReadPixels(pic.size);
+  r.SetFrameSource({});
+  const gfx::TextureImage* page = gfx::TextureStore::Get().Find(frame->texture);
+  EXPECT_EQ(page->heldSize, glm::ivec2(32, 32));
+  EXPECT_FALSE(page->mipmaps);
+  EXPECT_EQ(gfx::GlBytes(*page), 32 * 32 * 4);
+  EXPECT_GT(pic.At({-396, 400}).r, 0.9f);
+  EXPECT_LT(pic.At({-396, 400}).g, 0.2f);
+  EXPECT_GT(pic.At({0, 400}).g, 0.9f);
+}
+
+// Each mesh pass on the screen has a depth buffer of its own: a later pass is
+// not hidden by the depth an earlier one left.
+TEST_F(RendererPicture, EachMeshPassOnTheScreenStartsWithClearDepth) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::MeshId square = r.CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
+                                     {{1, -1, 0}, {0, 0, 1}, {1, 0}},
+                                     {{1, 1, 0}, {0, 0, 1}, {1, 1}},
+                                     {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
+                                    {0, 1, 2, 0, 2, 3});
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    gfx::MeshDraw nearDraw{square, 0, glm::mat4(1.f), {1, 1, 1, 1}};
+    gfx::MeshDraw farDraw{square, 0, glm::translate(glm::mat4(1.f), {0.f, 0.f, -1.f}), {1, 0, 0, 1}};
+    f.Meshes(gfx::Camera::Orthographic({2.f, 2.f}), std::span(&nearDraw, 1));
+    Rect(f.Canvas(), {500, 900}, {510, 910}, {0, 0, 0, 1});  // a canvas pass between them
+    f.Meshes(gfx::Camera::Orthographic({2.f, 2.f}), std::span(&farDraw, 1));
+  });
+  r.Draw(kScreen);
+  Picture pic;
+  pic.rgba = r.ReadPixels(pic.size);
+  r.SetFrameSource({});
+  glm::vec3 c = pic.At({0, 0});
+  EXPECT_GT(c.r, 0.6f);
+  EXPECT_LT(c.g, 0.1f) << "the second pass's red square shows over the first's white one";
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "engine/store/prefs.h"
 
+#include "engine/core/clock.h"
+
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <sqlite3.h>
 
 #include <chrono>
 #include <fstream>
@@ -173,8 +177,10 @@ TEST(Prefs, ASecondCopyCantWriteTheFirstOnesSave) {
   EXPECT_EQ(second.Open(dir.path), Prefs::Mode::ReadOnly);
   EXPECT_NE(second.Problem().find("another copy"), std::string::npos);
   EXPECT_EQ(second.GetInt("coins"), 7);
+  EXPECT_TRUE(second.Failing());
   second.SetInt("coins", 999);
-  EXPECT_TRUE(second.Commit());
+  EXPECT_FALSE(second.Commit()) << "a copy that can't save says so";
+  EXPECT_FALSE(second.SavedSince(second.CommitCount()));
   second.Close();
 
   first.SetInt("lives", 5);
@@ -207,7 +213,7 @@ TEST(Prefs, AReadOnlyFolderGivesAMessageAndNoCrash) {
     if (p.Problem().find("can't be written") == std::string::npos) return 12;
     if (p.GetInt("coins") != 7) return 13;
     p.SetInt("coins", 8);
-    if (!p.Commit() || p.GetInt("coins") != 8) return 14;
+    if (p.Commit() || !p.Failing() || p.GetInt("coins") != 8) return 14;
     Prefs nowhere;
     nowhere.Open("/proc/lumbrel-no-such-place");
     return nowhere.GetMode() == Prefs::Mode::Memory && !nowhere.Problem().empty() ? 0 : 15;
@@ -218,6 +224,7 @@ TEST(Prefs, AReadOnlyFolderGivesAMessageAndNoCrash) {
 TEST(Prefs, AFullDiskKeepsTheGameGoingAndSavesWhenThereIsRoom) {
   TempDir dir;
   int status = InChild([&] {
+    Clock::Get().SetVirtual(true);
     ::signal(SIGXFSZ, SIG_IGN);
     Prefs p;
     if (p.Open(dir.path) != Prefs::Mode::Writable) return 10;
@@ -230,11 +237,13 @@ TEST(Prefs, AFullDiskKeepsTheGameGoingAndSavesWhenThereIsRoom) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     for (int i = 0; i < 200; ++i) p.SetString(Key(i), std::string(1000, 'y'));
     if (p.Commit()) return 12;
-    if (p.Problem().find("can't write") == std::string::npos) return 13;
+    if (p.Problem().find("can't write") == std::string::npos || !p.Failing()) return 13;
     if (p.GetString(Key(5)).size() != 1000) return 14;
     limit.rlim_cur = unlimited;
     ::setrlimit(RLIMIT_FSIZE, &limit);
     p.SetInt("coins", 8);
+    if (p.Commit()) return 16;  // too soon: failed commits retry at a gentle pace
+    Clock::Get().Skip(Prefs::kRetrySeconds);
     if (!p.Commit() || !p.Problem().empty()) return 15;
     return 0;
   });
@@ -243,4 +252,76 @@ TEST(Prefs, AFullDiskKeepsTheGameGoingAndSavesWhenThereIsRoom) {
   p.Open(dir.path);
   EXPECT_EQ(p.GetInt("coins"), 8);
   EXPECT_EQ(p.GetString(Key(199)).size(), 1000u) << "the refused frame went with the next commit";
+}
+
+// A folder in the save's place: the game plays on from memory, says so, and
+// writes everything once the place is free; a save that turned up meanwhile
+// is never overwritten by the new player of this run.
+TEST(Prefs, ASaveThatCantBeOpenedIsRetriedAndNeverOverwritesOneThatAppears) {
+  Clock::Get().SetVirtual(true);
+  for (bool appears : {false, true}) {
+    SCOPED_TRACE(appears ? "a save appears" : "the place frees");
+    TempDir dir;
+    fs::create_directories(dir.path / Prefs::kFileName / "inside");
+    Prefs p;
+    EXPECT_EQ(p.Open(dir.path), Prefs::Mode::Writable);
+    EXPECT_TRUE(p.Failing());
+    EXPECT_NE(p.Problem().find("can't be written"), std::string::npos) << p.Problem();
+    p.SetInt("coins", 7);
+    EXPECT_FALSE(p.Commit());
+    fs::remove_all(dir.path / Prefs::kFileName);
+    if (appears) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open((dir.path / Prefs::kFileName).c_str(), &db), SQLITE_OK);
+      sqlite3_exec(db,
+                   "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                   "INSERT INTO prefs VALUES ('coins', 500)",
+                   nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    }
+    Clock::Get().Skip(Prefs::kRetrySeconds);
+    EXPECT_EQ(p.Commit(), !appears);
+    EXPECT_EQ(p.Failing(), appears);
+    p.Close();
+    Prefs again;
+    ASSERT_EQ(again.Open(dir.path), Prefs::Mode::Writable);
+    EXPECT_EQ(again.GetInt("coins"), appears ? 500 : 7);
+  }
+  Clock::Get().SetVirtual(false);
+}
+
+// Another process holding the file's write lock never makes a commit wait:
+// the frame goes on, the writes stay pending and go once the lock is free.
+TEST(Prefs, AWriteLockHeldElsewhereNeverStallsACommit) {
+  Clock::Get().SetVirtual(true);
+  TempDir dir;
+  Prefs p;
+  ASSERT_EQ(p.Open(dir.path), Prefs::Mode::Writable);
+  p.SetInt("coins", 7);
+  ASSERT_TRUE(p.Commit());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path / Prefs::kFileName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  p.SetInt("coins", 8);
+  auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 10; ++frame) {
+    EXPECT_FALSE(p.Commit());
+    Clock::Get().AdvanceFrame(Prefs::kRetrySeconds);
+  }
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
+  EXPECT_FALSE(p.Failing()) << "a short hold is no failure to tell of";
+  EXPECT_TRUE(p.Problem().empty());
+  Clock::Get().Skip(Prefs::kBusyGraceSeconds);
+  EXPECT_FALSE(p.Commit());
+  EXPECT_TRUE(p.Failing()) << "a long one is";
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  Clock::Get().Skip(Prefs::kRetrySeconds);
+  EXPECT_TRUE(p.Commit());
+  EXPECT_FALSE(p.Failing());
+  p.Close();
+  Prefs again;
+  again.Open(dir.path);
+  EXPECT_EQ(again.GetInt("coins"), 8);
+  Clock::Get().SetVirtual(false);
 }

@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 
 // Joins whose mend belongs to another change; each goes when it is mended.
 const std::map<std::string, std::string> kKnownLoose = {
-    // The coin counter hears "CollectCoinAni" where it should hear "AddCoins".
-    {"AddCoins", "the coin counter listens under another name"},
     // The countdown of a time-limited power-up, which hears it, isn't built.
     {"UpdateTimeBySeconds", "its listener isn't built"},
 };

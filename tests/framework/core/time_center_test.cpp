@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -23,6 +25,20 @@ namespace {
 const bool kNoRealServers = (TimeCenter::SetServers({}), true);
 
 constexpr double kMaxFrameSeconds = 0.05;
+// The loopback server's dates, in seconds from the device's clock.
+constexpr double kDateOffset = -3600;
+constexpr double kFailOffset = -7200;
+constexpr double kFiveYears = 5 * 365 * 86400.0;
+
+// The device clock's now, moved by `offset`, as an HTTP date.
+std::string HttpDate(double offset) {
+  time_t t = static_cast<time_t>(Clock::Get().UtcNow().ToUnixSeconds() + offset);
+  tm parts{};
+  gmtime_r(&t, &parts);
+  char text[64];
+  strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &parts);
+  return text;
+}
 
 // A tiny HTTP server on loopback: "/date" answers 200 with a Date header,
 // "/fail" 500 with one, "/hang" never answers.
@@ -64,15 +80,29 @@ class LoopbackServer {
     ssize_t n = ::recv(client, buf, sizeof buf - 1, 0);
     std::string request(buf, n > 0 ? static_cast<size_t>(n) : 0);
     std::string reply;
+    auto dated = [](const char* status, double offset, const char* rest) {
+      return std::string("HTTP/1.1 ") + status + "\r\nDate: " + HttpDate(offset) + "\r\n" + rest;
+    };
     if (request.starts_with("GET /date"))
-      reply =
-          "HTTP/1.1 200 OK\r\nDate: Tue, 15 Nov 1994 08:12:31 GMT\r\nContent-Length: 2\r\nConnection: "
-          "close\r\n\r\nok";
+      reply = dated("200 OK", kDateOffset, "Content-Length: 2\r\nConnection: close\r\n\r\nok");
     else if (request.starts_with("GET /fail"))
-      reply =
-          "HTTP/1.1 500 Oops\r\nDate: Wed, 16 Nov 1994 08:12:31 GMT\r\nContent-Length: 0\r\nConnection: "
-          "close\r\n\r\n";
-    else if (request.starts_with("GET /gone"))
+      reply = dated("500 Oops", kFailOffset, "Content-Length: 0\r\nConnection: close\r\n\r\n");
+    else if (request.starts_with("GET /old"))
+      reply = "HTTP/1.1 200 OK\r\nDate: Tue, 15 Nov 1994 08:12:31 GMT\r\nContent-Length: 0\r\n\r\n";
+    else if (request.starts_with("GET /far"))
+      reply = dated("200 OK", kFiveYears, "Content-Length: 0\r\n\r\n");
+    else if (request.starts_with("GET /hop"))
+      reply = "HTTP/1.1 302 Found\r\nLocation: /date\r\nContent-Length: 0\r\n\r\n";
+    else if (request.starts_with("GET /huge")) {
+      // Two gigabytes promised, and sent for as long as anyone reads.
+      reply = dated("200 OK", kDateOffset, "Content-Length: 2147483648\r\n\r\n");
+      ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+      std::string chunk(64 * 1024, 'x');
+      while (!m_Stop && ::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+      }
+      ::close(client);
+      return;
+    } else if (request.starts_with("GET /gone"))
       reply = "HTTP/1.1 404 Gone\r\nContent-Length: 4\r\nConnection: close\r\n\r\ngone";
     else if (request.starts_with("POST /echo")) {
       std::string body = ReadBody(client, request);
@@ -141,7 +171,8 @@ TEST(Http, AnswersArriveOnTheMainThreadInALaterFrame) {
   EXPECT_TRUE(got->ok);
   EXPECT_EQ(got->body, "ok");
   ASSERT_TRUE(got->Header("date"));
-  EXPECT_EQ(*http::ParseDate(*got->Header("DATE")), 784887151.0);
+  EXPECT_NEAR(*http::ParseDate(*got->Header("DATE")), Clock::Get().UtcNow().ToUnixSeconds() + kDateOffset, 5);
+  EXPECT_EQ(*http::ParseDate("Tue, 15 Nov 1994 08:12:31 GMT"), 784887151.0);
 
   std::optional<http::Response> refused;
   http::Client::Shared().Get({"file:///etc/hostname", 2, {}},
@@ -156,10 +187,38 @@ TEST(Http, AnswersArriveOnTheMainThreadInALaterFrame) {
   EXPECT_FALSE(tls->ok);
 }
 
+// A reply's body is read only so far: an endless one ends there and still
+// counts as an answer, and a redirect may go on to http only from http.
+TEST(Http, ABodyPastItsLimitEndsTheTransferAndRedirectsNeverDropTls) {
+  LoopbackServer server;
+  http::Request huge{server.Url("/huge"), 3, {}};
+  huge.maxBodyBytes = 4096;
+  std::optional<http::Response> cut, hop;
+  http::Client::Shared().Get(std::move(huge),
+                             Callback<const http::Response&>([&](const http::Response& r) { cut = r; }));
+  http::Client::Shared().Get({server.Url("/hop"), 3, {}},
+                             Callback<const http::Response&>([&](const http::Response& r) { hop = r; }));
+  RunFrames([&] { return cut && hop; }, 5);
+  ASSERT_TRUE(cut && hop);
+  EXPECT_TRUE(cut->ok) << cut->error;
+  EXPECT_FALSE(cut->timedOut);
+  EXPECT_TRUE(cut->bodyCut);
+  EXPECT_EQ(cut->body.size(), 4096u);
+  EXPECT_TRUE(cut->Header("Date"));
+  EXPECT_TRUE(hop->ok) << "http may lead to http";
+  EXPECT_EQ(hop->body, "ok");
+  EXPECT_STREQ(http::RedirectProtocols("https://example.com/"), "https");
+  EXPECT_STREQ(http::RedirectProtocols("HTTPS://example.com/"), "https");
+  EXPECT_STREQ(http::RedirectProtocols("http://example.com/"), "http,https");
+}
+
+// Failing, hanging, implausible and endless replies are all passed over; the
+// first plausible date rules, and no frame waits for any of them.
 TEST(TimeCenter, FailingAndHangingServersArePassedOverWithoutADroppedFrame) {
   LoopbackServer server;
   Clock::Get().SetVirtual(false);
-  TimeCenter::SetServers({server.Url("/hang"), server.Url("/fail"), server.Url("/date")});
+  TimeCenter::SetServers({server.Url("/hang"), server.Url("/fail"), server.Url("/old"), server.Url("/far"),
+                          server.Url("/huge")});
   int ready = 0;
   EventManager::Instance().RegisterEvent("TimeReady", nullptr, &ready, [&](const EventInfo&) { ++ready; });
   TimeCenter& clock = TimeCenter::Instance();
@@ -171,11 +230,14 @@ TEST(TimeCenter, FailingAndHangingServersArePassedOverWithoutADroppedFrame) {
   ASSERT_TRUE(clock.IsServerTime());
   EXPECT_LT(longest, kMaxFrameSeconds);
   EXPECT_EQ(ready, 1);
-  EXPECT_NEAR(clock.Now().ToUnixSeconds(), 784887151.0, 2) << "the third server's Date rules, not the 500's";
+  EXPECT_EQ(clock.RequestIndex(), 4)
+      << "the endless reply's Date rules, not the 500's or the implausible ones";
+  const double device = Clock::Get().UtcNow().ToUnixSeconds();
+  EXPECT_NEAR(clock.Now().ToUnixSeconds(), device + kDateOffset, 5);
 
   // The corrected clock follows real time, not the device clock.
   Clock::Get().ShiftDevice(86400);
-  EXPECT_LT(clock.Now().ToUnixSeconds(), 784887151.0 + 60);
+  EXPECT_LT(clock.Now().ToUnixSeconds(), device + kDateOffset + 60);
   Clock::Get().ShiftDevice(-86400);
 }
 
@@ -217,7 +279,7 @@ TEST(TimeCenter, TheCorrectedClockCountsTheTimeTheDeviceSlept) {
   RunFrames([&] { return clock.IsServerTime(); }, 10);
   ASSERT_TRUE(clock.IsServerTime());
   const double anchored = clock.Now().ToUnixSeconds();
-  EXPECT_NEAR(anchored, 784887151.0, 0.01);
+  EXPECT_NEAR(anchored, Clock::Get().UtcNow().ToUnixSeconds() + kDateOffset, 2);
 
   g_Awake += 10;
   g_WithSleep += 10;

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "framework/core/game_config.h"
 #include "framework/core/resources.h"
 
 namespace {
@@ -51,7 +52,19 @@ TEST_F(Overlay, LevelsComeFromTheGroupsSetWithAFallback) {
   EXPECT_FALSE(DataManager::GetReleaseLevel<LevelRecord>(7)) << "a missing level gives nothing";
   Write("Levels/Release/level_8.json", "{broken");
   EXPECT_FALSE(DataManager::GetReleaseLevel<LevelRecord>(8)) << "an unreadable level gives nothing";
+  Write("Levels/Release/level_9.json", R"({"id":)" + std::string(50000, '[') + std::string(50000, ']') + "}");
+  EXPECT_FALSE(DataManager::GetReleaseLevel<LevelRecord>(9)) << "a level nested without end is unreadable";
   EXPECT_FALSE(Resources::LoadText("../etc/passwd"));
+}
+
+TEST_F(Overlay, BuildSettingsNestedWithoutEndAreTheBuiltInOnes) {
+  Write("BuildSettings.json",
+        R"({"Version":"9.9.9","TimeServers":)" + std::string(50000, '[') + std::string(50000, ']') + "}");
+  BuildSettings::Reload();
+  EXPECT_EQ(BuildSettings::Get().Version, BuildSettings{}.Version);
+  Resources::SetOverlay({});
+  Resources::SetAssetsRoot(LUMBREL_SOURCE_ASSETS);
+  BuildSettings::Reload();
 }
 
 // The group decides which set is read, so a loader without it must not guess.

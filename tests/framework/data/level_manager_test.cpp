@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "engine/store/prefs.h"
+#include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/util.h"
 #include "framework/data/status_manager.h"
@@ -84,6 +88,41 @@ TEST_F(Ledger, CoinsAndPropsAreSavedAndReported) {
   EXPECT_EQ(stored->BombPropCount, 5);
   EXPECT_TRUE(LevelManager::IsProp(PropType::AddTime));
   EXPECT_FALSE(LevelManager::IsProp(PropType::HighLight));
+}
+
+// Counts stop at the integer's limits instead of wrapping to the other sign,
+// and what is reported is the change that was made.
+TEST_F(Ledger, CountsSaturateAtTheLimits) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  std::vector<int> earned;
+  auto kept = AnalyticsHook::Get().earn;
+  AnalyticsHook::Get().earn = [&](std::string_view, int amount, std::string_view, std::string_view) {
+    earned.push_back(amount);
+  };
+  D().Coins = kMax - 10;
+  L().AddDiamond(100, ResourceType::eIAP, ResourceCart::Shop, false, false, false);
+  EXPECT_EQ(D().Coins, kMax);
+  L().AddDiamond(kMin, ResourceType::sGame, ResourceCart::Shop, false, false, false);
+  EXPECT_EQ(D().Coins, -1);
+  L().AddDiamond(kMin, ResourceType::sGame, ResourceCart::Shop, false, false, false);
+  EXPECT_EQ(D().Coins, kMin);
+  D().BombPropCount = kMax;
+  L().UpdatePropsData(PropType::Bomb, 3, false, false, ResourceType::eReward, ResourceCart::Game);
+  EXPECT_EQ(D().BombPropCount, kMax);
+  L().AddExtraLifePower(kMax, false);
+  EXPECT_EQ(D().PlayerMaxLifePower, kMax);
+  EXPECT_EQ(D().LifePower, kMax);
+  L().AddLifePower(kMax, false);
+  EXPECT_EQ(D().LifePower, kMax) << "lives never pass the cap";
+  L().AddUnConsumeLifePowerTime(kMax, false);
+  L().AddUnConsumeLifePowerTime(kMax, false);
+  EXPECT_EQ(D().UnConsumeLifePowerTime, kMax);
+  EXPECT_GT(D().UnlimitedEnd(), 0);
+  EXPECT_EQ(StatusManager::UserData()->Coins, kMin);
+  EXPECT_EQ(earned, (std::vector<int>{10}))
+      << "the coins that were really added; a prop at its limit gains none";
+  AnalyticsHook::Get().earn = kept;
 }
 
 TEST_F(Ledger, PlayerLevelOfAGameLevel) {

@@ -37,7 +37,8 @@ TEST_F(StoredState, AnUnknownMemberKeepsTheRestOfUserData) {
 
 // Garbage under any record key: logged, kept aside, and the default serves.
 TEST_F(StoredState, GarbageUnderAnyRecordKeyGivesTheDefaultAndIsKept) {
-  const char* garbage[] = {"{not json", "null", "42", "[1,2]", "\x01\x02"};
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  const char* garbage[] = {"{not json", "null", "42", "[1,2]", "\x01\x02", deep.c_str()};
   const char* keys[] = {"UserData",
                         "GameCountChallengesData",
                         "CurrentGameLevelPassDataDict",
@@ -54,7 +55,7 @@ TEST_F(StoredState, GarbageUnderAnyRecordKeyGivesTheDefaultAndIsKept) {
                         "LevelTempData"};
   for (const char* text : garbage)
     for (const char* key : keys) {
-      SCOPED_TRACE(std::string(key) + " = " + text);
+      SCOPED_TRACE(std::string(key) + " = " + std::string(text).substr(0, 20));
       Prefs::Shared().DeleteAll();
       StatusManager::ResetCaches();
       PlayerPrefsUtil::SetString(key, text);

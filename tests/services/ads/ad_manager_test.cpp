@@ -124,5 +124,87 @@ TEST_F(RewardedShows, RemovedAdsBlockInterstitialsButNeverRewardedVideos) {
   EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
+// The app-open unit of a build that configures one, and of one that does not.
+class AppOpen : public ServiceWorld {
+ protected:
+  void Start(
+      const std::string& unit, std::function<std::optional<double>()> fill = [] { return 0.01; }) {
+    platform::AdMarket::Get().SetScript([fill](const std::string&, double) { return fill(); });
+    ReadyAnalytics();
+    Dorvane::AdManager::Initialize({.appOpenAdUnitId = unit});
+    Run(1);
+    ASSERT_TRUE(Dorvane::AdManager::IsInitialized());
+  }
+  // The request reports of the app-open unit, as "event request_type".
+  std::vector<std::string> Requests() const {
+    std::vector<std::string> out;
+    for (const char* name : {"ad_request", "ad_filled", "ad_request_failed"})
+      for (const json::Object& e : Events(name))
+        if (Param(e, "ad_format") == "APPOPEN")
+          out.push_back(std::string(name) + " " + Param(e, "request_type"));
+    return out;
+  }
+};
+
+TEST_F(AppOpen, WithoutAUnitNothingIsBuiltAndAShowSaysNothing) {
+  Start("");
+  EXPECT_FALSE(Dorvane::AdManager::IsAppOpenAdReady());
+  EXPECT_FALSE(Dorvane::AdManager::ShowAppOpenAd("Resume"));
+  EXPECT_TRUE(Events("ad_show").empty());
+  EXPECT_TRUE(Events("ad_result").empty());
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(AppOpen, AShownAdIsReportedAndLoadedAgainAndAShowWhileLoadingFindsNothing) {
+  Start("open-1");
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"ad_request 2-0", "ad_filled 2-0"}));
+  EXPECT_EQ(Param(Events("ad_request")[0], "request_config"), "open-1");
+  ASSERT_TRUE(Dorvane::AdManager::IsAppOpenAdReady());
+  platform::Outcomes::Get().Set("ad", "close");
+  EXPECT_TRUE(Dorvane::AdManager::ShowAppOpenAd("Resume"));
+  ASSERT_EQ(Events("ad_show").size(), 1u);
+  EXPECT_EQ(Param(Events("ad_show")[0], "ad_unit_id"), "open-1");
+  EXPECT_EQ(Param(Events("ad_show")[0], "ad_placement"), "Resume");
+  for (int frame = 0; frame < 60 * 15 && Events("ad_result").empty(); ++frame) m_Scene->Step();
+  ASSERT_EQ(Events("ad_result").size(), 1u);
+  EXPECT_EQ(Param(Events("ad_result")[0], "ad_result"), "Success");
+  EXPECT_EQ(Events("ad_impression").size(), 1u) << "app-open revenue is reported whatever the network";
+  // Hidden: it loads again; a show before the load has answered finds nothing.
+  EXPECT_EQ(Requests().size(), 3u);
+  EXPECT_FALSE(Dorvane::AdManager::ShowAppOpenAd("Resume"));
+  ASSERT_EQ(Events("ad_result").size(), 2u);
+  EXPECT_EQ(Param(Events("ad_result")[1], "ad_result"), "NoAd");
+}
+
+TEST_F(AppOpen, FailedLoadsBackOffUpToAMinuteAndASuccessStartsTheSequenceAgain) {
+  int failuresLeft = 7;
+  Start("open-1", [&failuresLeft]() -> std::optional<double> {
+    if (failuresLeft-- > 0) return std::nullopt;
+    return 0.01;
+  });
+  std::vector<double> requests;
+  for (int second = 0; second < 260; ++second) {
+    for (const json::Value& e : platform::Journal::Get().All())
+      if (*e.Find("port")->AsString() == "mediation" && *e.Find("call")->AsString() == "load")
+        requests.push_back(*e.Find("time")->AsDouble());
+    platform::Journal::Get().Clear();
+    Run(1);
+  }
+  ASSERT_GE(requests.size(), 8u);
+  std::vector<int> gaps;
+  for (size_t i = 1; i < 8; ++i) gaps.push_back(static_cast<int>(std::lround(requests[i] - requests[i - 1])));
+  EXPECT_EQ(gaps, (std::vector<int>{2, 4, 8, 16, 32, 64, 64}));
+  EXPECT_EQ(Dorvane::AdManager::IsAppOpenAdReady(), true) << "the eighth load filled";
+}
+
+TEST_F(AppOpen, RemovedAdsBuildNoUnitAndRefuseTheShow) {
+  Dorvane::AdManager::SetRemoveAdsState(true);
+  Start("open-1");
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_FALSE(Dorvane::AdManager::ShowAppOpenAd("Resume"));
+  ASSERT_EQ(Events("ad_result").size(), 1u);
+  EXPECT_EQ(Param(Events("ad_result")[0], "ad_result"), "RemovedAd");
+}
+
 }  // namespace
 }  // namespace services_test

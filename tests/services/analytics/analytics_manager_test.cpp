@@ -172,5 +172,154 @@ TEST_F(ConversionRules, VerboseLinesReadAsWrittenAndErrorsGoToTheErrorChannel) {
   EXPECT_EQ(levelOf("Error [DVLog] Parse event remote config failed. "), LogLevel::Error);
 }
 
+// One rule's firings along a run of paid ads, each at its hour since the first
+// open: the gate (window, reset period, is_single) and the rule's own counting.
+TEST_F(ConversionRules, EachRuleKindFiresByItsGateAndItsCount) {
+  struct Ad {
+    double hour;
+    const char* format;
+    double revenue;
+    int firedSoFar;
+  };
+  struct Case {
+    const char* name;
+    const char* key;  // the remote value that holds the rule
+    const char* rule;
+    std::vector<Ad> ads;
+  };
+  const Case cases[] = {
+      {"tCPA fires from its threshold on, every time",
+       "ads_tcpa_config",
+       R"([{"event_name":"r","thresold_float":0.05}])",
+       {{0, "INTER", 0.02, 0},
+        {0, "INTER", 0.02, 0},
+        {0, "REWARDED", 0.02, 1},
+        {0, "INTER", 0.02, 2},
+        {1, "BANNER", 0.001, 3}}},
+      {"tCPA is_single fires once without a period",
+       "ads_tcpa_config",
+       R"([{"event_name":"r","thresold_float":0.05,"is_single":true}])",
+       {{0, "INTER", 0.06, 1}, {0, "INTER", 0.06, 1}, {100, "INTER", 0.06, 1}}},
+      {"tCPA is_single fires once per reset period, whose start clears the sum",
+       "ads_tcpa_config",
+       R"([{"event_name":"r","thresold_float":0.05,"is_single":true,"event_reset_period":24}])",
+       {{1, "INTER", 0.06, 1},
+        {23, "INTER", 0.06, 1},
+        {24, "INTER", 0.03, 1},
+        {25, "INTER", 0.03, 2},
+        {47, "INTER", 0.06, 2}}},
+      {"tCPA acts only inside its window of hours",
+       "ads_tcpa_config",
+       R"([{"event_name":"r","thresold_float":0.01,"time_begin":24,"time_end":48}])",
+       {{23, "INTER", 0.02, 0}, {24, "INTER", 0.02, 1}, {47.9, "INTER", 0.02, 2}, {48, "INTER", 0.02, 2}}},
+      {"a window whose end is not after its begin is no window",
+       "ads_tcpa_config",
+       R"([{"event_name":"r","thresold_float":0.01,"time_begin":24,"time_end":24}])",
+       {{1, "INTER", 0.02, 1}}},
+      {"a rule without a name never acts",
+       "ads_tcpa_config",
+       R"([{"thresold_float":0.0}])",
+       {{0, "INTER", 0.02, 0}}},
+      {"tROAS starts again from 0 at each firing",
+       "ads_troas_config",
+       R"([{"event_name":"r","thresold_float":0.005}])",
+       {{0, "INTER", 0.004, 0}, {0, "INTER", 0.004, 1}, {0, "INTER", 0.004, 1}, {0, "INTER", 0.004, 2}}},
+      {"accrue counts its own kind of paid ad only",
+       "count_event_config",
+       R"([{"id":"Interstitial","event_name":"r","thresold_int":3}])",
+       {{0, "INTER", 0.01, 0},
+        {0, "REWARDED", 0.01, 0},
+        {0, "INTER", 0.01, 0},
+        {0, "BANNER", 0.01, 0},
+        {0, "INTER", 0.01, 1},
+        {0, "INTER", 0.01, 2}}},
+      {"accrue is_single with a period fires once a period",
+       "count_event_config",
+       R"([{"id":"Rewarded","event_name":"r","thresold_int":1,"is_single":true,"event_reset_period":12}])",
+       {{0, "REWARDED", 0.01, 1}, {11, "REWARDED", 0.01, 1}, {12, "REWARDED", 0.01, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewProcess(false);
+    Prefs::Shared().DeleteAll();
+    SetUp();
+    platform::Ports::Get().remote->SetDefaults({{c.key, c.rule}}, {});
+    Run(0.1);
+    const double start = Clock::Get().RealTime();
+    for (const Ad& ad : c.ads) {
+      Clock::Get().Skip(start + ad.hour * 3600 - Clock::Get().RealTime());
+      Paid(ad.format, ad.revenue);
+      EXPECT_EQ(static_cast<int>(Events("r").size()), ad.firedSoFar) << "at hour " << ad.hour;
+    }
+  }
+}
+
+TEST_F(ConversionRules, AccrueFiringsSendTheirKindsDailySignalAndToken) {
+  platform::Ports::Get().remote->SetDefaults(
+      {{"count_event_config",
+        R"([{"id":"Interstitial","event_name":"i","thresold_int":1,"adjust_event_token":"tok1"},)"
+        R"({"id":"Rewarded","event_name":"v","thresold_int":1}])"}},
+      {});
+  Run(0.1);
+  Dorvane::AttributionManager::Initialize("apptoken0001", "production", false, "");
+  Run(0.1);
+  Paid("INTER", 0.01);
+  Paid("REWARDED", 0.01);
+  EXPECT_EQ(Events("i").size(), 1u);
+  EXPECT_EQ(Events("v").size(), 1u);
+  int wishlist = 0, cart = 0;
+  for (const json::Value& e : platform::Journal::Get().All()) {
+    const json::Value* name = e.Find("name");
+    if (*e.Find("port")->AsString() != "social" || !name) continue;
+    wishlist += *name->AsString() == "fb_mobile_add_to_wishlist";
+    cart += *name->AsString() == "fb_mobile_add_to_cart";
+  }
+  EXPECT_EQ(wishlist, 1) << "the interstitial rule's daily signal";
+  EXPECT_EQ(cart, 1) << "the rewarded rule's";
+  EXPECT_EQ(Calls("attribution", "trackEvent"), 1) << "only the rule that names a token raises it";
+}
+
+// Before any purchase the full-screen rule opens at the 8th paid full-screen
+// ad of one day (days from the first open); a purchase opens it at once.
+TEST_F(ConversionRules, TheFullScreenRuleOpensAtTheDaysEighthAdOrAPurchaseAndStaysOpen) {
+  struct Step {
+    double hour;
+    const char* what;  // a format, or "buy"
+    int sentSoFar;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  std::vector<Step> sevenThenNextDay, eightInADay, bought;
+  for (int i = 0; i < 7; ++i) sevenThenNextDay.push_back({1, i % 2 ? "INTER" : "REWARDED", 0});
+  sevenThenNextDay.push_back({25, "INTER", 0});  // a new day: the count starts again
+  sevenThenNextDay.push_back({26, "BANNER", 0});
+  for (int i = 0; i < 7; ++i) eightInADay.push_back({2, "INTER", 0});
+  eightInADay.push_back({3, "BANNER", 0});  // banners do not count
+  eightInADay.push_back({3, "INTER", 1});
+  eightInADay.push_back({30, "REWARDED", 2});
+  bought = {{0, "INTER", 0}, {0, "buy", 1}, {0, "INTER", 2}, {0, "BANNER", 2}};
+  for (const Case& c : {Case{"seven a day", sevenThenNextDay}, Case{"eight in a day", eightInADay},
+                        Case{"a purchase", bought}}) {
+    SCOPED_TRACE(c.name);
+    NewProcess(false);
+    Prefs::Shared().DeleteAll();
+    SetUp();
+    Dorvane::FirebaseRemoteConfig::Initialization();
+    Run(0.1);
+    const double start = Clock::Get().RealTime();
+    for (const Step& step : c.steps) {
+      Clock::Get().Skip(start + step.hour * 3600 - Clock::Get().RealTime());
+      if (std::string(step.what) == "buy")
+        Dorvane::EventManager::TriggerFullscreenIAPEvent(3.99, "USD", true);
+      else
+        Paid(step.what, 0.001);
+      EXPECT_EQ(static_cast<int>(Events("aeo_revenue_fullscreen_iap").size()), step.sentSoFar)
+          << step.what << " at hour " << step.hour;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace services_test

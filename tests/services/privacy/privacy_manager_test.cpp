@@ -71,5 +71,35 @@ TEST_F(ConsentFlow, TheNoticeIsShownOnceAndAnEmptyHubGoesOnAtOnce) {
   EXPECT_EQ(done, 3);
 }
 
+// The native privacy dialog: both of its buttons continue the flow, nothing
+// else does, and the dialog is shown through the device with the app's name.
+TEST_F(ConsentFlow, TheNativeDialogsEitherButtonContinuesAndNothingElseDoes) {
+  int continued = 0;
+  Dorvane::PrivacyManager::ShowPrivacyDialog("Lumbrel", "https://terms", "https://privacy",
+                                             [&] { ++continued; });
+  Run(0.1);
+  EXPECT_EQ(continued, 1) << "the device's dialog answered its positive button";
+  EXPECT_EQ(Calls("device", "nativeDialog"), 1);
+  struct Report {
+    const char* function;
+    const char* args;  // nullptr: the one-argument form
+    int continues;
+  };
+  const Report reports[] = {{"OnNegativeButtonClicked", nullptr, 1},
+                            {"OnPositiveButtonClicked", nullptr, 1},
+                            {"OnNeutralButtonClicked", nullptr, 0},
+                            {"", nullptr, 0},
+                            {"OnPositiveButtonClicked", "extra", 0}};
+  for (const Report& r : reports) {
+    SCOPED_TRACE(r.function);
+    continued = 0;
+    Dorvane::DorvUtils::DialogCallback& callback = Dorvane::PrivacyManager::DialogCallback();
+    r.args ? callback.onEvent(r.function, r.args) : callback.onEvent(r.function);
+    EXPECT_EQ(continued, r.continues);
+  }
+  Dorvane::DorvUtils utils;
+  EXPECT_FALSE(utils.CallStatic("showOtherDialog", "", "", "", Dorvane::PrivacyManager::DialogCallback()));
+}
+
 }  // namespace
 }  // namespace services_test

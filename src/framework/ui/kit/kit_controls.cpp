@@ -15,6 +15,7 @@ constexpr float kBarFillInset = 9.f;
 constexpr float kBadgeTextSize = 48.f;
 constexpr float kBadgeMinWidth = 104.f;
 constexpr float kCounterTextSize = 52.f;
+constexpr float kCounterMinTextSize = 34.f;
 constexpr float kCounterIconSize = 128.f;
 constexpr float kCounterAddSize = 120.f;
 constexpr float kToastTextSize = 50.f;
@@ -121,7 +122,10 @@ CounterParts Counter(Node& parent, std::string_view name, std::string_view text,
                       {.size = kCounterTextSize,
                        .color = look::kWhite,
                        .outline = true,
-                       .box = {o.width - 2 * kCounterIconSize + 40.f, look::kCounterHeight}});
+                       .box = {o.width - 2 * kCounterIconSize + 40.f, look::kCounterHeight},
+                       .wrap = false});
+  // A count or countdown stays on one line: wide digits make it smaller.
+  label.SetBestFit(true, kCounterMinTextSize, kCounterTextSize);
   CounterParts parts{label, {}};
   if (!o.add) return parts;
   Node& add = Place(node, "BtnAdd", o.width / 2.f - 10.f, 0, {kCounterAddSize, kCounterAddSize});

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "framework/ui/kit/kit.h"
 
@@ -9,7 +10,30 @@ constexpr float kLabelHeight = 60.f;
 constexpr float kLabelTextSize = 38.f;
 constexpr float kLabelOverlap = 34.f;
 constexpr float kLabelPadding = 48.f;
-constexpr float kGlyphWidthFactor = 0.52f;
+constexpr float kLabelMinTextSize = 26.f;
+constexpr float kLabelTextInset = 16.f;
+// The widest ribbon that keeps a side column's entry on the screen.
+constexpr float kLabelMaxWidth = 210.f;
+
+// Keeps an entry's ribbon as wide as its words, which change when a
+// countdown takes the place of the name; words too long for the widest
+// ribbon get smaller instead.
+class EntryLabelFit : public Component {
+ public:
+  Ref<Text> text;
+  float minWidth = 0.f;
+
+  void OnFrame(float) override {
+    if (!text || text->GetText() == m_Fitted) return;
+    m_Fitted = text->GetText();
+    float width = std::clamp(text->PreferredSize().x + kLabelPadding, minWidth, kLabelMaxWidth);
+    GetNode().SetSize({width, kLabelHeight});
+    text->GetNode().SetSize({width - kLabelTextInset, kLabelHeight});
+  }
+
+ private:
+  std::string m_Fitted;
+};
 }  // namespace
 
 EntryParts Entry(Node& parent, std::string_view name, EntryOptions o) {
@@ -21,8 +45,7 @@ EntryParts Entry(Node& parent, std::string_view name, EntryOptions o) {
   button.targetGraphic = face;
   EntryParts parts{node.Add<ButtonTouchEffect>(), {}};
   if (o.label.empty()) return parts;
-  float width = std::max(
-      o.size, kGlyphWidthFactor * kLabelTextSize * static_cast<float>(o.label.size()) + kLabelPadding);
+  float width = std::min(o.size, kLabelMaxWidth);
   Node& ribbon =
       Place(node, "Label", 0, -o.size / 2.f + kLabelOverlap - kLabelHeight / 2.f, {width, kLabelHeight});
   Image& back = ribbon.Add<Image>("kit/entry_label");
@@ -32,8 +55,13 @@ EntryParts Entry(Node& parent, std::string_view name, EntryOptions o) {
                       {.size = kLabelTextSize,
                        .color = look::kWhite,
                        .outline = true,
-                       .box = {width - 16.f, kLabelHeight},
+                       .box = {width - kLabelTextInset, kLabelHeight},
                        .wrap = false});
+  parts.label->SetBestFit(true, kLabelMinTextSize, kLabelTextSize);
+  auto& fit = ribbon.Add<EntryLabelFit>();
+  fit.text = parts.label;
+  fit.minWidth = width;
+  fit.OnFrame(0.f);
   return parts;
 }
 

@@ -1,0 +1,76 @@
+// The build's settings file decides what the services are started with: a
+// settings file given in an overlay changes the ad units and the store page
+// that the journal shows, and the services report the build's version.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "journeys/driver_client.h"
+
+namespace {
+
+struct Started {
+  std::string interstitial, rewarded, banner, storePage, bannerData;
+};
+
+// What the ad layer was started with, from the journal of the first seconds at home.
+Started StartedWith(DriverClient& drive) {
+  drive.Send("outcome consent accept");
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel 5");
+  drive.Send("wait 1");
+  Started s;
+  json::Value journal = drive.Send("journal");
+  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
+    auto text = [&e](const char* key) {
+      const json::Value* v = e.Find(key);
+      return v && v->AsString() ? *v->AsString() : std::string();
+    };
+    const std::string port = text("port"), call = text("call");
+    const json::Value* params = e.Find("params");
+    if (port == "interstitial" && call == "load" && s.interstitial.empty()) s.interstitial = text("name");
+    if (port == "mediation" && call == "load" && s.rewarded.empty()) s.rewarded = text("name");
+    if (port == "mediation" && call == "createBanner") s.banner = text("name");
+    if (port == "mediation" && call == "bannerCustomData")
+      s.bannerData = *params->Find("customData")->AsString();
+    if (port == "bidder" && call == "storeUrl") s.storePage = *params->Find("url")->AsString();
+  }
+  return s;
+}
+
+TEST(BuildSettingsJourney, TheSettingsFileGivesTheAdUnitsTheStorePageAndTheVersion) {
+  setenv("TZ", "UTC", 1);
+  {
+    DriverClient drive({});
+    Started s = StartedWith(drive);
+    EXPECT_EQ(s.storePage, "https://example.com/store/apps/details?id=com.example.lumbrel");
+    EXPECT_EQ(s.interstitial, "3f9c2a7d5e1b8c04");
+    EXPECT_EQ(s.bannerData, R"({"app_version":"1.0.2"})") << "the build's version, not the device's own";
+  }
+  char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
+  const std::filesystem::path dir = mkdtemp(pattern);
+  std::ofstream(dir / "BuildSettings.json") << R"({
+    "Version": "1.0.4",
+    "StorePage": "https://example.com/store/apps/details?id=com.example.other",
+    "InterstitialUnit": "other-interstitial",
+    "RewardedUnit": "other-rewarded",
+    "BannerUnit": "other-banner",
+    "AdSdkKey": "other-key"
+  })";
+  {
+    DriverClient drive({.overlay = dir.string()});
+    Started s = StartedWith(drive);
+    EXPECT_EQ(s.storePage, "https://example.com/store/apps/details?id=com.example.other");
+    EXPECT_EQ(s.interstitial, "other-interstitial");
+    EXPECT_EQ(s.rewarded, "other-rewarded");
+    EXPECT_EQ(s.banner, "other-banner");
+    EXPECT_EQ(s.bannerData, R"({"app_version":"1.0.4"})");
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

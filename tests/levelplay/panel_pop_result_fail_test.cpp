@@ -1,0 +1,84 @@
+// The fail dialogs say how the level was lost, show group B what the loss
+// costs (the life, and the win streak's trophy when one is at stake), and
+// count the day's video revives afresh once a day.
+#include "levelplay/panel_pop_result_fail.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "framework/data/player_prefs_util.h"
+#include "framework/ui/ui_manager.h"
+#include "home/home_fixture.h"
+#include "levelplay/game_manager.h"
+
+namespace {
+
+struct FailDialog : HomeFixture {
+  void TearDown() override {
+    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
+    Run(1.f);
+    GameManager::Instance().CurWinStreakData().WinningStreakCount = 0;
+    HomeFixture::TearDown();
+  }
+  template <class Dialog>
+  Dialog& Open(int level, bool timeOut) {
+    PanelPopResultFailOpen open;
+    open.data.LevelId = level;
+    open.data.TimeOut = timeOut;
+    Dialog& dialog = UIManager::Instance().ShowUI<Dialog>(open);
+    Run(1.f);
+    return dialog;
+  }
+};
+
+TEST_F(FailDialog, GroupBSeesTheTrophyWhenAStreakIsAtStake) {
+  struct Case {
+    int streak, level;
+    bool trophy;
+  };
+  // The streak counts from level 30 on.
+  for (Case c : {Case{2, 31, true}, Case{0, 31, false}, Case{2, 29, false}}) {
+    SCOPED_TRACE(std::to_string(c.streak) + " at " + std::to_string(c.level));
+    GameManager::Instance().CurWinStreakData().WinningStreakCount = c.streak;
+    auto& dialog = Open<PanelPopResultFail>(c.level, false);
+    ASSERT_TRUE(dialog.Heart1 && dialog.Heart2 && dialog.TrophyIcon);
+    EXPECT_EQ(dialog.Heart1->ActiveInHierarchy(), !c.trophy);
+    EXPECT_EQ(dialog.Heart2->ActiveInHierarchy(), c.trophy);
+    if (c.trophy) EXPECT_EQ(dialog.TrophyIcon->SpriteKey(), "icons/win_streak_2");
+    UIManager::Instance().CloseUI(&dialog);
+    Run(1.f);
+  }
+  // Group A's dialog shows a clock and no hearts.
+  GameManager::Instance().CurWinStreakData().WinningStreakCount = 2;
+  auto& a = Open<PanelPopResultFail_A>(31, true);
+  EXPECT_FALSE(a.Heart1 || a.Heart2);
+}
+
+TEST_F(FailDialog, TheTipSaysHowTheLevelWasLost) {
+  EXPECT_EQ(Open<PanelPopResultFail_A>(12, true).Tip->GetText(), "Time is up!");
+  UIManager::Instance().CloseUI(UIManager::Instance().GetLastOpenUI());
+  Run(1.f);
+  EXPECT_EQ(Open<PanelPopResultFail>(12, false).Tip->GetText(), "There are no moves left!");
+}
+
+TEST_F(FailDialog, TheDaysVideoRevivesAreCountedAfreshOnceADay) {
+  auto count = [] { return PlayerPrefsUtil::GetInt(PanelPopResultFailBase::DailyReviveVideoNum, -1); };
+  auto day = [] { return PlayerPrefsUtil::GetDateTime(PanelPopResultFailBase::DailyReviveVideoDate); };
+  Open<PanelPopResultFail_A>(12, true);
+  EXPECT_EQ(count(), 3);
+  EXPECT_EQ(day(), DateTime::FromCivil(2025, 1, 6));
+  // Lowered by hand; the same day keeps it, the next day sets 3 again.
+  PlayerPrefsUtil::SetInt(PanelPopResultFailBase::DailyReviveVideoNum, 1);
+  UIManager::Instance().CloseUI(UIManager::Instance().GetLastOpenUI());
+  Run(1.f);
+  Open<PanelPopResultFail_A>(12, true);
+  EXPECT_EQ(count(), 1);
+  UIManager::Instance().CloseUI(UIManager::Instance().GetLastOpenUI());
+  Clock::Get().SetVirtual(true, DateTime::FromCivil(2025, 1, 7, 9));
+  Run(1.f);
+  Open<PanelPopResultFail_A>(12, true);
+  EXPECT_EQ(count(), 3);
+  EXPECT_EQ(day(), DateTime::FromCivil(2025, 1, 7));
+}
+
+}  // namespace
