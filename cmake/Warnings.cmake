@@ -9,3 +9,7 @@ if(LUMBREL_SANITIZE)
   target_compile_options(lumbrel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lumbrel_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(LUMBREL_FUZZ)
+  # The fuzzers are guided by coverage of the game's own code, not only of their entry.
+  target_compile_options(lumbrel_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

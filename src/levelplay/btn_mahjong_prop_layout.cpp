@@ -1,6 +1,7 @@
 #include <string>
 
 #include "framework/ui/kit/kit.h"
+#include "framework/ui/kit/press_look.h"
 #include "levelplay/btn_mahjong_prop.h"
 
 namespace {
@@ -21,6 +22,7 @@ BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, floa
   self.Btn = Ref<Button>(*button->GetNode().Get<Button>());
   self.Icon = Ref<Image>(kit::Icon(button->GetNode(), "icons/prop_" + std::to_string(static_cast<int>(type)),
                                    {.size = kIconSize, .y = 6}));
+  button->GetNode().Get<kit::PressLook>()->Ride(self.Icon->GetNode());
   Node& count = kit::Place(root, "ImgCount", kBadgeX, kBadgeY, {90, 90});
   self.TextCount = Ref<Text>(kit::Badge(count, "0"));
   self.ImgCount = Ref<Node>(count);

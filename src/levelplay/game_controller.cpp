@@ -7,6 +7,7 @@
 #include "board/view/enter_ani_type.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/core/analytics_hook.h"
@@ -18,6 +19,7 @@
 #include "framework/media/audio_manager.h"
 #include "framework/startup/enter_manager.h"
 #include "framework/startup/main_scene_manager.h"
+#include "framework/ui/kit/kit.h"
 #include "home/signin/daily_reward_manager.h"
 #include "levelplay/camera_anim.h"
 #include "levelplay/game_manager.h"
@@ -35,6 +37,12 @@
 
 namespace {
 constexpr float kRateAfterBoostersSeconds = 1.f;
+// The lightning bolt: its size on the board, shifted a little left of the
+// struck tile's centre (world units).
+constexpr float kBoltSize = 260.f;
+constexpr float kLightningShiftX = -0.3f;
+// Over the tiles that rise to be struck.
+constexpr int kBoltOrder = 30;
 constexpr int kGroupB = 2;
 
 template <class F>
@@ -328,9 +336,14 @@ void GameController::ControlBombParticle(bool show) {
   if (m_BombParticle) m_BombParticle->SetActive(show);
 }
 
+// The bolt that strikes a tile: made where the tile stands and hidden; the
+// strike shows it when the tile has swollen, and it ends by itself.
 Node* GameController::GetLightningParticle(glm::vec3 world, Node& parent) {
   Node& fx = parent.AddChild("LightningParticle");
-  fx.SetWorldPosition(world + glm::vec3(-0.3f, 0.f, 0.f));
+  fx.SetWorldPosition(world + glm::vec3(kLightningShiftX, 0.f, 0.f));
   fx.SetAsLastSibling();
+  ui::SetSorting(fx, SortingLayer::UI, kBoltOrder, false);
+  kit::Icon(fx, "icons/lightning", {.size = kBoltSize}).raycastTarget = false;
+  fx.SetActive(false);
   return &fx;
 }

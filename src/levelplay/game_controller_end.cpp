@@ -27,18 +27,16 @@ constexpr double kCompleteIn24Hours = 24.0;
 constexpr int kBeginnerBundleLevel = 11;
 constexpr int kNoAdsEvery = 10;
 
-std::string Bool(bool b) { return b ? "True" : "False"; }
-
 AnalyticsParams RunParams(const LevelTempData& t) {
-  return {{"l_winstreak", std::to_string(t.winStreak)},
-          {"l_revive", std::to_string(t.revive)},
-          {"l_firsttry", Bool(t.isFirstTry)},
-          {"l_firstrevive", std::to_string(StatusManager::FirstReviveLevel())},
-          {"l_bombcard", Bool(t.useBombCard)},
-          {"l_hintcard", Bool(t.useHintCard)},
-          {"l_lightningcard", Bool(t.useLightningCard)},
-          {"l_goldfishcard", Bool(t.useGoldFishCard)},
-          {"l_addTime", Bool(t.useAddTimeProp)}};
+  return {{"l_winstreak", t.winStreak},
+          {"l_revive", t.revive},
+          {"l_firsttry", t.isFirstTry},
+          {"l_firstrevive", StatusManager::FirstReviveLevel()},
+          {"l_bombcard", t.useBombCard},
+          {"l_hintcard", t.useHintCard},
+          {"l_lightningcard", t.useLightningCard},
+          {"l_goldfishcard", t.useGoldFishCard},
+          {"l_addTime", t.useAddTimeProp}};
 }
 
 int FailCount(int level) {
@@ -131,16 +129,14 @@ bool GameController::SavePassGameInfo(bool won, bool isNoTarget) {
 void GameController::CommonGameOver(bool won) {
   const LevelTempData& temp = LevelManager::Instance().TempData();
   if (!won) {
-    AnalyticsParams params = {{"l_id", std::to_string(m_LevelID)},
-                              {"l_time", fmt::format("{:.2f}", temp.playMin)}};
+    AnalyticsParams params = {{"l_id", m_LevelID}, {"l_time", fmt::format("{:.2f}", temp.playMin)}};
     for (auto& p : RunParams(temp)) params.push_back(p);
     const PlayerData& player = LevelManager::Instance().GetPlayerData();
-    params.insert(params.end(), {{"l_failcount", std::to_string(FailCount(m_LevelID))},
-                                 {"l_remain_card", std::to_string(temp.remains)},
-                                 {"l_firstdead", Bool(StatusManager::IsFirstDead())},
-                                 {"1_remain_life",
-                                  std::to_string(player.UnConsumeLifePowerTime > 0 ? -1 : player.LifePower)},
-                                 {"1_remain_diamond", std::to_string(player.Coins)}});
+    params.insert(params.end(), {{"l_failcount", FailCount(m_LevelID)},
+                                 {"l_remain_card", temp.remains},
+                                 {"l_firstdead", StatusManager::IsFirstDead()},
+                                 {"1_remain_life", player.UnConsumeLifePowerTime > 0 ? -1 : player.LifePower},
+                                 {"1_remain_diamond", player.Coins}});
     AnalyticsHook::Send("CompleteLevelFail", params);
     if (StatusManager::IsFirstDead()) StatusManager::SetIsFirstDead(false);
     return;
@@ -172,14 +168,13 @@ void GameController::CommonGameOver(bool won) {
     QueueOffer<PanelPopPackageRemoveAds>(AutoPopType::NoAdsPackage);
   if (!ledger.GetPlayerData().OwnerCoinShopNewerGiftPack && m_LevelID == kBeginnerBundleLevel)
     QueueOffer<PanelPopPackageNewPlayer>(AutoPopType::NewPlayPackage);
-  AnalyticsParams params = {{"l_id", std::to_string(m_LevelID - 1)},
-                            {"l_time", fmt::format("{}", temp.playMin)}};
+  AnalyticsParams params = {{"l_id", m_LevelID - 1}, {"l_time", temp.playMin}};
   for (auto& p : RunParams(temp)) params.push_back(p);
-  params.insert(params.end(), {{"l_failcount", std::to_string(FailCount(m_LevelID - 1))},
-                               {"l_remain_card", std::to_string(temp.remains)},
-                               {"l_remain_time", std::to_string(m_Clock.Left())},
-                               {"l_get_star", std::to_string(GetStarNum)},
-                               {"l_Keep_Time", std::to_string(m_Clock.Kept())}});
+  params.insert(params.end(), {{"l_failcount", FailCount(m_LevelID - 1)},
+                               {"l_remain_card", temp.remains},
+                               {"l_remain_time", m_Clock.Left()},
+                               {"l_get_star", GetStarNum},
+                               {"l_Keep_Time", m_Clock.Kept()}});
   AnalyticsHook::Send("CompleteLevelSuccess", params);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/data/data_manager.h"
 #include "framework/ui/kit/kit.h"
+#include "framework/ui/kit/press_look.h"
 #include "levelplay/game_prop_item.h"
 
 namespace {
@@ -26,6 +27,7 @@ GamePropItem& GamePropItem::Build(Node& parent, PropType type, float x, float y)
   item.btn = Ref<Button>(*touch->GetNode().Get<Button>());
   Image& icon = kit::Icon(node, IconOf(type), {.size = kIconSize, .y = 6});
   icon.GetNode().localScale = glm::vec3(1.15f);
+  node.Get<kit::PressLook>()->Ride(icon.GetNode());
   item.IconImg = Ref<Image>(icon);
   Node& count = kit::Place(node, "Count", kBadgeX, kBadgeY, {90, 90});
   item.NumTxt = Ref<Text>(kit::Badge(count, "0"));
@@ -42,8 +44,8 @@ GamePropItem& GamePropItem::Build(Node& parent, PropType type, float x, float y)
   kit::Icon(coin, "icons/coin", {.size = kPriceCoin, .x = kPriceCoinX});
   item.CoinObj = Ref<Node>(coin);
   Node& mask = kit::Place(node, "ClickMask", 0, 0, {kButtonSize, kButtonSize});
-  // The cover takes the round button's own shape, dimmed.
-  Image& cover = mask.Add<Image>(kit::look::ButtonSprite(kit::Style::Grey));
+  // The cover takes the button's own shape, dimmed.
+  Image& cover = mask.Add<Image>(kit::look::ButtonSprite(kit::Style::Blue, {kButtonSize, kButtonSize}));
   cover.SetType(Image::Type::Sliced);
   cover.SetColor(kit::look::kBackdrop);
   cover.raycastTarget = false;

@@ -88,10 +88,16 @@ void GameSuccessAnim::PlaySuccessAnim(int seconds, int stars, int coins) {
 void GameSuccessAnim::OnSequenceEnd(int coins) {
   EventManager::Instance().TriggerEvent(events::ChangeBgColor);
   glm::vec3 from = CoinIcon ? CoinIcon->WorldPosition() : glm::vec3(0.f);
+  // Continue takes taps once its tips have faded in.
   auto reveal = [self = Ref<GameSuccessAnim>(this)] {
     if (!self) return;
-    if (self->ContinueTips) tween::Fade(*self->ContinueTips, 1.f, kTipsFadeSeconds);
-    if (self->ContinueBtn) self->ContinueBtn->GetNode().SetActive(true);
+    auto show = [self] {
+      if (self && self->ContinueBtn) self->ContinueBtn->GetNode().SetActive(true);
+    };
+    if (self->ContinueTips)
+      tween::Fade(*self->ContinueTips, 1.f, kTipsFadeSeconds).OnComplete(*self, show);
+    else
+      show();
   };
   auto& open = LevelDialogs::Get().openRewardFly;
   if (open && coins > 0)

@@ -74,6 +74,9 @@ int LevelBoardHost::CurrentLevel() const { return m_Controller ? m_Controller->L
 int LevelBoardHost::WinStreakCount() const {
   return GameManager::Instance().CurWinStreakData().WinningStreakCount;
 }
+void LevelBoardHost::InitCommonLevelTargetValue(const TargetData* goal) {
+  GameManager::Instance().InitCommonLevelTargetValue(goal);
+}
 bool LevelBoardHost::IsTargetFace(int face) const { return GameManager::Instance().IsTarget(face); }
 
 void LevelBoardHost::PlayDieAnim(std::function<void()> done) {
@@ -106,8 +109,8 @@ void LevelBoardHost::ControlShuffleParticle() {
 void LevelBoardHost::ControlBombParticle(bool show) {
   if (m_Controller) m_Controller->ControlBombParticle(show);
 }
-void LevelBoardHost::ShowLightningParticle(Node& parent, glm::vec3 world) {
-  if (m_Controller) m_Controller->GetLightningParticle(world, parent);
+Node* LevelBoardHost::ShowLightningParticle(Node& parent, glm::vec3 world) {
+  return m_Controller ? m_Controller->GetLightningParticle(world, parent) : nullptr;
 }
 // The coins are booked already; the fly-in only shows them arrive, from the
 // screen's centre into a counter of its own.

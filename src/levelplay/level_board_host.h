@@ -32,6 +32,7 @@ class LevelBoardHost : public BoardHost {
   bool AutoFit() const override;
   int CurrentLevel() const override;
   int WinStreakCount() const override;
+  void InitCommonLevelTargetValue(const TargetData* goal) override;
   bool IsTargetFace(int face) const override;
 
   void PlayDieAnim(std::function<void()> done) override;
@@ -42,7 +43,7 @@ class LevelBoardHost : public BoardHost {
   void PlayCardContentShake(float delay) override;
   void ControlShuffleParticle() override;
   void ControlBombParticle(bool show) override;
-  void ShowLightningParticle(Node& parent, glm::vec3 world) override;
+  Node* ShowLightningParticle(Node& parent, glm::vec3 world) override;
   void OpenCoinFly(int amount) override;
 
   void PlaySound(std::string_view name) override;

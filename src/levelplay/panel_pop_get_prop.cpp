@@ -97,11 +97,11 @@ void PanelPopGetProp::ClickPlayBuyButton() {
 
 void PanelPopGetProp::UpdataPropDate(PropType type, int count) {
   if (StatusManager::IsFirstExchange()) {
-    AnalyticsHook::Send("FirstExchange", {{"propType", std::to_string(static_cast<int>(type))},
-                                          {"level", std::to_string(StatusManager::CurrentMaxLevel())}});
+    AnalyticsHook::Send("FirstExchange",
+                        {{"propType", static_cast<int>(type)}, {"level", StatusManager::CurrentMaxLevel()}});
     StatusManager::SetIsFirstExchange(false);
   }
-  AnalyticsHook::Send("GetProp", {{ToName(type), std::to_string(count)}});
+  AnalyticsHook::Send("GetProp", {{ToName(type), count}});
   LevelManager::Instance().UpdatePropsData(type, count, true, true, ResourceType::eExchange,
                                            ResourceCart::PropExchange);
 }

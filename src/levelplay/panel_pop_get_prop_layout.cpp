@@ -5,7 +5,9 @@
 namespace {
 constexpr float kDialogHeight = 860.f;
 constexpr float kIconSize = 260.f;
-constexpr float kCounterGap = 200.f;  // clear of the ribbon on the frame's top
+// The balance stands between the pack and its price: above the frame it met
+// the level's top bar on short screens.
+constexpr float kCounterY = -80.f;
 }  // namespace
 
 void PanelPopGetProp::Build(Node& root) {
@@ -14,13 +16,11 @@ void PanelPopGetProp::Build(Node& root) {
   Title = Ref<Text>(*frame.title);
   BtnClose = frame.close;
   Node& body = *frame.body;
-  // The balance sits above the frame, where the player looks for it.
-  BtnDiamond = Ref<::BtnDiamond>(
-      ::BtnDiamond::Build(*frame.content, 0, kDialogHeight / 2.f + kCounterGap + 60.f, false));
   Node& inset = kit::Inset(body, "Pack", {.y = 160, .size = {560, 360}});
   PropsIcon = Ref<Image>(kit::Icon(inset, "icons/prop_100_big", {.size = kIconSize, .y = 20}));
   TextBuyPropsNum = Ref<Text>(kit::Label(inset, "x3", {.size = 64, .x = 170, .y = -120, .box = {200, 80}}));
   BtnBuy = kit::Button(body, "BtnBuy",
                        {.label = "0", .style = kit::Style::Orange, .icon = "icons/coin", .y = -240});
   TextDiamondNum = Ref<Text>(*BtnBuy->GetNode().GetInChildren<Text>(true));
+  BtnDiamond = Ref<::BtnDiamond>(::BtnDiamond::Build(body, 0, kCounterY, false));
 }

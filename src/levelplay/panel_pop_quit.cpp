@@ -68,8 +68,7 @@ void PanelPopQuit::ClickEndGame() {
   AnalyticsHook::Send("ClickQuitGameEndGameBtn", {{"param", IsCountChallenges() ? "True" : "False"}});
   const PlayerData& player = LevelManager::Instance().GetPlayerData();
   const int life = player.UnConsumeLifePowerTime > 0 ? -1 : player.LifePower;
-  AnalyticsHook::Send("GameQuit", {{"1_id", std::to_string(StatusManager::CurrentLevel())},
-                                   {"1_lifePower", std::to_string(life)}});
+  AnalyticsHook::Send("GameQuit", {{"1_id", StatusManager::CurrentLevel()}, {"1_lifePower", life}});
   GameManager::Instance().ReduceLife();
   GameManager::Instance().CheckWinStreakData();
   GEvent_OpenHomeScene exit{GEvent_OpenHomeScene::From::PanelQuit, true, false};

@@ -2,7 +2,10 @@
 #include "levelplay/panel_pop_quit.h"
 
 namespace {
-constexpr float kHeartY = 230.f;
+// The tip reads on into the pictures under it: "Quitting now will lose" the
+// life, and the streak when one is at stake.
+constexpr float kTipY = 280.f;
+constexpr float kHeartY = 50.f;
 constexpr float kChoiceX = 200.f;
 constexpr glm::vec2 kChoiceSize{360.f, 150.f};
 }  // namespace
@@ -15,7 +18,7 @@ void PanelPopQuit::Build(Node& root) {
   Node& body = *frame.body;
   m_Hearts = lose_hearts::Build(body, kHeartY);
   Heart1 = m_Hearts.heart1, Heart2 = m_Hearts.heart2, TrophyIcon = m_Hearts.trophy;
-  txt_tip = Ref<Text>(kit::Label(body, "Quitting now will lose", {.y = 20, .box = {720, 120}}));
+  txt_tip = Ref<Text>(kit::Label(body, "Quitting now will lose", {.y = kTipY, .box = {720, 120}}));
   btn_Continue =
       kit::Button(body, "btn_Continue", {.label = "Continue", .x = kChoiceX, .y = -230, .size = kChoiceSize});
   txt_continue = Ref<Text>(*btn_Continue->GetNode().GetInChildren<Text>(true));

@@ -60,7 +60,8 @@ TEST_F(DailyRewardTest, SkippedDayStartsOverAndFullCycleWrapsKeepingTheStreak) {
   Daily().InitDailySignIn();
   EXPECT_EQ(DailyRewardManager::DailySignInDays(), 0);
   EXPECT_TRUE(Claim());
-  EXPECT_EQ(Last("ClaimDailyReward")[1].second, "8");  // cday goes on counting
+  EXPECT_EQ(Last("ClaimDailyReward")[1],
+            (std::pair<std::string, json::Value>{"cday", 8}));  // goes on counting, a number
 }
 
 TEST_F(DailyRewardTest, ClaimGrantsOnceAndVideoGrantRepeatsTheCounters) {

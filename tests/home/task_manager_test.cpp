@@ -107,7 +107,7 @@ TEST_F(TaskManagerTest, NextDrawAfterTheLastMilestoneStartsThePointsOverWithinTh
   EXPECT_EQ(Tasks().playerData()->WeekProgress, 0);
   EXPECT_EQ(Tasks().playerData()->RewardLevel, -1);
   EXPECT_EQ(Tasks().playerData()->WeekEndTimeStamp, weekEnd);
-  EXPECT_EQ(Last("WeeklyPrize").front().second, "5");
+  EXPECT_EQ(Last("WeeklyPrize"), (AnalyticsParams{{"param", "5"}}));
 }
 
 }  // namespace

@@ -33,7 +33,10 @@ Started StartedWith(DriverClient& drive) {
     const std::string port = text("port"), call = text("call");
     const json::Value* params = e.Find("params");
     if (port == "interstitial" && call == "load" && s.interstitial.empty()) s.interstitial = text("name");
-    if (port == "mediation" && call == "load" && s.rewarded.empty()) s.rewarded = text("name");
+    const json::Value* format = params && params->IsObject() ? params->Find("format") : nullptr;
+    if (port == "mediation" && call == "load" && s.rewarded.empty() && format && format->AsString() &&
+        *format->AsString() == "REWARDED")
+      s.rewarded = text("name");
     if (port == "mediation" && call == "createBanner") s.banner = text("name");
     if (port == "mediation" && call == "bannerCustomData")
       s.bannerData = *params->Find("customData")->AsString();

@@ -54,6 +54,15 @@ TEST(FirstStartJourney, WithConsentOutstandingTheBootGoesHomeBeneathTheForm) {
   screen = drive.Send("screen");
   EXPECT_FALSE(FindTap(screen, "Accept"));
   EXPECT_EQ(*screen.Find("scene")->AsString(), "MainScene");
+  // With consent the ads start, the build's app-open unit among them.
+  bool appOpenLoaded = false;
+  journal = drive.Send("journal");
+  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
+    const json::Value* name = e.Find("name");
+    appOpenLoaded |= *e.Find("port")->AsString() == "mediation" && *e.Find("call")->AsString() == "load" &&
+                     name && *name->AsString() == "6b1e9d40f3a7c258";
+  }
+  EXPECT_TRUE(appOpenLoaded);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ std::map<std::string, std::string> Reported(DriverClient& drive, const std::stri
   for (const json::Value& e : *journal.Find("entries")->AsArray())
     if (*e.Find("port")->AsString() == "analytics" && e.Find("name") && *e.Find("name")->AsString() == event)
       for (const auto& [key, value] : *e.Find("params")->AsObject())
-        if (value.AsString()) params[key] = *value.AsString();
+        params[key] = value.AsString() ? *value.AsString() : value.Dump();
   return params;
 }
 

@@ -8,7 +8,9 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 
 namespace {
 
@@ -79,6 +81,25 @@ TEST_F(SuccessPanelTest, FewerStarsHaveNoFinale) {
   EXPECT_TRUE(panel->StarObjs[1]->ActiveSelf());
   EXPECT_FALSE(panel->StarObjs[2]->ActiveSelf());
   EXPECT_TRUE(panel->UnStarObjs[2]->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Continue answers only once its tips have faded in, at the end of the rows.
+TEST_F(SuccessPanelTest, ContinueShowsOnceItsTipsHaveFadedIn) {
+  panel->PlaySuccessAnim(150, 1, 0);
+  Run(2.6f);
+  EXPECT_FALSE(panel->ContinueBtn->GetNode().ActiveSelf());
+  Run(0.1f);
+  float alpha = panel->ContinueTips->Alpha();
+  EXPECT_GT(alpha, 0.f);
+  EXPECT_LT(alpha, 1.f);
+  EXPECT_FALSE(panel->ContinueBtn->GetNode().ActiveSelf()) << "at alpha " << alpha;
+  Run(0.25f);
+  EXPECT_FLOAT_EQ(panel->ContinueTips->Alpha(), 1.f);
+  EXPECT_TRUE(panel->ContinueBtn->GetNode().ActiveSelf());
 }
 
 }  // namespace

@@ -118,5 +118,5 @@ void FishRewardManager::AnalyticsSendEvent(int addNum) {
   int total = StatusManager::GetFishRewardNum() + addNum;
   StatusManager::SetGetFishRewardNum(total);
   if (std::find(std::begin(kMilestones), std::end(kMilestones), total) == std::end(kMilestones)) return;
-  AnalyticsManager::Instance().SendEvent("FishDropRewards", {{"value", std::to_string(total)}});
+  AnalyticsManager::Instance().SendEvent("FishDropRewards", std::to_string(total));
 }

@@ -98,7 +98,7 @@ void PanelPopFishBank::OnCloseHelpUI() {
 }
 
 void PanelPopFishBank::OnBtnBankPayClick() {
-  AnalyticsHook::Send("ClickPayFishBank", {{"value", std::to_string(_bankDiamond)}});
+  AnalyticsHook::Send("ClickPayFishBank", {{"param", std::to_string(_bankDiamond)}});
   if (_bankDiamond < kTakeFrom) return;
   const IapTemplate& product = ProductShown();
   PurchaseManager::InitiatePurchase(product.productId, product.note);

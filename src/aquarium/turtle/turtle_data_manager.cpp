@@ -176,7 +176,7 @@ void TurtleDataManager::DoReward() {
   }
   if (AquariumLinks::Get().showGetReward)
     AquariumLinks::Get().showGetReward(offered.m_RewardList, m_StartPos, glm::vec3(0.f), true);
-  AnalyticsManager::Instance().SendEvent("TurtleReward", {{"value", std::to_string(offered.m_Id)}});
+  AnalyticsManager::Instance().SendEvent("TurtleReward", std::to_string(offered.m_Id));
   ClearCacheTurtleConfig();
   SetFirstClaimReward(false);
 }

@@ -52,6 +52,7 @@ class Checker {
   void CheckRemovalOrder();
   std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> LiftedPositions() const;
   void CheckCounts();
+  void CheckKindMarks();
   bool Within(std::string_view member, int64_t value, int64_t low, int64_t high);
   bool IsTile(Vector3Int p) const { return m_Tiles.contains(p); }
   static Vector3Int Pos(const IntList& e) { return {e[0], e[1], e[2]}; }
@@ -104,6 +105,7 @@ std::vector<LevelFault> Checker::Run() {
   CheckPositions();
   CheckCounts();
   if (!m_CountsOk) return m_Faults;
+  CheckKindMarks();
   CheckKinds();
   CheckOverlaps();
   CheckElevators();
@@ -394,6 +396,31 @@ void Checker::CheckCounts() {
                              !Within("autoClearTargetPosList", e[4], 1, 2 * kMaxCoordinate) ||
                              !Within("autoClearTargetPosList", e[5], 1, kMaxLayer)))
         break;
+}
+
+// The build counts each mark a kind list gives, and a later list overrides
+// an earlier one's kind without lowering its count: a tile named twice would
+// leave a goal counting a tile that the board doesn't have, which no play
+// can meet.
+void Checker::CheckKindMarks() {
+  std::unordered_map<Vector3Int, std::string_view, Vector3IntHash> marked;
+  auto mark = [&](std::string_view member, Vector3Int p) {
+    if (!IsTile(p)) return;
+    auto [at, fresh] = marked.emplace(p, member);
+    if (!fresh)
+      Fault(member, fmt::format("names the tile at ({}, {}, {}) that {} already made special", p.x, p.y, p.z,
+                                at->second));
+  };
+  auto markAll = [&](std::string_view member, const std::optional<EntryList>& list) {
+    if (list)
+      for (const IntList& e : *list) mark(member, Pos(e));
+  };
+  markAll("autoClearTargetPosList", m_Level.autoClearTargetPosList);
+  markAll("targetCardPosList", m_Level.targetCardPosList);
+  markAll("multiLayerCardPosList", m_Level.multiLayerCardPosList);
+  if (!m_Level.containerCardPos || !IsTile(Pos(*m_Level.containerCardPos))) return;
+  mark("containerCardPos", Pos(*m_Level.containerCardPos));
+  markAll("goodsCardPosList", m_Level.goodsCardPosList);
 }
 
 }  // namespace

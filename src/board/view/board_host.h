@@ -4,6 +4,7 @@
 // toasts, analytics, preferences). The level controller installs its own
 // host; this base keeps the state itself and plays nothing, which serves a
 // board on its own (tests, previews).
+#include <algorithm>
 #include <functional>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "board/model/level_creator.h"
+#include "board/model/target_data.h"
 #include "board/view/card_constant.h"
 #include "board/view/game_state.h"
 
@@ -53,7 +55,16 @@ class BoardHost {
   virtual bool AutoFit() const { return true; }
   virtual int CurrentLevel() const { return 1; }
   virtual int WinStreakCount() const { return 0; }
-  virtual bool IsTargetFace(int face) const { return false; }
+  // The level's normal-value goal (or none) at load; its faces show the
+  // goal background.
+  virtual void InitCommonLevelTargetValue(const TargetData* goal) {
+    targetFaces.clear();
+    if (goal)
+      for (const NormalTargetData& entry : goal->normal) targetFaces.push_back(entry.Value);
+  }
+  virtual bool IsTargetFace(int face) const {
+    return std::find(targetFaces.begin(), targetFaces.end(), face) != targetFaces.end();
+  }
 
   // --- presentation the level owns (camera, particles) ---
   virtual void PlayDieAnim(std::function<void()> done) { done(); }
@@ -66,7 +77,9 @@ class BoardHost {
   virtual void PlayCardContentShake(float delay) {}
   virtual void ControlShuffleParticle() {}
   virtual void ControlBombParticle(bool show) {}
-  virtual void ShowLightningParticle(Node& parent, glm::vec3 world) {}
+  // A lightning effect at a world point under `parent`, hidden until the
+  // strike shows it; the caller owns it. None where the host draws none.
+  virtual Node* ShowLightningParticle(Node& parent, glm::vec3 world) { return nullptr; }
   virtual void OpenCoinFly(int amount) {}
 
   // --- the game's services ---
@@ -81,6 +94,7 @@ class BoardHost {
   virtual void SaveRemains(int remains) { savedRemains = remains; }
 
   // What the base host saw (for boards without a level around them).
+  std::vector<int> targetFaces;
   bool groupB = false;
   int wins = 0;
   int losses = 0;

@@ -87,8 +87,10 @@ probe::Answer Describe(const CardController& controller) {
       if (auto tap = TapPoint(*view))
         entry.emplace_back("tap", json::Array{int(tap->x + 0.5f), int(tap->y + 0.5f)});
       // The flashlight's shade over a covered tile.
-      if (const auto* common = dynamic_cast<const CommonCard*>(view))
+      if (const auto* common = dynamic_cast<const CommonCard*>(view)) {
         entry.emplace_back("shaded", common->ShadeShown());
+        entry.emplace_back("goal", common->GoalShown());
+      }
     }
     tiles.push_back(std::move(entry));
   }

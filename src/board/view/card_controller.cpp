@@ -71,6 +71,10 @@ std::vector<std::shared_ptr<TargetData>> CardController::OnLoad(std::shared_ptr<
   if (streak >= kStreakDifficultyFrom && level->id >= kStreakLevelFrom) difficulty = streak;
   m_LevelData = std::make_unique<LevelData>(level, difficulty);
   auto targets = m_LevelData->GetTargetList();
+  auto normal = std::find_if(targets.begin(), targets.end(), [](const auto& goal) {
+    return goal && goal->m_SpecialType == SpecialType::NormalValue;
+  });
+  Host().InitCommonLevelTargetValue(normal == targets.end() ? nullptr : normal->get());
   CommonCard::isTargetFace = [h = host](int face) { return h && h->IsTargetFace(face); };
   CommonCard::highlightMode = [h = host] { return h && h->IsOpenHighLight(); };
   CommonCard::onWaterDrop = [h = host] {

@@ -140,6 +140,7 @@ class CardController : public Component {
                              std::shared_ptr<std::vector<DepartedPair>> records,
                              std::vector<Ref<Elevator>> elevators, float delay, float duration);
   void DoLightningSinglePropCard(Card& card);
+  void ShowBolt(Ref<Node> bolt);
   void PlayLightningAnim(Card& card, float delay, float duration, bool playSound, std::function<void()> done);
   void RemoveSpecialCard(Card& card, bool removeData, bool recycle);
   void TriggerSwapCard(Card& swap, Card& target);

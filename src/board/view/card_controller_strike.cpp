@@ -28,6 +28,12 @@ constexpr glm::vec3 kMultiVortex{-50.f, 17.6f, 0.f};
 constexpr glm::vec3 kVortex{-17.f, -5.6f, 0.f};
 constexpr glm::vec3 kVortexDrift{33.f, -22.f, 0.f};
 constexpr float kVortexHold = 0.7f;
+// The bolt grows in, stays a moment and shrinks away; it is freed 2 s after
+// it shows.
+constexpr float kBoltIn = 0.12f;
+constexpr float kBoltStay = 0.15f;
+constexpr float kBoltOut = 0.2f;
+constexpr float kBoltLife = 2.f;
 }  // namespace
 
 void CardController::TriggerLightningCard(Card& lightning, Card& target) {
@@ -149,13 +155,20 @@ void CardController::PlayLightningAnim(Card& card, float delay, float duration, 
                                        std::function<void()> done) {
   Node& node = card.GetNode();
   glm::vec3 target = LiftTarget(card, 1);
-  Host().ShowLightningParticle(GetNode(), node.WorldPosition());
+  Node* made = Host().ShowLightningParticle(GetNode(), node.WorldPosition());
+  Ref<Node> bolt = made ? Ref<Node>(*made) : Ref<Node>();
+  if (made) made->SetActive(false);
+  // Freed 2 s after it shows, even when the strike is cut short.
+  Invoke(delay + duration / 3.f + kBoltLife, [bolt] {
+    if (bolt) bolt->Destroy();
+  });
   tween::LocalMove(node, target, kLift).Ease(Ease::OutQuint);
   auto seq = tween::NewSequence();
   seq.AppendInterval(delay)
       .Append(tween::Scale(node, kStrikeScale, duration / 3.f))
       .AppendCallback(*this,
-                      [this, playSound] {
+                      [this, playSound, bolt] {
+                        ShowBolt(bolt);
                         if (playSound) Host().PlaySound("lightning_hit");
                       })
       .AppendInterval(duration / 6.f)
@@ -167,6 +180,18 @@ void CardController::PlayLightningAnim(Card& card, float delay, float duration, 
           logging::Error("{}", e.what());
         }
       });
+}
+
+// The strike's bolt shows once its tile has swollen.
+void CardController::ShowBolt(Ref<Node> bolt) {
+  Node* b = bolt.TryGet();
+  if (!b) return;
+  b->SetActive(true);
+  b->localScale = glm::vec3(0.f);
+  auto seq = tween::NewSequence();
+  seq.Append(tween::Scale(*b, 1.f, kBoltIn).Ease(Ease::OutBack))
+      .AppendInterval(kBoltStay)
+      .Append(tween::Scale(*b, 0.f, kBoltOut));
 }
 
 void CardController::RemoveSpecialCard(Card& card, bool removeData, bool recycle) {

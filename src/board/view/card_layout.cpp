@@ -100,6 +100,9 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
   card.m_BGImage = Ref<Image>(base);
   card.m_RaycastImage = Ref<Image>(base);
   base.raycastTarget = true;
+  // The selection's wash tints the plate under the face, so the pips stay crisp.
+  Image& show = Picture(face, "ShowImage", "tiles/highlight");
+  select.m_ShowImage = Ref<Image>(show);
   Image& picture = Picture(face, "Face", PropFace(type));
   card.m_CardImage = Ref<Image>(picture);
   if (type == SpecialType::Swap) {
@@ -118,8 +121,6 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
     turn.m_Leaf = Ref<Node>(leaf);
     turn.m_LeafAni = Ref<ClipPlayer>(board_rigs::AddLeafClips(leaf));
   }
-  Image& show = Picture(face, "ShowImage", "tiles/highlight");
-  select.m_ShowImage = Ref<Image>(show);
   Image& autoHint = Picture(face, "AutoHint", "tiles/auto_hint");
   select.m_AutoHintImage = Ref<Image>(autoHint);
   select.m_SelectObj = Ref<Node>(Picture(face, "SelectFrame", "tiles/select_frame").GetNode());

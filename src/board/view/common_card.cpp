@@ -56,10 +56,17 @@ void CommonCard::UpdateBG() {
   SetBg();
 }
 
+namespace {
+constexpr const char* kGoalBase = "tiles/base_goal";
+constexpr const char* kNormalBase = "tiles/base_normal";
+}  // namespace
+
 void CommonCard::SetBg() {
   if (!m_BGImage || !m_CardData) return;
-  m_BGImage->SetSprite(isTargetFace(m_CardData->Value()) ? "tiles/base_goal" : "tiles/base_normal");
+  m_BGImage->SetSprite(isTargetFace(m_CardData->Value()) ? kGoalBase : kNormalBase);
 }
+
+bool CommonCard::GoalShown() const { return m_BGImage && m_BGImage->SpriteKey() == kGoalBase; }
 
 bool CommonCard::ShadeShown() const { return m_CoverImage && m_CoverImage->GetNode().ActiveSelf(); }
 

@@ -46,6 +46,8 @@ class CommonCard : public Card {
   virtual void UpdateBG();
   void SetBg();
   bool ShadeShown() const;
+  // The tile wears the goal background: its face is one the level asks for.
+  bool GoalShown() const;
 
  private:
   tween::Tween m_ShadeAni;

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
+#include FT_OUTLINE_H
 
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,10 @@ constexpr const char* kFacePaths[] = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
 };
 constexpr char32_t kReplacement = 0xFFFD;
+// The primary face marks its zero with a bar that reads as an 8 on small
+// counters; a plain zero is drawn from its capital O instead, narrowed to this
+// share of the zero's width so that it still reads as a digit.
+constexpr double kPlainZeroWidth = 0.9;
 
 struct CachedGlyph {
   bool present = false;
@@ -110,6 +115,32 @@ struct Font::Impl {
     TextureStore::Get().Touch(g.page);
   }
 
+  // Puts the capital O, fitted to the zero's box, in the face's glyph slot
+  // (which holds the zero). False, with the zero loaded again, when it can't.
+  static bool LoadPlainZero(FT_Face face, FT_UInt zeroIndex) {
+    FT_BBox zero;
+    FT_Outline_Get_CBox(&face->glyph->outline, &zero);
+    FT_UInt ring = FT_Get_Char_Index(face, U'O');
+    if (!ring || FT_Load_Glyph(face, ring, FT_LOAD_NO_HINTING) != 0) {
+      FT_Load_Glyph(face, zeroIndex, FT_LOAD_NO_HINTING);
+      return false;
+    }
+    FT_Outline& outline = face->glyph->outline;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    if (box.xMax <= box.xMin || box.yMax <= box.yMin) return false;
+    FT_Outline_Translate(&outline, -(box.xMin + box.xMax) / 2, -(box.yMin + box.yMax) / 2);
+    FT_Matrix fit{
+        static_cast<FT_Fixed>(65536.0 * kPlainZeroWidth * static_cast<double>(zero.xMax - zero.xMin) /
+                              static_cast<double>(box.xMax - box.xMin)),
+        0, 0,
+        static_cast<FT_Fixed>(65536.0 * static_cast<double>(zero.yMax - zero.yMin) /
+                              static_cast<double>(box.yMax - box.yMin))};
+    FT_Outline_Transform(&outline, &fit);
+    FT_Outline_Translate(&outline, (zero.xMin + zero.xMax) / 2, (zero.yMin + zero.yMax) / 2);
+    return true;
+  }
+
   CachedGlyph Rasterize(char32_t cp) {
     CachedGlyph g;
     auto [face, index] = Locate(cp);
@@ -118,6 +149,7 @@ struct Font::Impl {
     g.present = true;
     g.advance = face->glyph->advance.x / 64.f;
     if (face->glyph->outline.n_points == 0) return g;  // a space
+    if (cp == U'0' && face == faces.front()) LoadPlainZero(face, index);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) return g;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     g.size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};

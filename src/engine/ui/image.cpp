@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -83,13 +84,16 @@ void Image::BuildSimple(UiMesh& mesh, Rect r) {
 
 void Image::BuildSliced(UiMesh& mesh, Rect r) {
   const gfx::Sprite& s = *m_Sprite;
-  // Borders shrink together when the rectangle is smaller than they are.
+  // When the rectangle is smaller than its borders, all four shrink by one
+  // factor, so that the corners keep their shape and meet the edges cleanly.
   glm::vec2 lo{s.border.x, s.border.y}, hi{s.border.z, s.border.w};
   glm::vec2 size = r.Size();
+  float shrink = 1.f;
   for (int a = 0; a < 2; ++a) {
     float sum = lo[a] + hi[a];
-    if (sum > size[a] && sum > 0) lo[a] *= size[a] / sum, hi[a] *= size[a] / sum;
+    if (sum > size[a] && sum > 0) shrink = std::min(shrink, size[a] / sum);
   }
+  lo *= shrink, hi *= shrink;
   glm::vec2 uvPerUnit = (s.uvMax - s.uvMin) / glm::max(s.size, glm::vec2(1e-6f));
   float xs[4] = {r.min.x, r.min.x + lo.x, r.max.x - hi.x, r.max.x};
   float ys[4] = {r.min.y, r.min.y + lo.y, r.max.y - hi.y, r.max.y};

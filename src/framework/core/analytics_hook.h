@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
-using AnalyticsParams = std::vector<std::pair<std::string, std::string>>;
+#include "engine/core/json.h"
+
+// Values keep their types: a count goes out as a number, a name as text.
+using AnalyticsParams = std::vector<std::pair<std::string, json::Value>>;
 
 struct AnalyticsHook {
   std::function<void(std::string_view event, const AnalyticsParams& params)> sendEvent;

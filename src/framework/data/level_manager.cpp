@@ -136,8 +136,7 @@ void LevelManager::AddDiamondData(int diamond, ResourceType type, ResourceCart c
   int64_t change = AddSaturated(m_PlayerData->Coins, diamond);
   Save();
   Report(kDiamond, change, type, cart);
-  AnalyticsHook::Send("CoinChange",
-                      {{"change", std::to_string(change)}, {"remain", std::to_string(m_PlayerData->Coins)}});
+  AnalyticsHook::Send("CoinChange", {{"change", change}, {"remain", m_PlayerData->Coins}});
 }
 
 void LevelManager::AddDiamond(int diamond, ResourceType type, ResourceCart cart, bool useAni, bool useIconAni,

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "framework/core/event_manager.h"
+#include "framework/core/game_config.h"
 #include "framework/core/time_center.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
@@ -174,6 +175,7 @@ void EnterManager::OnConsent(bool adsAllowed) {
                                     .interstitialAdUnitId = interstitialAdUnitId,
                                     .rewardedAdUnitId = rewardedAdUnitId,
                                     .bannerAdUnitId = bannerAdUnitId,
+                                    .appOpenAdUnitId = appOpenAdUnitId,
                                     .amazonAppId = amazonAppId,
                                     .amazonBannerId = amazonBannerId,
                                     .bannerPosition = 7});

@@ -48,6 +48,7 @@ class EnterManager : public MonoSingleton<EnterManager> {
   std::string interstitialAdUnitId = BuildSettings::Get().InterstitialUnit;
   std::string rewardedAdUnitId = BuildSettings::Get().RewardedUnit;
   std::string bannerAdUnitId = BuildSettings::Get().BannerUnit;
+  std::string appOpenAdUnitId = BuildSettings::Get().AppOpenUnit;
   std::string amazonAppId = BuildSettings::Get().BidderAppId;
   std::string amazonBannerId = BuildSettings::Get().BidderBannerUnit;
   std::string storeUrl = BuildSettings::Get().StorePage;

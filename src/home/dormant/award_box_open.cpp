@@ -157,7 +157,7 @@ void AwardBoxOpen::OnPlayClaimAni() {
 void AwardBoxOpen::OnClaimAwardProps() {
   for (auto [type, count] : _awardPropDic) {
     AddAwardProp(type, count);
-    AnalyticsHook::Send("GetAward", {{ToName(type), std::to_string(count)}});
+    AnalyticsHook::Send("GetAward", {{ToName(type), count}});
   }
   LevelManager::Instance().GetPlayerData().UpdateSelf();
 }

@@ -145,9 +145,8 @@ void DailyRewardManager::DoReward(const DailyConfig& config, bool ad) {
                              ResourceCart::Daily);
   }
   EventManager::Instance().TriggerEvent(events::CheckHomeDailyBtn);
-  AnalyticsHook::Send(
-      ad ? "ClaimDoubleDailyReward" : "ClaimDailyReward",
-      {{"day", std::to_string(DailySignInDays())}, {"cday", std::to_string(DailyContinuousDays())}});
+  AnalyticsHook::Send(ad ? "ClaimDoubleDailyReward" : "ClaimDailyReward",
+                      {{"day", DailySignInDays()}, {"cday", DailyContinuousDays()}});
 }
 
 bool DailyRewardManager::CanShowDailyDialog() const {

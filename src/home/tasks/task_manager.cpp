@@ -216,7 +216,7 @@ void TaskManager::GetWeekReward(int position) {
   for (const RewardData& reward : taskWeekRewardConfigDatas[position].RewardList) GetReward(reward);
   m_PlayerData->RewardLevel = position;
   SavePlayerData();
-  AnalyticsHook::Send("WeeklyPrize", {{"value", std::to_string(position + 1)}});
+  AnalyticsHook::Send("WeeklyPrize", {{"param", std::to_string(position + 1)}});
 }
 
 void TaskManager::AnalyticsSendEvent(TaskType type) const {

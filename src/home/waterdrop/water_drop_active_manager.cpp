@@ -117,7 +117,7 @@ void WaterDropActiveManager::GetLevelReward(int configIndex) {
 void WaterDropActiveManager::GrantTier(int index) {
   m_PlayerData->RewardLevel = index;
   logging::Info("[WaterDropManager]  Get Level Reward! index = {} ", index);
-  AnalyticsHook::Send("WaterdropPrize", {{"value", std::to_string(index + 1)}});
+  AnalyticsHook::Send("WaterdropPrize", {{"param", std::to_string(index + 1)}});
   LevelManager& ledger = LevelManager::Instance();
   for (const RewardData& reward : waterDropConfigDatas[index].RewardList) {
     if (reward.TypeId == kRewardCoinsCode)

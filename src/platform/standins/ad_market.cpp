@@ -65,7 +65,10 @@ double AdMarket::LoadSeconds() {
   return m_Random.Range(kMinLoad, kMaxLoad);
 }
 
-std::string AdMarket::Network() { return kNetworks[static_cast<size_t>(m_Random.Range(0, 3))]; }
+std::string AdMarket::Network() {
+  if (!fixedNetwork.empty()) return fixedNetwork;
+  return kNetworks[static_cast<size_t>(m_Random.Range(0, 3))];
+}
 
 namespace {
 

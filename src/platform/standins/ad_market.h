@@ -29,6 +29,8 @@ class AdMarket {
   void SetScript(Script script) { m_Script = std::move(script); }
   // A test fixes the load time; negative uses the drawn one.
   double fixedLoadSeconds = -1;
+  // A test fixes the network that fills; empty draws one.
+  std::string fixedNetwork;
 
  private:
   Random m_Random{20250106};

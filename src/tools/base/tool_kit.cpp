@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "framework/ui/kit/kit.h"
 
 namespace tools::ui {
@@ -15,6 +17,7 @@ constexpr float kCanvasWidth = 1080.f;
 constexpr float kBoxSide = 34.f;
 constexpr int kChoiceColumns = 7;
 constexpr glm::vec2 kChoiceCell{150.f, 56.f};
+constexpr float kChoiceMargin = 10.f;  // canvas units kept clear round an open list
 constexpr float kFieldPadding = 10.f;
 constexpr float kCaretWidth = 3.f;
 
@@ -121,10 +124,18 @@ void Choice::Refresh() {
 
 void Choice::Open() {
   Close();
-  Node& root = *GetNode().Parent();
   int rows = (static_cast<int>(options.size()) + kChoiceColumns - 1) / kChoiceColumns;
   glm::vec2 size{kChoiceColumns * kChoiceCell.x + 20.f, rows * kChoiceCell.y + 20.f};
-  Node& panel = Panel(root, "ChoiceList", 0, 0, size, kDark);
+  // The list opens over its box, but on the canvas and moved in from its
+  // edges, so a box near the window's side still has every option on screen.
+  Canvas* canvas = GetNode().GetInParent<Canvas>();
+  Node& host = canvas ? canvas->GetNode() : *GetNode().Parent();
+  Node& panel = Panel(host, "ChoiceList", 0, 0, size, kDark);
+  if (canvas) {
+    glm::vec2 at{host.WorldToLocal(GetNode().WorldPosition())};
+    glm::vec2 room = glm::max(::ui::CanvasSize() / 2.f - size / 2.f - kChoiceMargin, glm::vec2(0.f));
+    panel.SetAnchoredPosition(glm::clamp(at, -room, room));
+  }
   list = panel;
   for (size_t i = 0; i < options.size(); ++i) {
     float x = (static_cast<float>(i % kChoiceColumns) - (kChoiceColumns - 1) / 2.f) * kChoiceCell.x;
@@ -141,6 +152,8 @@ void Choice::Close() {
   if (list) list->Destroy();
   list = {};
 }
+
+void Choice::OnDestroy() { Close(); }
 
 Choice& ChoiceBox(Node& parent, std::string_view name, float x, float y, glm::vec2 size) {
   Button& button = Btn(parent, name, "", x, y, size, kField);

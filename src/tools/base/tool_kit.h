@@ -72,6 +72,8 @@ class Choice : public Component {
   void Open();
   void Close();
   void Refresh();
+  // An open list lies on the canvas, outside the box: it goes with the box.
+  void OnDestroy() override;
 };
 Choice& ChoiceBox(Node& parent, std::string_view name, float x, float y, glm::vec2 size = {220.f, 52.f});
 

@@ -155,7 +155,8 @@ class PanelLevelGenerator : public UIBase {
   void OnBtnSelectClick();
   void ChooseFile(const std::filesystem::path& file);
   // Lists the level files of a folder in the chooser, under its typed path.
-  void ListChooser(const std::filesystem::path& folder);
+  // The chooser over a folder's level files, a page of them at a time.
+  void ListChooser(const std::filesystem::path& folder, size_t page = 0);
 
  protected:
   void OnInit(const IUIData* data) override;

@@ -328,7 +328,7 @@ void PanelLevelGenerator::OnBtnOverlaySaveClick() {
 
 void PanelLevelGenerator::OnBtnSelectClick() { ListChooser(GetLoadLevelPath()); }
 
-void PanelLevelGenerator::ListChooser(const std::filesystem::path& folder) {
+void PanelLevelGenerator::ListChooser(const std::filesystem::path& folder, size_t page) {
   Node& chooser = *FileChooser;
   for (size_t i = chooser.ChildCount(); i-- > 0;) chooser.Child(i)->Destroy();
   // Another folder is typed over this one; Enter lists it (next frame, as
@@ -341,13 +341,33 @@ void PanelLevelGenerator::ListChooser(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   for (const std::filesystem::path& f : ListFiles(folder))
     if (f.extension() == ".txt") files.push_back(f);
-  for (size_t i = 0; i < files.size() && i < 2 * kChooserRows; ++i) {
-    float x = i < kChooserRows ? -220.f : 220.f;
-    float y = 350.f - 52.f * static_cast<float>(i % kChooserRows);
+  // Two columns a page; a longer folder is paged through, so every file can be chosen.
+  size_t perPage = 2 * kChooserRows, pages = std::max<size_t>(1, (files.size() + perPage - 1) / perPage);
+  size_t shown = std::min(page, pages - 1);
+  for (size_t k = 0, i = shown * perPage; k < perPage && i < files.size(); ++k, ++i) {
+    float x = k < kChooserRows ? -220.f : 220.f;
+    float y = 350.f - 52.f * static_cast<float>(k % kChooserRows);
     ui::Btn(chooser, "File" + std::to_string(i), files[i].filename().string(), x, y, {420.f, 46.f})
         .onClick.Add(*this, [this, f = files[i]] { ChooseFile(f); });
   }
   if (files.empty()) ui::Label(chooser, "没有关卡文件", 0, 0, {800.f, 40.f}, 26.f);
+  if (pages > 1) {
+    ui::Label(chooser, fmt::format("第 {}/{} 页，共 {} 个文件", shown + 1, pages, files.size()), 0, -352.f,
+              {420.f, 40.f}, 24.f)
+        .GetNode()
+        .SetName("ChooserPage");
+    auto turn = [this, folder](size_t to) {
+      Component::Invoke(0.f, [this, folder, to] { ListChooser(folder, to); });
+    };
+    if (shown > 0)
+      ui::Btn(chooser, "PrevPage", "上一页", -330.f, -352.f, {160.f, 46.f}).onClick.Add(*this, [turn, shown] {
+        turn(shown - 1);
+      });
+    if (shown + 1 < pages)
+      ui::Btn(chooser, "NextPage", "下一页", 330.f, -352.f, {160.f, 46.f}).onClick.Add(*this, [turn, shown] {
+        turn(shown + 1);
+      });
+  }
   ui::Btn(chooser, "Close", "关闭", 0, -410.f, {200.f, 52.f}, ui::kRed).onClick.Add(*this, [this] {
     FileChooser->SetActive(false);
   });
@@ -398,8 +418,14 @@ void PanelLevelGenerator::OnBtnLoadClick() {
   if (readLevelId != -1) level.id = readLevelId;
   LevelTxt->SetText(fmt::format("level {}", level.id));
   if (!level.cardList || level.cardList->empty()) return;
-  _groupCount = std::clamp(level.groupCount, 1, _maxGroup);
-  if (level.FlyCardSize) PufferFishNum->SetValue(std::to_string(level.FlyCardSize));
+  // Shipped levels carry no layer count: the highest layer of the tiles
+  // tells it, so every tile shows on its layer and the save keeps them all.
+  int highest = 0;
+  for (const IntList& e : *level.cardList) highest = std::max(highest, e[2] + 1);
+  _groupCount = std::clamp(std::max(level.groupCount, highest), 1, _maxGroup);
+  // Every input shows the file's value, its default when the file has none:
+  // nothing of the level loaded before stays behind.
+  PufferFishNum->SetValue(std::to_string(level.FlyCardSize));
   DifficultyNum->SetValue(std::to_string(level.difficulty));
   LimitTimeNum->SetValue(std::to_string(level.limitTime));
   LimitTypeNum->SetValue(std::to_string(level.LimitCardTypeNum));

@@ -61,6 +61,13 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {Level(R"("autoClearTargetPosList":[[0,0,0,2147483647,1,1]])"), "autoClearTargetPosList",
        "outside 1 to 1024"},
       {Level(R"("autoClearTargetPosList":[[0,0,0,1,1,0]])"), "autoClearTargetPosList", "outside 1 to 64"},
+      // A tile that two kind lists name would leave a goal that no play meets.
+      {Level(R"("targetCardPosList":[[0,0,0],[2,0,0]],"multiLayerCardPosList":[[2,0,0]])"),
+       "multiLayerCardPosList", "(2, 0, 0) that targetCardPosList already made special"},
+      {Level(R"("multiLayerCardPosList":[[0,0,0],[0,0,0]])"), "multiLayerCardPosList",
+       "already made special"},
+      {Level(R"("multiLayerCardPosList":[[0,0,0]],"containerCardPos":[0,0,0],"goodsCardPosList":[[4,0,0]])"),
+       "containerCardPos", "already made special"},
   };
   for (const Row& row : rows) {
     std::vector<LevelFault> faults = LevelValidator::CheckText(row.text, "level_1.txt");

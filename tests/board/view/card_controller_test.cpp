@@ -98,6 +98,46 @@ TEST_F(BoardTest, TheBoardIsFittedInsideThePlayArea) {
   }
 }
 
+// A host that makes the strike's bolt, as the level does.
+struct BoltHost : RecordingHost {
+  std::vector<Ref<Node>> bolts;
+  Node* ShowLightningParticle(Node& parent, glm::vec3) override {
+    Node& bolt = parent.AddChild("Bolt");
+    bolts.emplace_back(bolt);
+    return &bolt;
+  }
+};
+
+// The strike's bolt is made hidden and shows only once the struck tile has
+// swollen (0.1 s wait, then a third of the strike's 0.5 s).
+TEST_F(BoardTest, TheStrikesBoltShowsOnceTheTileHasSwollen) {
+  auto bolts = std::make_shared<BoltHost>();
+  bolts->boosters = {{SpecialType::Lightning, 2}};
+  host = bolts;
+  controller.host = host;
+  // Tiles standing apart: every one is free.
+  EntryList apart;
+  for (int i = 0; i < 8; ++i) apart.push_back(layouts::P(4 * i - 14, 0, 0));
+  LevelData& data = Start(layouts::FromCards(apart), true);
+  std::optional<Vector3Int> lightning, target;
+  for (auto& slot : data.CardDic()) {
+    CardData* tile = slot.value;
+    if (!tile->IsLive() || tile->GetIsCovered()) continue;
+    if (tile->GetSpecialType() == SpecialType::Lightning && !lightning) lightning = tile->Pos();
+    if (tile->GetSpecialType() == SpecialType::None && !target) target = tile->Pos();
+  }
+  ASSERT_TRUE(lightning && target);
+  ASSERT_TRUE(TapTile(*lightning));
+  ASSERT_TRUE(TapTile(*target));
+  ASSERT_FALSE(bolts->bolts.empty());
+  Seconds(0.2f);
+  for (const Ref<Node>& bolt : bolts->bolts) EXPECT_TRUE(bolt && !bolt->ActiveSelf());
+  Seconds(0.15f);
+  EXPECT_TRUE(bolts->bolts.front() && bolts->bolts.front()->ActiveSelf());
+  Seconds(3.f);
+  EXPECT_FALSE(bolts->bolts.front()) << "the bolt is freed";
+}
+
 TEST_F(BoardTest, PairsTappedOffTheBoardWinOnceAndLeaveNoViews) {
   LevelData& data = Start(layouts::FromCards(layouts::SmallPyramid()));
   EXPECT_EQ(host->GetGameState(), GameState::Start);

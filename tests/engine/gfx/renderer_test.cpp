@@ -445,4 +445,20 @@ TEST_F(RendererPicture, EachMeshPassOnTheScreenStartsWithClearDepth) {
   EXPECT_LT(c.g, 0.1f) << "the second pass's red square shows over the first's white one";
 }
 
+// The zero is plain: its middle is open, where an 8 (or a barred zero) has ink.
+TEST(FontZero, TheZeroHasAnOpenMiddle) {
+  auto middle = [](char32_t cp, float across) {
+    gfx::GlyphQuad q = gfx::Font::Get().Glyph(cp, 48.f);
+    const gfx::TextureImage* page = gfx::TextureStore::Get().Find(q.texture);
+    if (!page || page->pixels.empty()) return -1.f;
+    glm::vec2 uv = glm::mix(q.uvMin, q.uvMax, glm::vec2(across, 0.5f));
+    glm::ivec2 at = glm::ivec2(uv * glm::vec2(page->size));
+    return page->pixels[static_cast<size_t>(at.y) * page->size.x + at.x] / 255.f;
+  };
+  ASSERT_GE(middle(U'0', 0.5f), 0.f) << "no face";
+  EXPECT_LT(middle(U'0', 0.5f), 0.5f) << "the zero's middle is open";
+  EXPECT_GT(middle(U'0', 0.3f), 0.5f) << "its ring has ink";
+  EXPECT_GT(middle(U'8', 0.5f), 0.5f) << "the 8's waist has ink";
+}
+
 }  // namespace

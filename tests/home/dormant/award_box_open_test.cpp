@@ -47,7 +47,7 @@ TEST_F(AwardBox, OpensScattersAndPaysOnce) {
   EXPECT_EQ(Player().Coins, coins + 2);
   EXPECT_GT(Player().UnConsumeLifePowerTime, 0);
   EXPECT_EQ(Count("GetAward"), 2);
-  EXPECT_EQ(Last("GetAward"), (AnalyticsParams{{"LifePowerUnConsumeTime", "60"}}));
+  EXPECT_EQ(Last("GetAward"), (AnalyticsParams{{"LifePowerUnConsumeTime", 60}}));
   EXPECT_EQ(Count("ClickAwardStarGiftClaimBtn"), 1);
   Run(0.6f);
   EXPECT_EQ(refreshes, 1);

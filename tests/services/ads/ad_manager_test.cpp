@@ -1,5 +1,9 @@
 #include "services/ads/ad_manager.h"
 
+#include <algorithm>
+
+#include "engine/core/log.h"
+
 #include "platform/standins/consent_standin.h"
 #include "services/ads/dorvane_max_ads_impl.h"
 #include "services/remoteconfig/firebase_remote_config.h"
@@ -204,6 +208,103 @@ TEST_F(AppOpen, RemovedAdsBuildNoUnitAndRefuseTheShow) {
   EXPECT_FALSE(Dorvane::AdManager::ShowAppOpenAd("Resume"));
   ASSERT_EQ(Events("ad_result").size(), 1u);
   EXPECT_EQ(Param(Events("ad_result")[0], "ad_result"), "RemovedAd");
+}
+
+// The banner's start: the partner's bid first when both of its ids are set
+// and it has started, the banner made in every case but a switched-off one.
+class BannerStart : public ServiceWorld {
+ protected:
+  // The banner path's calls, in order, as "port call [name]".
+  std::vector<std::string> BannerCalls() const {
+    std::vector<std::string> out;
+    for (const json::Value& e : platform::Journal::Get().All()) {
+      const std::string& port = *e.Find("port")->AsString();
+      const std::string& call = *e.Find("call")->AsString();
+      const json::Value* params = e.Find("params");
+      const json::Value* key = params && params->IsObject() ? params->Find("key") : nullptr;
+      if ((port == "interstitial" && call == "setBannerSlotId") || (port == "bidder" && call == "bid") ||
+          (port == "mediation" && (call == "bannerLocalExtra" || call == "createBanner")))
+        out.push_back(port + " " + call + (key ? " " + *key->AsString() : ""));
+    }
+    return out;
+  }
+};
+
+TEST_F(BannerStart, ThePartnersBidComesFirstWhenItCanAndTheBannerIsMadeAnyway) {
+  const std::vector<std::string> madeAlone = {"mediation createBanner"};
+  struct Case {
+    const char* name;
+    std::string appId, slotId;
+    const char* bidder;  // the partner's outcome
+    bool bannerOn;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"a bid",
+       "app-1",
+       "slot-1",
+       "ok",
+       true,
+       {"interstitial setBannerSlotId", "bidder bid", "mediation bannerLocalExtra amazon_ad_response",
+        "mediation createBanner"}},
+      {"no bid",
+       "app-1",
+       "slot-1",
+       "fail",
+       true,
+       {"interstitial setBannerSlotId", "bidder bid", "mediation bannerLocalExtra amazon_ad_error",
+        "mediation createBanner"}},
+      {"the partner never started", "app-1", "slot-1", "silent", true, madeAlone},
+      {"no slot id", "app-1", "", "ok", true, madeAlone},
+      {"no partner", "", "slot-1", "ok", true, madeAlone},
+      {"the banner switched off", "app-1", "slot-1", "ok", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewProcess(false);
+    Prefs::Shared().DeleteAll();
+    ReadyAnalytics();
+    if (std::string(c.bidder) != "ok") platform::Outcomes::Get().Set("bidder", c.bidder);
+    platform::Ports::Get().remote->SetDefaults({{"banner_enable", c.bannerOn}}, {});
+    Run(0.1);
+    Dorvane::AdManager::Initialize(
+        {.bannerAdUnitId = "banner", .amazonAppId = c.appId, .amazonBannerId = c.slotId});
+    Run(1);
+    EXPECT_EQ(BannerCalls(), c.calls);
+  }
+}
+
+TEST_F(BannerStart, BannerRevenueIsReportedButForOneNetworkAndAFailureNamesItsError) {
+  struct Case {
+    const char* network;
+    bool fills;
+    size_t impressions;
+  };
+  for (Case c : {Case{"LocalNetA", true, 1}, Case{"TrevlinAds", true, 0}, Case{"LocalNetA", false, 0}}) {
+    SCOPED_TRACE(c.network);
+    NewProcess(false);
+    Prefs::Shared().DeleteAll();
+    Dorvane::DorvLogger::SetVerboseLogging(true);
+    platform::AdMarket::Get().fixedNetwork = c.network;
+    platform::AdMarket::Get().SetScript(
+        [&c](const std::string&, double) { return c.fills ? std::optional(0.002) : std::nullopt; });
+    ReadyAnalytics();
+    std::vector<std::string> lines;
+    logging::SetSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    Dorvane::AdManager::Initialize({.bannerAdUnitId = "banner"});
+    // Shown as soon as it exists, so that its first load is an impression.
+    for (int frame = 0; frame < 60 && !Calls("mediation", "createBanner"); ++frame) m_Scene->Step();
+    Dorvane::AdManager::ShowBanner();
+    Run(1);
+    logging::SetSink(nullptr);
+    Dorvane::DorvLogger::SetVerboseLogging(false);
+    platform::AdMarket::Get().fixedNetwork.clear();
+    EXPECT_EQ(Events("ad_impression").size(), c.impressions);
+    bool namedFailure =
+        std::find(lines.begin(), lines.end(),
+                  "Debug [DVLog] DorvAds OnBannerAdLoadFailedEvent : NoFill - No Fill") != lines.end();
+    EXPECT_EQ(namedFailure, !c.fills);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+
 #include "board/model/level_validator.h"
 #include "framework/data/json_util.h"
 #include "journeys/driver_client.h"
@@ -191,6 +194,120 @@ TEST(EditorJourney, ALevelMadeByClicksIsPackagedAndWonInTheGame) {
   EXPECT_TRUE(journey::GoalsMet(game.Send("board")));
   json::Value stats = game.Send("stats");
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+}
+
+// A list member of a level file as a sorted list of its entries: the editor
+// writes tiles in its own order.
+json::Value Sorted(const json::Value& v) {
+  const json::Array* list = v.AsArray();
+  if (!list) return v;
+  std::vector<std::string> dumps;
+  for (const json::Value& e : *list) dumps.push_back(e.Dump());
+  std::sort(dumps.begin(), dumps.end());
+  json::Array out;
+  for (const std::string& d : dumps) out.push_back(*json::Value::Parse(d));
+  return out;
+}
+
+// A shipped level, loaded by the chooser after a puffer-fish level and
+// saved over itself unchanged: every tile shows on its own layer, and the
+// file written holds the original's members as they were, the layer count
+// its tiles make, and for every other member the record's default.
+TEST(EditorJourney, AShippedLevelLoadsOnAllItsLayersAndSavesUnchanged) {
+  ToolWindow w;
+  std::string original =
+      *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release/level_40.txt");
+  json::Value shipped = *json::Value::Parse(original);
+  json::Value puffer = shipped;
+  for (auto& [key, value] : *puffer.AsObject())
+    if (key == "id") value = 41;
+  puffer.AsObject()->emplace_back("FlyCardSize", 8);
+  std::filesystem::path folder = w.Desktop() / "GameLevelOri";
+  ASSERT_TRUE(WriteTextAtomic(folder / "level_40.txt", original));
+  ASSERT_TRUE(WriteTextAtomic(folder / "level_41.txt", puffer.Dump()));
+
+  w.TapText("编辑关卡");
+  for (const char* file : {"level_41.txt", "level_40.txt"}) {
+    w.TapText("选择文件");
+    w.drive.Send("wait 0.1");
+    w.TapText(file);
+    w.TapText("加载");
+    w.drive.Send("wait 0.1");
+  }
+  EXPECT_EQ(w.Text("LevelTxt"), "level 40");
+  EXPECT_EQ(w.Text("PufferFishNum"), "0") << "the puffer fish of the level before stay behind";
+  // The tiles on screen, by layer: 50, 31, 20, 11, 10 and 2 of the file's 124.
+  std::map<int, int> shown, inFile;
+  GameLevel level = *JsonUtil::DeserializeJsonToObj<GameLevel>(original);
+  for (const IntList& e : *level.cardList) ++inFile[e[2]];
+  const char* layers[] = {"CardOneGroups",  "CardTwoGroups",  "CardThreeGroups",
+                          "CardFourGroups", "CardFiveGroups", "CardSixGroups"};
+  json::Value screen = w.drive.Send("screen");
+  for (const json::Value& item : *screen.Find("items")->AsArray())
+    for (int layer = 0; layer < 6; ++layer)
+      if (item.Find("path")->AsString()->find(std::string("/") + layers[layer] + "/") != std::string::npos)
+        ++shown[layer];
+  EXPECT_EQ(shown, inFile);
+
+  w.TapText("覆盖保存");
+  w.drive.Send("wait 0.1");
+  json::Value saved = *json::Value::Parse(*ReadText(folder / "level_40.txt"));
+  json::Value defaults = *json::Value::Parse(JsonUtil::SerializeObjToJson(GameLevel{}));
+  for (const auto& [key, value] : *saved.AsObject()) {
+    const json::Value* before = shipped.Find(key);
+    if (before)
+      EXPECT_EQ(Sorted(value).Dump(), Sorted(*before).Dump()) << key;
+    else if (key == "groupCount")
+      EXPECT_EQ(*value.AsInt(), 6) << "the layers its tiles stand on";
+    else if (key == "fileName")
+      EXPECT_EQ(*value.AsString(), "Level_40");
+    else if (value.AsArray() && value.AsArray()->empty())
+      EXPECT_TRUE(defaults.Find(key)->IsNull() || defaults.Find(key)->Dump() == "[]")
+          << key << ": no entries";
+    else
+      EXPECT_EQ(value.Dump(), defaults.Find(key)->Dump()) << key;
+  }
+  for (const auto& [key, value] : *shipped.AsObject()) EXPECT_TRUE(saved.Find(key)) << key;
+}
+
+// Every item of the editor's lists can be reached: a folder of forty
+// levels is paged through to its last file, and every preset face and
+// every goal face opens on screen where a tap reaches it.
+TEST(EditorJourney, EveryFileAndEveryFaceCanBeChosen) {
+  ToolWindow w;
+  std::filesystem::path folder = w.Desktop() / "GameLevelOri";
+  for (int id = 1; id <= 40; ++id)
+    ASSERT_TRUE(WriteTextAtomic(folder / fmt::format("level_{}.txt", id),
+                                *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) /
+                                          fmt::format("../assets/Levels/Release/level_{}.txt", id))));
+  w.TapText("编辑关卡");
+  w.TapText("选择文件");
+  w.drive.Send("wait 0.1");
+  EXPECT_EQ(w.Text("ChooserPage"), "第 1/2 页，共 40 个文件");
+  EXPECT_FALSE(FindTap(w.drive.Send("screen"), "level_9.txt")) << "the files sort by name: 9 comes last";
+  w.TapText("下一页");
+  w.drive.Send("wait 0.1");
+  EXPECT_EQ(w.Text("ChooserPage"), "第 2/2 页，共 40 个文件");
+  w.TapText("level_9.txt");
+  w.TapText("加载");
+  EXPECT_EQ(w.Text("LevelTxt"), "level 9");
+
+  auto reachable = [&](const std::string& box) {
+    w.TapText(box);
+    w.drive.Send("wait 0.1");
+    json::Value screen = w.drive.Send("screen");
+    int options = 0, reached = 0;
+    for (const json::Value& item : *screen.Find("items")->AsArray())
+      if (item.Find("path")->AsString()->find("/ChoiceList/Option") != std::string::npos)
+        ++options, reached += item.Find("tap") ? 1 : 0;
+    w.TapText("/ChoiceList/Option0");
+    return std::pair{options, reached};
+  };
+  w.TapToggle(kPresetToggle);
+  EXPECT_EQ(reachable("NormalSetTypeDropDown"), std::pair(42, 42));
+  w.TapToggle(kPresetToggle);
+  w.TapText("添加目标");
+  EXPECT_EQ(reachable("typeDrop"), std::pair(36, 36));
 }
 
 }  // namespace

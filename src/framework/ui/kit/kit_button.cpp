@@ -30,7 +30,7 @@ Ref<ButtonTouchEffect> Wire(Node& node, Image& face, std::string_view sprite, No
 Ref<ButtonTouchEffect> Button(Node& parent, std::string_view name, ButtonOptions o) {
   glm::vec2 size = glm::max(o.size, glm::vec2(look::kMinTapSize));
   Node& node = Place(parent, name, o.x, o.y, size);
-  std::string_view sprite = look::ButtonSprite(o.style);
+  std::string_view sprite = look::ButtonSprite(o.style, size);
   Image& face = node.Add<Image>(sprite);
   face.SetType(Image::Type::Sliced);
 

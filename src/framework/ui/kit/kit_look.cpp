@@ -26,6 +26,13 @@ std::string_view ButtonSprite(Style s) {
   return "kit/button_blue";
 }
 
+std::string_view ButtonSprite(Style s, glm::vec2 size) {
+  // Wider than this share of its height, a button takes the long art.
+  constexpr float kSquareAspect = 1.4f;
+  if (s == Style::Blue && size.x < size.y * kSquareAspect) return "kit/button_square_blue";
+  return ButtonSprite(s);
+}
+
 glm::vec4 ButtonOutline(Style s) {
   switch (s) {
     case Style::Green:

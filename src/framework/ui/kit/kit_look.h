@@ -66,6 +66,9 @@ std::string_view CloseSprite(Theme t);
 std::string_view InsetSprite(Theme t);
 constexpr std::string_view kTraySprite = "kit/tray";
 std::string_view ButtonSprite(Style s);
+// The face for a button of this size: a nearly square blue button takes the
+// square art, whose corners and edges meet at any size.
+std::string_view ButtonSprite(Style s, glm::vec2 size);
 glm::vec4 RibbonOutline(Theme t);
 // The dark edge drawn round a button's label.
 glm::vec4 ButtonOutline(Style s);
