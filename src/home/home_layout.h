@@ -6,3 +6,6 @@ inline constexpr float kTopBarY = -100.f;
 inline constexpr float kLifeCounterX = -330.f;
 inline constexpr float kCoinCounterX = 130.f;
 inline constexpr float kSettingsX = 445.f;
+// The side columns of entries: the first row's height and the step down.
+inline constexpr float kFirstEntryY = -430.f;
+inline constexpr float kEntryStep = 205.f;

@@ -50,6 +50,7 @@ class PanelHome : public Component {
   void OnDestroy() override;
 
   void UpdateHomeIcon();
+  void LayOutColumns();
   bool CurLevelDifficulty() const { return m_CurLevelDifficulty; }
 
  private:

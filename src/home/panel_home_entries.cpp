@@ -9,6 +9,7 @@
 #include "framework/ui/auto_pop_ui_manager.h"
 #include "home/ads_removed.h"
 #include "home/home_hooks.h"
+#include "home/home_layout.h"
 #include "home/panel_home.h"
 #include "services/remoteconfig/firebase_remote_config.h"
 
@@ -53,7 +54,24 @@ void PanelHome::UpdateHomeIcon() {
     if (WinStreakTimetxt) WinStreakTimetxt->SetText(TimeUtil::SecondsToString(winStreakTime, true));
     timers.Add(kTimerSeconds, 0, this, &kWinStreakTick, [this] { WinStreakBtnTimeTrack(); });
   }
+  LayOutColumns();
   RefreshHomeIconAni();
+}
+
+// The shown entries of each side column stand one under the other, with no
+// gap where a hidden one would be.
+void PanelHome::LayOutColumns() {
+  auto stack = [](std::initializer_list<Node*> column) {
+    int row = 0;
+    for (Node* entry : column) {
+      if (!entry || !entry->ActiveSelf()) continue;
+      entry->SetAnchoredPosition({entry->AnchoredPosition().x, kFirstEntryY - kEntryStep * row++});
+    }
+  };
+  stack({TaskSlot.TryGet(), BtnDaily ? &BtnDaily->GetNode() : nullptr, LevelStarSlot.TryGet(),
+         WinStreakBtn ? &WinStreakBtn->GetNode() : nullptr});
+  stack({BtnNewPlayerGift ? &BtnNewPlayerGift->GetNode() : nullptr, BtnNoAd1 ? &BtnNoAd1->GetNode() : nullptr,
+         BtnNoAd2 ? &BtnNoAd2->GetNode() : nullptr});
 }
 
 // The countdowns tick on real time through the timer service, so the first
@@ -97,6 +115,7 @@ void PanelHome::OnCheckHomeDailyBtn() {
   // Without the sign-in feature there is nothing to sign.
   bool show = Hooks().isTodaySigned && !Hooks().isTodaySigned();
   SafeSetActive(BtnDaily->GetNode(), show);
+  LayOutColumns();
   Dorvane::TimerManager& timers = Dorvane::TimerManager::Instance();
   timers.Remove({this, &kDailyTick});
   if (!show) return;

@@ -7,8 +7,6 @@ namespace {
 // Canvas units from the anchors: the top bar and columns hang from the top,
 // the play row stands on the bottom.
 constexpr float kColumnX = 110.f;
-constexpr float kFirstEntryY = -430.f;
-constexpr float kEntryStep = 205.f;
 constexpr float kEntrySize = 170.f;
 constexpr float kWaterDropY = -245.f;
 constexpr glm::vec2 kWaterDropSize{620.f, 110.f};
@@ -80,7 +78,7 @@ PanelHome& PanelHome::Build(Node& parent) {
   home.BtnNewPlayerGift =
       SideEntry(right, "BtnNewPlayerGift", "icons/home_beginner_gift", "Starter", -kColumnX, 0);
   home.BtnNoAd1 = SideEntry(right, "BtnNoAd1", "icons/home_no_ads", "No ads", -kColumnX, 1);
-  home.BtnNoAd2 = SideEntry(right, "BtnNoAd2", "icons/shop_no_ad_2", "Ads bundle", -kColumnX, 2);
+  home.BtnNoAd2 = SideEntry(right, "BtnNoAd2", "icons/home_no_ads_bundle", "Ads bundle", -kColumnX, 2);
   // The quest entry is switched off: no picture and nothing to tap.
   Node& quest = kit::Place(right, "BtnQuest", -kColumnX, kFirstEntryY - 3 * kEntryStep, {0, 0});
   quest.Add<Button>();

@@ -1,5 +1,7 @@
 #include "home/stars/level_star_manager.h"
 
+#include "home/stars/home_btn_level_star.h"
+
 #include "framework/core/event_manager.h"
 #include "home/live_fixture.h"
 
@@ -86,6 +88,23 @@ TEST_F(LevelStarTest, TheLastRowPaysOnceAndLaterFillsPayNothing) {
   EXPECT_TRUE(Stars().LastGain().levelUp);
   EXPECT_TRUE(Stars().LastGain().granted.empty());  // the box shows nothing it doesn't give
   EXPECT_EQ(Player().Coins, coins + 50);
+}
+
+// The chest's bar at home: its count, and a bar that reads full exactly when
+// the goal is met, though the meter fills it to 82 % of its image.
+TEST_F(LevelStarTest, TheHomeBarShowsItsCountAndLooksFullAtTheGoal) {
+  StatusManager::SetLevelStarPlayerData(LevelStarPlayerData{.StarLevel = 0, .StarNum = 4, .RewardLevel = 0});
+  Restart<LevelStarManager>();
+  LevelManager::Instance().ResetLevelStar();  // no won level to replay
+  HomeBtnLevelStar& button = HomeBtnLevelStar::Build(*screen);
+  Frames(2);
+  EXPECT_EQ(button.ProgressTxt->GetText(), "4/10");
+  Node& fill = button.ProgressImg->GetNode();
+  glm::vec2 bar = fill.Parent()->RectSize();
+  float drawnAtGoal = fill.RectSize().x * HomeBtnLevelStar::GetProgressValue(1.f);
+  float left = fill.localPosition.x - fill.RectSize().x / 2.f;
+  EXPECT_NEAR(left + drawnAtGoal, -left, 0.5f) << "full at the goal, as wide as its frame's inside";
+  EXPECT_LT(-left, bar.x / 2.f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "home/stars/home_btn_level_star.h"
 
+#include <fmt/format.h>
+
 #include "framework/core/event_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/media/audio_manager.h"
@@ -48,6 +50,11 @@ void HomeBtnLevelStar::RefreshItem() {
   const LevelStarConfigData* goal = stars.GetConfigNowTargetLevel();
   if (!goal || !stars.PlayerData()) return;
   ProgressImg->SetFillAmount(GetProgressValue(Share(stars.PlayerData()->StarNum, goal->NeedQuantity)));
+  ShowCount(stars.PlayerData()->StarNum, goal->NeedQuantity);
+}
+
+void HomeBtnLevelStar::ShowCount(int stars, int need) {
+  if (ProgressTxt) ProgressTxt->SetText(fmt::format("{0}/{1}", stars, need));
 }
 
 void HomeBtnLevelStar::FillTo(float value) {
@@ -65,24 +72,30 @@ Routine HomeBtnLevelStar::PlayAddAniCor(int addNum) {
   bool levelUp = gain.levelUp && gain.added == addNum;
   if (!levelUp) {
     ProgressImg->SetFillAmount(GetProgressValue(Share(starNum - addNum, need)));
+    ShowCount(starNum - addNum, need);
   } else {
     ProgressImg->SetFillAmount(GetProgressValue(Share(starNum + gain.filledNeed - addNum, gain.filledNeed)));
+    ShowCount(starNum + gain.filledNeed - addNum, gain.filledNeed);
   }
   co_await Until([this] { return IsFinishHomeAni; });
   FlyDropAni(addNum);
   co_await Until([this] { return !isFlyDropIng; });
   if (!levelUp) {
     FillTo(Share(starNum, need));
+    ShowCount(starNum, need);
     co_await Seconds(kFillSeconds);
   } else {
     isGetLevelReward = true;
     FillTo(1.f);
+    ShowCount(gain.filledNeed, gain.filledNeed);
     co_await Seconds(kFillSeconds);
     Ref<HomeBtnLevelStar> self(this);
     UIManager::Instance().ShowUI<PanelGetRewardBox>(PanelGetRewardBoxData(
         gain.granted, Icon->WorldPosition(), glm::vec3(0.f),
-        [self] {
-          if (self) self->ProgressImg->SetFillAmount(0.f);
+        [self, need] {
+          if (!self) return;
+          self->ProgressImg->SetFillAmount(0.f);
+          self->ShowCount(0, need);
         },
         [self] {
           if (self) self->isGetLevelReward = false;
@@ -90,6 +103,7 @@ Routine HomeBtnLevelStar::PlayAddAniCor(int addNum) {
     co_await Until([this] { return !isGetLevelReward; });
     if (starNum > 0) {
       FillTo(Share(starNum, need));
+      ShowCount(starNum, need);
       co_await Seconds(kFillSeconds);
     }
   }

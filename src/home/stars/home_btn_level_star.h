@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/ui/button_touch_effect.h"
 
 class HomeBtnLevelStar : public Component {
@@ -17,6 +18,7 @@ class HomeBtnLevelStar : public Component {
 
   Ref<ButtonTouchEffect> Btn;
   Ref<Image> ProgressImg;
+  Ref<Text> ProgressTxt;  // stars towards the goal, "{0}/{1}"
   Ref<Node> Icon;
   bool IsFinishHomeAni = false;
   bool isFlyDropIng = false;
@@ -35,4 +37,5 @@ class HomeBtnLevelStar : public Component {
   void FlyDropAni(int count);
   void PlayIconAni();
   void FillTo(float value);
+  void ShowCount(int stars, int need);
 };

@@ -4,13 +4,25 @@
 #include "home/waterdrop/water_in_home_item.h"
 
 namespace {
-// A clear face that takes the widget's taps.
-void TapArea(Node& node) { node.Add<Image>().SetColor({0, 0, 0, 0}); }
-
 constexpr glm::vec2 kSize{620.f, 110.f};
 constexpr float kBarWidth = 420.f;
 constexpr float kRewardX = 250.f;
 constexpr float kRewardSize = 0.6f;
+constexpr float kFrameX = 0.f;
+constexpr float kFrameWidth = 610.f;
+constexpr float kFrameHeight = 104.f;
+
+// A clear face that takes the widget's taps.
+void TapArea(Node& node) { node.Add<Image>().SetColor({0, 0, 0, 0}); }
+
+// The cream pill that holds the bar, as the top bar's counters have.
+void Frame(Node& node) {
+  Node& frame = kit::Place(node, "Frame", kFrameX, 0, {kFrameWidth, kFrameHeight});
+  Image& face = frame.Add<Image>("kit/counter");
+  face.SetType(Image::Type::Sliced);
+  face.raycastTarget = false;
+}
+
 }  // namespace
 
 WaterInHomeItem& WaterInHomeItem::Build(Node& slot) {
@@ -19,6 +31,7 @@ WaterInHomeItem& WaterInHomeItem::Build(Node& slot) {
   auto& item = root.Add<WaterInHomeItem>();
   Node& open = kit::Place(root, "UnlockItem", 0, 0, kSize);
   TapArea(open);
+  Frame(open);
   open.Add<Button>();
   item.UnlockItemBtn = open.Add<ButtonTouchEffect>();
   item.UnlockItem = open;
