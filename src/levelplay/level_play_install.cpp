@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "board/model/level_data.h"
 #include "framework/data/data_manager.h"
+#include "framework/data/status_manager.h"
 #include "framework/startup/enter_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -13,7 +15,9 @@
 #include "home/panel_pop_life_power.h"
 #include "home/panel_pop_shop.h"
 #include "home/panel_reward_fly.h"
+#include "home/waterdrop/water_drop_active_manager.h"
 #include "levelplay/game_manager.h"
+#include "levelplay/level_bars.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_play_hooks.h"
 #include "levelplay/level_scene.h"
@@ -90,6 +94,11 @@ void InstallDialogs() {
     callbacks.onCloseed = Callback<>(std::move(closed));
     UIManager::Instance().ShowUI<PanelRewardFly>(CoinFlyData(coins, {x, y, z}), std::move(callbacks));
   };
+  dialogs.openTileCoinFly = [](int coins) {
+    CoinFlyData fly(coins, {0.f, 0.f, 0.f});
+    fly.CounterDrop = level_bars::kTopHeight;
+    UIManager::Instance().ShowUI<PanelRewardFly>(fly);
+  };
   dialogs.openFail = [](const PanelPopResultFailData& data, bool groupB) {
     PanelPopResultFailOpen open;
     open.data = data;
@@ -124,6 +133,11 @@ void InstallLevelPlay() {
     MainSceneManager::Instance().LoadScene(GameScene::MainScene, std::move(done));
   };
   InstallServices(hooks);
+  // The board model's questions about the game's state.
+  LevelHooks::playMethodTest = [] { return StatusManager::PlayMethodTest(); };
+  LevelHooks::waterDropIsMaxLevel = [] {
+    return WaterDropActiveManager::CheckInstance() && WaterDropActiveManager::Instance().IsMaxLevel();
+  };
   // The home screen's Play opens the start dialog; its first show charges a
   // life still owed by a level that was left by closing the app.
   HomeHooks::Get().showEnterGameDialog = [] { GameManager::Instance().ShowEnterGameDialog(); };

@@ -14,13 +14,17 @@ bool DorvLogger::IsVerboseLoggingEnabled() { return Prefs::Shared().GetInt(Verbo
 
 void DorvLogger::SetVerboseLogging(bool enabled) { Prefs::Shared().SetInt(VerboseKey(), enabled ? 1 : 0); }
 
-void DorvLogger::Log(std::string_view message) { Log("DVLog", message); }
+void DorvLogger::Log(std::string_view message) {
+  if (IsVerboseLoggingEnabled()) logging::Info("Debug [DVLog] {}", message);
+}
 
 void DorvLogger::Log(std::string_view tag, std::string_view message) {
   if (IsVerboseLoggingEnabled()) logging::Info("Debug [{}] {}", tag, message);
 }
 
-void DorvLogger::LogError(std::string_view message) { LogError("DVLog", message); }
+void DorvLogger::LogError(std::string_view message) {
+  if (IsVerboseLoggingEnabled()) logging::Error("Error [DVLog] {}", message);
+}
 
 // To the console's error channel, and only in verbose (test) builds.
 void DorvLogger::LogError(std::string_view tag, std::string_view message) {

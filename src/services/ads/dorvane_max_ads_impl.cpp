@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/ports.h"
+#include "services/ads/dorv_max_ads_manager.h"
 #include "services/ads/rewarded_events.h"
 #include "services/dorv_logger.h"
 #include "services/privacy/privacy_manager.h"
@@ -26,15 +27,15 @@ std::string Join(const std::vector<std::string>& ids) {
 void DorvaneMaxAdsImpl::Initialize(AdSdkConfig config) {
   adSdkConfig = std::move(config);
   platform::MediationService& m = *P().mediation;
-  m.SetUserConsent(PrivacyManager::HasUserConsent());
+  SetConsentStatus(PrivacyManager::HasUserConsent());
   m.SetVerbose(adSdkConfig.isLogged);
   m.SetExceptionHandler(true);
   m.SetCreativeDebugger(false);
   if (std::string id = StatusManager::GetIDFV(); !id.empty()) m.SetUserId(id);
   try {
     DeserializeTopAdConfig();
-    InitBannerBidder();
-    SetStoreBidderUrl();
+    InitAmazon();
+    SetPubmaticStoreUrl();
   } catch (const std::exception& e) {
     DorvLogger::Log(std::string("DorvAds init error : ") + e.what());
   }
@@ -61,7 +62,9 @@ void DorvaneMaxAdsImpl::DeserializeTopAdConfig() {
   }
 }
 
-void DorvaneMaxAdsImpl::InitBannerBidder() {
+void DorvaneMaxAdsImpl::SetConsentStatus(bool consent) { P().mediation->SetUserConsent(consent); }
+
+void DorvaneMaxAdsImpl::InitAmazon() {
   if (adSdkConfig.amazonAppId.empty()) return;
   platform::BannerBidder& b = *P().bannerBidder;
   b.Initialize(adSdkConfig.amazonAppId);
@@ -71,7 +74,7 @@ void DorvaneMaxAdsImpl::InitBannerBidder() {
   b.SetMraidVersions({"1.0", "2.0", "3.0"});
 }
 
-void DorvaneMaxAdsImpl::SetStoreBidderUrl() {
+void DorvaneMaxAdsImpl::SetPubmaticStoreUrl() {
   if (!adSdkConfig.storeURL.empty()) P().storeBidder->SetStoreUrl(adSdkConfig.storeURL);
 }
 
@@ -99,7 +102,7 @@ void DorvaneMaxAdsImpl::InitializeBannerAds() {
   const std::string& slot = adSdkConfig.amazonBannerId;
   if (!adSdkConfig.amazonAppId.empty() && !slot.empty()) {
     if (P().bannerBidder->IsInitialized()) {
-      P().interstitial->SetBannerSlotId(slot);
+      DorvMaxAdsManager().setAmazonSlotId(slot);
       P().bannerBidder->RequestBanner(
           slot, kBidWidth, kBidHeight,
           [this, slot](std::string response) {

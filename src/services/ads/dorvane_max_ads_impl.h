@@ -46,8 +46,10 @@ class DorvaneMaxAdsImpl : public AdsImpl {
 
  private:
   void DeserializeTopAdConfig();
-  void InitBannerBidder();
-  void SetStoreBidderUrl();
+  // The mediation service's user-consent flag.
+  void SetConsentStatus(bool consent);
+  void InitAmazon();
+  void SetPubmaticStoreUrl();
   void OnStarted(const std::string& geography);
   void InitializeBannerAds();
   void InitializeMaxBannerAds();

@@ -5,6 +5,7 @@
 #include "platform/main_thread.h"
 #include "platform/ports.h"
 #include "services/ads/ads_impl.h"
+#include "services/ads/dorv_max_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/event_manager.h"
 #include "services/status_manager.h"
@@ -14,10 +15,14 @@ namespace {
 
 std::string ConfigText(const AdConfigInfo& c) { return c.aid + "_" + c.keywords; }
 
-platform::InterstitialManagerPort& Manager() { return *platform::Ports::Get().interstitial; }
+// The one bridge object of the maker's manager class.
+DorvMaxAdsManager& Manager() {
+  static DorvMaxAdsManager manager;
+  return manager;
+}
 
 // Forwards the manager's two callback forms to the dispatcher.
-class DorvBackgroundCallbackProxy : public platform::InterstitialCallback {
+class DorvBackgroundCallbackProxy : public DorvMaxAdsManager::DorvBackgroundCallback {
  public:
   void OnEvent(const std::string& function, const std::string& args) override {
     InterstitialAds::HandleBackgroundCallback(function, args, {});
@@ -26,7 +31,12 @@ class DorvBackgroundCallbackProxy : public platform::InterstitialCallback {
     InterstitialAds::HandleBackgroundCallback(function, args, args1);
   }
 };
-DorvBackgroundCallbackProxy g_BackgroundCallback;
+
+// The one callback object the manager reports through.
+DorvBackgroundCallbackProxy& BackgroundCallback() {
+  static DorvBackgroundCallbackProxy callback;
+  return callback;
+}
 
 // Unreadable callback text is logged and the callback dropped.
 template <class T>
@@ -59,7 +69,7 @@ InterstitialAds::InterstitialAds(std::string base, const std::vector<AdConfigInf
     adsInfoList = *floors;
     topConfig = ConfigText(adsInfoList.front());
   }
-  Manager().Initialize(DorvLogger::IsVerboseLoggingEnabled(), &g_BackgroundCallback);
+  Manager().initialize(DorvLogger::IsVerboseLoggingEnabled(), BackgroundCallback());
   Subscribe();
   LoadAd(0, LoadState::WIN);
   StatusManager::Invoke([this] { CheckCacheExpired(); }, kSweepSeconds);
@@ -80,6 +90,14 @@ void InterstitialAds::Subscribe() {
   h["OnDorvMaxInterstitialAdClickedEvent"].push_back(
       [this](auto& a, auto&) { OnInterstitialAdClickedEvent(a); });
   h["OnDorvMaxAdRevenuePaidEvent"].push_back([this](auto& a, auto&) { OnInterstitialAdRevenuePaidEvent(a); });
+}
+
+std::optional<DorvAdInfo> InterstitialAds::DeserializeAdInfo(const std::string& adJson) {
+  return ReadJson<DorvAdInfo>(adJson, "ad");
+}
+
+std::optional<DorvAdError> InterstitialAds::DeserializeAdError(const std::string& errorJson) {
+  return ReadJson<DorvAdError>(errorJson, "error");
 }
 
 void InterstitialAds::HandleBackgroundCallback(const std::string& function, const std::string& args,
@@ -117,7 +135,7 @@ void InterstitialAds::LoadAd(const AdConfigInfo& config, LoadState kind) {
   platform::Ports::Get().mediation->SetTargetingKeywords(
       config.keywords.empty() ? std::vector<std::string>{} : std::vector{config.keywords});
   EventManager::TriggerAdRequestEvent("ad_request", "INTER", waterfallConfig, requestType);
-  Manager().LoadInterstitial(config.aid);
+  Manager().loadInterstitialMaxAds(config.aid);
 }
 
 void InterstitialAds::RequestMore() {
@@ -125,7 +143,7 @@ void InterstitialAds::RequestMore() {
 }
 
 void InterstitialAds::OnInterstitialAdLoadedEvent(const std::string& adJson) {
-  std::optional<DorvAdInfo> read = ReadJson<DorvAdInfo>(adJson, "ad");
+  std::optional<DorvAdInfo> read = DeserializeAdInfo(adJson);
   if (!read) return;
   auto ad = std::make_shared<DorvAdInfo>(*read);
   DorvLogger::Logf(TAG,
@@ -154,7 +172,7 @@ void InterstitialAds::OnInterstitialAdLoadedEvent(const std::string& adJson) {
 
 void InterstitialAds::OnInterstitialAdLoadFailedEvent(const std::string& unitId,
                                                       const std::string& errorJson) {
-  std::optional<DorvAdError> error = ReadJson<DorvAdError>(errorJson, "error");
+  std::optional<DorvAdError> error = DeserializeAdError(errorJson);
   if (!error) error = DorvAdError{};
   DorvLogger::Logf(
       TAG, "OnInterstitialAdLoadFailedEvent: id-{}, errorCode-{}, errorMsg-{}, loadState-{}, waterfall-{}",
@@ -193,7 +211,7 @@ bool InterstitialAds::ShouldRequest() const {
 }
 
 bool InterstitialAds::IsInterstitialReady() const {
-  return platform::Ports::Get().mediation->IsInitialized() && Manager().IsInterstitialReady();
+  return platform::Ports::Get().mediation->IsInitialized() && Manager().isInterstitialReady();
 }
 
 bool InterstitialAds::ShowInterstitial(const std::string& placement, const ServiceParams* custom) {
@@ -216,12 +234,12 @@ bool InterstitialAds::ShowInterstitial(const std::string& placement, const Servi
   const std::string customData = AdsImpl::CustomDataJson(custom);
   DorvLogger::Logf(TAG, "ShowInterstitial adunit: {}, placement: {}, customData: {}", ad->adUnitId, placement,
                    customData);
-  Manager().ShowInterstitial(ad->adUnitId, ad->cacheTime, placement, customData);
+  Manager().showInterstitial(ad->adUnitId, ad->cacheTime, placement, customData);
   return true;
 }
 
 void InterstitialAds::OnInterstitialAdDisplayedEvent(const std::string& adJson) {
-  std::optional<DorvAdInfo> ad = ReadJson<DorvAdInfo>(adJson, "ad");
+  std::optional<DorvAdInfo> ad = DeserializeAdInfo(adJson);
   if (!ad) return;
   AdsImpl::AdShown = true;
   DorvLogger::Logf(TAG, "OnInterstitialAdDisplayedEvent: id-{}, revenue-{}, network-{}, waterfall-{}",
@@ -229,7 +247,7 @@ void InterstitialAds::OnInterstitialAdDisplayedEvent(const std::string& adJson) 
 }
 
 void InterstitialAds::OnInterstitialAdHiddenEvent(const std::string& adJson) {
-  std::optional<DorvAdInfo> ad = ReadJson<DorvAdInfo>(adJson, "ad");
+  std::optional<DorvAdInfo> ad = DeserializeAdInfo(adJson);
   if (!ad) return;
   AdsImpl::AdShown = false;
   DorvLogger::Logf(TAG, "OnInterstitialAdHiddenEvent: id-{}, revenue-{}, network-{}", ad->adUnitId,
@@ -241,9 +259,9 @@ void InterstitialAds::OnInterstitialAdHiddenEvent(const std::string& adJson) {
 
 void InterstitialAds::OnInterstitialAdDisplayFailedEvent(const std::string& adJson,
                                                          const std::string& errorJson) {
-  std::optional<DorvAdInfo> ad = ReadJson<DorvAdInfo>(adJson, "ad");
+  std::optional<DorvAdInfo> ad = DeserializeAdInfo(adJson);
   if (!ad) return;
-  std::optional<DorvAdError> error = ReadJson<DorvAdError>(errorJson, "error");
+  std::optional<DorvAdError> error = DeserializeAdError(errorJson);
   const std::string reason = error ? error->message : std::string();
   AdsImpl::AdShown = false;
   DorvLogger::Logf(TAG, "OnInterstitialAdDisplayFailedEvent: id-{}, revenue-{}, network-{}, error-{}",
@@ -255,7 +273,7 @@ void InterstitialAds::OnInterstitialAdDisplayFailedEvent(const std::string& adJs
 }
 
 void InterstitialAds::OnInterstitialAdRevenuePaidEvent(const std::string& adJson) {
-  std::optional<DorvAdInfo> ad = ReadJson<DorvAdInfo>(adJson, "ad");
+  std::optional<DorvAdInfo> ad = DeserializeAdInfo(adJson);
   if (!ad || ad->networkName == "TrevlinAds") return;
   DorvLogger::Logf(TAG, "OnInterstitialAdRevenuePaidEvent: id-{}, revenue-{}, network-{}, waterfall-{}",
                    ad->adUnitId, ad->revenue, ad->networkName, ad->waterfall);
@@ -264,7 +282,7 @@ void InterstitialAds::OnInterstitialAdRevenuePaidEvent(const std::string& adJson
 }
 
 void InterstitialAds::OnInterstitialAdClickedEvent(const std::string& adJson) {
-  std::optional<DorvAdInfo> ad = ReadJson<DorvAdInfo>(adJson, "ad");
+  std::optional<DorvAdInfo> ad = DeserializeAdInfo(adJson);
   if (ad)
     DorvLogger::Logf(TAG, "OnInterstitialAdClickedEvent: id-{}, revenue-{}, network-{}", ad->adUnitId,
                      ad->revenue, ad->networkName);
@@ -278,7 +296,7 @@ void InterstitialAds::CheckCacheExpired() {
     if (now - ad->cacheTime > AdConst::CACHE_EXPIRED_TIME) expired.push_back(ad);
   for (const AdPtr& ad : expired) {
     std::erase(dorvAdsList, ad);
-    Manager().DestroyInterstitial(ad->adUnitId, ad->cacheTime);
+    Manager().destroyInterstitial(ad->adUnitId, ad->cacheTime);
   }
   RequestMore();
   StatusManager::Invoke([this] { CheckCacheExpired(); }, kSweepSeconds);

@@ -63,6 +63,9 @@ class InterstitialAds : public BaseAds {
   static void HandleBackgroundCallback(const std::string& function, const std::string& args,
                                        const std::string& args1);
   static void ResetStatics();
+  // The manager's JSON; an unreadable text is logged and gives none.
+  static std::optional<DorvAdInfo> DeserializeAdInfo(const std::string& adJson);
+  static std::optional<DorvAdError> DeserializeAdError(const std::string& errorJson);
 
  private:
   using Handler = std::function<void(const std::string&, const std::string&)>;

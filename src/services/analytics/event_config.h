@@ -2,6 +2,7 @@
 // One conversion rule, read from a remote JSON array, and the kinds that the
 // ad reports and rules are sorted by.
 #include <string>
+#include <string_view>
 
 #include "engine/core/json.h"
 
@@ -43,10 +44,20 @@ enum class AdLifecycle {
   Dismiss = 6
 };
 
+// The key patterns of a rule's stored counters, filled with its event name.
 struct EventConst {
-  static std::string FrequencyKey(const std::string& name) { return name + "_frequency"; }
-  static std::string TimesKey(const std::string& name) { return name + "_times"; }
-  static std::string ValueKey(const std::string& name) { return name + "_value"; }
+  static constexpr const char* FREQUNCY_KEY = "{0}_frequency";
+  static constexpr const char* TIMES_KEY = "{0}_times";
+  static constexpr const char* VALUE_KEY = "{0}_value";
+
+  static std::string FrequencyKey(const std::string& name) { return Fill(FREQUNCY_KEY, name); }
+  static std::string TimesKey(const std::string& name) { return Fill(TIMES_KEY, name); }
+  static std::string ValueKey(const std::string& name) { return Fill(VALUE_KEY, name); }
+
+ private:
+  static std::string Fill(std::string_view pattern, const std::string& name) {
+    return name + std::string(pattern.substr(pattern.find('}') + 1));
+  }
 };
 
 }  // namespace Dorvane

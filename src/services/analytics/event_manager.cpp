@@ -121,9 +121,12 @@ void EventManager::RunRevenueRules(EventType type, double value) {
     // Sums are single-precision, as they are stored.
     float sum = prefs.GetFloat(valueKey) + static_cast<float>(value);
     prefs.SetFloat(valueKey, sum);
-    DorvLogger::Logf("DVLog", "{}eventConfig name {} revenue {}, thresold {}",
-                     roas ? "TriggerTroasEvent " : "TriggerTcpaEvent ", rule.event_name, sum,
-                     rule.thresold_float);
+    if (roas)
+      DorvLogger::Logf("DVLog", "TriggerTroasEvent eventConfig name {} revenue {}, thresold {}",
+                       rule.event_name, sum, rule.thresold_float);
+    else
+      DorvLogger::Logf("DVLog", "TriggerTcpaEvent eventConfig name {} revenue {}, thresold {}",
+                       rule.event_name, sum, rule.thresold_float);
     if (sum < rule.thresold_float) continue;
     if (roas)
       AnalyticsManager::SendEvent(rule.event_name, ServiceParams{{"currency", "USD"}, {"value", sum}});

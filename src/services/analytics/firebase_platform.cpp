@@ -19,7 +19,7 @@ void FirebasePlatform::Init(std::function<void()> onInitializeComplete) {
   if (m_IsInit) return;
   m_OnInitializeComplete = std::move(onInitializeComplete);
   Service().CheckDependencies([this](bool available, std::string status) {
-    m_Available = available;
+    dependencyStatus = {available, status};
     if (available) return InitializeFirebase();
     DorvLogger::Log("Could not resolve all analytics dependencies: " + status);
     if (onUnavailable) onUnavailable();

@@ -30,10 +30,15 @@ class FirebasePlatform : public AnalyticsPlatform {
   std::function<void()> onUnavailable;
 
  private:
-  bool Ready() const { return m_Available && m_IsInit; }
+  bool Ready() const { return dependencyStatus.available && m_IsInit; }
   void InitializeFirebase();
   std::function<void()> m_OnInitializeComplete;
-  bool m_Available = false;
+  // The analytics service's answer about its dependencies; before one, the
+  // status that means unavailable for another reason.
+  struct DependencyStatus {
+    bool available = false;
+    std::string name = "UnavailableOther";
+  } dependencyStatus;
   bool m_IsInit = false;
 };
 

@@ -20,14 +20,16 @@ std::string TroasDefault() {
   return json::Value(std::move(rules)).Dump();
 }
 
-ServiceParams g_Defaults;
+// The defaults registered with the service: the built-in ones, with the
+// game's over them once the start-up has asked for those.
+ServiceParams defaultsDict;
 std::function<void()> g_InitializeCallback;
 
 platform::RemoteValuesService& Service() { return *platform::Ports::Get().remote; }
 
 json::Value Current(const std::string& key) {
   if (std::optional<json::Value> v = Service().Value(key)) return *v;
-  for (const auto& [k, v] : g_Defaults.empty() ? FirebaseRemoteConfig::BuiltInDefaults() : g_Defaults)
+  for (const auto& [k, v] : defaultsDict.empty() ? FirebaseRemoteConfig::BuiltInDefaults() : defaultsDict)
     if (k == key) return v;
   return {};
 }
@@ -60,7 +62,7 @@ void FirebaseRemoteConfig::Initialization(const std::string& defaultAdsConfig,
     std::erase_if(defaults, [](const auto& d) { return d.first == "ads_config_info"; });
     defaults.emplace_back("ads_config_info", defaultAdsConfig);
   }
-  g_Defaults = defaults;
+  defaultsDict = defaults;
   Service().SetDefaults(defaults, [] {
     DorvLogger::Log("RemoteConfig set defaults finished.");
     FetchDataAsync();
