@@ -82,6 +82,7 @@ void GameController::OnStart() {
   m_LevelID = m_GameData.LevelId;
   EventManager::Instance().TriggerEvent(events::UpdateThemeItem, m_GameData.DifficultyLevel);
   if (m_UICanvasGroup) ShowLevelTheme(m_UICanvasGroup->GetNode(), m_GameData.DifficultyLevel);
+  if (m_MenuBtn) ShowPauseTheme(m_MenuBtn->GetNode(), m_GameData.DifficultyLevel);
   if (m_CardController) m_CardController->host = std::make_shared<LevelBoardHost>(*this);
   LevelBoardHost::InstallGuideBoard();
   InitData();

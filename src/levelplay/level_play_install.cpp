@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "board/model/level_data.h"
 #include "framework/data/data_manager.h"
+#include "framework/data/status_manager.h"
 #include "framework/startup/enter_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -13,6 +15,7 @@
 #include "home/panel_pop_life_power.h"
 #include "home/panel_pop_shop.h"
 #include "home/panel_reward_fly.h"
+#include "home/waterdrop/water_drop_active_manager.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_play_hooks.h"
@@ -124,6 +127,11 @@ void InstallLevelPlay() {
     MainSceneManager::Instance().LoadScene(GameScene::MainScene, std::move(done));
   };
   InstallServices(hooks);
+  // The board model's questions about the game's state.
+  LevelHooks::playMethodTest = [] { return StatusManager::PlayMethodTest(); };
+  LevelHooks::waterDropIsMaxLevel = [] {
+    return WaterDropActiveManager::CheckInstance() && WaterDropActiveManager::Instance().IsMaxLevel();
+  };
   // The home screen's Play opens the start dialog; its first show charges a
   // life still owed by a level that was left by closing the app.
   HomeHooks::Get().showEnterGameDialog = [] { GameManager::Instance().ShowEnterGameDialog(); };

@@ -209,7 +209,7 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
     return Forward("tank.add", args);
   }
   if (verb == "screen") return Screen();
-  if (verb == "board" || verb == "journal" || verb == "tank") {
+  if (verb == "board" || verb == "journal" || verb == "tank" || verb == "hooks") {
     EnsureBooted();
     return Provided(verb);
   }

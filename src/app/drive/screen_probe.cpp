@@ -7,6 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "app/hook_check.h"
 #include "engine/core/probe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -111,6 +112,11 @@ json::Array VisibleItems() {
 }
 
 void InstallScreenProbes() {
+  probe::Provide("hooks", [] {
+    json::Array missing;
+    for (const std::string& name : app::MissingHooks()) missing.emplace_back(name);
+    return probe::Answer{{{"missing", std::move(missing)}}, {}};
+  });
   probe::Provide("items", [] { return probe::Answer{{{"items", VisibleItems()}}, {}}; });
   probe::Provide("dialogs", [] {
     json::Array names;

@@ -14,6 +14,7 @@
 #include "board/model/game_level.h"
 #include "board/model/level_creator.h"
 #include "board/model/target_data.h"
+#include "framework/core/hook.h"
 
 // A tile that just left: the board's own tile, or a new record standing for
 // one layer of a multilayer tile.
@@ -25,10 +26,11 @@ struct DepartedCard {
 };
 using DepartedPair = std::pair<DepartedCard, DepartedCard>;
 
-// What the model asks of the game's state; the start-up installs these.
+// What the model asks of the game's state; the start-up installs these (the
+// stand-ins answer false for code run without it).
 struct LevelHooks {
-  static std::function<bool()> playMethodTest;       // the test switch that deals face 0 everywhere
-  static std::function<bool()> waterDropIsMaxLevel;  // the water-drop event is completed
+  static Hook<bool()> playMethodTest;       // the test switch that deals face 0 everywhere
+  static Hook<bool()> waterDropIsMaxLevel;  // the water-drop event is completed
 };
 
 class LevelData : public AllCellData {

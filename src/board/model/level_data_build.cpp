@@ -22,8 +22,8 @@ std::optional<Vector3Int> PosOf(const IntList& e) {
 
 }  // namespace
 
-std::function<bool()> LevelHooks::playMethodTest = [] { return false; };
-std::function<bool()> LevelHooks::waterDropIsMaxLevel = [] { return false; };
+Hook<bool()> LevelHooks::playMethodTest = [] { return false; };
+Hook<bool()> LevelHooks::waterDropIsMaxLevel = [] { return false; };
 
 LevelData::LevelData(std::shared_ptr<const GameLevel> level, int difficulty)
     : m_GameLevel(std::move(level)), m_Difficulty(difficulty) {

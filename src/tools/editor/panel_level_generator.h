@@ -171,7 +171,8 @@ class PanelLevelGenerator : public UIBase {
   void RefreshMarkCounts();
   void ApplyLoadedMarks(const OldGameLevel& level);
   Routine CaptureAfterSave(std::string name);
-  bool WriteLevel(GameLevel& level, const std::filesystem::path& path);
+  // `whole`: a full level, which must also pass the game's level check.
+  bool WriteLevel(GameLevel& level, const std::filesystem::path& path, bool whole);
   std::vector<std::unique_ptr<CellData>> m_CellStore;
   std::vector<std::pair<Vector3Int, int>> m_LoadedFaces;
   bool m_Wired = false;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "board/model/level_validator.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/gfx/png_file.h"
@@ -165,7 +166,7 @@ bool PanelLevelGenerator::SaveGameLevel(GameLevel& level, const std::string& fil
     Refuse(fmt::format("文件名不对: {}", name));
     return false;
   }
-  return WriteLevel(level, GetLevelPath(fragment) / name);
+  return WriteLevel(level, GetLevelPath(fragment) / name, !fragment);
 }
 
 bool PanelLevelGenerator::CheckNumbers() {
@@ -186,7 +187,7 @@ bool PanelLevelGenerator::CheckNumbers() {
   return true;
 }
 
-bool PanelLevelGenerator::WriteLevel(GameLevel& level, const std::filesystem::path& path) {
+bool PanelLevelGenerator::WriteLevel(GameLevel& level, const std::filesystem::path& path, bool whole) {
   if (!CheckNumbers()) return false;
   SortLayout(*level.cardList);
   level.from = 0;
@@ -209,6 +210,16 @@ bool PanelLevelGenerator::WriteLevel(GameLevel& level, const std::filesystem::pa
       faces.push_back(it->second);
     }
     level.valueList = std::move(faces);
+  }
+  // A whole level must pass the game's own check now, not when it is packaged.
+  if (whole) {
+    std::vector<LevelFault> faults = LevelValidator::Check(level, path.filename().string());
+    if (!faults.empty()) {
+      std::string why;
+      for (const LevelFault& f : faults) why += (why.empty() ? "" : "\n") + f.Text();
+      Refuse("关卡不能保存:\n" + why);
+      return false;
+    }
   }
   if (!WriteTextAtomic(path, JsonUtil::SerializeObjToJson(level) + "\n")) {
     Refuse(fmt::format("不能写入 {}", path.string()));
@@ -323,7 +334,7 @@ void PanelLevelGenerator::OnBtnOverlaySaveClick() {
   EntryList cells;
   for (const auto& slot : cellDataDic) cells.push_back(Cell(slot.key));
   GameLevel level = InitGameLevel(_gameLevel->id, _groupCount, cells);
-  if (!WriteLevel(level, ChoicePath)) UIManager::Instance().ShowToast(TextToastTitle->GetText());
+  if (!WriteLevel(level, ChoicePath, true)) UIManager::Instance().ShowToast(TextToastTitle->GetText());
 }
 
 void PanelLevelGenerator::OnBtnSelectClick() { ListChooser(GetLoadLevelPath()); }

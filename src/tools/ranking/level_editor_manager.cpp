@@ -15,6 +15,7 @@ LevelEditorManager& LevelEditorManager::Build(Node& parent, const std::filesyste
   manager.StartLevelIdInput = ui::NumberField(node, "StartLevelIdInput", "偏移", -90.f, 0);
   manager.SeleceFolderBtn = ui::Btn(node, "SeleceFolderBtn", "关卡改号", 180.f, 0, {150.f, 52.f});
   manager.ResultText = ui::Label(node, "", 0, -55.f, {520.f, 30.f}, 20.f);
+  manager.ResultText->GetNode().SetName("ResultText");
   manager.SeleceFolderBtn->onClick.Add(manager, [&manager] { manager.RenameLevelNameOfFolder(); });
   return manager;
 }
@@ -23,7 +24,9 @@ void LevelEditorManager::RenameLevelNameOfFolder() {
   const std::string& typed = StartLevelIdInput->Value();
   int moved = renamer.RenameLevelNameOfFolder(typed);
   if (!renamer.lastError.empty()) {
-    ResultText->SetText(renamer.lastError);
+    // A run stopped part way says how far it got.
+    ResultText->SetText(moved > 0 ? fmt::format("{} ({} 个文件已改号)", renamer.lastError, moved)
+                                  : renamer.lastError);
     return;
   }
   ResultText->SetText(typed.empty() || renamer.levelChangeNum == 0

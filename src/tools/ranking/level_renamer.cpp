@@ -47,6 +47,13 @@ int LevelRenamer::RenameLevelNameOfFolder(const std::string& offsetText) {
 }
 
 int LevelRenamer::RenameFilesInFolder(const std::filesystem::path& folder) {
+  std::error_code missing;
+  if (!std::filesystem::is_directory(folder, missing)) {
+    // No folder is a failure, not a run that found nothing to move.
+    lastError = fmt::format("文件夹不存在: {}", folder.string());
+    logging::Error("{}", lastError);
+    return 0;
+  }
   std::vector<std::filesystem::path> files = ListFiles(folder);
   auto number = [](const std::filesystem::path& p) { return MatchLevelId(p.filename().string()); };
   std::stable_sort(files.begin(), files.end(), [&](const auto& a, const auto& b) {
@@ -65,8 +72,9 @@ int LevelRenamer::RenameFilesInFolder(const std::filesystem::path& folder) {
     }
     std::filesystem::rename(file, target, ec);
     if (ec) {
-      logging::Error("{}  无法修改为 {}: {}", file.filename().string(), target.filename().string(),
-                     ec.message());
+      lastError = fmt::format("{}  无法修改为 {}: {}", file.filename().string(), target.filename().string(),
+                              ec.message());
+      logging::Error("{}", lastError);
       break;
     }
     ++moved;

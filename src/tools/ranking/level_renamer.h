@@ -14,7 +14,8 @@ class LevelRenamer {
   static int MatchLevelId(const std::string& fileName);
 
   // Reads the offset text; an empty text or 0 renames nothing, a text that
-  // is not a whole number is refused with a message. Gives the files moved.
+  // is not a whole number is refused with a message, and so is a folder that
+  // does not exist or a move the disk refuses (`lastError`). Gives the files moved.
   int RenameLevelNameOfFolder(const std::string& offsetText);
   int RenameFilesInFolder(const std::filesystem::path& folder);
 

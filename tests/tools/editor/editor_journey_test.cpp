@@ -310,5 +310,45 @@ TEST(EditorJourney, EveryFileAndEveryFaceCanBeChosen) {
   EXPECT_EQ(reachable("typeDrop"), std::pair(36, 36));
 }
 
+// Tiles placed on each other are refused when the level is saved whole,
+// with the game's own reason, and the file on disk stays as it was.
+TEST(EditorJourney, OverlappingTilesAreRefusedAtTheSave) {
+  ToolWindow w;
+  std::filesystem::path file = w.Desktop() / "GameLevelOri/level_40.txt";
+  std::string original =
+      *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release/level_40.txt");
+  ASSERT_TRUE(WriteTextAtomic(file, original));
+  w.TapText("编辑关卡");
+  w.TapText("选择文件");
+  w.drive.Send("wait 0.1");
+  w.TapText("level_40.txt");
+  w.TapText("加载");
+  w.TapText("第1层");
+  // Half a tile from the corner tiles of the top row: each lies on two others.
+  w.TapCell(-6, 7);
+  w.TapCell(6, 7);
+  EXPECT_EQ(w.Text("TextCount"), "126");
+  w.TapText("覆盖保存");
+  w.drive.Send("wait 0.1");
+  EXPECT_NE(w.Text("~overlap").find("tiles at (-7, 7, 0) and (-6, 7, 0) overlap"), std::string::npos)
+      << w.drive.Send("screen").Dump();
+  EXPECT_EQ(*ReadText(file), original);
+}
+
+// Renumbering from the tools window: a folder that isn't there is a
+// failure the result line names, not a run that moved nothing.
+TEST(EditorJourney, RenumberingAMissingFolderSaysSoAndAPresentOneMovesItsFiles) {
+  ToolWindow w;
+  std::filesystem::path levels = std::filesystem::path(w.drive.DataDir()) / "Levels/Test";
+  std::filesystem::remove_all(levels);
+  w.Type("StartLevelIdInput", "5");
+  w.TapText("关卡改号");
+  EXPECT_EQ(w.Text("ResultText"), "文件夹不存在: " + levels.string());
+  ASSERT_TRUE(WriteTextAtomic(levels / "level_1.txt", "{}"));
+  w.TapText("关卡改号");
+  EXPECT_EQ(w.Text("ResultText"), "改号 +5: 1 个文件");
+  EXPECT_TRUE(std::filesystem::exists(levels / "level_6.txt"));
+}
+
 }  // namespace
 }  // namespace tools

@@ -29,7 +29,10 @@ std::string_view ButtonSprite(Style s) {
 std::string_view ButtonSprite(Style s, glm::vec2 size) {
   // Wider than this share of its height, a button takes the long art.
   constexpr float kSquareAspect = 1.4f;
-  if (s == Style::Blue && size.x < size.y * kSquareAspect) return "kit/button_square_blue";
+  if (size.x < size.y * kSquareAspect) {
+    if (s == Style::Blue) return "kit/button_square_blue";
+    if (s == Style::Violet) return "kit/button_square_violet";
+  }
   return ButtonSprite(s);
 }
 

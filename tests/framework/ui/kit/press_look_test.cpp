@@ -1,6 +1,6 @@
 // A kit button under the finger: its face takes the sunk sprite a shade
 // darker, and its label and the icons riding on it sink; all comes back on
-// release. A nearly square blue button takes the square art.
+// release. A nearly square blue or violet button takes the square art.
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_fixture.h"
@@ -39,7 +39,7 @@ TEST_F(PressLookTest, TheFaceSinksWithItsLabelAndIconsWhilePressed) {
   EXPECT_FLOAT_EQ(icon.GetNode().localPosition.y, iconY);
 }
 
-TEST_F(PressLookTest, OnlyANearlySquareBlueButtonTakesTheSquareArt) {
+TEST_F(PressLookTest, OnlyNearlySquareBlueAndVioletButtonsTakeTheSquareArt) {
   struct Case {
     kit::Style style;
     glm::vec2 size;
@@ -47,6 +47,8 @@ TEST_F(PressLookTest, OnlyANearlySquareBlueButtonTakesTheSquareArt) {
   };
   for (Case c : {Case{kit::Style::Blue, {170, 170}, "kit/button_square_blue"},
                  Case{kit::Style::Blue, {420, 150}, "kit/button_blue"},
+                 Case{kit::Style::Violet, {170, 170}, "kit/button_square_violet"},
+                 Case{kit::Style::Violet, {420, 150}, "kit/button_violet"},
                  Case{kit::Style::Green, {200, 200}, "kit/button_green"}})
     EXPECT_EQ(kit::look::ButtonSprite(c.style, c.size), c.sprite) << c.size.x << "x" << c.size.y;
 }
