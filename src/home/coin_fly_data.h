@@ -14,6 +14,9 @@ class CoinFlyData : public IUIData {
 
   int Num = 0;
   glm::vec3 Position{0.f};
+  // How far below the home counter's place the dialog's counter stands
+  // (canvas units): a level keeps its goals and clock there.
+  float CounterDrop = 0.f;
   // Kept with the record; the dialog's close callbacks are what callers use.
   std::function<void()> m_CompleteAction;
 };

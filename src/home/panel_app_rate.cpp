@@ -1,5 +1,6 @@
 #include "home/panel_app_rate.h"
 
+#include "engine/ui/image.h"
 #include "framework/core/game_config.h"
 #include "framework/core/time_util.h"
 #include "framework/core/util.h"
@@ -18,6 +19,8 @@ void PanelAppRate::UpdateStarUI(int starNum) {
   m_StarNum = starNum;
   for (int i = 0; i < 5; ++i) m_RateStars[i]->UpdateUI(i < starNum);
   m_BtnSubmit->SetEnable(starNum > 0);
+  // Until a star is chosen the button looks as it acts: off.
+  if (auto* face = m_BtnSubmit->GetNode().Get<Image>()) face->SetGrey(starNum <= 0);
 }
 
 void PanelAppRate::OnBtnSubmitClick() {

@@ -100,7 +100,13 @@ void PanelHome::CheckDaily() {
     OnCheckHomeDailyBtn();
     return;
   }
-  if (max < kDailyPopFrom || !Call(Hooks().isPlayedGame) || signedToday) return;
+  if (max < kDailyPopFrom || signedToday) return;
+  // Nothing played yet today: no pop-up, but the entry shows while today is
+  // open, as it does at level 7.
+  if (!Call(Hooks().isPlayedGame)) {
+    OnCheckHomeDailyBtn();
+    return;
+  }
   if (!Call(Hooks().canShowDailyDialog)) {
     OnCheckHomeDailyBtn();
     return;

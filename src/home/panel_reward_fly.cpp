@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "framework/core/event_manager.h"
+#include "home/home_layout.h"
 
 void PanelRewardFly::OnInit(const IUIData* data) {
   UIBase::OnInit(data);
@@ -18,6 +19,7 @@ void PanelRewardFly::OnInit(const IUIData* data) {
   }
   int num = fly->Num;
   glm::vec3 position = fly->Position;
+  BtnDiamond->GetNode().SetAnchoredPosition({kCoinCounterX, kTopBarY - fly->CounterDrop});
   // By then the counter has started and hears the burst.
   Component::Invoke(kStartDelay, [this, num, position] {
     BtnDiamond->SetDiamondTxt(num);

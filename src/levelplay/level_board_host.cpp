@@ -115,7 +115,7 @@ Node* LevelBoardHost::ShowLightningParticle(Node& parent, glm::vec3 world) {
 // The coins are booked already; the fly-in only shows them arrive, from the
 // screen's centre into a counter of its own.
 void LevelBoardHost::OpenCoinFly(int amount) {
-  if (LevelDialogs::Get().openRewardFly) LevelDialogs::Get().openRewardFly(amount, 0.f, 0.f, 0.f, [] {});
+  if (LevelDialogs::Get().openTileCoinFly) LevelDialogs::Get().openTileCoinFly(amount);
 }
 
 void LevelBoardHost::PlaySound(std::string_view name) { PlayLevelSound(name); }

@@ -33,6 +33,8 @@ struct LevelDialogs {
   std::function<void(std::function<void()> closed)> openWinStreak;
   // The coins of a win fly from a world point; `closed` runs at the end.
   std::function<void(int coins, float x, float y, float z, std::function<void()> closed)> openRewardFly;
+  // Coins a tile pays during play fly into a counter under the level's top bar.
+  std::function<void(int coins)> openTileCoinFly;
 
   static LevelDialogs& Get() {
     static LevelDialogs dialogs;

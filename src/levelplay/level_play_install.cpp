@@ -17,6 +17,7 @@
 #include "home/panel_reward_fly.h"
 #include "home/waterdrop/water_drop_active_manager.h"
 #include "levelplay/game_manager.h"
+#include "levelplay/level_bars.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_play_hooks.h"
 #include "levelplay/level_scene.h"
@@ -92,6 +93,11 @@ void InstallDialogs() {
     UICallbacks callbacks;
     callbacks.onCloseed = Callback<>(std::move(closed));
     UIManager::Instance().ShowUI<PanelRewardFly>(CoinFlyData(coins, {x, y, z}), std::move(callbacks));
+  };
+  dialogs.openTileCoinFly = [](int coins) {
+    CoinFlyData fly(coins, {0.f, 0.f, 0.f});
+    fly.CounterDrop = level_bars::kTopHeight;
+    UIManager::Instance().ShowUI<PanelRewardFly>(fly);
   };
   dialogs.openFail = [](const PanelPopResultFailData& data, bool groupB) {
     PanelPopResultFailOpen open;

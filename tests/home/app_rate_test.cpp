@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "framework/core/time_util.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -55,8 +56,10 @@ TEST_F(AppRate, StarsLightUpToTheOneTouchedAndEitherAnswerIsCounted) {
   auto& dialog = UIManager::Instance().ShowUI<PanelAppRate>();
   Run(0.5f);
   EXPECT_FALSE(dialog.m_BtnSubmit->CanClick() && dialog.StarNum() > 0);
+  EXPECT_TRUE(dialog.m_BtnSubmit->GetNode().Get<Image>()->Grey()) << "Submit looks off before a star";
   dialog.m_RateStars[2]->OnPointerEnter({});
   EXPECT_EQ(dialog.StarNum(), 3);
+  EXPECT_FALSE(dialog.m_BtnSubmit->GetNode().Get<Image>()->Grey());
   EXPECT_TRUE(dialog.m_RateStars[2]->ShowObj->ActiveSelf());
   EXPECT_FALSE(dialog.m_RateStars[3]->ShowObj->ActiveSelf());
   dialog.m_RateStars[0]->OnPointerEnter({});

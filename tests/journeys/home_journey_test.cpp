@@ -228,6 +228,47 @@ TEST_F(HomeJourney, AVideoAskedForAsSoonAsHomeTakesTapsPlaysAlsoAfterARestart) {
   }
 }
 
+// From level 8 on the calendar's entry shows whenever today is open, also
+// before a level has been played today (which is what lets it pop up).
+TEST_F(HomeJourney, TheCalendarEntryShowsWhileTodayIsOpen) {
+  DriverClient drive({});
+  Returning(drive, 20);
+  drive.Send(
+      R"(set DailyPlayGameInfo "{\"m_DateTime\":\"2025-01-06T04:00:00.0000000\",\"m_PlayedGame\":false}")");
+  drive.Send("wait 3");
+  json::Value screen = drive.Send("screen");
+  EXPECT_TRUE(screen.Find("dialogs")->AsArray()->empty()) << "nothing played today: no pop-up";
+  ASSERT_TRUE(FindTap(screen, "RectLeft/BtnDaily"));
+  TapAt(drive, screen, "RectLeft/BtnDaily");
+  drive.Send("wait 1.5");
+  screen = drive.Send("screen");
+  EXPECT_EQ(*(*screen.Find("dialogs")->AsArray())[0].AsString(), "PanelPopDailyReward");
+}
+
+// The feedback mail tells the screen the game runs on.
+TEST_F(HomeJourney, TheFeedbackMailNamesTheWindowsSize) {
+  for (const char* size : {"540x960", "600x960"}) {
+    SCOPED_TRACE(size);
+    DriverClient drive({.size = size});
+    Returning(drive, 20);
+    drive.Send("wait 3");
+    TapAt(drive, drive.Send("screen"), "RectTop/BtnSetting");
+    drive.Send("wait 1");
+    drive.Send("journal");
+    TapAt(drive, drive.Send("screen"), "BtnFeedback");
+    drive.Send("wait 0.5");
+    std::string url;
+    json::Value journal = drive.Send("journal");
+    auto text = [](const json::Value* v) { return v && v->AsString() ? *v->AsString() : std::string(); };
+    for (const json::Value& e : *journal.Find("entries")->AsArray())
+      if (text(e.Find("port")) == "device" && text(e.Find("call")) == "mail")
+        url = text(e.Find("params") ? e.Find("params")->Find("url") : nullptr);
+    std::string screenText = std::string(size);
+    screenText.replace(screenText.find('x'), 1, "%20x%20");
+    EXPECT_NE(url.find("Screen%3A%20" + screenText), std::string::npos) << url;
+  }
+}
+
 // The first start asks before it loads: no "Loading..." under the questions,
 // while a returning player's boot says it.
 TEST_F(HomeJourney, TheFirstStartSaysLoadingOnlyOnceNothingWaitsForThePlayer) {

@@ -1,5 +1,8 @@
 #include "platform/standins/device_standin.h"
 
+#include <fmt/format.h>
+
+#include "engine/ui/pointer_input.h"
 #include "platform/journal.h"
 #include "platform/port_mode.h"
 
@@ -13,6 +16,11 @@ int DeviceStandIn::Reachability() const { return ModeOf(kPort) == PortMode::Fail
 void DeviceStandIn::OpenUrl(const std::string& url) {
   Journal::Get().Write(kPort, url.starts_with("mailto:") ? "mail" : "openUrl", {},
                        json::Object{{"url", url}});
+}
+
+std::string DeviceStandIn::ScreenText() const {
+  glm::ivec2 size = input::ScreenSize();
+  return fmt::format("{} x {}", size.x, size.y);
 }
 
 void DeviceStandIn::Haptic() { Journal::Get().Write(kPort, "haptic"); }

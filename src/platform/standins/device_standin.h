@@ -23,7 +23,8 @@ class DeviceStandIn : public DevicePort {
   std::string LanguageName() const override { return "English"; }
   std::string DeviceName() const override { return "Desktop"; }
   std::string OsText() const override { return "Linux"; }
-  std::string ScreenText() const override { return "1080 x 1920"; }
+  // The window's size in pixels, as a phone reports its screen.
+  std::string ScreenText() const override;
   std::string RuntimePlatform() const override { return runtimePlatform; }
   void OpenUrl(const std::string& url) override;
   void Haptic() override;
