@@ -16,6 +16,9 @@
 namespace {
 constexpr float kToastSeconds = 0.2f;
 constexpr glm::vec2 kPropHole{250.f, 250.f};
+// Sorting orders of the chosen flower or season pair, over the other lifts.
+constexpr int kChosenUnder = 9;
+constexpr int kChosenOver = 10;
 
 struct PropGuideText {
   PropType prop;
@@ -182,6 +185,8 @@ void GuideManager::DoPairSeasonAndFlowerGuide(bool) {
     ShowToast("The <color=#ee7009>Seasons</color> are not the same,but you can also match them.Try it!",
               Direction::PairSeasonAndFlower);
     ShowGuideMask(MaskType::Top);
+  } else if (step % 2 == 1) {
+    SortChosenPair();
   } else if (step >= 8) {
     Step("18");
     board.guideEnd();
@@ -194,6 +199,17 @@ void GuideManager::DoPairSeasonAndFlowerGuide(bool) {
     return;
   }
   ++_seasonFlowerGuideGuideStep;
+}
+
+// The chosen pair's left tile draws under the right one as they meet; on
+// equal x the first chosen is under.
+void GuideManager::SortChosenPair() {
+  Card* first = FirstChooseCard.TryGet();
+  Card* second = ScondChooseCard.TryGet();
+  if (!first || !second) return;
+  bool secondLeft = second->GetNode().WorldPosition().x < first->GetNode().WorldPosition().x;
+  AddCanvas((secondLeft ? second : first)->GetNode(), kChosenUnder);
+  AddCanvas((secondLeft ? first : second)->GetNode(), kChosenOver);
 }
 
 void GuideManager::DoPropsGuide(PropType prop, Node& target, bool inLevel) {

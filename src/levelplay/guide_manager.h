@@ -177,6 +177,7 @@ class GuideManager : public Component {
   void GuideTile(Vector3Int pos);
   void HideDialogGuide(bool& flag, const char* step);
   void LiftTile(Vector3Int pos, int order);
+  void SortChosenPair();
   void DropLifts();
 
   int _levelId = -1;

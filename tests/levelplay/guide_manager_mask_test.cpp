@@ -141,4 +141,24 @@ TEST_F(GuideMaskTest, TheFlowerAndSeasonGuideKeepsTheChosenTilesOnlyWhileItRuns)
   guide->StopGuide();
 }
 
+// The flower guide lifts the chosen pair as it is matched: the tile further
+// left under the other, whichever was chosen first.
+TEST_F(GuideMaskTest, TheChosenFlowersAreSortedLeftUnderRight) {
+  guide->OnEnterAnimStart(10);
+  guide->OnEnterAnimComplete([] {}, [](int) {});
+  for (bool firstLeft : {false, true}) {
+    SCOPED_TRACE(firstLeft);
+    Card& a = Box(dialog, "A", {firstLeft ? -300.f : 300.f, 0}, {200, 250}).Add<Card>();
+    Card& b = Box(dialog, "B", {firstLeft ? 300.f : -300.f, 0}, {200, 250}).Add<Card>();
+    guide->OnFirstSelectedCard(a);
+    guide->OnSecondSelectedCard(b);
+    Card& left = firstLeft ? a : b;
+    Card& right = firstLeft ? b : a;
+    ASSERT_TRUE(left.GetNode().Get<Canvas>() && right.GetNode().Get<Canvas>());
+    EXPECT_EQ(left.GetNode().Get<Canvas>()->Order(), 9);
+    EXPECT_EQ(right.GetNode().Get<Canvas>()->Order(), 10);
+    guide->OnMatchCard(false);
+  }
+}
+
 }  // namespace
