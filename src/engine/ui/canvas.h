@@ -31,6 +31,10 @@ class Canvas : public UiComponent {
   Mode mode = Mode::Screen;
   // Whether taps reach the graphics of this canvas's sorting group.
   bool raycasts = true;
+  // How far in front of its camera a canvas drawn in a camera's space would
+  // stand, in world units. Screen canvases draw over everything whatever it
+  // is; tools that size elements by depth keep it.
+  float planeDistance = 100.f;
 
   // Own sorting for a nested canvas (always on for a root canvas).
   void SetSorting(SortingLayer layer, int order);

@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
 
 namespace tools {
 namespace {
 constexpr float kLeastHeightShare = 0.4f;
+// The canvas plane's distance: this far at the bottom edge, this much more at the top.
+constexpr float kNearestPlane = 20.f;
+constexpr float kPlaneDepth = 60.f;
 }  // namespace
 
-void DragHandler::Init() { _rectTran = Ref<Node>(GetNode()); }
+void DragHandler::Init() {
+  _rectTran = Ref<Node>(GetNode());
+  if (Canvas* canvas = GetNode().GetInParent<Canvas>()) MainCanvas = Ref<Canvas>(canvas);
+}
 
 void DragHandler::OnStart() {
   if (BtnAdd) BtnAdd->onClick.Add(*this, [this] { AddScale(); });
@@ -27,6 +34,7 @@ void DragHandler::SetScale() {
   float t = 1.f - (_rectTran->localPosition.y + half) / h;
   float s = _Startscale + std::max(t, kLeastHeightShare);
   _rectTran->localScale = {s, s, 1.f};
+  if (MainCanvas) MainCanvas->planeDistance = (1.f - t) * kPlaneDepth + kNearestPlane;
 }
 
 void DragHandler::ChangeStartScale(float startScale) {

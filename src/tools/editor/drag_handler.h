@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer_input.h"
 
 namespace tools {
@@ -21,10 +22,13 @@ class DragHandler : public Component,
   static constexpr float kScaleStep = 0.5f;
 
   Ref<Button> BtnAdd, BtnRec;
+  // The canvas above the element (found at set-up): its plane distance
+  // follows the element's height, nearer towards the bottom.
+  Ref<Canvas> MainCanvas;
 
   void Init();
   // Scale by height: the base plus the share of the screen above the
-  // element, at least 0.4.
+  // element, at least 0.4; the canvas plane stands (1 - share) x 60 + 20 away.
   void SetScale();
   void AddScale();
   void ReduceScale();

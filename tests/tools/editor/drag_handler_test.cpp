@@ -11,11 +11,12 @@ struct Drag : ::testing::Test {
   Scene scene;
   Node* element = nullptr;
   tools::DragHandler* drag = nullptr;
+  Canvas* canvas = nullptr;
 
   void SetUp() override {
     input::SetScreenSize({1080, 1920});  // a canvas 1920 high
     Node& screen = scene.Root().AddChild("Screen");
-    screen.Add<Canvas>();
+    canvas = &screen.Add<Canvas>();
     element = &screen.AddChild("Element");
     element->SetSize({100.f, 100.f});
     drag = &element->Add<tools::DragHandler>();
@@ -23,13 +24,18 @@ struct Drag : ::testing::Test {
   float Scale() const { return element->localScale.x; }
 };
 
+// The canvas plane comes nearer towards the bottom, and keeps moving in the
+// top share where the scale no longer falls.
 TEST_F(Drag, ScaleGrowsTowardsTheBottomAndStopsFallingNearTheTop) {
-  const std::pair<float, float> rows[] = {{0.f, 0.5f}, {-960.f, 1.f}, {960.f, 0.4f}, {500.f, 0.4f}};
-  for (auto [y, scale] : rows) {
+  struct Row {
+    float y, scale, plane;
+  } rows[] = {{0.f, 0.5f, 50.f}, {-960.f, 1.f, 20.f}, {960.f, 0.4f, 80.f}, {500.f, 0.4f, 65.625f}};
+  for (auto [y, scale, plane] : rows) {
     element->localPosition.y = y;
     drag->SetScale();
     EXPECT_NEAR(Scale(), scale, 1e-4f) << y;
     EXPECT_EQ(element->localScale.z, 1.f);
+    EXPECT_NEAR(canvas->planeDistance, plane, 1e-3f) << y;
   }
 }
 
