@@ -35,6 +35,7 @@ void PanelPopResultFailBase::OnInit(const IUIData* data) {
     UpdateLoseUI();
   else
     m_UIIndex = GetHeartIndex();
+  HideResultBtn->GetNode().SetActive(false);
   // A board dead for good keeps only the way out.
   m_Revive1Btn->GetNode().SetActive(mData.CanRevive);
   m_VideoBtn->GetNode().SetActive(mData.CanRevive);

@@ -6,6 +6,7 @@
 #include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
 #include "levelplay/exit_guard.h"
+#include "levelplay/hide_result_button.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/lose_hearts.h"
 
@@ -23,6 +24,7 @@ class PanelPopResultFailBase : public UIBase {
 
   Ref<Text> TextTitle, Tip, m_Revive1DiamondText;
   Ref<ButtonTouchEffect> CloseBtn, m_Revive1Btn, m_VideoBtn;
+  Ref<HideResultButton> HideResultBtn;
   // Group B only: the life alone, or the life and the streak's trophy.
   Ref<Node> Heart1, Heart2;
   Ref<Image> TrophyIcon;

@@ -3,6 +3,7 @@
 
 namespace {
 constexpr float kPictureY = 260.f;
+constexpr float kHideResultY = -420.f;
 }  // namespace
 
 void PanelPopResultFailBase::BuildFail(Node& root, bool hearts) {
@@ -22,6 +23,7 @@ void PanelPopResultFailBase::BuildFail(Node& root, bool hearts) {
   m_Revive1Btn = kit::Button(body, "Revive1Btn",
                              {.label = "200", .style = kit::Style::Orange, .icon = "icons/coin", .y = -90});
   m_Revive1DiamondText = Ref<Text>(*m_Revive1Btn->GetNode().GetInChildren<Text>(true));
+  HideResultBtn = Ref<HideResultButton>(HideResultButton::Build(body, kHideResultY));
   m_VideoBtn = kit::Button(body, "VideoBtn",
                            {.label = "Free", .style = kit::Style::Blue, .icon = "icons/video", .y = -300});
 }

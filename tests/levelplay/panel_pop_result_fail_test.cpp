@@ -48,10 +48,13 @@ TEST_F(FailDialog, GroupBSeesTheTrophyWhenAStreakIsAtStake) {
     UIManager::Instance().CloseUI(&dialog);
     Run(1.f);
   }
-  // Group A's dialog shows a clock and no hearts.
+  // Group A's dialog shows a clock and no hearts; both hide the press-to-see
+  // button as they open.
   GameManager::Instance().CurWinStreakData().WinningStreakCount = 2;
   auto& a = Open<PanelPopResultFail_A>(31, true);
   EXPECT_FALSE(a.Heart1 || a.Heart2);
+  ASSERT_TRUE(a.HideResultBtn);
+  EXPECT_FALSE(a.HideResultBtn->GetNode().ActiveSelf());
 }
 
 TEST_F(FailDialog, TheTipSaysHowTheLevelWasLost) {
