@@ -6,6 +6,7 @@
 // tap. It lives and dies with the home scene.
 #include <vector>
 
+#include "engine/anim/clip_player.h"
 #include "engine/anim/tween.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -32,6 +33,8 @@ class PanelHome : public Component {
   Ref<::BtnDiamond> BtnDiamond;
   Ref<Node> RectTop, RectButtom, RectLeft, RectRight;
   Ref<ButtonTouchEffect> WinStreakBtn, BtnNoAd1, BtnNoAd2, BtnNewPlayerGift, BtnDaily;
+  // The entries' attention clips ("Play"), and the daily entry's own.
+  Ref<ClipPlayer> AniNoAd1, AniNoAd2, AniNewPlayerGift, AniWinStreak, AniFishShop, AniTask, AniDailyReward;
   Ref<Text> WinStreakTimetxt, DailyTimetxt;
   Ref<CollectItemAni> m_CollectPropAni;
   Ref<Node> DownEffectParent;
@@ -84,7 +87,7 @@ class PanelHome : public Component {
 
   bool m_CurLevelDifficulty = false;
   bool m_WidgetsBuilt = false;
-  std::vector<Ref<Node>> homeIconAnimators;
+  std::vector<Ref<ClipPlayer>> homeIconAnimators;
   RoutineHandle homeIconAnisCoroutine;
   int winStreakTime = 0, dailyTime = 0;
   float timeNow = 0.f;

@@ -149,11 +149,10 @@ void PanelHome::CheckShowTurtle() {
 
 void PanelHome::RefreshHomeIconAni() {
   homeIconAnimators.clear();
-  for (ButtonTouchEffect* entry :
-       {BtnNoAd1.TryGet(), BtnNoAd2.TryGet(), BtnNewPlayerGift.TryGet(), WinStreakBtn.TryGet()})
-    if (entry && entry->GetNode().ActiveSelf()) homeIconAnimators.emplace_back(entry->GetNode());
-  if (Call(Hooks().fishListHasRedPoint)) homeIconAnimators.emplace_back(BtnFishList->GetNode());
-  if (Call(Hooks().taskHasRedPoint) && TaskSlot) homeIconAnimators.emplace_back(*TaskSlot);
+  for (const Ref<ClipPlayer>& ani : {AniNoAd1, AniNoAd2, AniNewPlayerGift, AniWinStreak})
+    if (ani && ani->GetNode().ActiveSelf()) homeIconAnimators.push_back(ani);
+  if (Call(Hooks().fishListHasRedPoint) && AniFishShop) homeIconAnimators.push_back(AniFishShop);
+  if (Call(Hooks().taskHasRedPoint) && AniTask) homeIconAnimators.push_back(AniTask);
   StopRoutine(homeIconAnisCoroutine);
   homeIconAnisCoroutine = StartRoutine(HomeIconAni());
 }
@@ -161,19 +160,11 @@ void PanelHome::RefreshHomeIconAni() {
 Routine PanelHome::HomeIconAni() {
   while (true) {
     co_await Seconds(kAttentionWait);
-    for (const Ref<Node>& entry : homeIconAnimators) {
-      // Each entry's "Play": a short wobble that asks for a tap.
-      if (entry) {
-        auto seq = tween::NewSequence();
-        seq.Append(tween::Scale(*entry, 1.12f, 0.15f));
-        seq.Append(tween::Rotate(*entry, {0.f, 0.f, 8.f}, 0.08f));
-        seq.Append(tween::Rotate(*entry, {0.f, 0.f, -8.f}, 0.12f));
-        seq.Append(tween::Rotate(*entry, {0.f, 0.f, 0.f}, 0.08f));
-        seq.Append(tween::Scale(*entry, 1.f, 0.15f));
-      }
+    for (const Ref<ClipPlayer>& ani : homeIconAnimators) {
+      if (ani) ani->Play("Play");
       co_await Seconds(kAttentionGap);
     }
-    if (BtnDaily && BtnDaily->GetNode().ActiveSelf())
-      tween::Punch(*BtnDaily, tween::Property::Scale, {0.1f, 0.1f, 0.f}, 0.5f);
+    if (AniDailyReward && AniDailyReward->GetNode().ActiveSelf())
+      AniDailyReward->Play("2_xunhuan_l", 0, false);
   }
 }

@@ -1,3 +1,4 @@
+#include "engine/anim/clip_player.h"
 #include "engine/scene/build_scope.h"
 #include "framework/ui/kit/kit.h"
 #include "home/home_layout.h"
@@ -30,6 +31,43 @@ Ref<ButtonTouchEffect> SideEntry(Node& column, std::string_view name, std::strin
              column, name,
              {.icon = icon, .label = label, .x = x, .y = kFirstEntryY - kEntryStep * row, .size = kEntrySize})
       .button;
+}
+
+// An entry's "Play": it swells, rocks left and right and settles, asking
+// for a tap.
+Clip AttentionClip() {
+  ClipTrack scale{"",
+                  ClipTrack::Property::Scale,
+                  {0.f, 0.15f, 0.43f, 0.58f},
+                  {glm::vec3(1.f), glm::vec3(1.12f), glm::vec3(1.12f), glm::vec3(1.f)},
+                  {},
+                  Ease::OutQuad};
+  ClipTrack rock{
+      "",
+      ClipTrack::Property::Rotation,
+      {0.f, 0.15f, 0.23f, 0.35f, 0.43f},
+      {glm::vec3(0.f), glm::vec3(0.f), glm::vec3(8.f, 0, 0), glm::vec3(-8.f, 0, 0), glm::vec3(0.f)},
+      {},
+      Ease::OutQuad};
+  return Clip{"Play", 0.58f, false, {scale, rock}};
+}
+
+// The daily entry's calendar page flutters: "2_xunhuan_l".
+Clip DailyClip() {
+  ClipTrack scale{"",
+                  ClipTrack::Property::Scale,
+                  {0.f, 0.12f, 0.24f, 0.36f, 0.5f},
+                  {glm::vec3(1.f), glm::vec3(1.1f, 0.92f, 1.f), glm::vec3(0.94f, 1.08f, 1.f),
+                   glm::vec3(1.04f, 0.98f, 1.f), glm::vec3(1.f)},
+                  {},
+                  Ease::InOutQuad};
+  return Clip{"2_xunhuan_l", 0.5f, false, {scale}};
+}
+
+Ref<ClipPlayer> Animator(Node& entry, Clip clip) {
+  auto& player = entry.Add<ClipPlayer>();
+  player.AddClip(std::move(clip));
+  return player;
 }
 
 Ref<Text> CountdownUnder(ButtonTouchEffect& entry) {
@@ -79,6 +117,12 @@ PanelHome& PanelHome::Build(Node& parent) {
       SideEntry(right, "BtnNewPlayerGift", "icons/home_beginner_gift", "Starter", -kColumnX, 0);
   home.BtnNoAd1 = SideEntry(right, "BtnNoAd1", "icons/home_no_ads", "No ads", -kColumnX, 1);
   home.BtnNoAd2 = SideEntry(right, "BtnNoAd2", "icons/home_no_ads_bundle", "Ads bundle", -kColumnX, 2);
+  home.AniTask = Animator(*home.TaskSlot, AttentionClip());
+  home.AniDailyReward = Animator(home.BtnDaily->GetNode(), DailyClip());
+  home.AniWinStreak = Animator(home.WinStreakBtn->GetNode(), AttentionClip());
+  home.AniNewPlayerGift = Animator(home.BtnNewPlayerGift->GetNode(), AttentionClip());
+  home.AniNoAd1 = Animator(home.BtnNoAd1->GetNode(), AttentionClip());
+  home.AniNoAd2 = Animator(home.BtnNoAd2->GetNode(), AttentionClip());
   // The quest entry is switched off: no picture and nothing to tap.
   Node& quest = kit::Place(right, "BtnQuest", -kColumnX, kFirstEntryY - 3 * kEntryStep, {0, 0});
   quest.Add<Button>();
@@ -100,6 +144,7 @@ PanelHome& PanelHome::Build(Node& parent) {
                                  .y = kBottomY,
                                  .size = kSideButtonSize})
                          .button;
+  home.AniFishShop = Animator(home.BtnFishList->GetNode(), AttentionClip());
   home.BtnGame = kit::Button(
       bottom, "BtnGame", {.label = "Level 1", .y = kBottomY, .size = kPlaySize, .textSize = kPlayTextSize});
   home.BtnGameImg = home.BtnGame->GetNode().Get<Image>();

@@ -89,3 +89,21 @@ TEST_F(HomeScreen, TheShopHidesTheCoinCounterUntilItCloses) {
   Run(0.5f);
   EXPECT_EQ(home->BtnDiamond->CanvasGroup->alpha, 1.f);
 }
+
+// Every few seconds the entries that want a tap play their "Play" clip in
+// turn: each swells and rocks, then stands as before.
+TEST_F(HomeScreen, EntriesAskForATapWithTheirClipInTurn) {
+  PanelHome* home = Open(40);
+  Node& first = home->BtnNoAd1->GetNode();
+  Node& second = home->BtnNoAd2->GetNode();
+  Run(4.5f + 0.2f);  // the wait, then 0.2 s into the first entry's clip
+  EXPECT_EQ(home->AniNoAd1->Current(), "Play");
+  EXPECT_GT(first.localScale.x, 1.05f);
+  EXPECT_FALSE(home->AniNoAd2->IsPlaying()) << "one entry at a time";
+  Run(0.5f);
+  EXPECT_TRUE(home->AniNoAd2->IsPlaying());
+  Run(1.f);
+  EXPECT_FLOAT_EQ(first.localScale.x, 1.f);
+  EXPECT_NEAR(first.EulerAngles().z, 0.f, 0.01f);
+  EXPECT_FLOAT_EQ(second.localScale.x, 1.f);
+}
