@@ -99,8 +99,11 @@ TEST_F(LevelFilesJourney, AFileThatCantBeReadOrPlayedLeavesThePlayerAtHomeWithNo
     std::string text;
     std::string fault;  // in the logged line
   };
-  for (const Case& c : {Case{"unreadable", "{broken", "unreadable JSON"},
-                        Case{"21 tiles", OddLevel(), "21 tiles are dealt in pairs"}}) {
+  for (const Case& c :
+       {Case{"unreadable", "{broken", "unreadable JSON"},
+        Case{"21 tiles", OddLevel(), "21 tiles are dealt in pairs"},
+        Case{"short valueList", R"({"valueList":[7,7],"cardList":[[-4,0,0],[0,0,0],[4,0,0],[8,0,0]]})",
+             "2 faces for 4 tiles"}}) {
     SCOPED_TRACE(c.name);
     Overlay files;
     files.Write("Release", kLevel, c.text);
@@ -144,6 +147,33 @@ TEST_F(LevelFilesJourney, AFirstStartOnABrokenFirstLevelLandsAtHome) {
   std::optional<json::Value> owed = Pref(drive, "ReduceLife");
   EXPECT_FALSE(owed && owed->AsString() && *owed->AsString() == "1") << "no life is owed";
   EXPECT_TRUE(journey::TapItem(drive, "RectButtom/BtnGame"));
+}
+
+// A small board far off the centre of its grid, one tile on a lying lift of
+// height 2: it stands on the screen, the driver offers taps only there, and
+// the lift keeps its height while it lies.
+TEST_F(LevelFilesJourney, ASmallBoardOffTheGridsCentreStandsOnTheScreen) {
+  overlay.Write("Release", 19,
+                R"({"limitTime":180,"valueList":[7,7],"cardList":[[40,10,0],[44,10,0]],)"
+                R"("upDownCardPosList":[[40,10,0,2,0]]})");
+  DriverClient drive({.overlay = overlay.Path()});
+  PressPlay(drive, 19);
+  json::Value board = drive.Send("board");
+  const json::Array& tiles = *board.Find("tiles")->AsArray();
+  ASSERT_EQ(tiles.size(), 2u);
+  for (const json::Value& tile : tiles) {
+    ASSERT_TRUE(tile.Find("tap")) << tile.Dump();
+    auto [x, y] = journey::TapOf(tile);
+    EXPECT_TRUE(x >= 0 && x < 540 && y >= 0 && y < 960) << x << "," << y;
+  }
+  const json::Array& lifts = *board.Find("elevators")->AsArray();
+  ASSERT_EQ(lifts.size(), 1u);
+  EXPECT_EQ(*lifts[0].Find("height")->AsInt(), 2);
+  EXPECT_FALSE(*lifts[0].Find("up")->AsBool());
+  journey::Tap(drive, journey::TapOf(tiles[0]));
+  journey::Tap(drive, journey::TapOf(tiles[1]));
+  drive.Send("wait 1");
+  EXPECT_EQ(journey::State(drive.Send("board")), "GameOver");
 }
 
 // Tiles dealt in the level just entered.

@@ -154,6 +154,9 @@ std::vector<PosPair> LevelCreator::CreateNewLayout(std::vector<int> valuePool, i
   m_Report = {};
   passedList.clear();
   FindOrder();
+  // Every prop tile of a re-deal comes back, even on a board the search could
+  // not order (or whose last kind had no partner): on a random plain tile.
+  PlaceSingleProps();
   BacktrackPassList();
   m_Report.order = passedList;
   std::vector<PosPair> plainPairs = DealFaces(valuePool, moveTargetCount, isRevive, isShuffle, targetCount);

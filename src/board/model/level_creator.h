@@ -48,8 +48,7 @@ class LevelCreator : public AllCellData {
  private:
   struct Attempt {
     int budget = 0;
-    bool onePair = false;           // common pairs one at a time, at any difficulty
-    bool loneDoubleTarget = false;  // a kind-pair goal may leave alone
+    bool onePair = false;  // common pairs one at a time, at any difficulty
   };
 
   std::vector<Vector3Int>& ShowListOf(SpecialType t);
@@ -79,6 +78,11 @@ class LevelCreator : public AllCellData {
   bool StepDiePair(SortKind kind);
   bool StepOneDoubleTarget(SortKind kind);
   bool CanLeaveDoubleTargetAlone() const;
+  // Goal tiles that pair by kind, and which of them lie in one stack: a tile
+  // under another (or under a tile that is under it) can never leave with it.
+  void FindStackedPairGoals();
+  // Some live goal tile has no live partner of its kind outside its stack.
+  bool PairGoalStranded() const;
   int LiveFishCount() const;
   bool OrderIsPossible() const;
   bool FindOrder();
@@ -107,6 +111,9 @@ class LevelCreator : public AllCellData {
   std::vector<Vector3Int> m_ShowInPondFishList;
   Vector3Int m_ShowFishPond = NullV3Int;
   std::vector<CardData*> m_HeldPresets;  // taken off before the search, back at the end
+
+  std::vector<CardData*> m_PairGoals;
+  std::vector<std::vector<bool>> m_PairGoalStacked;
 
   std::vector<PosPair> passedList;
   Attempt m_Attempt;

@@ -44,6 +44,7 @@ bool LevelCreator::Sort(SortKind kind) {
     m_Aborted = true;
     return false;
   }
+  if (PairGoalStranded()) return false;
   if (StepFish(kind) || m_Aborted) return !m_Aborted;
   if (StepSingles(kind, m_ShowSingleTargetList) || m_Aborted) return !m_Aborted;
   if (StepDoubleTargets(kind) || m_Aborted) return !m_Aborted;
@@ -195,7 +196,6 @@ bool LevelCreator::StepDiePair(SortKind kind) {
 }
 
 bool LevelCreator::CanLeaveDoubleTargetAlone() const {
-  if (m_Attempt.loneDoubleTarget) return true;
   int live = 0;
   for (Vector3Int p : m_RemainPosList)
     if (SpecialTypeManager::IsTypePairTarget(Card(p)->GetSpecialType())) ++live;
@@ -206,6 +206,61 @@ bool LevelCreator::StepOneDoubleTarget(SortKind kind) {
   if (m_ShowDoubleTargetList.empty()) return false;
   if (kind != SortKind::Dead && !CanLeaveDoubleTargetAlone()) return false;
   return StepSingles(kind, m_ShowDoubleTargetList);
+}
+
+void LevelCreator::FindStackedPairGoals() {
+  m_PairGoals.clear();
+  m_PairGoalStacked.clear();
+  for (Vector3Int p : m_RemainPosList)
+    if (CardData* c = Card(p); SpecialTypeManager::IsTypePairTarget(c->GetSpecialType()))
+      m_PairGoals.push_back(c);
+  if (m_PairGoals.empty()) return;
+  auto over = [](const CardData& high, const CardData& low) {
+    Vector3Int a = high.Pos(), sa = high.Size(), b = low.Pos(), sb = low.Size();
+    return a.z >= b.z + sb.z && std::abs(a.x - b.x) < sa.x + sb.x && std::abs(a.y - b.y) < sa.y + sb.y;
+  };
+  std::vector<CardData*> tiles;
+  for (Vector3Int p : m_RemainPosList) tiles.push_back(Card(p));
+  size_t n = m_PairGoals.size();
+  m_PairGoalStacked.assign(n, std::vector<bool>(n, false));
+  for (size_t i = 0; i < n; ++i) {
+    // Every tile that must leave before this goal tile can: those above it,
+    // and those above them.
+    std::vector<bool> seen(tiles.size(), false);
+    std::vector<const CardData*> open{m_PairGoals[i]};
+    while (!open.empty()) {
+      const CardData* low = open.back();
+      open.pop_back();
+      for (size_t t = 0; t < tiles.size(); ++t) {
+        if (seen[t] || !over(*tiles[t], *low)) continue;
+        seen[t] = true;
+        open.push_back(tiles[t]);
+      }
+    }
+    for (size_t j = 0; j < n; ++j) {
+      auto at = std::find(tiles.begin(), tiles.end(), m_PairGoals[j]);
+      if (j != i && seen[static_cast<size_t>(at - tiles.begin())])
+        m_PairGoalStacked[i][j] = m_PairGoalStacked[j][i] = true;
+    }
+  }
+}
+
+bool LevelCreator::PairGoalStranded() const {
+  size_t n = m_PairGoals.size();
+  for (size_t i = 0; i < n; ++i) {
+    const CardData* a = m_PairGoals[i];
+    if (!a->IsLive() || a->GetSpecialType() != m_PairGoals[i]->GetSpecialType()) continue;
+    bool partner = false;
+    int live = 0;
+    for (size_t j = 0; j < n && !partner; ++j) {
+      const CardData* b = m_PairGoals[j];
+      if (j == i || !b->IsLive() || b->GetSpecialType() != a->GetSpecialType()) continue;
+      ++live;
+      partner = !m_PairGoalStacked[i][j];
+    }
+    if (live > 0 && !partner) return true;
+  }
+  return false;
 }
 
 int LevelCreator::LiveFishCount() const {
@@ -230,11 +285,10 @@ bool LevelCreator::OrderIsPossible() const {
 
 bool LevelCreator::FindOrder() {
   m_Nodes = 0;
+  FindStackedPairGoals();
   bool possible = OrderIsPossible();
   for (int i = 0; possible && i < kPassedRestarts + kOnePairRestarts; ++i) {
-    bool last = i == kPassedRestarts + kOnePairRestarts - 1;
-    if (RunSort(SortKind::Passed,
-                {.budget = kNodeBudget, .onePair = i >= kPassedRestarts, .loneDoubleTarget = last})) {
+    if (RunSort(SortKind::Passed, {.budget = kNodeBudget, .onePair = i >= kPassedRestarts})) {
       m_Report.sort = "passed";
       m_Report.nodes = m_Nodes;
       return true;
@@ -299,6 +353,7 @@ void LevelCreator::PlaceLeftoverProps() {
 std::vector<PosPair> LevelCreator::GetCommonPairList() {
   m_Report = {};
   m_Nodes = 0;
+  FindStackedPairGoals();
   RunSort(SortKind::CommonPass, {.budget = kCheckerBudget});
   m_Report.sort = "fixed";
   m_Report.nodes = m_Nodes;

@@ -133,6 +133,10 @@ class LevelData : public AllCellData {
 
   void CommonToSpecial(Vector3Int pos, SpecialType kind, std::vector<Vector3Int>& changed, int& removedCount);
   std::optional<PosPair> TakeCommonPair(bool preferTop);
+  // Pairs of live plain tiles that share a face outside the face goal, in
+  // board order: where boosters go when the deal left no common pairs (a
+  // level whose faces its file fixes and whose pairs the checker can't order).
+  std::vector<PosPair> SameFacePlainPairs() const;
 
   bool GetNewMoveTargetValue(bool found, std::vector<CardData*>& marked);
 

@@ -56,7 +56,33 @@ std::optional<PosPair> LevelData::TakeCommonPair(bool preferTop) {
   return DrawFrom(m_CommonPairList);
 }
 
+std::vector<PosPair> LevelData::SameFacePlainPairs() const {
+  std::vector<int> goalFaces;
+  if (auto* goal = m_TargetDataDic.Find(SpecialType::NormalValue))
+    for (const NormalTargetData& e : (*goal)->normal) goalFaces.push_back(e.Value);
+  std::vector<std::pair<int, Vector3Int>> waiting;  // face -> a tile without its partner yet
+  std::vector<PosPair> out;
+  for (Vector3Int p : m_RemainPosList) {
+    const CardData* c = Card(p);
+    int face = c->Value();
+    if (c->GetSpecialType() != SpecialType::None || face <= 0 ||
+        std::find(goalFaces.begin(), goalFaces.end(), face) != goalFaces.end())
+      continue;
+    auto it = std::find_if(waiting.begin(), waiting.end(), [&](const auto& w) { return w.first == face; });
+    if (it == waiting.end()) {
+      waiting.push_back({face, p});
+      continue;
+    }
+    out.push_back({it->second, p});
+    waiting.erase(it);
+  }
+  return out;
+}
+
 std::vector<Vector3Int> LevelData::ChangeLevelProp(const KindCounts& boosters) {
+  // Every chosen booster was paid for: with no common pair of the deal left,
+  // its tiles go on plain tiles that pair with each other.
+  if (m_CommonPairList.empty()) m_CommonPairList = SameFacePlainPairs();
   std::vector<SpecialType> kinds;
   for (const auto& [kind, count] : boosters) kinds.insert(kinds.end(), std::max(count, 0), kind);
   std::vector<std::pair<SpecialType, SpecialType>> swapPairs, kindPairs;

@@ -159,7 +159,8 @@ bool LevelData::GetMultiDataList(std::vector<DepartedPair>& out) {
   }
   for (CardData* m : multis) {
     for (auto& [face, tile] : waiting) {
-      if (tile == m || !m->TryRemoveMultiValue(face)) continue;
+      // A multilayer tile pairs with a copy of its own face in its stack too.
+      if (!m->TryRemoveMultiValue(face)) continue;
       auto layer = std::make_shared<CardData>(SpecialType::None, m->Pos(), face);
       layer->SetIsFind(true);
       out.push_back({RemoveCardData(*tile), {nullptr, layer}});

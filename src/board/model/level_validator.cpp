@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "board/model/grid.h"
+#include "board/model/level_data.h"
 #include "board/model/special_type.h"
+#include "engine/core/random.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ constexpr size_t kMaxTiles = 2000;
 constexpr int kMinFace = 1;
 constexpr int kMaxFace = 36;
 const Vector3Int kPondSize{3, 2, 1};
+// Goal tiles that pair by kind, checked for partners pair by pair.
+constexpr size_t kMaxPairGoals = 20;
 
 class Checker {
  public:
@@ -40,6 +45,12 @@ class Checker {
   void CheckFaces();
   void CheckPairs();
   void CheckGoals();
+  // Whether the board can meet its goals at all: the goal tiles that pair by
+  // kind can each find a partner outside their own stack, and the game's own
+  // search finds an order that takes every tile off by the free rule.
+  void CheckGoalPartners();
+  void CheckRemovalOrder();
+  std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> LiftedPositions() const;
   void CheckCounts();
   void CheckKindMarks();
   bool Within(std::string_view member, int64_t value, int64_t low, int64_t high);
@@ -101,6 +112,8 @@ std::vector<LevelFault> Checker::Run() {
   CheckFaces();
   CheckPairs();
   CheckGoals();
+  if (m_Faults.empty()) CheckGoalPartners();
+  if (m_Faults.empty()) CheckRemovalOrder();
   return m_Faults;
 }
 
@@ -276,6 +289,85 @@ void Checker::CheckGoals() {
   }
   if (needed > plain)
     Fault("SetOtherTargetValueList", fmt::format("asks for {} tiles among {} plain tiles", needed, plain));
+}
+
+std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> Checker::LiftedPositions() const {
+  std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> at;
+  for (Vector3Int p : m_Order) at[p] = p;
+  if (!m_Level.upDownCardPosList) return at;
+  std::unordered_set<Vector3Int, Vector3IntHash> seen;
+  for (const IntList& e : *m_Level.upDownCardPosList) {
+    if (!seen.insert(Pos(e)).second || e[4] != 1) continue;
+    for (Vector3Int c = Pos(e); IsTile(c); ++c.z) at[c] = c + Vector3Int{0, 0, e[3]};
+  }
+  return at;
+}
+
+void Checker::CheckGoalPartners() {
+  std::vector<Vector3Int> goals;
+  for (Vector3Int p : m_Order)
+    if (m_Kinds[p] == SpecialType::Target) goals.push_back(p);
+  if (goals.empty() || goals.size() > kMaxPairGoals) return;
+  auto at = LiftedPositions();
+  auto over = [&](Vector3Int high, Vector3Int low) {
+    Vector3Int a = at[high], b = at[low], sa = m_Sizes[high], sb = m_Sizes[low];
+    return a.z >= b.z + sb.z && std::abs(a.x - b.x) < sa.x + sb.x && std::abs(a.y - b.y) < sa.y + sb.y;
+  };
+  // Two goal tiles in one stack (one under the other, or under a tile that
+  // is under the other) can never leave together.
+  size_t n = goals.size();
+  std::vector<uint32_t> partners(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    std::unordered_set<Vector3Int, Vector3IntHash> above;
+    std::vector<Vector3Int> open{goals[i]};
+    while (!open.empty()) {
+      Vector3Int low = open.back();
+      open.pop_back();
+      for (Vector3Int t : m_Order)
+        if (!above.contains(t) && over(t, low)) above.insert(t), open.push_back(t);
+    }
+    for (size_t j = 0; j < n; ++j)
+      if (j != i && !above.contains(goals[j])) partners[i] |= 1u << j;
+  }
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j)
+      if (!(partners[j] & (1u << i))) partners[i] &= ~(1u << j);
+  // Every goal tile must leave in a pair: the partners must pair them all.
+  std::vector<int8_t> matched(size_t{1} << n, -1);
+  auto pairsAll = [&](auto&& self, uint32_t left) -> bool {
+    if (left == 0) return true;
+    if (matched[left] >= 0) return matched[left];
+    int i = std::countr_zero(left);
+    bool ok = false;
+    for (uint32_t rest = partners[i] & left; rest && !ok; rest &= rest - 1)
+      ok = self(self, left & ~(1u << i) & ~(rest & -rest));
+    matched[left] = ok;
+    return ok;
+  };
+  if (pairsAll(pairsAll, (1u << n) - 1)) return;
+  for (size_t i = 0; i < n; ++i) {
+    if (partners[i]) continue;
+    Vector3Int p = goals[i];
+    Fault("targetCardPosList",
+          fmt::format(
+              "the goal tile at ({}, {}, {}) has every other goal tile in its own stack, so it can't pair",
+              p.x, p.y, p.z));
+    return;
+  }
+  Fault("targetCardPosList", "the goal tiles can't all pair: too many of them stand in one stack");
+}
+
+void Checker::CheckRemovalOrder() {
+  if (m_Level.valueList && !m_Level.valueList->empty()) return;  // fixed faces: nothing is dealt
+  // The game's own deal, on the shared random source, which is left as it was.
+  Random saved = Random::Shared();
+  auto level = std::make_shared<const GameLevel>(m_Level);
+  LevelData board(level, m_Level.difficulty);
+  board.CreateNewLayout(nullptr);
+  std::string sort = board.LastDeal().sort;
+  Random::Shared() = saved;
+  if (sort == "passed" || sort == "revive") return;
+  Fault("cardList", "no order takes every tile off by the free rule: the board can't be cleared");
 }
 
 bool Checker::Within(std::string_view member, int64_t value, int64_t low, int64_t high) {

@@ -10,6 +10,7 @@
 #include "board/view/special_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_frame.h"
 
 namespace {
@@ -57,6 +58,10 @@ std::optional<glm::vec2> TapPoint(const Card& card) {
       float u = 0.5f + (r % 2 ? -1.f : 1.f) * (r / 2) / float(kSamples + 1) * 0.9f;
       float v = 0.5f + (c % 2 ? -1.f : 1.f) * (c / 2) / float(kSamples + 1) * 0.9f;
       glm::vec2 p = face.min + (face.max - face.min) * glm::vec2(u, v);
+      // A finger reaches only what is on the screen.
+      glm::vec2 screen = input::CanvasToScreen(p);
+      glm::ivec2 size = input::ScreenSize();
+      if (screen.x < 0 || screen.y < 0 || screen.x >= size.x || screen.y >= size.y) continue;
       const ui::FrameItem* hit = ui::Frame::Get().Raycast(p);
       if (hit && hit->graphic && hit->graphic->GetNode().GetInParent<Card>() == &card)
         return input::CanvasToScreen(p);
@@ -93,7 +98,7 @@ probe::Answer Describe(const CardController& controller) {
   for (auto& slot : level->ElevatorDic()) {
     ElevatorData& e = *slot.value;
     if (e.IsFind()) continue;
-    elevators.push_back(json::Object{{"pos", Triple(e.Pos())}, {"height", e.Size().z}, {"up", e.IsUp()}});
+    elevators.push_back(json::Object{{"pos", Triple(e.Pos())}, {"height", e.Height()}, {"up", e.IsUp()}});
   }
   probe::Answer answer;
   answer.fields = {{"level", level->Level().id},

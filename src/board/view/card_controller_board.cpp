@@ -58,7 +58,9 @@ void PlayRing(tween::Sequence& seq, const std::vector<SpecialManager::Column>& r
 
 void CardController::SetScaleAndPosition(bool anim) {
   if (!m_LevelData) return;
-  if ((anim && !Host().AutoFit()) || m_LevelData->GetRemainCount() < kMinFitTiles) return;
+  // A small board is still fitted when it is built, so that it stands on the
+  // screen wherever its file puts it; only the refits stop below the minimum.
+  if (anim && (!Host().AutoFit() || m_LevelData->GetRemainCount() < kMinFitTiles)) return;
   float minX, minY, maxX, maxY;
   SpecialManager::Instance().GetShowRange(minX, minY, maxX, maxY);
   if (minX > maxX) return;

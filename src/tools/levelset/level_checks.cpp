@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "board/model/level_validator.h"
 #include "tools/levelset/level_maker.h"
 #include "tools/levelset/seeded_random.h"
 #include "tools/levelset/shape_library.h"
@@ -327,6 +328,9 @@ std::vector<std::string> CheckLevel(const LevelRecord& level) {
     faults.push_back("time limit off the work");
   if (!FindsRemovalOrder(level, static_cast<uint64_t>(level.id), 20))
     faults.push_back("no removal order found");
+  // The game refuses a level that its validator faults.
+  for (const LevelFault& f : LevelValidator::Check(level, "level " + std::to_string(level.id)))
+    faults.push_back(f.Text());
   return faults;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "board/model/deal_check.h"
 #include "board/model/layouts.h"
 #include "board/model/level_data.h"
 #include "engine/core/random.h"
@@ -49,6 +50,35 @@ void BM_Shuffle144(benchmark::State& state) {
   TimeEach(state, [&] { board.CreateNewLayout(false, true); });
 }
 BENCHMARK(BM_Shuffle144)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// Shipped levels whose goal tiles stand on each other, at difficulty 3: a
+// deal, and a shuffle after a third of the order.
+void BM_DealShipped(benchmark::State& state) {
+  auto level = std::make_shared<const GameLevel>(deal_check::Shipped(static_cast<int>(state.range(0))));
+  Random::SeedShared(13);
+  TimeEach(state, [&] {
+    LevelData board(level, 3);
+    board.CreateNewLayout(nullptr);
+    benchmark::DoNotOptimize(board.RemainPosList().data());
+  });
+}
+BENCHMARK(BM_DealShipped)->Arg(377)->Arg(1859)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_ShuffleShipped(benchmark::State& state) {
+  auto level = std::make_shared<const GameLevel>(deal_check::Shipped(static_cast<int>(state.range(0))));
+  Random::SeedShared(17);
+  std::vector<std::unique_ptr<LevelData>> boards;
+  for (int i = 0; i < 2000; ++i) {
+    auto board = std::make_unique<LevelData>(level, 3);
+    board->CreateNewLayout(nullptr);
+    deal_check::ShowFaces(*board);
+    deal_check::PlayAlong(*board, board->LastDeal().order, board->LastDeal().order.size() / 3);
+    boards.push_back(std::move(board));
+  }
+  size_t next = 0;
+  TimeEach(state, [&] { boards[next++ % boards.size()]->CreateNewLayout(false, true); });
+}
+BENCHMARK(BM_ShuffleShipped)->Arg(377)->Arg(1859)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // Boards with no order: two towers of four on a slab of two, and a slab
 // whose plain tiles can't pair up.

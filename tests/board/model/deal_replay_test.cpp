@@ -3,6 +3,9 @@
 // shuffles from mid-game states.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "board/model/deal_check.h"
 #include "board/model/layouts.h"
 #include "board/model/level_data.h"
 #include "board/model/replay_checker.h"
@@ -21,28 +24,8 @@ replay::Board Snapshot(const LevelData& board, const GameLevel& level) {
   return b;
 }
 
-// What the tile views do after every deal: a multilayer tile shows its first face.
-void ShowFaces(LevelData& board) {
-  for (Vector3Int p : board.RemainPosList())
-    if (CardData* c = board.Card(p); c->GetSpecialType() == SpecialType::Multilayer && c->Value() == 0)
-      c->ShowMultiValue();
-}
-
-// A player on the bare model: takes `count` entries of the order.
-void PlayAlong(LevelData& board, const std::vector<PosPair>& order, size_t count) {
-  for (size_t i = 0; i < count && i < order.size(); ++i) {
-    CardData* a = board.Card(order[i].first);
-    CardData* b = order[i].second == NullV3Int ? nullptr : board.Card(order[i].second);
-    if (!b) {
-      board.RemoveCardData(*a);
-    } else if (b->GetSpecialType() == SpecialType::Fishpond) {
-      board.RemoveCardData(*a);
-      board.RemoveCardData(*b);
-    } else {
-      board.PairCard(*a, *b, 1);
-    }
-  }
-}
+using deal_check::PlayAlong;
+using deal_check::ShowFaces;
 
 struct Case {
   const char* name;
@@ -152,5 +135,88 @@ TEST_P(DealReplay, ShufflesFromMidGameClearAlongTheirOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, DealReplay, ::testing::Values(1, 2, 3, 4));
+
+// Deals `count` boards of a shipped level and shuffles every other one
+// part-way through its order; the slow player follows each board.
+void DealAndShuffleShipped(int id, int difficulty, int count, uint64_t seed) {
+  const GameLevel file = deal_check::Shipped(id);
+  auto level = std::make_shared<const GameLevel>(file);
+  Random::SeedShared(seed);
+  for (int deal = 0; deal < count; ++deal) {
+    SCOPED_TRACE(fmt::format("level {} difficulty {} deal {}", id, difficulty, deal));
+    LevelData board(level, difficulty);
+    board.CreateNewLayout(nullptr);
+    EXPECT_EQ(board.LastDeal().sort, "passed");
+    auto fault = replay::Play(Snapshot(board, file));
+    ASSERT_FALSE(fault) << *fault;
+    if (deal % 2) continue;
+    ShowFaces(board);
+    std::vector<PosPair> order = board.LastDeal().order;
+    PlayAlong(board, order, Random::Shared().Range(0, static_cast<int>(order.size())));
+    if (!board.CheckCanShuffle()) continue;
+    std::map<SpecialType, int> kept = deal_check::SpecialCounts(board);
+    board.CreateNewLayout(false, true);
+    EXPECT_EQ(deal_check::SpecialCounts(board), kept);
+    EXPECT_NE(board.LastDeal().sort, "dead");
+    fault = replay::Play(Snapshot(board, file));
+    ASSERT_FALSE(fault) << "after a shuffle: " << *fault;
+  }
+}
+
+// Two goal tiles stacked on each other once drove the search past its budget
+// on these levels at difficulty 3, and its last resort took one off alone.
+TEST(ShippedDealReplay, TheStackedGoalLevelsDealSoundlyAtDifficultyThree) {
+  for (int id : {377, 1859}) DealAndShuffleShipped(id, 3, 600, id);
+}
+
+TEST(ShippedDealReplay, ASampleOfShippedLevelsDealsSoundlyAtEveryDifficulty) {
+  constexpr int kSample = 40;
+  constexpr int kDeals = 6;
+  std::mt19937 pick(std::random_device{}());
+  for (int i = 0; i < kSample; ++i) {
+    int id = std::uniform_int_distribution<int>(0, 2114)(pick);
+    uint64_t seed = pick();
+    SCOPED_TRACE(fmt::format("sample seed {}", seed));
+    for (int difficulty = 1; difficulty <= 4; ++difficulty)
+      DealAndShuffleShipped(id, difficulty, kDeals, seed);
+  }
+}
+
+// The fast player of the level-set sweep gives the slow player's verdict on
+// sound orders and on orders broken by moving or splitting one entry.
+TEST(ShippedDealReplay, TheFastPlayerAgreesWithTheSlowOne) {
+  for (int id : {33, 377, 1033, 1859, 2100}) {
+    const GameLevel file = deal_check::Shipped(id);
+    auto level = std::make_shared<const GameLevel>(file);
+    for (int seed = 0; seed < 30; ++seed) {
+      Random::SeedShared(seed);
+      LevelData board(level, 1 + seed % 4);
+      board.CreateNewLayout(nullptr);
+      auto layout = deal_check::LayoutOf(board, file);
+      std::vector<PosPair> order = board.LastDeal().order;
+      size_t at = Random::Shared().Range(0, static_cast<int>(order.size()));
+      std::vector<PosPair> broken = order;
+      if (seed % 3 == 0) {
+        broken.insert(broken.begin(), broken[at]);  // taken off before its turn
+        broken.erase(broken.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+      } else if (seed % 3 == 1 && broken[at].second != NullV3Int) {
+        broken.insert(broken.begin() + static_cast<std::ptrdiff_t>(at) + 1, {broken[at].second, NullV3Int});
+        broken[at].second = NullV3Int;  // a pair split in two
+      }
+      for (const auto& candidate : {order, broken}) {
+        replay::Board snapshot = Snapshot(board, file);
+        snapshot.order.clear();
+        for (const PosPair& e : candidate)
+          snapshot.order.push_back({{e.first.x, e.first.y, e.first.z},
+                                    e.second == NullV3Int
+                                        ? std::nullopt
+                                        : std::optional<replay::P3>({e.second.x, e.second.y, e.second.z})});
+        bool slow = !replay::Play(snapshot);
+        bool fast = !deal_check::Replay(board, *layout, &candidate);
+        EXPECT_EQ(fast, slow) << "level " << id << " seed " << seed;
+      }
+    }
+  }
+}
 
 }  // namespace

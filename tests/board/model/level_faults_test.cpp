@@ -2,6 +2,8 @@
 // showed the fault and checks the sound behaviour.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "board/model/layouts.h"
 #include "board/model/level_data.h"
 #include "board/model/replay_checker.h"
@@ -99,6 +101,35 @@ TEST(LevelFaults, RedealSkipsRemovedPresetsAndKeepsPairs) {
   EXPECT_FALSE(replay::Play(replay::FromDealLine(DealReportLine(board, 0))));
 }
 
+// A re-deal hands back every prop tile, also on boards the search can't order:
+// one whose plain tiles can't all pair (a lone goal tile that pairs by kind),
+// and one with a spire that nothing can reach.
+TEST(LevelFaults, ARedealKeepsEveryPropTile) {
+  GameLevel lone = layouts::FromCards(layouts::SmallPyramid());
+  lone.targetCardPosList = EntryList{P(0, 0, 0)};
+  EntryList spire = layouts::Slab(6, 2);
+  for (int z = 1; z <= 6; ++z) spire.push_back(P(0, 0, z));
+  const KindCounts boosters{{SpecialType::Bomb, 2}, {SpecialType::Lightning, 2}, {SpecialType::AddTime, 2}};
+  auto props = [](const LevelData& board) {
+    std::map<SpecialType, int> out;
+    for (Vector3Int p : board.RemainPosList())
+      if (SpecialType t = board.Card(p)->GetSpecialType(); SpecialTypeManager::IsSingleProp(t)) ++out[t];
+    return out;
+  };
+  for (const GameLevel& level : {lone, layouts::FromCards(spire)}) {
+    for (int seed = 0; seed < 12; ++seed) {
+      Random::SeedShared(seed);
+      LevelData board(Shared(level), 1 + seed % 4);
+      board.CreateNewLayout(nullptr);
+      board.ChangeLevelProp(boosters);
+      std::map<SpecialType, int> before = props(board);
+      ASSERT_EQ(before.size(), 3u);
+      board.CreateNewLayout(false, true);
+      EXPECT_EQ(props(board), before) << "seed " << seed;
+    }
+  }
+}
+
 // A shuffle ends a moving-goal failure, as a revive by adding tiles does.
 TEST(LevelFaults, EveryRedealClearsTheMovingGoalFailure) {
   GameLevel level = layouts::FromCards(layouts::Slab(4, 1));
@@ -161,6 +192,28 @@ TEST(LevelFaults, LightningPutsAnUnpartneredStackedFaceBack) {
     }
     EXPECT_EQ(sevens, 1);
   }
+}
+
+// With no two tiles of a face left, a bomb pairs a multilayer tile's face
+// with the copy of it in its own stack.
+TEST(LevelFaults, ABombPairsAMultilayerTileWithItsOwnStack) {
+  GameLevel level = layouts::FromCards(EntryList{P(0, 0, 0), P(4, 0, 0)});
+  level.multiLayerCardPosList = EntryList{P(4, 0, 0)};
+  level.valueList = IntList{1, 7};
+  LevelData board(Shared(level), 1);
+  board.CreateNewLayout(nullptr);
+  CardData* m = board.Card({4, 0, 0});
+  m->SetValue(7);
+  m->SetValue(5);  // its stack is 7, 7, 5
+  m->ShowMultiValue();
+  while (m->ValueCount() < 3) m->AddValueCount();  // three layers, 7 on top
+  std::vector<DepartedPair> bombed = board.GetBombPairDataList(1);
+  ASSERT_EQ(bombed.size(), 1u);
+  EXPECT_EQ(bombed[0].first.Get()->Value(), 7);
+  EXPECT_EQ(bombed[0].second.Get()->Value(), 7);
+  EXPECT_TRUE(m->IsLive());
+  EXPECT_EQ(m->Value(), 5);
+  EXPECT_EQ(m->ValueCount(), 1);
 }
 
 // A lying elevator hears about every carried tile, not only its bottom one.

@@ -42,6 +42,15 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {Level(R"("SetOtherTargetValueList":[[5,3]])"), "SetOtherTargetValueList", "only 2 of the 3"},
       {Level(R"("FlyCardSize":6)"), "FlyCardSize", "6 moving goals among 4"},
       {Level(R"("targetCardPosList":[[0,0,0]])"), "cardList", "odd number"},
+      // Goals the board can't meet: a goal tile whose only partner lies on it,
+      // three goal tiles in one stack beside a fourth, a tile under its pair.
+      {R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[6,0,0],[8,0,0],[10,0,0]],"targetCardPosList":[[0,0,0],[0,0,1]]})",
+       "targetCardPosList", "every other goal tile in its own stack"},
+      {R"({"cardList":[[0,0,0],[0,0,1],[0,0,2],[4,0,0],[8,0,0],[10,0,0]],)"
+       R"("targetCardPosList":[[0,0,0],[0,0,1],[0,0,2],[4,0,0]]})",
+       "targetCardPosList", "can't all pair"},
+      {R"({"cardList":[[0,0,0],[0,0,1]]})", "cardList", "no order takes every tile off"},
+      {R"({"cardList":[[0,0,0],[2,0,0],[0,0,1],[0,0,2],[0,0,3],[0,0,4]]})", "cardList", "no order"},
       // Counts and sizes are bounded by the board, so no sum overflows.
       {Level(R"("HintSize":2147483647,"BombSize":2147483647)"), "HintSize", "outside 0 to 4"},
       {Level(R"("BombSize":-1)"), "BombSize", "outside 0 to 4"},
@@ -77,6 +86,9 @@ TEST(LevelValidator, PassesSoundLevelsAndIgnoresWhatPlayIgnores) {
            Level(R"("NormalSetValueList":[[0,0,0,352],[2,0,0,351],[40,0,0,3]])"),
            Level(R"("upDownCardPosList":[[0,0,0,2,0],[0,0,0,2,1]],"difficulty":0)"),
            Level(R"("SetOtherTargetValueList":[[5,2]],"HintSize":2)"),
+           // Two stacks of two goal tiles: each top pairs with the other top.
+           std::string(R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[4,0,1],[8,0,0],[10,0,0]],)"
+                       R"("targetCardPosList":[[0,0,0],[0,0,1],[4,0,0],[4,0,1]]})"),
        })
     EXPECT_TRUE(LevelValidator::CheckText(text, "level_2.txt").empty()) << text;
 }

@@ -1,0 +1,75 @@
+// Boosters chosen in the level-start dialog, by taps: what the stock pays
+// for is on the board when play starts, also on a level whose faces its
+// file fixes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "journeys/driver_client.h"
+#include "journeys/level_play.h"
+
+namespace {
+
+// Four stacks of two with fixed faces whose free tops all differ: no pair of
+// equal faces can be taken first, so the deal has no common pairs to offer.
+constexpr const char* kFixedNoMoveLevel =
+    R"({"limitTime":180,"valueList":[1,2,3,4,2,3,4,1],)"
+    R"("cardList":[[-6,0,0],[-2,0,0],[2,0,0],[6,0,0],[-6,0,1],[-2,0,1],[2,0,1],[6,0,1]]})";
+constexpr int kLevel = 40;
+
+class Overlay {
+ public:
+  Overlay() {
+    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
+    m_Dir = mkdtemp(pattern);
+    std::filesystem::create_directories(m_Dir / "Levels" / "Release");
+    std::ofstream(m_Dir / "Levels" / "Release" / ("level_" + std::to_string(kLevel) + ".txt"))
+        << kFixedNoMoveLevel;
+  }
+  ~Overlay() { std::filesystem::remove_all(m_Dir); }
+  std::string Path() const { return m_Dir.string(); }
+
+ private:
+  std::filesystem::path m_Dir;
+};
+
+std::map<std::string, int> Kinds(DriverClient& drive) {
+  std::map<std::string, int> out;
+  json::Value board = drive.Send("board");
+  for (const json::Value& tile : *board.Find("tiles")->AsArray()) ++out[*tile.Find("kind")->AsString()];
+  return out;
+}
+
+int64_t Stock(DriverClient& drive, const char* field) {
+  json::Value prefs = drive.Send("prefs");
+  std::optional<json::Value> user = json::Value::Parse(*prefs.Find("prefs")->Find("UserData")->AsString());
+  return user->Find(field)->AsInt().value_or(-1);
+}
+
+TEST(BoostersJourney, ABombBoosterPaidForOnAFixedFaceLevelIsOnTheBoard) {
+  setenv("TZ", "UTC", 1);
+  Overlay overlay;
+  DriverClient drive({.overlay = overlay.Path()});
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel " + std::to_string(kLevel));
+  drive.Send("set CurrentLevel " + std::to_string(kLevel));
+  drive.Send(R"(set UserData "{\"BombCardPropCount\":1}")");
+  drive.Send("wait 3");
+  ASSERT_TRUE(journey::TapItem(drive, "RectButtom/BtnGame"));
+  drive.Send("wait 2");
+  ASSERT_TRUE(journey::TapItem(drive, "BtnProp111/Bg"));  // the bomb booster
+  ASSERT_TRUE(journey::TapItem(drive, "BtnPlay"));
+  drive.Send("wait 8");
+  EXPECT_EQ(Stock(drive, "BombCardPropCount"), 0);
+  // Placed, and kept by the free shuffle that the board without moves gets.
+  EXPECT_EQ(Kinds(drive)["Bomb"], 2);
+  json::Value stats = drive.Send("stats");
+  EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+}
+
+}  // namespace
