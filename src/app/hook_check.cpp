@@ -3,6 +3,7 @@
 #include "aquarium/core/aquarium_links.h"
 #include "board/model/level_data.h"
 #include "framework/core/analytics_hook.h"
+#include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "home/home_hooks.h"
 #include "home/store_purchase.h"
@@ -78,6 +79,7 @@ std::vector<std::string> MissingHooks() {
   check("LevelHooks.playMethodTest", LevelHooks::playMethodTest.Installed());
   check("LevelHooks.waterDropIsMaxLevel", LevelHooks::waterDropIsMaxLevel.Installed());
   check("LevelManager.waterDropIsMaxLevel", static_cast<bool>(LevelManager::waterDropIsMaxLevel));
+  check("DataManager.failGroup", static_cast<bool>(DataManager::failGroup));
 #undef LUMBREL_HOOK
   return missing;
 }

@@ -47,6 +47,10 @@ class Graphic : public UiComponent {
   bool raycastTarget = true;
   // Taps count only inside this rectangle (local space) when set.
   std::optional<Rect> hitRect;
+  // The part of the graphic that hides whatever lies under it when drawn at
+  // full alpha, as insets from its rectangle (left, bottom, right, top); the
+  // frame builder then leaves out pictures wholly inside it. None by default.
+  std::optional<glm::vec4> opaqueInset;
   // A custom test on the local point (a mask's hole lets taps through).
   // Skipped once its owner is gone.
   void SetHitTest(const Tracked& owner, std::function<bool(glm::vec2 local)> test);

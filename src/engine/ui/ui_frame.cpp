@@ -1,11 +1,13 @@
 #include "engine/ui/ui_frame.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <typeinfo>
 
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_mask.h"
 
@@ -114,10 +116,47 @@ void Frame::Collect() {
     for (const FrameItem& item : m_Groups[static_cast<size_t>(gi)].items) m_Ordered.push_back(&item);
 }
 
+// From the top down: a picture (an Image, which draws inside its rectangle)
+// wholly inside the opaque part of a graphic drawn over it can't show.
+void Frame::MarkHidden() {
+  m_Hidden.assign(m_Ordered.size(), false);
+  m_Occluders.clear();
+  for (size_t i = m_Ordered.size(); i-- > 0;) {
+    const FrameItem& item = *m_Ordered[i];
+    if (!item.draws) continue;
+    Rect shown{glm::max(item.bounds.min, item.clip.min), glm::min(item.bounds.max, item.clip.max)};
+    if (typeid(*item.graphic) == typeid(Image)) {
+      for (const Rect& o : m_Occluders)
+        if (glm::all(glm::greaterThanEqual(shown.min, o.min)) &&
+            glm::all(glm::lessThanEqual(shown.max, o.max))) {
+          m_Hidden[i] = true;
+          break;
+        }
+    }
+    if (m_Hidden[i] || !item.graphic->opaqueInset) continue;
+    // Only an upright, fully opaque graphic hides what lies under it.
+    const glm::mat4& m = item.toCanvas;
+    bool upright = m[0][1] == 0.f && m[1][0] == 0.f && m[0][0] > 0.f && m[1][1] > 0.f;
+    if (!upright || item.alpha * item.graphic->Alpha() < 1.f) continue;
+    glm::vec4 inset = *item.graphic->opaqueInset;
+    Rect local = item.graphic->GetNode().LocalRect();
+    local.min += glm::vec2(inset.x, inset.y);
+    local.max -= glm::vec2(inset.z, inset.w);
+    if (local.min.x >= local.max.x || local.min.y >= local.max.y) continue;
+    Rect o = CanvasBounds(m, local);
+    o.min = glm::max(o.min, item.clip.min);
+    o.max = glm::min(o.max, item.clip.max);
+    if (o.min.x < o.max.x && o.min.y < o.max.y) m_Occluders.push_back(o);
+  }
+}
+
 void Frame::Draw(gfx::DrawList& out) {
   Collect();
-  for (const FrameItem* item : m_Ordered)
-    if (item->draws) item->graphic->Emit(out, item->toCanvas, item->alpha, item->clip);
+  MarkHidden();
+  for (size_t i = 0; i < m_Ordered.size(); ++i) {
+    const FrameItem* item = m_Ordered[i];
+    if (item->draws && !m_Hidden[i]) item->graphic->Emit(out, item->toCanvas, item->alpha, item->clip);
+  }
 }
 
 const FrameItem* Frame::Raycast(glm::vec2 canvasPos) const {

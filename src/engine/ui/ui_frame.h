@@ -31,7 +31,8 @@ class Frame {
 
   // Lays out dirty layouts and collects the graphics in draw order.
   void Collect();
-  // Collect, then append every visible graphic to `out`.
+  // Collect, then append every visible graphic to `out`, but for pictures
+  // wholly hidden under an opaque part of a graphic drawn over them.
   void Draw(gfx::DrawList& out);
   // The topmost graphic that takes a tap at this canvas point (from the
   // last Collect), or null.
@@ -53,12 +54,15 @@ class Frame {
     int group = -1;
   };
   void Walk(Node& n, const glm::mat4& parent, State st);
+  void MarkHidden();
   int NewGroup(int layer, int order, bool raycasts);
 
   std::vector<Group> m_Groups;
   size_t m_GroupCount = 0;
   std::vector<int> m_Sorted;
   std::vector<const FrameItem*> m_Ordered;
+  std::vector<bool> m_Hidden;     // by place in m_Ordered
+  std::vector<Rect> m_Occluders;  // canvas space, while marking
 };
 
 // The renderer's frame source: the UI's draw list for this frame.

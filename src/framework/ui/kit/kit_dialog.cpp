@@ -12,6 +12,8 @@ constexpr float kRibbonTextLift = 14.f;
 constexpr float kCloseInset = 30.f;
 constexpr float kInsetSliceFloor = 100.f;
 constexpr glm::vec2 kBackdropArt{1080.f, 2340.f};
+// The frame art's plate corners (never larger when its borders shrink).
+constexpr float kFrameCornerRadius = 56.f;
 }  // namespace
 
 Text& Ribbon(Node& parent, std::string_view text, RibbonOptions o) {
@@ -74,6 +76,10 @@ DialogFrame Dialog(Node& root, DialogOptions o) {
   frameNode.localPosition.y = (look::kFrameShadowTop - look::kFrameShadowBottom) / 2.f;
   Image& frame = frameNode.Add<Image>(look::FrameSprite(o.theme));
   frame.SetType(Image::Type::Sliced);
+  // The plate is opaque inside its shadow, short of its rounded corners.
+  frame.opaqueInset = glm::vec4(look::kFrameShadowSide, look::kFrameShadowBottom, look::kFrameShadowSide,
+                                look::kFrameShadowTop) +
+                      glm::vec4(kFrameCornerRadius);
 
   Node& body = content.AddChild("Body");
   body.Stretch();

@@ -1,0 +1,56 @@
+// Pictures wholly under the opaque part of a graphic drawn over them are left
+// out of the frame's draw list; anything that may show stays.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/ui/ui_frame.h"
+#include "ui_fixture.h"
+
+namespace {
+
+struct HiddenUnderPanel : UiFixture {
+  Node& panel = Box(canvasNode, "Panel", {0, 0}, {600, 800});
+  HiddenUnderPanel() { panel.Get<Image>()->opaqueInset = glm::vec4(50.f); }  // opaque: (-250,-350)..(250,350)
+
+  // Quads in the frame's draw list (plain boxes: four corners each).
+  size_t Quads() {
+    gfx::DrawList list;
+    ui::Frame::Get().Draw(list);
+    return list.Vertices().size() / 4;
+  }
+};
+
+TEST_F(HiddenUnderPanel, WhollyCoveredPicturesAreLeftOut) {
+  Node& under = Box(canvasNode, "Under", {0, 0}, {200, 200});
+  Node& edge = Box(canvasNode, "Edge", {200, 0}, {200, 200});  // reaches past the opaque part
+  Box(canvasNode, "Above", {0, 0}, {100, 100});
+  under.SetAsFirstSibling();
+  edge.SetAsFirstSibling();
+  EXPECT_EQ(Quads(), 3u) << "the panel, the box past its edge and the box above it";
+
+  struct Case {
+    const char* what;
+    std::function<void()> make, undo;
+  };
+  Image& face = *panel.Get<Image>();
+  const Case shown[] = {
+      {"the panel half faded", [&] { face.SetAlpha(0.5f); }, [&] { face.SetAlpha(1.f); }},
+      {"the panel turned", [&] { panel.localRotation = glm::angleAxis(0.3f, glm::vec3(0, 0, 1)); },
+       [&] { panel.localRotation = glm::quat(1, 0, 0, 0); }},
+      {"no opaque part", [&] { face.opaqueInset.reset(); }, [&] { face.opaqueInset = glm::vec4(50.f); }},
+      {"insets that leave nothing", [&] { face.opaqueInset = glm::vec4(400.f); },
+       [&] { face.opaqueInset = glm::vec4(50.f); }},
+  };
+  for (const Case& c : shown) {
+    c.make();
+    EXPECT_EQ(Quads(), 4u) << c.what;
+    c.undo();
+  }
+  EXPECT_EQ(Quads(), 3u);
+  // A hidden picture still takes no part in drawing, yet the ordered list (and taps) keep it.
+  EXPECT_EQ(ui::Frame::Get().Ordered().size(), 4u);
+}
+
+}  // namespace
