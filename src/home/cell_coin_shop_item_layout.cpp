@@ -12,7 +12,7 @@ constexpr float kPriceTextSize = 46.f;
 constexpr int kGiftSlots = 7;
 constexpr float kSlotWidth = 112.f;
 constexpr float kSlotIcon = 84.f;
-constexpr float kSmallText = 36.f;
+constexpr float kSmallText = 44.f;
 // Where the badges end, in from the card's right edge.
 constexpr float kBadgeInset = 20.f;
 // The removal card's badge straddles its top edge above a lowered title.
@@ -73,10 +73,10 @@ void GiftSlot(Node& slots, int index) {
 CellCoinShopItem& CellCoinShopItem::BuildGiftPack(Node& parent, float x, float y) {
   CellCoinShopItem& cell = Cell(parent, x, y, kGiftSize, kit::CardStyle::Violet);
   cell.m_GiftBGSprites = {"kit/list_item_gold", "kit/list_item_violet"};
-  cell.m_GiftTitleBGSprites = {"kit/tab_active", "kit/tab"};
+  cell.m_GiftTitleBGSprites = {"kit/tab_active", "kit/tab_active"};
   Node& content = *cell.Content;
   Node& title = kit::Place(content, "TitleBg", -190, 185, {480, 80});
-  cell.TitleBg = title.Add<Image>("kit/tab");
+  cell.TitleBg = title.Add<Image>("kit/tab_active");
   cell.TitleBg->SetType(Image::Type::Sliced);
   cell.TitleBg->raycastTarget = false;
   cell.TitleNameTxt = kit::Label(title, "Bundle",

@@ -142,7 +142,10 @@ TEST_F(LevelFilesJourney, AFirstStartOnABrokenFirstLevelLandsAtHome) {
     drive.Send("wait 2");
   }
   drive.Send("wait 6");
+  json::Value journal = drive.Send("journal");
   EXPECT_EQ(Scene(drive), "MainScene");
+  EXPECT_FALSE(Reported(journal, "CompleteLevelSuccess"));
+  EXPECT_EQ(UserField(drive, "Coins", 0), 0);
   EXPECT_EQ(UserField(drive, "LifePower", kFullLives), kFullLives);
   std::optional<json::Value> owed = Pref(drive, "ReduceLife");
   EXPECT_FALSE(owed && owed->AsString() && *owed->AsString() == "1") << "no life is owed";
