@@ -9,6 +9,9 @@ namespace {
 constexpr glm::vec2 kCell{330.f, 86.f};
 constexpr float kTop = 700.f;
 constexpr glm::vec4 kCheatColour{0.85f, 0.2f, 0.55f, 1.f};
+// Below the home screen's right column and above its bottom row, where no
+// entry stands at any screen shape.
+constexpr glm::vec2 kCheatButton{440.f, -330.f};
 }  // namespace
 
 Node& GameCheat::Build(Node& parent) {
@@ -17,7 +20,8 @@ Node& GameCheat::Build(Node& parent) {
   Node& root = parent.AddChild("GameCheat");
   root.Stretch();
   GameCheat& cheat = root.Add<GameCheat>();
-  cheat.BtnCheat = ui::Btn(root, "BtnCheat", "Cheat", 440.f, 560.f, {170.f, 80.f}, kCheatColour);
+  cheat.BtnCheat =
+      ui::Btn(root, "BtnCheat", "Cheat", kCheatButton.x, kCheatButton.y, {170.f, 80.f}, kCheatColour);
   Node& content = ui::Panel(root, "ContentGroups", 0, 0, {1040.f, 1700.f}, {0.1f, 0.1f, 0.14f, 0.95f});
   cheat.ContentGroups = content;
   struct Entry {
