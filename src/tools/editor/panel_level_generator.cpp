@@ -16,11 +16,16 @@ namespace {
 
 constexpr int kCentreButton = 437;
 constexpr float kGoalRowStep = 62.f;
+constexpr float kLightFace = 0.6f;  // brightness above which a button's label turns dark
 
 int Ceil(float v, int unit) { return static_cast<int>(std::ceil(v / static_cast<float>(unit))); }
 
 void Colour(Button& button, glm::vec4 c) {
   if (Image* image = button.GetNode().Get<Image>()) image->SetColor(c);
+  // The label stays readable: dark on a light face, white on any other.
+  float light = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  if (Node* label = button.GetNode().Find("Label"))
+    if (Text* text = label->Get<Text>()) text->SetColor(light > kLightFace ? ui::kDark : ui::kWhite);
 }
 
 }  // namespace

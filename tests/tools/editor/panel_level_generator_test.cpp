@@ -168,5 +168,19 @@ TEST_F(Editor, LoadingRefusesOffGridCellsAndCarriesFixedFaces) {
   EXPECT_EQ(*ReadText(dir / "level_9.txt"), before);
 }
 
+// The layer buttons: the selected one red, the others white, and every
+// label readable on its face (dark on white, white on red).
+TEST_F(Editor, EveryLayerButtonReadsOnItsFace) {
+  E().OnBtnLevelClick(3);
+  for (int i = 0; i < PanelLevelGenerator::_maxGroup; ++i) {
+    Button& button = *E().BtnLevel[static_cast<size_t>(i)];
+    glm::vec4 face = button.GetNode().Get<Image>()->Color();
+    glm::vec4 label = button.GetNode().Find("Label")->Get<Text>()->Color();
+    EXPECT_EQ(face, i == 2 ? ui::kRed : ui::kWhite) << i;
+    float contrast = std::abs(glm::dot(glm::vec3(face - label), glm::vec3(0.299f, 0.587f, 0.114f)));
+    EXPECT_GT(contrast, 0.2f) << "layer " << i + 1 << " label on its face";
+  }
+}
+
 }  // namespace
 }  // namespace tools
