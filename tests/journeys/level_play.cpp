@@ -106,6 +106,22 @@ Point TapOf(const json::Value& item) {
   return {static_cast<int>(*tap[0].AsInt()), static_cast<int>(*tap[1].AsInt())};
 }
 
+std::vector<ScreenItem> ScreenItems(const json::Value& screen, const std::string& under) {
+  std::vector<ScreenItem> out;
+  for (const json::Value& v : *screen.Find("items")->AsArray()) {
+    ScreenItem item;
+    item.path = *v.Find("path")->AsString();
+    if (item.path.find(under) == std::string::npos) continue;
+    if (const json::Value* text = v.Find("text"); text && text->AsString()) item.text = *text->AsString();
+    const json::Array& rect = *v.Find("rect")->AsArray();
+    item.x = static_cast<int>(*rect[0].AsInt()), item.y = static_cast<int>(*rect[1].AsInt());
+    item.w = static_cast<int>(*rect[2].AsInt()), item.h = static_cast<int>(*rect[3].AsInt());
+    if (v.Find("tap")) item.tap = TapOf(v);
+    out.push_back(std::move(item));
+  }
+  return out;
+}
+
 void Tap(DriverClient& drive, Point p) {
   drive.Send("tap " + std::to_string(p.first) + " " + std::to_string(p.second));
 }

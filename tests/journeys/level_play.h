@@ -15,6 +15,17 @@
 namespace journey {
 
 Point TapOf(const json::Value& item);
+
+// One visible text or button of a `screen` answer, with its rectangle.
+struct ScreenItem {
+  std::string path, text;
+  int x = 0, y = 0, w = 0, h = 0;
+  std::optional<Point> tap;
+  int cx() const { return x + w / 2; }
+  int cy() const { return y + h / 2; }
+};
+// The items of a `screen` answer whose path holds `under` (every item for "").
+std::vector<ScreenItem> ScreenItems(const json::Value& screen, const std::string& under = "");
 void Tap(DriverClient& drive, Point p);
 bool TapItem(DriverClient& drive, const std::string& textOrPath);
 // Taps the open calendar's card of the day to claim, as a player claims.

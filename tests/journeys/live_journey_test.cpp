@@ -13,6 +13,15 @@
 
 namespace {
 
+// After a win, the success panel's Continue once it takes taps (12 s at most).
+bool TapContinueWhenItShows(DriverClient& drive) {
+  for (int i = 0; i < 12; ++i) {
+    drive.Send("wait 1");
+    if (journey::TapItem(drive, "ContinueBtn")) return true;
+  }
+  return false;
+}
+
 void Returning(DriverClient& drive, int maxLevel) {
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
   drive.Send("set dorv_privacy_policy_shown 1");
@@ -111,12 +120,7 @@ TEST_F(LiveJourney, WinningLevelFourteenShowsEachDueScreenInTurnThenPlayAnswers)
   ASSERT_TRUE(journey::NextLevel(drive));
   ASSERT_EQ(*drive.Send("board").Find("level")->AsInt(), 14);
   ASSERT_EQ(journey::PlayLevel(drive), "GameOver");
-  bool continued = false;
-  for (int i = 0; i < 12 && !continued; ++i) {
-    drive.Send("wait 1");
-    continued = journey::TapItem(drive, "ContinueBtn");
-  }
-  ASSERT_TRUE(continued);
+  ASSERT_TRUE(TapContinueWhenItShows(drive));
 
   // Each due screen in turn, closed as a player would.
   std::vector<std::string> seen;
@@ -172,12 +176,7 @@ TEST_F(LiveJourney, TheLastDropTierAndAFullStarRowShowOnePopUpAtATime) {
   drive.Send("wait 3");
   ASSERT_TRUE(journey::NextLevel(drive));
   ASSERT_EQ(journey::PlayLevel(drive), "GameOver");
-  bool continued = false;
-  for (int i = 0; i < 12 && !continued; ++i) {
-    drive.Send("wait 1");
-    continued = journey::TapItem(drive, "ContinueBtn");
-  }
-  ASSERT_TRUE(continued);
+  ASSERT_TRUE(TapContinueWhenItShows(drive));
   std::vector<std::string> seen;
   for (int i = 0; i < 80; ++i) {
     drive.Send("wait 0.5");

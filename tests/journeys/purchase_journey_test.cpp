@@ -50,28 +50,10 @@ constexpr const char* kScrollDown = "drag 270 650 270 500 800";
 constexpr int kMostDrags = 16;
 constexpr const char* kShopBody = "PanelPopShop/Content/Body";
 
-struct Item {
-  std::string path, text;
-  int x = 0, y = 0, w = 0, h = 0;
-  std::optional<Point> tap;
-  int cx() const { return x + w / 2; }
-  int cy() const { return y + h / 2; }
-};
+using Item = journey::ScreenItem;
 
 std::vector<Item> Items(const json::Value& screen, const std::string& under) {
-  std::vector<Item> out;
-  for (const json::Value& v : *screen.Find("items")->AsArray()) {
-    Item item;
-    item.path = *v.Find("path")->AsString();
-    if (item.path.find(under) == std::string::npos) continue;
-    if (const json::Value* text = v.Find("text"); text && text->AsString()) item.text = *text->AsString();
-    const json::Array& rect = *v.Find("rect")->AsArray();
-    item.x = static_cast<int>(*rect[0].AsInt()), item.y = static_cast<int>(*rect[1].AsInt());
-    item.w = static_cast<int>(*rect[2].AsInt()), item.h = static_cast<int>(*rect[3].AsInt());
-    if (v.Find("tap")) item.tap = journey::TapOf(v);
-    out.push_back(std::move(item));
-  }
-  return out;
+  return journey::ScreenItems(screen, under);
 }
 
 std::optional<std::string> TextOf(const json::Value& screen, const std::string& pathEnd) {
@@ -213,18 +195,24 @@ void ExpectNoErrors(DriverClient& drive) {
   EXPECT_EQ(stats.Find("missing")->AsInt(), 0);
 }
 
+// A returning player at level 4, whose store buys at once, at home with the
+// No-ads entry on screen: where to tap it.
+std::optional<std::pair<int, int>> HomeWithNoAdsOnSale(DriverClient& drive) {
+  drive.Send("outcome store buy");
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel 4");
+  drive.Send("wait 3");
+  return FindTap(drive.Send("screen"), "RectRight/BtnNoAd1");
+}
+
 struct PurchaseJourney : ::testing::Test {
   void SetUp() override { setenv("TZ", "UTC", 1); }
 };
 
 TEST_F(PurchaseJourney, NoAdsBoughtFromHomeRemovesAdsAndItsEntries) {
   DriverClient drive({});
-  drive.Send("outcome store buy");
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 4");
-  drive.Send("wait 3");
-  auto noAds = FindTap(drive.Send("screen"), "RectRight/BtnNoAd1");
+  auto noAds = HomeWithNoAdsOnSale(drive);
   ASSERT_TRUE(noAds);
   drive.Send("tap " + std::to_string(noAds->first) + " " + std::to_string(noAds->second));
   drive.Send("wait 1");
@@ -245,12 +233,7 @@ TEST_F(PurchaseJourney, NoAdsBoughtFromHomeRemovesAdsAndItsEntries) {
 // price all report the catalogue's 3.99, not its single-precision neighbour.
 TEST_F(PurchaseJourney, EveryReportOfASaleCarriesTheCataloguePriceAsWritten) {
   DriverClient drive({});
-  drive.Send("outcome store buy");
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 4");
-  drive.Send("wait 3");
-  auto noAds = FindTap(drive.Send("screen"), "RectRight/BtnNoAd1");
+  auto noAds = HomeWithNoAdsOnSale(drive);
   ASSERT_TRUE(noAds);
   drive.Send("journal");
   drive.Send("tap " + std::to_string(noAds->first) + " " + std::to_string(noAds->second));

@@ -28,26 +28,9 @@ constexpr int kMostDrags = 16;
 // Frames that waited on a lock would take seconds each.
 constexpr double kMostWallSecondsForAWait = 20;
 
-struct Item {
-  std::string path, text;
-  int x = 0, y = 0, w = 0, h = 0;
-  std::optional<Point> tap;
-};
+using Item = journey::ScreenItem;
 
-std::vector<Item> Items(const json::Value& screen) {
-  std::vector<Item> out;
-  for (const json::Value& v : *screen.Find("items")->AsArray()) {
-    Item item;
-    item.path = *v.Find("path")->AsString();
-    if (const json::Value* text = v.Find("text"); text && text->AsString()) item.text = *text->AsString();
-    const json::Array& rect = *v.Find("rect")->AsArray();
-    item.x = static_cast<int>(*rect[0].AsInt()), item.y = static_cast<int>(*rect[1].AsInt());
-    item.w = static_cast<int>(*rect[2].AsInt()), item.h = static_cast<int>(*rect[3].AsInt());
-    if (v.Find("tap")) item.tap = journey::TapOf(v);
-    out.push_back(std::move(item));
-  }
-  return out;
-}
+std::vector<Item> Items(const json::Value& screen) { return journey::ScreenItems(screen); }
 
 // The first visible text that holds the words.
 std::optional<std::string> TextWith(const json::Value& screen, const std::string& words) {

@@ -159,6 +159,25 @@ void LevelManager::UpdatePropsData(PropType propType, int count, bool sendUpdate
   Report(ToName(propType), change, type, cart);
 }
 
+void LevelManager::GrantReward(PropType kind, int count, RewardSource props, RewardSource diamond,
+                               bool announceDiamond) {
+  switch (kind) {
+    case PropType::Diamond:
+      return AddDiamond(count, diamond.type, diamond.cart, true, true, announceDiamond);
+    case PropType::LifePower:
+      return AddLifePower(count, true);
+    case PropType::LifePowerRefill:
+      return RecoverFullLifePower(true);
+    case PropType::LifePowerUnConsumeTime:
+      return AddUnConsumeLifePowerTime(count, true);
+    case PropType::LifePowerExtra:
+      return AddExtraLifePower(count, true);
+    default:
+      break;
+  }
+  if (IsProp(kind)) UpdatePropsData(kind, count, false, false, props.type, props.cart);
+}
+
 bool LevelManager::IsProp(PropType propType) {
   PlayerData probe;
   return Counter(probe, propType) != nullptr;

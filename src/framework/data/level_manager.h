@@ -37,6 +37,14 @@ class LevelManager : public MonoSingleton<LevelManager> {
   void UpdatePropsData(PropType propType, int count, bool sendUpdateEvent, bool useAni, ResourceType type,
                        ResourceCart cart);
   static bool IsProp(PropType propType);
+  // Where a granted reward is booked from.
+  struct RewardSource {
+    ResourceType type;
+    ResourceCart cart;
+  };
+  // Books one reward of any kind: the currency (from `diamond`, its counter
+  // told when `announceDiamond`), a kind of life, or a prop (from `props`).
+  void GrantReward(PropType kind, int count, RewardSource props, RewardSource diamond, bool announceDiamond);
   static std::map<PropType, int> GetAwardPropData(int level);
   // The player level of a game level; `callback` gets level and progress.
   static int GetPlayerLevel(int gameLevel, const std::function<void(int, float)>& callback = {});

@@ -97,21 +97,5 @@ void EventListenerManager::OnClaimAwardProps(const IapTemplate& entry) {
 }
 
 void EventListenerManager::AddAwardProp(int code, int count, ResourceType type, ResourceCart cart) {
-  LevelManager& ledger = LevelManager::Instance();
-  switch (static_cast<PropType>(code)) {
-    case PropType::LifePower:
-      return ledger.AddLifePower(count, true);
-    case PropType::LifePowerRefill:
-      return ledger.RecoverFullLifePower(true);
-    case PropType::LifePowerUnConsumeTime:
-      return ledger.AddUnConsumeLifePowerTime(count, true);
-    case PropType::LifePowerExtra:
-      return ledger.AddExtraLifePower(count, true);
-    case PropType::Diamond:
-      return ledger.AddDiamond(count, type, cart, true, true, false);
-    default:
-      break;
-  }
-  if (LevelManager::IsProp(static_cast<PropType>(code)))
-    ledger.UpdatePropsData(static_cast<PropType>(code), count, false, false, type, cart);
+  LevelManager::Instance().GrantReward(static_cast<PropType>(code), count, {type, cart}, {type, cart}, false);
 }

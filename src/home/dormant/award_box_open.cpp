@@ -163,23 +163,8 @@ void AwardBoxOpen::OnClaimAwardProps() {
 }
 
 void AwardBoxOpen::AddAwardProp(PropType type, int count) {
-  auto& ledger = LevelManager::Instance();
-  switch (type) {
-    case PropType::Diamond:
-      return ledger.AddDiamond(count, ResourceType::eReward, ResourceCart::StarBox, true, true, true);
-    case PropType::LifePower:
-      return ledger.AddLifePower(count, true);
-    case PropType::LifePowerRefill:
-      return ledger.RecoverFullLifePower(true);
-    case PropType::LifePowerUnConsumeTime:
-      return ledger.AddUnConsumeLifePowerTime(count, true);
-    case PropType::LifePowerExtra:
-      return ledger.AddExtraLifePower(count, true);
-    default:
-      break;
-  }
-  if (LevelManager::IsProp(type))
-    ledger.UpdatePropsData(type, count, false, false, ResourceType::eReward, ResourceCart::StarBox);
+  constexpr LevelManager::RewardSource kStarBox{ResourceType::eReward, ResourceCart::StarBox};
+  LevelManager::Instance().GrantReward(type, count, kStarBox, kStarBox, true);
 }
 
 void AwardBoxOpen::ShowBtnClaimAnim() {

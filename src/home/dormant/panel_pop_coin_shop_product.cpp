@@ -142,24 +142,9 @@ void PanelPopCoinShopProduct::Grant() {
 }
 
 void PanelPopCoinShopProduct::AddContent(PropType type, int count) {
-  LevelManager& ledger = LevelManager::Instance();
   if (IsLife(type)) QuestManager::Instance().Record(QuestType::ExchangeGetLife, count);
-  switch (type) {
-    case PropType::LifePower:
-      return ledger.AddLifePower(count, true);
-    case PropType::LifePowerRefill:
-      return ledger.RecoverFullLifePower(true);
-    case PropType::LifePowerUnConsumeTime:
-      return ledger.AddUnConsumeLifePowerTime(count, true);
-    case PropType::LifePowerExtra:
-      return ledger.AddExtraLifePower(count, true);
-    case PropType::Diamond:
-      return ledger.AddDiamond(count, ResourceType::eVideo, ResourceCart::Shop, true, true, true);
-    default:
-      break;
-  }
-  if (LevelManager::IsProp(type))
-    ledger.UpdatePropsData(type, count, false, false, ResourceType::eIAP, ResourceCart::Shop);
+  LevelManager::Instance().GrantReward(type, count, {ResourceType::eIAP, ResourceCart::Shop},
+                                       {ResourceType::eVideo, ResourceCart::Shop}, true);
 }
 
 void PanelPopCoinShopProduct::OnDestroy() {
