@@ -29,6 +29,7 @@ void AquariumManager::OnInit() {
   LoadBgTable(Resources::LoadText("Config/BgConfig").value_or(""));
   TakeStoredList();
   AddDefaultFish();
+  logging::Detail("{}", m_CacheUserFishInfoListData->ToString());
 }
 
 void AquariumManager::LoadFishTable(std::string_view text) {
