@@ -1,7 +1,6 @@
 #include "aquarium/aquarium_home.h"
 
 #include "aquarium/aquarium_hooks.h"
-#include "aquarium/core/aquarium_manager.h"
 #include "aquarium/core/fish_feed_manager.h"
 #include "aquarium/core/fish_reward_manager.h"
 #include "aquarium/core/fish_track_ui.h"
@@ -87,10 +86,9 @@ Node& BuildLevelBg(Node& root) {
 }
 
 void Install() {
-  EnterManager::SetManagerInit("FishRewardManager", [] {
-    AquariumManager::Instance();
-    FishRewardManager::Instance();
-  });
+  // The aquarium manager is made on first use, so the default fish are
+  // bought when a player first meets the tank, not when the app starts.
+  EnterManager::SetManagerInit("FishRewardManager", [] { FishRewardManager::Instance(); });
   EnterManager::SetManagerInit("FishFeedManager", [] { FishFeedManager::Instance(); });
   EnterManager::SetManagerInit("TurtleDataManager", [] { TurtleDataManager::Instance(); });
   InstallHomeHooks();

@@ -3,6 +3,7 @@
 // "NewUserCacheFishRewardListData". Each read gives a new object, so code
 // reads, changes and stores the list in one step.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -28,6 +29,8 @@ struct UserCacheFishReward {
     f("m_Count", m_Count);
     f("m_Pos", m_Pos);
   }
+  // For logs: the kind by name, the count and the position, on one line.
+  std::string ToString() const;
 };
 
 struct UserCacheFishRewardListData {
@@ -36,5 +39,7 @@ struct UserCacheFishRewardListData {
   std::vector<UserCacheFishReward> m_List;
 
   void Describe(json::Fields& f) { f("m_List", m_List); }
+  // For logs: a heading line, then one line a pick-up.
+  std::string ToString() const;
   void UpdateSelf() const;
 };

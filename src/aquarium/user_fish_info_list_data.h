@@ -3,6 +3,7 @@
 // keeps the one live list; other parts change its records in place and
 // store the list through UpdateSelf.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/date_time.h"
@@ -30,6 +31,8 @@ struct UserFishInfo {
     f("m_LastUpdateFeedValueTime", m_LastUpdateFeedValueTime);
     f("m_FeedValue", m_FeedValue);
   }
+  // For logs: a heading line, then one line a field.
+  std::string ToString() const;
 };
 
 struct UserFishInfoListData {
@@ -38,6 +41,8 @@ struct UserFishInfoListData {
   std::vector<UserFishInfo> m_List;
 
   void Describe(json::Fields& f) { f("m_List", m_List); }
+  // For logs: a heading line, then one line a record.
+  std::string ToString() const;
   // Stores the list; the aquarium's hook then makes it the cached one.
   void UpdateSelf() const;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What the service layer asks of the device itself: versions, reachability,
-// locale, opening links and mail, haptics and the native dialog.
+// locale, video memory, opening links and mail, haptics and the native dialog.
 #include <functional>
 #include <string>
 
@@ -22,6 +22,9 @@ class DevicePort {
   // "Android", "iOS", "macOS" or the name of another platform.
   virtual std::string RuntimePlatform() const = 0;
   virtual std::string ScreenText() const = 0;
+  // The graphics memory the device reports, in MB (shared memory counts on
+  // a phone, whose GPU has none of its own).
+  virtual int GraphicsMemoryMb() const = 0;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Haptic() = 0;
   // The native privacy dialog; onEvent gets the pressed button's name.

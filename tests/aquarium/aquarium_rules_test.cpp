@@ -144,6 +144,27 @@ TEST_F(AquariumRules, ClaimFindsThePickUpByItsExactStoredPosition) {
   EXPECT_EQ(left[0].m_Pos, a.m_Pos);
 }
 
+TEST_F(AquariumRules, RecordsReadInTheLogAsFieldsAndKindsByName) {
+  UserFishInfo& f = Fish(49.5, t0);
+  f.m_CacheReward = 2;
+  f.m_RewardRandomCount = 5;
+  EXPECT_EQ(f.ToString(),
+            "-------UserFishInfo-------\n"
+            "m_Id:100000\nm_FishId:20\nm_BuyTime:0001-01-01T00:00:00\n"
+            "m_LastRewardTime:2025-01-06T12:00:00\nm_CacheReward:2\nm_RewardRandomCount:5\n"
+            "m_StopGenerateTime:0001-01-01T00:00:00\nm_LastUpdateFeedValueTime:2025-01-06T12:00:00\n"
+            "m_FeedValue:49.5");
+  EXPECT_EQ(m->GetUserFishInfoListData().ToString(), "UserFishInfoListData m_List:\n" + f.ToString());
+  UserCacheFishReward pickUp{FishRewardType::BombCard, 3, {1.5f, -0.25f, 0.f}};
+  EXPECT_EQ(pickUp.ToString(),
+            "UserCacheFishReward:[ m_FishRewardType:BombCard m_Count:3 m_Pos:[1.5, -0.25, 0] ]");
+  UserCacheFishRewardListData pickUps;
+  EXPECT_EQ(pickUps.ToString(), "UserCacheFishRewardData m_List:") << "an empty list is its heading alone";
+  pickUps.m_List = {pickUp, pickUp};
+  EXPECT_EQ(pickUps.ToString(),
+            "UserCacheFishRewardData m_List:\n" + pickUp.ToString() + "\n" + pickUp.ToString());
+}
+
 TEST(AquariumCatalogue, LookupsByItemAndId) {
   EXPECT_EQ(FishConfig::GetConfigByItemID(27), nullptr);
   EXPECT_EQ(FishConfig::GetConfigByItemID(26)->AssetName, "Fish_Sea_Turtle");

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/date_time.h"
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
 
@@ -112,6 +114,35 @@ TEST_F(AquariumJourney, FreshFishAreFullAndFiveHoursLaterTwoFeedsFillThem) {
   drive.Send("wait 4.5");
   for (double v : FeedValues()) EXPECT_EQ(v, 100.0);
   EXPECT_EQ(FreeFeedsUsed(), 2);
+  ExpectClean();
+}
+
+// A new player goes from the boot straight into level 1: the default fish
+// are bought when the home screen first shows the tank, not at the boot.
+TEST_F(AquariumJourney, TheDefaultFishAreBoughtWhenTheTankIsFirstSeen) {
+  drive.Send("wait 2");
+  if (auto tap = FindTap(drive.Send("screen"), "Continue")) Tap(*tap);
+  drive.Send("wait 4");
+  ASSERT_EQ(*drive.Send("screen").Find("scene")->AsString(), "GameScene");
+  EXPECT_FALSE(Pref("NewUserFishInfoListData").Find("m_List")) << "no fish before the tank is seen";
+  drive.Send("wait 60");
+  ASSERT_EQ(journey::PlayLevel(drive), "GameOver");
+  for (int step = 0; step < 20 && *drive.Send("screen").Find("scene")->AsString() != "MainScene"; ++step) {
+    auto tap = FindTap(drive.Send("screen"), "Continue");
+    if (tap) Tap(*tap);
+    drive.Send("wait 1.5");
+  }
+  ASSERT_EQ(*drive.Send("screen").Find("scene")->AsString(), "MainScene");
+  json::Value list = Pref("NewUserFishInfoListData");
+  ASSERT_TRUE(list.Find("m_List"));
+  ASSERT_EQ(list.Find("m_List")->AsArray()->size(), 6u);
+  DateTime boot = *DateTime::ParseIso("2025-01-06T12:00:00Z");
+  for (const json::Value& fish : *list.Find("m_List")->AsArray()) {
+    DateTime bought = *DateTime::ParseIso(*fish.Find("m_BuyTime")->AsString());
+    EXPECT_GT(bought.SecondsSince(boot), 60.0) << "bought after level 1, not at the boot";
+    EXPECT_EQ(*fish.Find("m_LastRewardTime")->AsString(), *fish.Find("m_BuyTime")->AsString());
+    EXPECT_EQ(*fish.Find("m_LastUpdateFeedValueTime")->AsString(), *fish.Find("m_BuyTime")->AsString());
+  }
   ExpectClean();
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "aquarium/core/config_table.h"
+#include "aquarium/effects/effect_material.h"
+#include "aquarium/tank/fish_config.h"
+#include "aquarium/tank/fish_model.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/core/event_manager.h"
@@ -18,6 +21,11 @@ constexpr int kMaxInfoId = 999999;  // exclusive
 constexpr double kFullFeed = 100.0;
 
 bool ValidRewardType(int v) { return v >= 1 && v <= 7; }
+
+// A list's fish is turned to show its flank.
+constexpr glm::vec3 kListFishAngles{0.f, 130.f, 0.f};
+constexpr glm::vec4 kLockedColor{90 / 255.f, 90 / 255.f, 90 / 255.f, 1.f};
+constexpr float kListSwimSpeed = 1.f;
 }  // namespace
 
 std::string NewBgConfig::ToString() const {
@@ -29,6 +37,7 @@ void AquariumManager::OnInit() {
   LoadBgTable(Resources::LoadText("Config/BgConfig").value_or(""));
   TakeStoredList();
   AddDefaultFish();
+  logging::Detail("{}", m_CacheUserFishInfoListData->ToString());
 }
 
 void AquariumManager::LoadFishTable(std::string_view text) {
@@ -97,6 +106,45 @@ void AquariumManager::AddDefaultFish() {
     added = true;
   }
   if (added) m_CacheUserFishInfoListData->UpdateSelf();
+}
+
+FishModel* AquariumManager::LoadFishModel(Node& content, int itemID, bool isInMask, bool unlock,
+                                          float rateScale, bool isShowAnim) {
+  const FishConfig* row = FishConfig::GetConfigByItemID(itemID);
+  std::string_view drawing = row ? FishModel::DrawingOf(row->AssetName) : std::string_view();
+  if (drawing.empty()) {
+    logging::Error("aquarium: fish item {} has no model", itemID);
+    return nullptr;
+  }
+  Node& node = content.AddChild(row->AssetName);
+  FishModel& model = node.Add<FishModel>();
+  if (!model.Build(drawing)) {
+    logging::Error("aquarium: the model of fish item {} can't be built", itemID);
+    node.Destroy();
+    return nullptr;
+  }
+  node.SetActive(true);
+  node.localPosition = row->Pos * rateScale;
+  node.SetEulerAngles(kListFishAngles);
+  node.localScale = glm::vec3(row->Scale * rateScale);
+  // The model's material inputs: the list's mask, and the grey of a fish not
+  // yet unlocked, which also tints the drawing.
+  EffectMaterial& material = node.Add<EffectMaterial>();
+  material.floats["_Stencil"] = isInMask ? 1.f : 0.f;
+  material.floats["_Toggle"] = unlock ? 0.f : 1.f;
+  glm::vec4 color = unlock ? glm::vec4(1.f) : kLockedColor;
+  material.vectors["_Color"] = color;
+  model.SetTint(color);
+  bool swim = isShowAnim && unlock;
+  model.SetSpeed(swim ? kListSwimSpeed : 0.f);
+  model.SetEnabled(swim);
+  return &model;
+}
+
+void AquariumManager::DestroyFish(Node& content) {
+  std::vector<Node*> children;
+  for (const auto& child : content.Children()) children.push_back(child.get());
+  for (Node* child : children) child->Destroy();
 }
 
 const NewFishConfig* AquariumManager::GetFishConfig(int id) const {

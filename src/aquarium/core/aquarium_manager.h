@@ -13,6 +13,9 @@
 #include "framework/core/singleton.h"
 #include "framework/data/prop_type.h"
 
+class FishModel;
+class Node;
+
 class AquariumManager : public MonoSingleton<AquariumManager> {
  public:
   static constexpr int FISH_LAYER = -1000;
@@ -40,6 +43,15 @@ class AquariumManager : public MonoSingleton<AquariumManager> {
   static bool TryGetPropType(FishRewardType rewardType, PropType& propType);
   static int CreateInfoId(const std::vector<UserFishInfo>& list);
   static std::string_view RewardTypeName(FishRewardType type);
+
+  // A fish of the catalogue as a still or swimming model for a list in the
+  // interface: under `content`, at the row's place and size times
+  // `rateScale`, turned to show its side. A locked fish is grey and still;
+  // `isInMask` lets the list's mask clip it. None when the item has no model.
+  FishModel* LoadFishModel(Node& content, int itemID, bool isInMask, bool unlock, float rateScale,
+                           bool isShowAnim);
+  // Removes every model (every child) of a list's container.
+  static void DestroyFish(Node& content);
 
   // Tables from text, for start-up and tests; rows that don't parse are
   // logged and left out.

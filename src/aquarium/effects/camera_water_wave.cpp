@@ -1,10 +1,11 @@
 #include "aquarium/effects/camera_water_wave.h"
 
 #include "aquarium/effects/water_shaders.h"
+#include "platform/ports.h"
 
 void CameraWaterWave::OnEnable() {
   m_HasShader = true;
-  if (videoMemoryMb < kMinVideoMemoryMb) SetEnabled(false);
+  if (platform::Ports::Get().device->GraphicsMemoryMb() < kMinVideoMemoryMb) SetEnabled(false);
 }
 
 void CameraWaterWave::OnDisable() { m_Material = 0; }
@@ -25,7 +26,5 @@ void CameraWaterWave::Render(gfx::FrameContext& frame, gfx::TargetId field, floa
     return;
   }
   Step(dt);
-  // The pass reads time from its own clock; the shader's inputs ride in
-  // params: speed, speed x, speed y, intensity, with TimeX in the time slot.
-  frame.FullScreen(material(), 0, field, {Speed, Speed_X, Speed_Y, Intensity});
+  frame.FullScreen(material(), 0, field, {Speed, Speed_X, Speed_Y, Intensity}, 0, TimeX);
 }

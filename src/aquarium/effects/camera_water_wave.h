@@ -10,8 +10,6 @@ class CameraWaterWave : public Component {
   static constexpr int kMinVideoMemoryMb = 1024;
   static constexpr float kTimeWrap = 100.f;
   static constexpr const char* kShaderName = "Custom/WaterWave";
-  // What the device reports; the desktop stand-in has plenty.
-  static inline int videoMemoryMb = 2048;
 
   float TimeX = 1.f;
   float Speed = 0.2f;
@@ -21,10 +19,11 @@ class CameraWaterWave : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  // Adds the time and gives the pass's inputs (speed, x, y, intensity).
+  // Adds the frame's time, wrapping past kTimeWrap.
   void Step(float dt);
   // Fills the small water field `field` with the swell (or with a still
-  // field when off); the tank draws the picture through it.
+  // field when off); the tank draws the picture through it. The pass sees
+  // TimeX as its time and speed, x, y, intensity as its inputs.
   void Render(gfx::FrameContext& frame, gfx::TargetId field, float dt);
   gfx::PassShaderId material();
 

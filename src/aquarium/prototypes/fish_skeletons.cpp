@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 
 #include "engine/scene/node.h"
+#include "platform/ports.h"
 
 namespace {
 constexpr int kGlesDrawBuffers = 4;
@@ -31,8 +32,8 @@ void FishTest::OnFrame(float) {
 }
 
 void FishAquariumConfig::OnCreate() {
-  // GL ES reports no video memory; it promises four colour targets.
-  GraphicsMemorySize = 0;
+  // GL ES promises four colour targets; the device tells its memory.
+  GraphicsMemorySize = platform::Ports::Get().device->GraphicsMemoryMb();
   RenderTargetCount = kGlesDrawBuffers;
   long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
   SystemMemorySize = pages > 0 && pageSize > 0 ? static_cast<int>(pages / (1024 * 1024 / pageSize)) : 0;

@@ -62,7 +62,7 @@ void PanelPopFishBank::OnDrawHelpUI() { ProgressFill->SetFillAmount(std::clamp(H
 
 void PanelPopFishBank::OnDrawBankUI() {
   bool take = _bankDiamond >= kTakeFrom;
-  ImgFishBank->SetColor(take ? glm::vec4(1.f) : kGrey);
+  ImgFishBank->SetSprite(take ? SprFishBankOpen : SprFishBankClose);
   p_glitter_bank_Variant->SetActive(take);
   BtnPay->GetNode().Get<Image>()->SetColor(take ? glm::vec4(1.f) : kGrey);
   TextBuy->SetShadow(take ? kGreenShadow : kGreyShadow, {0.f, -4.f});

@@ -37,7 +37,12 @@ class PanelPopFishBank : public UIBase {
 
   Ref<Node> RectBank, RectHelp, ProgressDiamond, p_glitter_bank_Variant;
   Ref<Image> ImgFishBank, ProgressFill;
+  // The bank's picture below 30 coins, and from 30 on.
+  std::string SprFishBankClose = "icons/fish_bank_closed";
+  std::string SprFishBankOpen = "icons/fish_bank_open";
   Ref<Text> TextDiamond, TextBuy;
+  // Labels whose words are the layout's own.
+  Ref<Text> TextTitle, TextBank, TextCollect, TextCollectInfo, TextNormal, TextHard, TextOk;
   Ref<ButtonTouchEffect> BtnPay, BtnHelp, BtnOk, BtnClose, Btn;
 
   void Build(Node& root) override;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <limits>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -49,7 +50,11 @@ class Checker {
   // kind can each find a partner outside their own stack, and the game's own
   // search finds an order that takes every tile off by the free rule.
   void CheckGoalPartners();
-  void CheckRemovalOrder();
+  // Deals the board once with the game's own code (the shared random source
+  // is left as it was) for the checks that need its faces.
+  void CheckDeal();
+  void CheckRemovalOrder(const LevelData& board);
+  void CheckFaceGoalSupply(const LevelData& board);
   std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> LiftedPositions() const;
   void CheckCounts();
   void CheckKindMarks();
@@ -113,7 +118,7 @@ std::vector<LevelFault> Checker::Run() {
   CheckPairs();
   CheckGoals();
   if (m_Faults.empty()) CheckGoalPartners();
-  if (m_Faults.empty()) CheckRemovalOrder();
+  if (m_Faults.empty()) CheckDeal();
   return m_Faults;
 }
 
@@ -278,8 +283,15 @@ void Checker::CheckGoals() {
           fmt::format("asks for {} moving goals among {} plain tiles", m_Level.FlyCardSize, plain));
   if (!m_Level.SetOtherTargetValueList) return;
   int64_t needed = 0;
+  std::set<int> named;
   for (const IntList& e : *m_Level.SetOtherTargetValueList) {
     int face = e[0], count = e[1];
+    // A removed tile counts for the first entry of its face alone.
+    if (!named.insert(face).second)
+      Fault("SetOtherTargetValueList",
+            fmt::format("face {} is asked for by two entries: its tiles count for the first alone, so the "
+                        "second is never met",
+                        face));
     int presets = m_PresetFaces.contains(face) ? m_PresetFaces[face] : 0;
     int dealt = count > presets ? 2 * ((count - presets) / 2) : 0;
     if (presets + dealt < count)
@@ -357,17 +369,47 @@ void Checker::CheckGoalPartners() {
   Fault("targetCardPosList", "the goal tiles can't all pair: too many of them stand in one stack");
 }
 
-void Checker::CheckRemovalOrder() {
-  if (m_Level.valueList && !m_Level.valueList->empty()) return;  // fixed faces: nothing is dealt
-  // The game's own deal, on the shared random source, which is left as it was.
+void Checker::CheckDeal() {
+  bool fixedFaces = m_Level.valueList && !m_Level.valueList->empty();
+  bool markedFaceGoal = m_Level.FlyCardSize > 0 && m_Level.SetOtherTargetValueList;
+  if (fixedFaces && !markedFaceGoal) return;
   Random saved = Random::Shared();
   auto level = std::make_shared<const GameLevel>(m_Level);
   LevelData board(level, m_Level.difficulty);
   board.CreateNewLayout(nullptr);
-  std::string sort = board.LastDeal().sort;
   Random::Shared() = saved;
+  CheckRemovalOrder(board);
+  if (m_Faults.empty()) CheckFaceGoalSupply(board);
+}
+
+void Checker::CheckRemovalOrder(const LevelData& board) {
+  if (m_Level.valueList && !m_Level.valueList->empty()) return;  // fixed faces: nothing is dealt
+  std::string sort = board.LastDeal().sort;
   if (sort == "passed" || sort == "revive") return;
   Fault("cardList", "no order takes every tile off by the free rule: the board can't be cleared");
+}
+
+// Moving goals mark plain pairs of any face, and a marked tile counts for the
+// moving goal alone. Where a face goal has no tiles to spare for every mark,
+// marks on its face can leave it short on an empty board.
+void Checker::CheckFaceGoalSupply(const LevelData& board) {
+  if (m_Level.FlyCardSize <= 0 || !m_Level.SetOtherTargetValueList) return;
+  const int64_t marks = (int64_t{m_Level.FlyCardSize} + 1) / 2 * 2;
+  std::map<int, int64_t> supply;  // face -> plain tiles dealt with it
+  for (Vector3Int p : board.RemainPosList()) {
+    const CardData* c = board.Card(p);
+    if (c->GetSpecialType() == SpecialType::None) ++supply[c->Value()];
+  }
+  for (const IntList& e : *m_Level.SetOtherTargetValueList) {
+    int face = e[0], count = e[1];
+    int64_t spare = supply[face] - count;
+    if (spare >= marks) continue;
+    Fault("FlyCardSize",
+          fmt::format("the moving goals can mark {} tiles of face {}, which has {} beyond the {} its goal "
+                      "asks for: a marked tile doesn't count for the face goal, so it can end short",
+                      marks, face, std::max<int64_t>(spare, 0), count));
+    return;
+  }
 }
 
 bool Checker::Within(std::string_view member, int64_t value, int64_t low, int64_t high) {
@@ -389,7 +431,8 @@ void Checker::CheckCounts() {
   Within("FlyCardSize", m_Level.FlyCardSize, 0, std::numeric_limits<int32_t>::max());
   if (m_Level.SetOtherTargetValueList)
     for (const IntList& e : *m_Level.SetOtherTargetValueList)
-      if (!Within("SetOtherTargetValueList", e[1], 0, tiles)) break;
+      // An entry met from the start is never counted as met.
+      if (!Within("SetOtherTargetValueList", e[1], 1, tiles)) break;
   if (m_Level.autoClearTargetPosList)
     for (const IntList& e : *m_Level.autoClearTargetPosList)
       if (IsTile(Pos(e)) && (!Within("autoClearTargetPosList", e[3], 1, 2 * kMaxCoordinate) ||

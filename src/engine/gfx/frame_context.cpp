@@ -192,13 +192,13 @@ void FrameContext::Meshes(const Camera& camera, std::span<const MeshDraw> draws,
 void FrameContext::Clear(TargetId target, glm::vec4 color) { Next(Kind::Clear, target).color = color; }
 
 void FrameContext::FullScreen(PassShaderId shader, TextureId source, TargetId target, glm::vec4 params,
-                              TextureId source2) {
+                              TextureId source2, std::optional<double> time) {
   Pass& p = Next(Kind::FullScreen, target);
   p.shader = shader;
   p.source = source;
   p.source2 = source2;
   p.color = params;
-  p.time = Clock::Get().GameTime();
+  p.time = time.value_or(Clock::Get().GameTime());
 }
 
 }  // namespace gfx

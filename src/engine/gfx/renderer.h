@@ -22,6 +22,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -89,9 +90,10 @@ class FrameContext {
   // Clears a target (the screen is cleared to the clear colour every frame).
   void Clear(TargetId target, glm::vec4 color);
   // Draws `source` over all of `target` through a full-screen shader. A
-  // second texture, when given, reaches the shader as `u_Source2`.
+  // second texture, when given, reaches the shader as `u_Source2`. The
+  // shader's `u_Time` is `time` when given, else the game time.
   void FullScreen(PassShaderId shader, TextureId source, TargetId target, glm::vec4 params = glm::vec4(1.f),
-                  TextureId source2 = 0);
+                  TextureId source2 = 0, std::optional<double> time = std::nullopt);
 
   // --- for the renderer ---
   enum class Kind : uint8_t { Canvas, Meshes, Clear, FullScreen };

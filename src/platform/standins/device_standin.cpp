@@ -1,6 +1,7 @@
 #include "platform/standins/device_standin.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/ui/pointer_input.h"
 #include "platform/journal.h"
@@ -21,6 +22,13 @@ void DeviceStandIn::OpenUrl(const std::string& url) {
 std::string DeviceStandIn::ScreenText() const {
   glm::ivec2 size = input::ScreenSize();
   return fmt::format("{} x {}", size.x, size.y);
+}
+
+int DeviceStandIn::GraphicsMemoryMb() const {
+  long pages = sysconf(_SC_PHYS_PAGES);
+  long pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
 }
 
 void DeviceStandIn::Haptic() { Journal::Get().Write(kPort, "haptic"); }

@@ -25,6 +25,8 @@ class DeviceStandIn : public DevicePort {
   std::string OsText() const override { return "Linux"; }
   // The window's size in pixels, as a phone reports its screen.
   std::string ScreenText() const override;
+  // The machine's memory, as a phone's GPU shares the phone's.
+  int GraphicsMemoryMb() const override;
   std::string RuntimePlatform() const override { return runtimePlatform; }
   void OpenUrl(const std::string& url) override;
   void Haptic() override;

@@ -2,6 +2,9 @@
 // scrolling offsets, and the noise table's reseeding of the shared generator.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "aquarium/effects/camera_water_wave.h"
 #include "aquarium/effects/camera_water_wave_process.h"
 #include "aquarium/effects/effect_material.h"
@@ -10,6 +13,8 @@
 #include "engine/core/random.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/scene/scene.h"
+#include "platform/ports.h"
+#include "platform/standins/device_standin.h"
 
 namespace {
 
@@ -97,21 +102,53 @@ TEST(Ripples, FlatWaterDrawsNothingATouchWakesTheHalfSizeSimulationUntilItSettle
   EXPECT_EQ(out, kField);
 }
 
-TEST(WaterWave, TimeWrapsToZeroAndLowVideoMemorySwitchesItOff) {
-  CameraWaterWave wave;
+// The device as the wave sees it, reporting a chosen video memory.
+class DeviceWithMemory : public platform::DeviceStandIn {
+ public:
+  explicit DeviceWithMemory(int mb) : m_Mb(mb) {}
+  int GraphicsMemoryMb() const override { return m_Mb; }
+
+ private:
+  int m_Mb;
+};
+
+TEST(WaterWave, TimeWrapsToZeroAndReachesTheShader) {
+  Scene scene;
+  CameraWaterWave& wave = scene.Create("Cam").Add<CameraWaterWave>();
+  scene.Step();
   wave.TimeX = 99.5f;
   wave.Step(0.4f);
   EXPECT_FLOAT_EQ(wave.TimeX, 99.9f);
   wave.Step(0.2f);
   EXPECT_EQ(wave.TimeX, 0.f);
+  // Each drawn frame adds its time, and the swell's pass runs on that time,
+  // not on the game's clock.
+  wave.TimeX = 42.f;
+  gfx::FrameContext frame;
+  frame.Begin({540, 960});
+  wave.Render(frame, 0, 0.25f);
+  ASSERT_EQ(frame.Passes().size(), 1u);
+  EXPECT_FLOAT_EQ(static_cast<float>(frame.Passes()[0].time), 42.25f);
+  EXPECT_EQ(frame.Passes()[0].color, glm::vec4(0.2f, 0.2f, 0.3f, 2.4f));
+}
+
+TEST(WaterWave, ADeviceUnder1024MbOfVideoMemoryHasNoSwell) {
   for (int mb : {1023, 1024}) {
+    std::unique_ptr<platform::DevicePort> saved =
+        std::exchange(platform::Ports::Get().device, std::make_unique<DeviceWithMemory>(mb));
     Scene scene;
-    CameraWaterWave::videoMemoryMb = mb;
-    CameraWaterWave& on = scene.Create("Cam").Add<CameraWaterWave>();
+    CameraWaterWave& wave = scene.Create("Cam").Add<CameraWaterWave>();
     scene.Step();
-    EXPECT_EQ(on.IsActiveAndEnabled(), mb >= 1024) << mb;
+    EXPECT_EQ(wave.IsActiveAndEnabled(), mb >= 1024) << mb;
+    gfx::FrameContext frame;
+    frame.Begin({540, 960});
+    wave.Render(frame, 0, 0.25f);
+    ASSERT_EQ(frame.Passes().size(), 1u);
+    EXPECT_EQ(frame.Passes()[0].kind,
+              mb >= 1024 ? gfx::FrameContext::Kind::FullScreen : gfx::FrameContext::Kind::Clear)
+        << mb;
+    platform::Ports::Get().device = std::move(saved);
   }
-  CameraWaterWave::videoMemoryMb = 2048;
 }
 
 TEST(ScrollingWater, OffsetsWrapIntoTheUnitAndTheScaleOnlyMovesTheWave) {

@@ -29,6 +29,8 @@ TEST_F(FishBankDialog, TheBalanceDecidesTheLookAndTheProduct) {
                  Case{49, true, "bank_30", "$ 1.99"}, Case{50, true, "bank_50", "$ 2.99"}}) {
     PanelPopFishBank& bank = UIManager::Instance().ShowUI<PanelPopFishBank>(Data(c.coins));
     EXPECT_EQ(bank.p_glitter_bank_Variant->ActiveSelf(), c.open) << c.coins;
+    EXPECT_EQ(bank.ImgFishBank->SpriteKey(), c.open ? "icons/fish_bank_open" : "icons/fish_bank_closed")
+        << c.coins;
     EXPECT_EQ(bank.ProductShown().productId, c.product) << c.coins;
     EXPECT_EQ(bank.TextBuy->GetText(), c.label) << c.coins;
     EXPECT_EQ(bank.TextDiamond->GetText(), std::to_string(c.coins));

@@ -5,6 +5,7 @@
 #include "aquarium/prototypes/ai_spawner.h"
 #include "aquarium/prototypes/egg_leftovers.h"
 #include "aquarium/prototypes/fish.h"
+#include "aquarium/prototypes/fish_followers.h"
 #include "aquarium/prototypes/fish_mgr.h"
 #include "aquarium/prototypes/fish_skeletons.h"
 #include "aquarium/prototypes/flock_fish.h"
@@ -258,6 +259,40 @@ TEST_F(Prototypes, SampleMachineStartsIdleAndMovesOnTheAxis) {
   EXPECT_EQ(sm.currentState->name, "Moving");
 }
 
+// The shadow and the speech bubble keep to their fish wherever it swims,
+// under a parent of their own; a bubble shows its picture when it appears.
+TEST_F(Prototypes, FollowersKeepToTheirFishsWorldPosition) {
+  Node& tank = scene.Root().AddChild("Tank");
+  tank.localPosition = {5.f, 0.f, 0.f};
+  Node& fishNode = tank.AddChild("Fish");
+  auto& fish = fishNode.Add<FishEntity>();
+  Node& layer = scene.Root().AddChild("Followers");
+  layer.localPosition = {-3.f, 2.f, 0.f};
+  auto& shadow = layer.AddChild("Shadow").Add<FishShadow>();
+  Node& bubbleNode = layer.AddChild("Bubble");
+  auto& bubble = bubbleNode.Add<FishSpeechBubble>();
+  bubble.BubbleContent = bubbleNode.AddChild("Content").Add<Image>();
+  bubbleNode.SetActive(false);
+  Run(0.1f);
+  EXPECT_EQ(shadow.GetNode().WorldPosition(), glm::vec3(-3.f, 2.f, 0.f)) << "no fish, no move";
+
+  shadow.SetData(&fish);
+  shadow.SetData(nullptr);  // none keeps the fish it has
+  bubble.Appear("icons/heart", &fish, 2.f);
+  EXPECT_TRUE(bubbleNode.ActiveSelf());
+  EXPECT_EQ(bubble.BubbleContent->SpriteKey(), "icons/heart");
+  EXPECT_EQ(bubbleNode.WorldPosition(), glm::vec3(5.f, 0.f, 0.f)) << "at the fish at once";
+  fishNode.localPosition = {1.f, -2.f, 3.f};
+  Run(0.5f);
+  for (Node* follower : {&shadow.GetNode(), &bubbleNode}) {
+    glm::vec3 at = follower->WorldPosition();
+    EXPECT_NEAR(glm::distance(at, glm::vec3(6.f, -2.f, 3.f)), 0.f, 1e-5f) << follower->Name();
+  }
+  EXPECT_NEAR(bubble.Duration, 1.5f, 0.02f);
+  fishNode.Destroy();
+  EXPECT_NO_THROW(Run(0.1f)) << "a fish gone leaves its followers where they were";
+}
+
 TEST_F(Prototypes, SkeletonsAndEggLeftovers) {
   Node& node = scene.Root().AddChild("Skeletons");
   auto& entity = node.Add<FishEntity>();
@@ -270,6 +305,7 @@ TEST_F(Prototypes, SkeletonsAndEggLeftovers) {
   Run(0.1f);
   EXPECT_EQ(config.RenderTargetCount, 4);
   EXPECT_GT(config.SystemMemorySize, 0);
+  EXPECT_GT(config.GraphicsMemorySize, 0) << "the device's video memory, as it reports it";
 
   RandomLevelEggData eggs(3);
   EXPECT_EQ(eggs.Version, 3);

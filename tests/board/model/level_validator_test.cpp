@@ -2,6 +2,10 @@
 // passes sound ones.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "board/model/level_validator.h"
 
 namespace {
@@ -57,7 +61,12 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {Level(R"("GoldFishSize":2147483646)"), "GoldFishSize", "outside 0 to 4"},
       {Level(R"("FlyCardSize":-2147483648)"), "FlyCardSize", "outside 0 to"},
       {Level(R"("SetOtherTargetValueList":[[5,2147483647],[6,2147483647]])"), "SetOtherTargetValueList",
-       "outside 0 to 4"},
+       "outside 1 to 4"},
+      // Face goals that no play can meet: an entry met from the start, a
+      // face named twice (its tiles count for the first entry alone).
+      {Level(R"("SetOtherTargetValueList":[[5,0]])"), "SetOtherTargetValueList", "outside 1 to 4"},
+      {Level(R"("SetOtherTargetValueList":[[5,2],[5,2]])"), "SetOtherTargetValueList",
+       "face 5 is asked for by two entries"},
       {Level(R"("autoClearTargetPosList":[[0,0,0,2147483647,1,1]])"), "autoClearTargetPosList",
        "outside 1 to 1024"},
       {Level(R"("autoClearTargetPosList":[[0,0,0,1,1,0]])"), "autoClearTargetPosList", "outside 1 to 64"},
@@ -91,6 +100,54 @@ TEST(LevelValidator, PassesSoundLevelsAndIgnoresWhatPlayIgnores) {
                        R"("targetCardPosList":[[0,0,0],[0,0,1],[4,0,0],[4,0,1]]})"),
        })
     EXPECT_TRUE(LevelValidator::CheckText(text, "level_2.txt").empty()) << text;
+}
+
+// A shipped level with members set to other values, as a designer might.
+std::string Shipped(int id, const std::string& members) {
+  std::ifstream in(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release" /
+                   ("level_" + std::to_string(id) + ".txt"));
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string level = text.str();
+  EXPECT_EQ(level.front(), '{') << id;
+  return members.empty() ? level : "{" + members + "," + level.substr(1);
+}
+
+// A tile marked as a moving goal counts for that goal alone, so a face goal
+// whose every tile is needed can end short once a mark lands on its face.
+TEST(LevelValidator, AMovingGoalMayNotTakeTheTilesAFaceGoalNeeds) {
+  const std::vector<Row> refused{
+      {Shipped(43, R"("SetOtherTargetValueList":[[31,12],[17,14],[25,14]],"FlyCardSize":2)"), "FlyCardSize",
+       "mark 2 tiles of face 31, which has 0 beyond the 12"},
+      {Shipped(32, R"("SetOtherTargetValueList":[[12,12],[14,12],[14,14]])"), "SetOtherTargetValueList",
+       "face 14 is asked for by two entries"},
+      {Shipped(32, R"("SetOtherTargetValueList":[[12,12],[14,12]])"), "FlyCardSize",
+       "mark 6 tiles of face 12"},
+      // An odd count is marked a pair at a time.
+      {Level(R"("SetOtherTargetValueList":[[5,2]],"FlyCardSize":1)"), "FlyCardSize",
+       "mark 2 tiles of face 5"},
+      // Two preset tiles to spare are not enough for four marks.
+      {R"({"cardList":[[0,0,0],[2,0,0],[4,0,0],[6,0,0],[8,0,0],[10,0,0],[12,0,0],[14,0,0]],)"
+       R"("NormalSetValueList":[[0,0,0,5],[2,0,0,5],[4,0,0,5],[6,0,0,5]],)"
+       R"("SetOtherTargetValueList":[[5,2]],"FlyCardSize":4})",
+       "FlyCardSize", "mark 4 tiles of face 5, which has 2 beyond the 2"},
+  };
+  for (const Row& row : refused) {
+    std::vector<LevelFault> faults = LevelValidator::CheckText(row.text, "level_1.txt");
+    ASSERT_FALSE(faults.empty()) << row.words;
+    EXPECT_EQ(faults.front().member, row.member) << faults.front().Text();
+    EXPECT_NE(faults.front().fault.find(row.words), std::string::npos) << faults.front().Text();
+  }
+  // Either goal alone, and a face goal with tiles to spare for every mark.
+  for (const std::string& text : {
+           Shipped(43, R"("SetOtherTargetValueList":[[31,12],[17,14],[25,14]])"),
+           Shipped(32, ""),
+           std::string(R"({"cardList":[[0,0,0],[2,0,0],[4,0,0],[6,0,0],[8,0,0],[10,0,0],[12,0,0],[14,0,0]],)"
+                       R"("NormalSetValueList":[[0,0,0,5],[2,0,0,5],[4,0,0,5],[6,0,0,5]],)"
+                       R"("SetOtherTargetValueList":[[5,2]],"FlyCardSize":2})"),
+       })
+    EXPECT_TRUE(LevelValidator::CheckText(text, "level_2.txt").empty())
+        << LevelValidator::CheckText(text, "level_2.txt").front().Text();
 }
 
 }  // namespace
