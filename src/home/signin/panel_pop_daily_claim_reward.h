@@ -6,6 +6,7 @@
 // Opened by the calendar through UIManager.
 #include <vector>
 
+#include "engine/anim/clip_player.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -40,7 +41,7 @@ class PanelPopDailyClaimReward : public UIBase {
   Ref<Text> m_TitleText;
   Ref<Node> m_PosParent;
   Ref<Node> m_FlyItemParent;
-  Ref<Image> m_Box;
+  Ref<ClipPlayer> m_BoxSkeletonAni;
   Ref<Node> m_ShowPropsPosRect;
   Ref<ButtonTouchEffect> m_ClaimBtn;
   Ref<ButtonTouchEffect> m_VideoClaimBtn;
@@ -66,6 +67,8 @@ class PanelPopDailyClaimReward : public UIBase {
   std::vector<Ref<DailyRewardItem>> m_DailyRewardItemList;
   tween::Sequence m_OpenBoxSeq;
   tween::Sequence m_ClaimSeq;
+  // The key of the delayed call that turns the opened box to its idle loop.
+  char m_DelayLoopRoutine = 0;
   bool m_VideoAsked = false;
   bool m_Wired = false;
 };
