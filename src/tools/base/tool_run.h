@@ -14,6 +14,10 @@ class ToolRun {
   virtual bool Step() = 0;
   // Seconds the job asks to pause after the last step; 0 for none.
   virtual float Wait() const { return 0.f; }
+  // Whether the job ended because the stop flag was seen.
+  virtual bool Stopped() const { return false; }
+  // Why the job ended with an error; empty when it didn't.
+  virtual std::string Failure() const { return {}; }
   // A short line for the progress display.
   virtual std::string Progress() const = 0;
 };

@@ -56,6 +56,7 @@ LevelTest3Panel& LevelTest3Panel::Build(Node& parent, const ToolOptions& options
   panel.RemoveAllPreviewFile = ui::Check(node, "RemoveAllPreviewFile", "先清空预览", -440.f, -100.f, false);
   panel.ProgressText = ui::Label(node, "", -560.f, -330.f, {780.f, 260.f}, 24.f);
   panel.ProgressText->SetAlignment(TextAnchor::UpperLeft);
+  panel.ProgressText->GetNode().SetName("ProgressText");
 
   Node& preview = ui::Panel(node, "PreviewGroup", 450.f, 0, kPreviewSize + glm::vec2(20.f), ui::kDark);
   Node& picture = preview.AddChild("Preview");
@@ -127,7 +128,7 @@ Routine LevelTest3Panel::Drive(std::shared_ptr<ToolRun> run) {
       more = run->Step();
       if (run->Wait() > 0.f) break;
     }
-    ProgressText->SetText(run->Progress());
+    ProgressText->SetText(run->Stopped() ? run->Progress() + " (已停止)" : run->Progress());
     if (!more) break;
     if (run->Wait() > 0.f)
       co_await Seconds(run->Wait());
