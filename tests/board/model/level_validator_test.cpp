@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "board/model/level_validator.h"
+#include "engine/core/random.h"
 
 namespace {
 
@@ -148,6 +149,17 @@ TEST(LevelValidator, AMovingGoalMayNotTakeTheTilesAFaceGoalNeeds) {
     ASSERT_FALSE(faults.empty()) << row.words;
     EXPECT_EQ(faults.front().member, row.member) << faults.front().Text();
     EXPECT_NE(faults.front().fault.find(row.words), std::string::npos) << faults.front().Text();
+  }
+  // With no other faces in the pool a deal may show a goal face more often
+  // than its goal asks, but only by chance: the check goes by what every
+  // deal gives, so it answers the same each time.
+  const std::string dry = Shipped(354, R"("LimitCardTypeNum":0,"FlyCardSize":2)");
+  for (int deal = 0; deal < 20; ++deal) {
+    Random::Shared().Range(0, 1000);  // another draw for each check
+    std::vector<LevelFault> faults = LevelValidator::CheckText(dry, "level_1.txt");
+    ASSERT_FALSE(faults.empty()) << "check " << deal;
+    EXPECT_NE(faults.front().fault.find("face 33, which has 0 beyond the 6"), std::string::npos)
+        << faults.front().Text();
   }
   // Either goal alone, and a face goal with tiles to spare for every mark.
   for (const std::string& text : {
