@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "board/model/level_validator.h"
@@ -439,13 +440,21 @@ TEST(EditorJourney, TheBottomViewRunNeedsItsFolderAndEveryViewInIt) {
   EXPECT_EQ(JsonUtil::DeserializeJsonToObj<GameLevel>(*written)->from, 6);
 }
 
-// A run ended by the stop button says so in the status line.
-TEST(EditorJourney, AStoppedRunSaysItWasStopped) {
+// The current version in the window runs as many attempts as the frames
+// leave time for, not 30 each tenth of a second (a file of 148 tiles takes
+// some hundred thousand); a run ended by the stop button says so in the
+// status line.
+TEST(EditorJourney, AGeneratorRunKeepsPaceAndSaysWhenItWasStopped) {
   ToolWindow w;
   w.Type("CreateCount", "1000");
   w.TapText("V9 当前");
-  w.drive.Send("wait 0.3");
-  EXPECT_FALSE(w.Text("ProgressText").ends_with("(已停止)"));
+  w.drive.Send("wait 2");
+  std::string running = w.Text("ProgressText");
+  EXPECT_FALSE(running.ends_with("(已停止)"));
+  int levels = 0, attempts = 0;
+  ASSERT_EQ(std::sscanf(running.c_str(), "V9: %d/1000 levels, %d attempts", &levels, &attempts), 2)
+      << running;
+  EXPECT_GT(attempts, 3000) << "two seconds in the window";
   w.TapText("停止");
   w.drive.Send("wait 0.3");
   std::string line = w.Text("ProgressText");
