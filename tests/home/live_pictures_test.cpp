@@ -51,7 +51,8 @@ TEST_F(LivePictures, SignIn) {
   PanelPopDailyClaimRewardData data;
   data.m_DailyConfig = DailyRewardManager::Instance().GetDailyConfigList()[6];
   UIManager::Instance().ShowUI<PanelPopDailyClaimReward>(data);
-  Picture("signin_claim");
+  Picture("signin_claim_opening", 0.55f);
+  Picture("signin_claim", 1.f);
 }
 
 TEST_F(LivePictures, Tasks) {
