@@ -53,6 +53,9 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {R"({"cardList":[[0,0,1],[1,1,2],[6,0,0],[8,0,0]],"upDownCardPosList":[[0,0,1,1,0]]})",
        "upDownCardPosList",
        "once the lifts switch, the tiles of (0, 0, 1) and (1, 1, 2) overlap at (0, 0, 2) and (1, 1, 2)"},
+      // A lying lift that would stand its column onto another tile.
+      {R"({"cardList":[[0,0,0],[0,0,2],[4,0,0],[6,0,0],[8,0,0],[10,0,0]],"upDownCardPosList":[[0,0,0,2,0]]})",
+       "upDownCardPosList", "the tiles of (0, 0, 0) and (0, 0, 2) overlap at (0, 0, 2) and (0, 0, 2)"},
       {Level(R"("SetOtherTargetValueList":[[5,3]])"), "SetOtherTargetValueList", "only 2 of the 3"},
       {Level(R"("FlyCardSize":6)"), "FlyCardSize", "6 moving goals among 4"},
       {Level(R"("targetCardPosList":[[0,0,0]])"), "cardList", "odd number"},
