@@ -7,6 +7,7 @@
 #include "engine/ui/pointer_input.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
+#include "framework/core/util.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/player_prefs_util.h"
@@ -31,10 +32,8 @@
 namespace {
 constexpr const char* kShowHomePanelKey = "ShowHomePanel";
 constexpr const char* kClickHomeGameBtnKey = "ClickHomeGameBtn";
-constexpr std::string_view kSprLevelHard = "kit/button_violet";
-constexpr std::string_view kSprLevelNormal = "kit/button_green";
-constexpr glm::vec4 kHardOutline{0x57 / 255.f, 0x00 / 255.f, 0xB7 / 255.f, 1.f};
-constexpr glm::vec4 kNormalOutline{0x1b / 255.f, 0x77 / 255.f, 0x00 / 255.f, 1.f};
+constexpr const char* kHardOutline = "5700B7";
+constexpr const char* kNormalOutline = "1b7700";
 constexpr float kLabelOutline = 6.f;
 constexpr float kHeldEffectSeconds = 0.2f;
 constexpr glm::vec2 kLabelShadow{0.f, -6.f};
@@ -91,12 +90,7 @@ void PanelHome::InitEvent() {
     const glm::vec3* start = e.At<glm::vec3>(2);
     if (kind && count && start) CollectPropAni(static_cast<int>(*kind), *count, *start);
   });
-  on(events::PlayHomeFishListBtnAni, kFishList, [this](const EventInfo&) {
-    auto seq = tween::NewSequence();
-    seq.Append(tween::Scale(*BtnFishList, 0.8f, 0.1f));
-    seq.Append(tween::Scale(*BtnFishList, 1.1f, 0.1f));
-    seq.Append(tween::Scale(*BtnFishList, 1.f, 0.1f));
-  });
+  on(events::PlayHomeFishListBtnAni, kFishList, [this](const EventInfo&) { PlayFishListBtnAni(); });
   on(events::UpdateQuestRedPoint, kQuest, [](const EventInfo&) {});
   input::BackPressed().Add(*this, [this] { OnBackKey(); });
 
@@ -115,23 +109,12 @@ void PanelHome::InitEvent() {
   BtnFeed->AddListener([] {
     if (Hooks().feed) Hooks().feed();
   });
-  BtnFishList->AddListener([] {
-    if (Hooks().openFishList) Hooks().openFishList();
-  });
-  BtnDaily->AddListener([this] {
-    if (Hooks().openDailyReward) Hooks().openDailyReward(BtnGame->GetNode());
-  });
-  WinStreakBtn->AddListener([] {
-    if (StatusManager::CurrentMaxLevel() <
-        Dorvane::FirebaseRemoteConfig::GetLong("lumbrel_streak_level", 30)) {
-      UIManager::Instance().ShowToast("The win streak opens at a later level");
-      return;
-    }
-    if (Hooks().openWinStreak) Hooks().openWinStreak();
-  });
+  BtnFishList->AddListener([this] { OnFishListClick(); });
+  BtnDaily->AddListener([this] { OnBtnDailyRewardClick(); });
+  WinStreakBtn->AddListener([this] { OnWinStreakBtnClick(); });
   BtnNoAd1->AddListener([this] { OnNoAdBtnClick(); });
-  BtnNoAd2->AddListener([] { UIManager::Instance().ShowUI<PanelPopPackageRemoveAds>(); });
-  BtnNewPlayerGift->AddListener([] { UIManager::Instance().ShowUI<PanelPopPackageNewPlayer>(); });
+  BtnNoAd2->AddListener([this] { OnNoAdBundleBtnClick(); });
+  BtnNewPlayerGift->AddListener([this] { OnNewPlayerGiftBtnClick(); });
 }
 
 void PanelHome::OnStart() {
@@ -158,6 +141,7 @@ void PanelHome::OnDestroy() {
 
 void PanelHome::InitUI() {
   if (Hooks().initDailySignIn) Hooks().initDailySignIn();
+  if (ImgPoint) ImgPoint->GetNode().SetActive(false);
   SetDifficultyLevelUI();
   m_ClickMask->SetActive(true);
   CheckDaily();
@@ -171,14 +155,15 @@ void PanelHome::SetDifficultyLevelUI() {
   auto record = DataManager::GetReleaseLevel<GameLevel>(level);
   if (!record) return;
   bool hard = record->difficulty == 2;
-  std::string_view sprite = hard ? kSprLevelHard : kSprLevelNormal;
+  const std::string& sprite = hard ? SprLevelHard : SprLevelNormal;
   BtnGameImg->SetSprite(sprite);
   if (auto* look = BtnGame->GetNode().Get<kit::PressLook>()) {
-    look->normalSprite = std::string(sprite);
-    look->pressedSprite = std::string(sprite) + "_pressed";
+    look->normalSprite = sprite;
+    look->pressedSprite = sprite + "_pressed";
   }
-  TextGame->SetOutline(hard ? kHardOutline : kNormalOutline, kLabelOutline);
-  TextGame->SetShadow(hard ? kHardOutline : kNormalOutline, kLabelShadow);
+  glm::vec4 outline = Dorvane::Util::ColorHtmlString(hard ? kHardOutline : kNormalOutline);
+  TextGame->SetOutline(outline, kLabelOutline);
+  TextGame->SetShadow(outline, kLabelShadow);
   m_CurLevelDifficulty = hard;
 }
 
@@ -229,6 +214,26 @@ void PanelHome::OnNoAdBtnClick() {
     AnalyticsHook::Send("ClickShopProduct", {{"param", row->name}});
     return;
   }
+}
+
+void PanelHome::OnNoAdBundleBtnClick() { UIManager::Instance().ShowUI<PanelPopPackageRemoveAds>(); }
+
+void PanelHome::OnNewPlayerGiftBtnClick() { UIManager::Instance().ShowUI<PanelPopPackageNewPlayer>(); }
+
+void PanelHome::OnFishListClick() {
+  if (Hooks().openFishList) Hooks().openFishList();
+}
+
+void PanelHome::OnBtnDailyRewardClick() {
+  if (Hooks().openDailyReward) Hooks().openDailyReward(BtnGame->GetNode());
+}
+
+void PanelHome::OnWinStreakBtnClick() {
+  if (StatusManager::CurrentMaxLevel() < Dorvane::FirebaseRemoteConfig::GetLong("lumbrel_streak_level", 30)) {
+    UIManager::Instance().ShowToast("The win streak opens at a later level");
+    return;
+  }
+  if (Hooks().openWinStreak) Hooks().openWinStreak();
 }
 
 void PanelHome::OnFrame(float dt) {

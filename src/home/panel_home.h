@@ -4,6 +4,7 @@
 // live features, each shown from its level on. It starts the home pop-up
 // queue, slides the screen's edges in and out and nudges entries that want a
 // tap. It lives and dies with the home scene.
+#include <string>
 #include <vector>
 
 #include "engine/anim/clip_player.h"
@@ -28,6 +29,13 @@ class PanelHome : public Component {
   Ref<ButtonTouchEffect> BtnSetting, BtnQuest, BtnFeed, BtnFishList, BtnGame;
   Ref<Image> BtnGameImg;
   Ref<Text> TextGame;
+  // The play button's background for a hard and for a normal level.
+  std::string SprLevelHard, SprLevelNormal;
+  // Hidden at start; nothing shows it.
+  Ref<Image> ImgPoint;
+  // The player-experience mark and the points of its flight.
+  Ref<Node> ObjExp;
+  std::vector<Ref<Node>> ExpPathArr;
   Ref<Node> BtnGameFx;
   Ref<::BtnLife> BtnLife;
   Ref<::BtnDiamond> BtnDiamond;
@@ -36,7 +44,9 @@ class PanelHome : public Component {
   // The entries' attention clips ("Play"), and the daily entry's own.
   Ref<ClipPlayer> AniNoAd1, AniNoAd2, AniNewPlayerGift, AniWinStreak, AniFishShop, AniTask, AniDailyReward;
   Ref<Text> WinStreakTimetxt, DailyTimetxt;
+  // The quest rewards' prop flight and its two icons.
   Ref<CollectItemAni> m_CollectPropAni;
+  std::string m_BombSprite, m_LightningSprite;
   Ref<Node> DownEffectParent;
   // Where the live features put their widgets (HomeHooks::widgets): the
   // task entry and the level-star chest in the left column, the water-drop
@@ -54,6 +64,9 @@ class PanelHome : public Component {
 
   void UpdateHomeIcon();
   void LayOutColumns();
+  // The experience mark pops up at the first path point, flies along the
+  // path and fades out there. Nothing in the game starts it yet.
+  void DoPlayerLevelExpAni();
   bool CurLevelDifficulty() const { return m_CurLevelDifficulty; }
 
  private:
@@ -76,12 +89,18 @@ class PanelHome : public Component {
   void StopCountdowns();
   void PlayGameBtnAni();
   void OnRefreshGameProps();
+  void PlayFishListBtnAni();
   void CollectPropAni(int code, int count, glm::vec3 start);
 
   void OnBtnGameClick();
   void OnBtnCoinShopClick(int openPanelType);
   void OnBtnSettingClick();
   void OnNoAdBtnClick();
+  void OnNoAdBundleBtnClick();
+  void OnNewPlayerGiftBtnClick();
+  void OnFishListClick();
+  void OnBtnDailyRewardClick();
+  void OnWinStreakBtnClick();
   void OnBackKey();
   void ShowDownEffect();
 

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.h"
 #include "framework/core/event_manager.h"
 #include "framework/media/audio_manager.h"
 #include "framework/startup/main_scene_manager.h"
@@ -14,6 +15,18 @@ constexpr float kBootPopDelay = 0.5f;
 constexpr glm::vec3 kGameBtnPunch{0.05f, 0.f, 0.f};
 constexpr glm::vec3 kPropPunch{0.2f, 0.2f, 0.2f};
 constexpr int kBombCard = 111, kLightningCard = 114;
+constexpr float kFishListSteps[] = {0.8f, 1.1f, 1.f};
+constexpr float kFishListStepSeconds = 0.1f;
+// The experience mark: it waits, pops up, drops a little, then flies the
+// path and shrinks out of sight near its end.
+constexpr float kExpWait = 0.8f;
+constexpr float kExpPopSeconds = 0.1f;
+constexpr float kExpDrop = 20.f;
+constexpr float kExpDropSeconds = 0.2f;
+constexpr float kExpPathSeconds = 0.6f;
+constexpr float kExpFadeAt = 1.5f;
+constexpr float kExpFadeSeconds = 0.2f;
+constexpr float kExpEndScale = 0.4f;
 }  // namespace
 
 void PanelHome::PlayEnterAni(bool animate) {
@@ -79,6 +92,41 @@ void PanelHome::OnRefreshGameProps() {
 
 void PanelHome::CollectPropAni(int code, int count, glm::vec3 start) {
   if (code != kBombCard && code != kLightningCard) return;
-  m_CollectPropAni->SetSprite(code == kBombCard ? "icons/prop_111" : "icons/prop_114");
+  m_CollectPropAni->SetSprite(code == kBombCard ? m_BombSprite : m_LightningSprite);
   m_CollectPropAni->ShowAni(count, start, 1.f, 1.f, {});
+}
+
+void PanelHome::PlayFishListBtnAni() {
+  auto seq = tween::NewSequence();
+  for (float scale : kFishListSteps) seq.Append(tween::Scale(*BtnFishList, scale, kFishListStepSeconds));
+  seq.OnComplete(*this, [this] { BtnFishList->GetNode().localScale = glm::vec3(1.f); });
+}
+
+void PanelHome::DoPlayerLevelExpAni() {
+  if (!ObjExp || ExpPathArr.empty()) return;
+  Node& mark = *ObjExp;
+  tween::Kill(mark);
+  std::vector<glm::vec3> path;
+  for (const Ref<Node>& point : ExpPathArr)
+    if (point) path.push_back(mark.Parent()->WorldToLocal(point->WorldPosition()));
+  if (path.empty()) return;
+  auto* group = mark.Get<CanvasGroup>();
+  mark.localPosition = path.front();
+  mark.localScale = glm::vec3(0.f);
+  if (group) group->alpha = 1.f;
+  mark.SetActive(true);
+  auto seq = tween::NewSequence();
+  seq.AppendInterval(kExpWait);
+  seq.Append(tween::Scale(mark, 1.f, kExpPopSeconds).Ease(Ease::OutQuad));
+  seq.Append(tween::LocalMoveY(mark, path.front().y - kExpDrop, kExpDropSeconds).Ease(Ease::OutQuad));
+  seq.Append(tween::Path(mark, path, kExpPathSeconds, tween::PathType::CatmullRom).Ease(Ease::OutQuad));
+  seq.Insert(kExpFadeAt, tween::Scale(mark, kExpEndScale, kExpFadeSeconds));
+  if (group) seq.Insert(kExpFadeAt, tween::Fade(*group, 0.f, kExpFadeSeconds));
+  Ref<Node> done(&mark);
+  seq.OnComplete(*this, [done] {
+    if (!done) return;
+    if (auto* g = done->Get<CanvasGroup>()) g->alpha = 0.f;
+    done->localScale = glm::vec3(1.f);
+    done->SetActive(false);
+  });
 }

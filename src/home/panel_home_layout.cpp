@@ -1,5 +1,6 @@
 #include "engine/anim/clip_player.h"
 #include "engine/scene/build_scope.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/ui/kit/kit.h"
 #include "home/home_layout.h"
 #include "home/panel_home.h"
@@ -17,6 +18,13 @@ constexpr float kSideButtonSize = 190.f;
 constexpr glm::vec2 kPlaySize{560.f, 190.f};
 constexpr float kPlayTextSize = 88.f;
 constexpr float kSettingsSize = 150.f;
+constexpr float kExpMarkSize = 110.f;
+constexpr float kPointSize = 40.f;
+// The experience flight: from above the play button, out to the right and
+// up to the gap between the counters.
+constexpr float kExpStartY = kBottomY + 200.f;
+constexpr glm::vec2 kExpMiddle[] = {{260.f, -160.f}, {170.f, 380.f}};
+constexpr glm::vec2 kExpEnd{-100.f, kTopBarY};
 
 Node& Edge(Node& root, std::string_view name, glm::vec2 anchor) {
   Node& edge = root.AddChild(std::string(name));
@@ -160,6 +168,22 @@ PanelHome& PanelHome::Build(Node& parent) {
   collector.m_ItemParent = props;
   collector.m_IconKey = "icons/prop_111";
   home.m_CollectPropAni = collector;
+  home.m_BombSprite = "icons/prop_111";
+  home.m_LightningSprite = "icons/prop_114";
+
+  home.SprLevelHard = "kit/button_violet";
+  home.SprLevelNormal = "kit/button_green";
+  home.ImgPoint = kit::Icon(root, "kit/badge_dot", {.size = kPointSize});
+  home.ExpPathArr.emplace_back(kit::Place(bottom, "ExpPath0", 0, kExpStartY, {0, 0}));
+  for (glm::vec2 p : kExpMiddle)
+    home.ExpPathArr.emplace_back(
+        kit::Place(root, "ExpPath" + std::to_string(home.ExpPathArr.size()), p.x, p.y, {0, 0}));
+  home.ExpPathArr.emplace_back(kit::Place(top, "ExpPath3", kExpEnd.x, kExpEnd.y, {0, 0}));
+  Node& exp = kit::Place(root, "ObjExp", 0, 0, {kExpMarkSize, kExpMarkSize});
+  exp.Add<CanvasGroup>();
+  kit::Icon(exp, "icons/star", {.size = kExpMarkSize});
+  exp.SetActive(false);
+  home.ObjExp = exp;
 
   // Over everything: while it is on, nothing on the home screen takes a tap.
   Node& mask = root.AddChild("ClickMask");

@@ -1,10 +1,13 @@
 #include "levelplay/game_controller.h"
 #include "home/waterdrop/water_drop_ani.h"
 
+#include <algorithm>
+
 #include "board/view/card_controller.h"
 #include "board/view/card_enter_anim.h"
 #include "board/view/card_group.h"
 #include "board/view/enter_ani_type.h"
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -128,6 +131,21 @@ void GameController::UpdateTemSpecialCardType() {
     if (kind == SpecialType::AddTime) temp.useAddTimeProp = true;
   }
   temp.Save();
+}
+
+void GameController::SpendPlacedBoosters(const std::vector<SpecialType>& placed) {
+  LevelManager& ledger = LevelManager::Instance();
+  bool spent = false;
+  for (const GameData::PaidBooster& booster : m_GameData.PaidBoosters) {
+    if (std::find(placed.begin(), placed.end(), booster.tile) == placed.end()) {
+      logging::Info("booster {} has no room on the board: it stays in stock", ToName(booster.prop));
+      continue;
+    }
+    ledger.UpdatePropsData(booster.prop, -1, false, false, ResourceType::sGame, ResourceCart::Game);
+    spent = true;
+  }
+  m_GameData.PaidBoosters.clear();  // each is paid for once
+  if (spent) ledger.GetPlayerData().UpdateSelf();
 }
 
 bool GameController::Load() {

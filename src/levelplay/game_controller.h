@@ -95,6 +95,9 @@ class GameController : public Component {
     return m_GameData.SpecialCardsDic;
   }
   const std::vector<std::pair<SpecialType, int>>& GetWinStreakPropCardDic() const { return m_WinPropsDict; }
+  // Takes from the stock each paid booster whose tiles the board placed
+  // (their kinds in `placed`); one the board had no room for stays in stock.
+  void SpendPlacedBoosters(const std::vector<SpecialType>& placed);
   void ControlShuffleParticle(bool show);
   void ControlBombParticle(bool show);
   // A new lightning effect under `parent` at the world point; the caller owns it.

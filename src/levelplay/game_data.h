@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/model/special_type.h"
+#include "framework/data/prop_type.h"
 
 enum class GameModeType { None = 0, Normal_Level = 1, Daily_Challenge = 2 };
 
@@ -23,6 +24,14 @@ struct GameData {
   DailyChallengeData DailyChallengeData;
   // Booster tile kind to tile count, in the order the boosters were chosen.
   std::vector<std::pair<SpecialType, int>> SpecialCardsDic;
+  // The chosen boosters that the stock pays for (the guide's free ones are
+  // not here). Each is taken from the stock once its tiles are on the board,
+  // so a booster the board has no room for costs nothing.
+  struct PaidBooster {
+    PropType prop;
+    SpecialType tile;
+  };
+  std::vector<PaidBooster> PaidBoosters;
   std::function<void()> OnCloseCallBack;
   int LevelId = 0;
   bool DifficultyLevel = false;

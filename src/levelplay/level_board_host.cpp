@@ -56,6 +56,9 @@ void LevelBoardHost::OnMatchCard(bool gameOver) {
 KindCounts LevelBoardHost::GetPropCardDic() const {
   return m_Controller ? m_Controller->GetPropCardDic() : KindCounts{};
 }
+void LevelBoardHost::BoostersPlaced(const std::vector<SpecialType>& placed) {
+  if (m_Controller) m_Controller->SpendPlacedBoosters(placed);
+}
 KindCounts LevelBoardHost::WinPropsDict() const {
   return m_Controller ? m_Controller->GetWinStreakPropCardDic() : KindCounts{};
 }

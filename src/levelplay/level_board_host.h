@@ -25,6 +25,7 @@ class LevelBoardHost : public BoardHost {
   void OnMatchCard(bool gameOver) override;
   KindCounts GetPropCardDic() const override;
   KindCounts WinPropsDict() const override;
+  void BoostersPlaced(const std::vector<SpecialType>& placed) override;
   glm::vec3 GetTargetPos(SpecialType kind) const override;
   bool IsOpenHighLight() const override;
   bool BannerShowing() const override;

@@ -70,6 +70,7 @@ std::vector<Chosen> TakeChoice(const std::vector<BtnMahjongProp*>& buttons) {
 
 void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<Chosen>& chosen) {
   std::vector<std::pair<SpecialType, int>> tiles;
+  std::vector<GameData::PaidBooster> paid;
   bool any = false;
   LevelManager& ledger = LevelManager::Instance();
   for (const Chosen& choice : chosen) {
@@ -78,8 +79,7 @@ void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<
     if (booster == std::end(kBoosters)) continue;
     any = true;
     tiles.emplace_back(booster->tile, booster->tiles);
-    if (!choice.free)
-      ledger.UpdatePropsData(booster->prop, -1, false, false, ResourceType::sGame, ResourceCart::Game);
+    if (!choice.free) paid.push_back({booster->prop, booster->tile});
     if (booster->prop == PropType::BombCard && TaskManager::CheckInstance())
       TaskManager::Instance().UpdateTaskProgress(TaskType::UsePropBombCard, 1);
   }
@@ -89,6 +89,7 @@ void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<
   data.GameMode = open.GameMode;
   data.OnCloseCallBack = open.OnCloseCallBack;
   data.SpecialCardsDic = std::move(tiles);
+  data.PaidBoosters = std::move(paid);
   data.LevelId = open.Level;
   data.DifficultyLevel = hard;
   data.IsOldLevel = open.Level < StatusManager::CurrentMaxLevel();

@@ -39,6 +39,7 @@ struct Chosen {
   bool free;
 };
 std::vector<Chosen> TakeChoice(const std::vector<BtnMahjongProp*>& buttons);
-// Spends the chosen boosters (in the order given) and starts the level.
+// Starts the level with the chosen boosters (in the order given); the stock
+// pays for each once the board has placed it.
 void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<Chosen>& chosen);
 }  // namespace level_entry

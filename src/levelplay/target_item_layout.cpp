@@ -26,7 +26,7 @@ TargetItem& TargetItem::Build(Node& parent, float size) {
   item.m_FishObj = icon("tiles/target_amber");
   item.m_AutoTargetObj = icon("board/shell_creature");
   item.m_FishPondObj = icon("board/pond");
-  item.m_MultilayerObj = icon("tiles/base_goal");
+  item.m_MultilayerObj = icon("icons/goal_ice");
   item.m_MoveTargetObj = icon("board/puffer_body");
   item.m_TurnOverObj = icon("board/leaf");
   Image& normal = kit::Icon(content, "tiles/face_1", {.size = size, .x = iconX});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas_group.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/util.h"
 #include "framework/data/status_manager.h"
@@ -106,4 +107,40 @@ TEST_F(HomeScreen, EntriesAskForATapWithTheirClipInTurn) {
   EXPECT_FLOAT_EQ(first.localScale.x, 1.f);
   EXPECT_NEAR(first.EulerAngles().z, 0.f, 0.01f);
   EXPECT_FLOAT_EQ(second.localScale.x, 1.f);
+}
+
+// The experience mark waits hidden, pops up at the first point of its path,
+// flies to the last one and shrinks and fades out there; afterwards it is
+// hidden at full size, ready for the next flight.
+TEST_F(HomeScreen, TheExperienceMarkFliesItsPathAndFadesOutAtTheEnd) {
+  PanelHome* home = Open(5);
+  EXPECT_FALSE(home->ImgPoint->GetNode().ActiveSelf());
+  Node& mark = *home->ObjExp;
+  auto* alpha = mark.Get<CanvasGroup>();
+  ASSERT_TRUE(alpha);
+  EXPECT_FALSE(mark.ActiveSelf());
+  const glm::vec3 first = home->ExpPathArr.front()->WorldPosition();
+  const glm::vec3 last = home->ExpPathArr.back()->WorldPosition();
+
+  home->DoPlayerLevelExpAni();
+  Run(0.5f);
+  EXPECT_TRUE(mark.ActiveSelf());
+  EXPECT_FLOAT_EQ(mark.localScale.x, 0.f) << "it waits before it pops up";
+  EXPECT_NEAR(glm::distance(mark.WorldPosition(), first), 0.f, 1.f);
+  Run(0.45f);  // 0.95 s: popped up, dropping
+  EXPECT_FLOAT_EQ(mark.localScale.x, 1.f);
+  EXPECT_LT(mark.WorldPosition().y, first.y);
+  Run(0.45f);  // 1.4 s: on its way, still whole
+  EXPECT_EQ(alpha->alpha, 1.f);
+  float toLast = glm::distance(mark.WorldPosition(), last);
+  EXPECT_GT(toLast, 1.f);
+  EXPECT_LT(toLast, glm::distance(first, last));
+  Run(0.25f);  // 1.65 s: nearly there, fading
+  EXPECT_LT(alpha->alpha, 0.5f);
+  EXPECT_LT(mark.localScale.x, 0.7f);
+  EXPECT_NEAR(glm::distance(mark.WorldPosition(), last), 0.f, glm::distance(first, last) * 0.1f);
+  Run(0.2f);
+  EXPECT_FALSE(mark.ActiveSelf());
+  EXPECT_EQ(alpha->alpha, 0.f);
+  EXPECT_FLOAT_EQ(mark.localScale.x, 1.f);
 }

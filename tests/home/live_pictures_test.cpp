@@ -11,6 +11,7 @@
 #include "framework/ui/ui_manager.h"
 #include "home/dormant/panel_pop_coin_shop_product.h"
 #include "home/live_fixture.h"
+#include "home/panel_home.h"
 #include "home/signin/daily_reward_manager.h"
 #include "home/signin/panel_pop_daily_claim_reward.h"
 #include "home/signin/panel_pop_daily_reward.h"
@@ -50,7 +51,8 @@ TEST_F(LivePictures, SignIn) {
   PanelPopDailyClaimRewardData data;
   data.m_DailyConfig = DailyRewardManager::Instance().GetDailyConfigList()[6];
   UIManager::Instance().ShowUI<PanelPopDailyClaimReward>(data);
-  Picture("signin_claim");
+  Picture("signin_claim_opening", 0.55f);
+  Picture("signin_claim", 1.f);
 }
 
 TEST_F(LivePictures, Tasks) {
@@ -68,6 +70,15 @@ TEST_F(LivePictures, CoinShopProduct) {
   UIManager::Instance().ShowUI<PanelPopCoinShopProduct>(data);
   Picture("coin_shop_product_shown", 0.9f);
   Picture("coin_shop_product_flying", 0.5f);
+}
+
+// The home screen with the experience mark halfway along its path.
+TEST_F(LivePictures, ExperienceFlight) {
+  StatusManager::SetCurrentMaxLevel(5);
+  PanelHome& home = PanelHome::Build(*screen);
+  Run(1.f);
+  home.DoPlayerLevelExpAni();
+  Picture("experience_flight", 1.35f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
@@ -21,14 +22,19 @@ constexpr const char* kFixedNoMoveLevel =
     R"("cardList":[[-6,0,0],[-2,0,0],[2,0,0],[6,0,0],[-6,0,1],[-2,0,1],[2,0,1],[6,0,1]]})";
 constexpr int kLevel = 40;
 
+// Two goal tiles at the ends of a row and four plain tiles between them:
+// two pairs for the boosters.
+constexpr const char* kTwoPairsLevel =
+    R"({"limitTime":180,"cardList":[[-10,0,0],[-6,0,0],[-2,0,0],[2,0,0],[6,0,0],[10,0,0]],)"
+    R"("targetCardPosList":[[-10,0,0],[10,0,0]]})";
+
 class Overlay {
  public:
-  Overlay() {
+  explicit Overlay(const char* level = kFixedNoMoveLevel) {
     char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
     m_Dir = mkdtemp(pattern);
     std::filesystem::create_directories(m_Dir / "Levels" / "Release");
-    std::ofstream(m_Dir / "Levels" / "Release" / ("level_" + std::to_string(kLevel) + ".txt"))
-        << kFixedNoMoveLevel;
+    std::ofstream(m_Dir / "Levels" / "Release" / ("level_" + std::to_string(kLevel) + ".txt")) << level;
   }
   ~Overlay() { std::filesystem::remove_all(m_Dir); }
   std::string Path() const { return m_Dir.string(); }
@@ -50,24 +56,54 @@ int64_t Stock(DriverClient& drive, const char* field) {
   return user->Find(field)->AsInt().value_or(-1);
 }
 
-TEST(BoostersJourney, ABombBoosterPaidForOnAFixedFaceLevelIsOnTheBoard) {
-  setenv("TZ", "UTC", 1);
-  Overlay overlay;
-  DriverClient drive({.overlay = overlay.Path()});
+// A returning player with `stock` opens level 40, chooses the boosters on
+// `buttons` and plays.
+void EnterWithBoosters(DriverClient& drive, const std::string& stock,
+                       const std::vector<std::string>& buttons) {
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
   drive.Send("set dorv_privacy_policy_shown 1");
   drive.Send("set CurrentMaxLevel " + std::to_string(kLevel));
   drive.Send("set CurrentLevel " + std::to_string(kLevel));
-  drive.Send(R"(set UserData "{\"BombCardPropCount\":1}")");
+  drive.Send("set UserData " + json::Value(stock).Dump());
   drive.Send("wait 3");
   ASSERT_TRUE(journey::TapItem(drive, "RectButtom/BtnGame"));
   drive.Send("wait 2");
-  ASSERT_TRUE(journey::TapItem(drive, "BtnProp111/Bg"));  // the bomb booster
+  for (const std::string& button : buttons) ASSERT_TRUE(journey::TapItem(drive, button + "/Bg")) << button;
   ASSERT_TRUE(journey::TapItem(drive, "BtnPlay"));
   drive.Send("wait 8");
+}
+
+TEST(BoostersJourney, ABombBoosterPaidForOnAFixedFaceLevelIsOnTheBoard) {
+  setenv("TZ", "UTC", 1);
+  Overlay overlay;
+  DriverClient drive({.overlay = overlay.Path()});
+  EnterWithBoosters(drive, R"({"BombCardPropCount":1})", {"BtnProp111"});  // the bomb booster
   EXPECT_EQ(Stock(drive, "BombCardPropCount"), 0);
   // Placed, and kept by the free shuffle that the board without moves gets.
   EXPECT_EQ(Kinds(drive)["Bomb"], 2);
+  json::Value stats = drive.Send("stats");
+  EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+}
+
+// Bomb, lightning and add time on two pairs: the bomb and the lightning take
+// them in the dialog's order, and the add time finds no room. Only what is
+// on the board is taken from the stock.
+TEST(BoostersJourney, ABoosterTheBoardHasNoRoomForStaysInStock) {
+  setenv("TZ", "UTC", 1);
+  Overlay overlay(kTwoPairsLevel);
+  DriverClient drive({.overlay = overlay.Path()});
+  EnterWithBoosters(drive, R"({"BombCardPropCount":1,"LightningCardPropCount":1,"AddTimePropCount":1})",
+                    {"BtnProp111", "BtnProp114", "BtnProp116"});
+  std::map<std::string, int> kinds = Kinds(drive);
+  EXPECT_EQ(kinds["Bomb"], 2);
+  EXPECT_EQ(kinds["Lightning"], 2);
+  EXPECT_EQ(kinds["AddTime"], 0);
+  EXPECT_EQ(Stock(drive, "BombCardPropCount"), 0);
+  EXPECT_EQ(Stock(drive, "LightningCardPropCount"), 0);
+  EXPECT_EQ(Stock(drive, "AddTimePropCount"), 1);
+  // The stock as stored: a restart reads the same.
+  drive.Restart();
+  EXPECT_EQ(Stock(drive, "AddTimePropCount"), 1);
   json::Value stats = drive.Send("stats");
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ std::string OddLevel() {
   for (int x = -20; x <= 20; x += 2)
     cards += (cards.empty() ? "" : ",") + ("[" + std::to_string(x) + ",0,0]");
   return R"({"limitTime":180,"cardList":[)" + cards + "]}";
+}
+// Shipped level 43 given a face goal that needs every tile of its faces, and
+// a moving goal that may mark two of them.
+std::string MarkedFaceGoalLevel() {
+  std::ifstream in(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release/level_43.txt");
+  std::string level((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return R"({"SetOtherTargetValueList":[[31,12],[17,14],[25,14]],"FlyCardSize":2,)" + level.substr(1);
 }
 // One free pair, and two free pairs: which of them is dealt tells the set.
 constexpr const char* kTwoTiles = R"({"limitTime":180,"cardList":[[-4,0,0],[4,0,0]]})";
@@ -103,7 +111,11 @@ TEST_F(LevelFilesJourney, AFileThatCantBeReadOrPlayedLeavesThePlayerAtHomeWithNo
        {Case{"unreadable", "{broken", "unreadable JSON"},
         Case{"21 tiles", OddLevel(), "21 tiles are dealt in pairs"},
         Case{"short valueList", R"({"valueList":[7,7],"cardList":[[-4,0,0],[0,0,0],[4,0,0],[8,0,0]]})",
-             "2 faces for 4 tiles"}}) {
+             "2 faces for 4 tiles"},
+        Case{"a moving goal on a face goal's tiles", MarkedFaceGoalLevel(), "mark 2 tiles of face 31"},
+        Case{"a lift that overlaps two tiles",
+             R"({"cardList":[[0,0,1],[1,1,2],[6,0,0],[8,0,0]],"upDownCardPosList":[[0,0,1,1,0]]})",
+             "once the lifts switch"}}) {
     SCOPED_TRACE(c.name);
     Overlay files;
     files.Write("Release", kLevel, c.text);

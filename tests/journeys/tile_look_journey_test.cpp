@@ -1,17 +1,24 @@
 // What a tile shows of the level it is in, read through the driver: a tile
-// whose face a goal asks for wears the goal background, and only those.
+// whose face a goal asks for wears the goal background, and only those; a
+// pufferfish on a covered tile is shaded with it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "engine/gfx/png_file.h"
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
 
 namespace {
 
-// Level 9 asks for six pairs of one face.
+// Level 9 asks for six pairs of one face; level 16 for eight pufferfish.
 constexpr int kNormalGoalLevel = 9;
+constexpr int kPufferLevel = 16;
 
 void PressPlay(DriverClient& drive, int level) {
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
@@ -43,6 +50,50 @@ TEST(TileLookJourney, TheFacesThatAGoalAsksForWearTheGoalBackground) {
   }
   EXPECT_GE(marked, 2);
   EXPECT_GT(plain, 0);
+}
+
+gfx::RgbaImage Shot(DriverClient& drive) {
+  std::string picture =
+      std::filesystem::temp_directory_path() / ("lumbrel-tiles-" + std::to_string(getpid()) + ".png");
+  drive.Send("shot " + picture);
+  std::optional<gfx::RgbaImage> shot = gfx::ReadPng(picture);
+  std::filesystem::remove(picture);
+  EXPECT_TRUE(shot);
+  return shot ? *shot : gfx::RgbaImage{};
+}
+
+// The pixels of the pufferfish's own bright yellow skin in a square around a
+// point: the shade over a covered tile darkens them out of that range.
+int BrightPufferPixels(const gfx::RgbaImage& shot, journey::Point at, int half) {
+  int count = 0;
+  for (int y = at.second - half; y <= at.second + half; ++y)
+    for (int x = at.first - half; x <= at.first + half; ++x) {
+      if (x < 0 || y < 0 || x >= shot.size.x || y >= shot.size.y) continue;
+      const uint8_t* p = &shot.pixels[size_t(y * shot.size.x + x) * 4];
+      if (p[0] > 220 && p[1] > 150 && p[2] < 110) ++count;
+    }
+  return count;
+}
+
+TEST(TileLookJourney, APufferfishIsShadedWithTheTileThatItSitsOn) {
+  DriverClient drive({});
+  PressPlay(drive, kPufferLevel);
+  json::Value board = drive.Send("board");
+  gfx::RgbaImage shot = Shot(drive);
+  int shaded = 0, bright = 0;
+  for (const json::Value& tile : *board.Find("tiles")->AsArray()) {
+    if (*tile.Find("kind")->AsString() != "MoveTarget" || !tile.Find("tap")) continue;
+    int yellow = BrightPufferPixels(shot, journey::TapOf(tile), 10);
+    if (*tile.Find("shaded")->AsBool()) {
+      EXPECT_EQ(yellow, 0) << "a shaded tile's pufferfish shows its bright skin: " << tile.Dump();
+      ++shaded;
+    } else {
+      EXPECT_GT(yellow, 40) << "a free tile's pufferfish is bright: " << tile.Dump();
+      ++bright;
+    }
+  }
+  EXPECT_GT(shaded, 0);
+  EXPECT_GT(bright, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <bit>
 #include <limits>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -40,6 +41,8 @@ class Checker {
   bool Shape(std::string_view member, const std::optional<EntryList>& list, size_t width);
   void CheckPositions();
   void CheckOverlaps();
+  bool CheckOverlapsAt(const std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash>& at,
+                       std::string_view when);
   void CheckKinds();
   void CheckElevators();
   void CheckFaces();
@@ -49,8 +52,14 @@ class Checker {
   // kind can each find a partner outside their own stack, and the game's own
   // search finds an order that takes every tile off by the free rule.
   void CheckGoalPartners();
-  void CheckRemovalOrder();
-  std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> LiftedPositions() const;
+  // Deals the board once with the game's own code (the shared random source
+  // is left as it was) for the checks that need its faces.
+  void CheckDeal();
+  void CheckRemovalOrder(const LevelData& board);
+  void CheckFaceGoalSupply(const LevelData& board);
+  // Where each tile of the file stands: with the lifts as the file sets them,
+  // or with every lift switched.
+  std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> LiftedPositions(bool switched = false) const;
   void CheckCounts();
   void CheckKindMarks();
   bool Within(std::string_view member, int64_t value, int64_t low, int64_t high);
@@ -67,6 +76,7 @@ class Checker {
   std::map<int, int> m_PresetFaces;  // face -> preset tiles
   bool m_ShapesOk = true;
   bool m_CountsOk = true;
+  bool m_ElevatorsOk = true;
 };
 
 bool Checker::Shape(std::string_view member, const std::optional<EntryList>& list, size_t width) {
@@ -107,13 +117,13 @@ std::vector<LevelFault> Checker::Run() {
   if (!m_CountsOk) return m_Faults;
   CheckKindMarks();
   CheckKinds();
-  CheckOverlaps();
   CheckElevators();
+  if (m_ElevatorsOk) CheckOverlaps();
   CheckFaces();
   CheckPairs();
   CheckGoals();
   if (m_Faults.empty()) CheckGoalPartners();
-  if (m_Faults.empty()) CheckRemovalOrder();
+  if (m_Faults.empty()) CheckDeal();
   return m_Faults;
 }
 
@@ -167,25 +177,50 @@ void Checker::CheckKinds() {
   if (fish == 0) Fault("goodsCardPosList", "the pond holds no fish, so it can never leave");
 }
 
+// Tiles on one layer may not overlap: the free rule looks only at the layers
+// above, so two overlapping tiles could both be free while a finger reaches
+// only the one drawn on top. The lifts all switch together, so the board
+// stands in two ways: as the file puts it, and with every lift switched.
 void Checker::CheckOverlaps() {
-  std::vector<Vector3Int> sorted = m_Order;
-  std::sort(sorted.begin(), sorted.end(),
-            [](Vector3Int a, Vector3Int b) { return a.z != b.z ? a.z < b.z : a.x < b.x; });
+  if (!CheckOverlapsAt(LiftedPositions(false), "as the lifts stand at the start")) return;
+  if (m_Level.upDownCardPosList && !m_Level.upDownCardPosList->empty())
+    CheckOverlapsAt(LiftedPositions(true), "once the lifts switch");
+}
+
+bool Checker::CheckOverlapsAt(const std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash>& at,
+                              std::string_view when) {
+  struct Placed {
+    Vector3Int file, pos;
+  };
+  std::vector<Placed> sorted;
+  for (Vector3Int p : m_Order) sorted.push_back({p, at.at(p)});
+  std::sort(sorted.begin(), sorted.end(), [](const Placed& a, const Placed& b) {
+    return a.pos.z != b.pos.z ? a.pos.z < b.pos.z : a.pos.x < b.pos.x;
+  });
   for (size_t i = 0; i < sorted.size(); ++i) {
-    for (size_t j = i + 1; j < sorted.size() && sorted[j].z == sorted[i].z; ++j) {
-      Vector3Int a = sorted[i], b = sorted[j];
-      Vector3Int sa = m_Sizes[a], sb = m_Sizes[b];
+    for (size_t j = i + 1; j < sorted.size() && sorted[j].pos.z == sorted[i].pos.z; ++j) {
+      Vector3Int a = sorted[i].pos, b = sorted[j].pos;
+      Vector3Int sa = m_Sizes[sorted[i].file], sb = m_Sizes[sorted[j].file];
       if (std::abs(a.x - b.x) >= sa.x + sb.x) continue;
       if (std::abs(a.y - b.y) >= sa.y + sb.y) continue;
-      SpecialType ka = m_Kinds[a], kb = m_Kinds[b];
+      SpecialType ka = m_Kinds[sorted[i].file], kb = m_Kinds[sorted[j].file];
       // Fish lie inside their pond.
       bool pondAndFish = (ka == SpecialType::Fishpond && kb == SpecialType::InPondFish) ||
                          (kb == SpecialType::Fishpond && ka == SpecialType::InPondFish);
       if (pondAndFish) continue;
-      Fault("cardList",
-            fmt::format("tiles at ({}, {}, {}) and ({}, {}, {}) overlap", a.x, a.y, a.z, b.x, b.y, b.z));
+      Vector3Int fa = sorted[i].file, fb = sorted[j].file;
+      if (a == fa && b == fb)
+        Fault("cardList",
+              fmt::format("tiles at ({}, {}, {}) and ({}, {}, {}) overlap", a.x, a.y, a.z, b.x, b.y, b.z));
+      else
+        Fault("upDownCardPosList",
+              fmt::format("{}, the tiles of ({}, {}, {}) and ({}, {}, {}) overlap at ({}, {}, {}) and "
+                          "({}, {}, {})",
+                          when, fa.x, fa.y, fa.z, fb.x, fb.y, fb.z, a.x, a.y, a.z, b.x, b.y, b.z));
+      return false;
     }
   }
+  return true;
 }
 
 void Checker::CheckElevators() {
@@ -197,6 +232,7 @@ void Checker::CheckElevators() {
     if (!seen.insert(p).second) continue;  // a second entry is ignored
     if (e[3] < 1 || e[3] > kMaxLayer) {
       Fault("upDownCardPosList", fmt::format("entry {} has height {}", i, e[3]));
+      m_ElevatorsOk = false;
       continue;
     }
     if (e[4] != 1) continue;
@@ -204,9 +240,9 @@ void Checker::CheckElevators() {
     for (Vector3Int c = p; IsTile(c); ++c.z) column.push_back(c);
     for (Vector3Int c : column) {
       Vector3Int to = c + Vector3Int{0, 0, e[3]};
-      if (IsTile(to) && std::find(column.begin(), column.end(), to) == column.end())
-        Fault("upDownCardPosList",
-              fmt::format("entry {} lifts a tile onto ({}, {}, {})", i, to.x, to.y, to.z));
+      if (!IsTile(to) || std::find(column.begin(), column.end(), to) != column.end()) continue;
+      Fault("upDownCardPosList", fmt::format("entry {} lifts a tile onto ({}, {}, {})", i, to.x, to.y, to.z));
+      m_ElevatorsOk = false;
     }
   }
 }
@@ -278,8 +314,15 @@ void Checker::CheckGoals() {
           fmt::format("asks for {} moving goals among {} plain tiles", m_Level.FlyCardSize, plain));
   if (!m_Level.SetOtherTargetValueList) return;
   int64_t needed = 0;
+  std::set<int> named;
   for (const IntList& e : *m_Level.SetOtherTargetValueList) {
     int face = e[0], count = e[1];
+    // A removed tile counts for the first entry of its face alone.
+    if (!named.insert(face).second)
+      Fault("SetOtherTargetValueList",
+            fmt::format("face {} is asked for by two entries: its tiles count for the first alone, so the "
+                        "second is never met",
+                        face));
     int presets = m_PresetFaces.contains(face) ? m_PresetFaces[face] : 0;
     int dealt = count > presets ? 2 * ((count - presets) / 2) : 0;
     if (presets + dealt < count)
@@ -291,13 +334,14 @@ void Checker::CheckGoals() {
     Fault("SetOtherTargetValueList", fmt::format("asks for {} tiles among {} plain tiles", needed, plain));
 }
 
-std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> Checker::LiftedPositions() const {
+std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> Checker::LiftedPositions(bool switched) const {
   std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> at;
   for (Vector3Int p : m_Order) at[p] = p;
   if (!m_Level.upDownCardPosList) return at;
   std::unordered_set<Vector3Int, Vector3IntHash> seen;
   for (const IntList& e : *m_Level.upDownCardPosList) {
-    if (!seen.insert(Pos(e)).second || e[4] != 1) continue;
+    bool standing = (e[4] == 1) != switched;
+    if (!seen.insert(Pos(e)).second || !standing) continue;
     for (Vector3Int c = Pos(e); IsTile(c); ++c.z) at[c] = c + Vector3Int{0, 0, e[3]};
   }
   return at;
@@ -357,17 +401,57 @@ void Checker::CheckGoalPartners() {
   Fault("targetCardPosList", "the goal tiles can't all pair: too many of them stand in one stack");
 }
 
-void Checker::CheckRemovalOrder() {
-  if (m_Level.valueList && !m_Level.valueList->empty()) return;  // fixed faces: nothing is dealt
-  // The game's own deal, on the shared random source, which is left as it was.
+void Checker::CheckDeal() {
+  bool fixedFaces = m_Level.valueList && !m_Level.valueList->empty();
+  bool markedFaceGoal = m_Level.FlyCardSize > 0 && m_Level.SetOtherTargetValueList;
+  if (fixedFaces && !markedFaceGoal) return;
   Random saved = Random::Shared();
   auto level = std::make_shared<const GameLevel>(m_Level);
   LevelData board(level, m_Level.difficulty);
   board.CreateNewLayout(nullptr);
-  std::string sort = board.LastDeal().sort;
   Random::Shared() = saved;
+  CheckRemovalOrder(board);
+  if (m_Faults.empty()) CheckFaceGoalSupply(board);
+}
+
+void Checker::CheckRemovalOrder(const LevelData& board) {
+  if (m_Level.valueList && !m_Level.valueList->empty()) return;  // fixed faces: nothing is dealt
+  std::string sort = board.LastDeal().sort;
   if (sort == "passed" || sort == "revive") return;
   Fault("cardList", "no order takes every tile off by the free rule: the board can't be cleared");
+}
+
+// Moving goals mark plain pairs of any face, and a marked tile counts for the
+// moving goal alone. Where a face goal has no tiles to spare for every mark,
+// marks on its face can leave it short on an empty board.
+void Checker::CheckFaceGoalSupply(const LevelData& board) {
+  if (m_Level.FlyCardSize <= 0 || !m_Level.SetOtherTargetValueList) return;
+  const int64_t marks = (int64_t{m_Level.FlyCardSize} + 1) / 2 * 2;
+  std::map<int, int64_t> supply;  // face -> plain tiles sure to show it
+  if (m_Level.valueList && !m_Level.valueList->empty()) {
+    for (Vector3Int p : board.RemainPosList()) {
+      const CardData* c = board.Card(p);
+      if (c->GetSpecialType() == SpecialType::None) ++supply[c->Value()];
+    }
+  } else {
+    // What every deal gives: the preset plain tiles and the forced pairs. A
+    // pool too small for the board may deal more, but only by chance.
+    for (const auto& slot : board.GetHasValueDic())
+      if (const CardData* c = board.Card(slot.key); c && c->GetSpecialType() == SpecialType::None)
+        ++supply[slot.value->Value()];
+    if (auto forced = board.GetNeedAddTargetCount())
+      for (const auto& [face, pairs] : *forced) supply[face] += 2 * int64_t{pairs};
+  }
+  for (const IntList& e : *m_Level.SetOtherTargetValueList) {
+    int face = e[0], count = e[1];
+    int64_t spare = supply[face] - count;
+    if (spare >= marks) continue;
+    Fault("FlyCardSize",
+          fmt::format("the moving goals can mark {} tiles of face {}, which has {} beyond the {} its goal "
+                      "asks for: a marked tile doesn't count for the face goal, so it can end short",
+                      marks, face, std::max<int64_t>(spare, 0), count));
+    return;
+  }
 }
 
 bool Checker::Within(std::string_view member, int64_t value, int64_t low, int64_t high) {
@@ -389,7 +473,8 @@ void Checker::CheckCounts() {
   Within("FlyCardSize", m_Level.FlyCardSize, 0, std::numeric_limits<int32_t>::max());
   if (m_Level.SetOtherTargetValueList)
     for (const IntList& e : *m_Level.SetOtherTargetValueList)
-      if (!Within("SetOtherTargetValueList", e[1], 0, tiles)) break;
+      // An entry met from the start is never counted as met.
+      if (!Within("SetOtherTargetValueList", e[1], 1, tiles)) break;
   if (m_Level.autoClearTargetPosList)
     for (const IntList& e : *m_Level.autoClearTargetPosList)
       if (IsTile(Pos(e)) && (!Within("autoClearTargetPosList", e[3], 1, 2 * kMaxCoordinate) ||

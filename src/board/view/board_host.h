@@ -45,6 +45,9 @@ class BoardHost {
   virtual const PresetMap* GetGuideDataDic() const { return nullptr; }
   virtual KindCounts GetPropCardDic() const { return {}; }
   virtual KindCounts WinPropsDict() const { return {}; }
+  // The chosen boosters are on the board: `placed` holds the kind of each
+  // tile they turned (a booster with no tile there was not placed).
+  virtual void BoostersPlaced(const std::vector<SpecialType>& placed) {}
   // World position of the goal bar's item of that kind.
   virtual glm::vec3 GetTargetPos(SpecialType kind) const { return {0.f, 4.5f, 0.f}; }
   virtual bool IsOpenHighLight() const { return false; }

@@ -19,9 +19,13 @@ constexpr glm::vec2 kOctopusHidden{0.f, -120.f};
 constexpr float kOctopusScale = 1.2f;
 
 // The pufferfish parts share one drawing frame; these put them back together.
-constexpr glm::vec2 kPufferFinAt{34.7f, -17.4f};
-constexpr glm::vec2 kPufferTailAt{59.5f, -5.f};
-constexpr float kPufferScale = 0.86f;
+// The whole fish, spikes and tail, spans x -91..122 and y -103..103 of that
+// frame: it is moved left by the middle of that span and scaled so that it
+// fills the face plate (217 x 276) with a few units to spare, as a face does.
+constexpr glm::vec2 kPufferBodyAt{-15.5f, 0.f};
+constexpr glm::vec2 kPufferFinAt = kPufferBodyAt + glm::vec2(34.7f, -17.4f);
+constexpr glm::vec2 kPufferTailAt = kPufferBodyAt + glm::vec2(59.5f, -5.f);
+constexpr float kPufferScale = 0.96f;
 
 constexpr glm::vec2 kKoiTailAt{0.f, -60.f};
 constexpr float kKoiScale = 0.55f;
@@ -116,7 +120,7 @@ ClipPlayer& BuildPuffer(Node& fish) {
   Node& rig = fish.AddChild("Puffer");
   rig.localScale = glm::vec3(kPufferScale, kPufferScale, 1.f);
   Part(rig, "Tail", "board/puffer_tail", kPufferTailAt);
-  Part(rig, "Body", "board/puffer_body");
+  Part(rig, "Body", "board/puffer_body", kPufferBodyAt);
   Part(rig, "Fin", "board/puffer_fin", kPufferFinAt);
   ClipPlayer& player = rig.Add<ClipPlayer>();
   const glm::vec2 one{kPufferScale, kPufferScale};
@@ -124,7 +128,8 @@ ClipPlayer& BuildPuffer(Node& fish) {
   // Hovering: a slow bob, the tail and fin paddling out of step.
   player.AddClip(
       ClipBuilder("loop", 1.6f, true)
-          .Move("Body", {{0.f, {0.f, 0.f}}, {0.8f, {0.f, 6.f}}, {1.6f, {0.f, 0.f}}})
+          .Move("Body",
+                {{0.f, kPufferBodyAt}, {0.8f, kPufferBodyAt + glm::vec2(0.f, 6.f)}, {1.6f, kPufferBodyAt}})
           .Move("Fin",
                 {{0.f, kPufferFinAt}, {0.8f, kPufferFinAt + glm::vec2(0.f, 6.f)}, {1.6f, kPufferFinAt}})
           .Rotate("Tail", {{0.f, -10.f}, {0.4f, 10.f}, {0.8f, -10.f}, {1.2f, 10.f}, {1.6f, -10.f}})

@@ -198,7 +198,11 @@ void CardController::AddCardRevive() {
 void CardController::ReplacePropCards() {
   if (!m_LevelData) return RecoverUIAndCardRaycast();
   SpecialManager& registry = SpecialManager::Instance();
-  std::vector<Card*> chosen = registry.GetCardList(m_LevelData->ChangeLevelProp(Host().GetPropCardDic()));
+  std::vector<Vector3Int> placed = m_LevelData->ChangeLevelProp(Host().GetPropCardDic());
+  std::vector<SpecialType> placedKinds;
+  for (Vector3Int p : placed) placedKinds.push_back(m_LevelData->Card(p)->GetSpecialType());
+  Host().BoostersPlaced(placedKinds);
+  std::vector<Card*> chosen = registry.GetCardList(placed);
   std::vector<Card*> streak = registry.GetCardList(m_LevelData->ChangeLevelProp(Host().WinPropsDict()));
   if (streak.empty()) {
     ReplacePropCards(chosen);

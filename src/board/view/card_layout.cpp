@@ -105,6 +105,20 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
   select.m_ShowImage = Ref<Image>(show);
   Image& picture = Picture(face, "Face", PropFace(type));
   card.m_CardImage = Ref<Image>(picture);
+  if (type == SpecialType::MoveTarget) {
+    auto& mover = static_cast<MoveTargetCard&>(card);
+    mover.m_IceParent = Ref<Node>(face);
+    // The pufferfish takes the face's place, under the overlays, so that the
+    // shade and the frames lie over it as over a face: it pairs by kind, not
+    // by picture.
+    picture.GetNode().SetActive(false);
+    Node& fish = face.AddChild("Fish");
+    mover.m_FishAni = Ref<ClipPlayer>(board_rigs::BuildPuffer(fish));
+    mover.m_FishAni->GetNode().localPosition = -MoveTargetCard::StartPos;
+    mover.m_MoveTargetRect = Ref<Node>(fish);
+    mover.m_Particle = Ref<Node>(Picture(face, "Splash", "board/particle_splash").GetNode());
+    mover.m_Particle->SetActive(false);
+  }
   if (type == SpecialType::Swap) {
     Image& vortex = Picture(face, "Vortex", "board/swap_vortex");
     static_cast<SwapCard&>(card).VortexObj = Ref<Node>(vortex.GetNode());
@@ -142,18 +156,6 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
   for (Node* n : {&show.GetNode(), &autoHint.GetNode(), select.m_SelectObj.Get(), &select.HintBg->GetNode(),
                   &hintGlow.GetNode(), &card.m_CoverImage->GetNode(), &drop.GetNode(), &light.GetNode()})
     n->SetActive(false);
-  if (type == SpecialType::MoveTarget) {
-    auto& mover = static_cast<MoveTargetCard&>(card);
-    mover.m_IceParent = Ref<Node>(face);
-    // The pufferfish covers the face: it pairs by kind, not by picture.
-    picture.GetNode().SetActive(false);
-    Node& fish = face.AddChild("Fish");
-    mover.m_FishAni = Ref<ClipPlayer>(board_rigs::BuildPuffer(fish));
-    mover.m_FishAni->GetNode().localPosition = -MoveTargetCard::StartPos;
-    mover.m_MoveTargetRect = Ref<Node>(fish);
-    mover.m_Particle = Ref<Node>(Picture(face, "Splash", "board/particle_splash").GetNode());
-    mover.m_Particle->SetActive(false);
-  }
   if (auto* prop = dynamic_cast<PropCard*>(&card)) {
     Image& burst = Picture(face, "ChangeFx", "board/particle_star");
     burst.GetNode().SetActive(false);

@@ -35,6 +35,7 @@ class MoveTargetCard : public CommonCard {
 
  private:
   void PlayEnterAni(const EventInfo& info);
+  void Splash();
   void Listen(bool on);
   void InitAni(bool isInit);
   void RepeatCard();

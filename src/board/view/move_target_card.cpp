@@ -1,14 +1,35 @@
 #include "board/view/goal_cards.h"
 
 #include "board/view/special_manager.h"
+#include "engine/anim/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/core/event_manager.h"
 
 namespace {
 constexpr std::string_view kEvent = events::GameCollectMoveTargetCard;
 constexpr float kLandPause = 0.1f;
 constexpr float kHop = 60.f;
+// The splash as the fish dives in or out of a free tile: it swells and fades,
+// and leaves the face clear.
+constexpr float kSplashTime = 0.5f;
+constexpr float kSplashGrowth = 1.3f;
 }  // namespace
+
+void MoveTargetCard::Splash() {
+  if (!m_Particle || !m_CardData || !m_CardData->GetIsTop()) return;
+  Node& splash = *m_Particle;
+  tween::Kill(splash);
+  splash.SetActive(true);
+  splash.localScale = glm::vec3(1.f);
+  tween::Scale(splash, kSplashGrowth, kSplashTime);
+  if (Image* image = splash.Get<Image>()) {
+    image->SetAlpha(1.f);
+    tween::Fade(*image, 0.f, kSplashTime).OnComplete(*this, [this] {
+      if (m_Particle) m_Particle->SetActive(false);
+    });
+  }
+}
 
 void MoveTargetCard::PlayFish(const char* clip, bool loop) {
   if (m_FishAni) m_FishAni->Play(clip, 0, loop);
@@ -36,7 +57,7 @@ void MoveTargetCard::Init(CardData& cardData) {
   m_IsMoveAni = false;
   if (m_MoveTargetRect) m_MoveTargetRect->localPosition = StartPos, m_MoveTargetRect->SetActive(false);
   ClearSpine();
-  if (m_Particle) m_Particle->SetActive(false);
+  if (m_Particle) tween::Kill(*m_Particle), m_Particle->SetActive(false);
   m_CardState = CardState::Inactive;
 }
 
@@ -76,7 +97,7 @@ void MoveTargetCard::AppendLanding(bool withSound) {
   m_ShowAni.AppendInterval(kLandPause).AppendCallback(*this, [this, withSound] {
     m_CardState = CardState::Active;
     if (withSound) playSound("fish_disappear");
-    if (m_Particle && m_CardData && m_CardData->GetIsTop()) m_Particle->SetActive(true);
+    Splash();
     ShowCardSuccess();
     PlayFish("in");
   });
@@ -109,7 +130,7 @@ void MoveTargetCard::ShowMoveAni(const MoveTargetData& data) {
   glm::vec3 from = fish.localPosition;
   const char* leave = from.x > 0.f ? "outtoleft" : "outtoright";
   m_ShowAni.AppendCallback(*this, [this] {
-    if (m_Particle && m_CardData && m_CardData->GetIsTop()) m_Particle->SetActive(true);
+    Splash();
     PlayFish("out");
   });
   m_ShowAni.AppendInterval(OutTime);

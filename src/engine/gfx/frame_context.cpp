@@ -44,6 +44,60 @@ bool SamePass(const FrameContext::Pass& a, const FrameContext::Pass& b) {
   }
   return false;
 }
+// The same pass but, maybe, for the corners, uvs and colours of its canvas triangles.
+bool SameShape(const FrameContext::Pass& a, const FrameContext::Pass& b) {
+  if (a.kind != FrameContext::Kind::Canvas) return SamePass(a, b);
+  return b.kind == a.kind && a.target == b.target && a.list.Vertices().size() == b.list.Vertices().size() &&
+         SameBytes(a.list.Indices(), b.list.Indices()) &&
+         std::ranges::equal(a.list.Batches(), b.list.Batches(), SameBatch);
+}
+
+CanvasRect Union(const CanvasRect& a, const CanvasRect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+bool Meet(const CanvasRect& a, const CanvasRect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+// Adds a rectangle, joining it with those it meets; past `maxRects`, the two
+// whose union adds the least area become one.
+void AddRect(std::vector<CanvasRect>& rects, CanvasRect r, size_t maxRects) {
+  for (size_t i = 0; i < rects.size();) {
+    if (Meet(rects[i], r)) {
+      r = Union(rects[i], r);
+      rects[i] = rects.back();
+      rects.pop_back();
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  rects.push_back(r);
+  while (rects.size() > std::max<size_t>(maxRects, 1)) {
+    size_t bestA = 0, bestB = 1;
+    float bestGrowth = 1e30f;
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        float growth = Union(rects[i], rects[j]).Area() - rects[i].Area() - rects[j].Area();
+        if (growth < bestGrowth) bestGrowth = growth, bestA = i, bestB = j;
+      }
+    CanvasRect joined = Union(rects[bestA], rects[bestB]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestA));
+    AddRect(rects, joined, maxRects);
+  }
+}
+
+// The part of the screen a triangle may cover inside its clip; nothing for a
+// triangle that is wholly transparent.
+bool TriangleArea(const Vertex* v, const uint32_t* idx, const Clip& clip, glm::vec2 half, CanvasRect& out) {
+  const Vertex &a = v[idx[0]], &b = v[idx[1]], &c = v[idx[2]];
+  if (a.color.a <= 0.f && b.color.a <= 0.f && c.color.a <= 0.f) return false;
+  out.min = glm::max(glm::min(a.pos, glm::min(b.pos, c.pos)), glm::max(clip.min, -half));
+  out.max = glm::min(glm::max(a.pos, glm::max(b.pos, c.pos)), glm::min(clip.max, half));
+  return out.min.x < out.max.x && out.min.y < out.max.y;
+}
 }  // namespace
 
 Camera Camera::Orthographic(glm::vec2 halfSize, float nearZ, float farZ) {
@@ -75,6 +129,35 @@ bool FrameContext::WritesTargets() const {
 
 bool FrameContext::SamePicture(const FrameContext& other) const {
   return m_ScreenPx == other.m_ScreenPx && std::ranges::equal(Passes(), other.Passes(), SamePass);
+}
+
+bool FrameContext::ChangedRects(const FrameContext& other, size_t maxRects,
+                                std::vector<CanvasRect>& out) const {
+  out.clear();
+  if (m_ScreenPx != other.m_ScreenPx || !std::ranges::equal(Passes(), other.Passes(), SameShape))
+    return false;
+  glm::vec2 half = CanvasSize() * 0.5f;
+  for (size_t p = 0; p < m_Used; ++p) {
+    const DrawList& now = m_Passes[p].list;
+    const DrawList& was = other.m_Passes[p].list;
+    if (m_Passes[p].kind != Kind::Canvas || SameBytes(now.Vertices(), was.Vertices())) continue;
+    if (m_Passes[p].target != 0) return false;
+    const Vertex* vNow = now.Vertices().data();
+    const Vertex* vWas = was.Vertices().data();
+    const uint32_t* idx = now.Indices().data();
+    for (const Batch& b : now.Batches())
+      for (uint32_t i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3) {
+        const uint32_t* t = idx + i;
+        if (std::memcmp(&vNow[t[0]], &vWas[t[0]], sizeof(Vertex)) == 0 &&
+            std::memcmp(&vNow[t[1]], &vWas[t[1]], sizeof(Vertex)) == 0 &&
+            std::memcmp(&vNow[t[2]], &vWas[t[2]], sizeof(Vertex)) == 0)
+          continue;
+        CanvasRect r;
+        if (TriangleArea(vWas, t, b.clip, half, r)) AddRect(out, r, maxRects);
+        if (TriangleArea(vNow, t, b.clip, half, r)) AddRect(out, r, maxRects);
+      }
+  }
+  return true;
 }
 
 void FrameContext::Begin(glm::ivec2 screenPx) {

@@ -22,6 +22,23 @@ constexpr int kOwnMappingBytes = 1 << 20;
 // Pages are baked at a pixel a canvas unit or less; a screen this close to
 // that scale holds them as baked.
 constexpr float kWholePageScale = 0.95f;
+// A frame that differs from the last in at most this many places, covering
+// at most this share of the screen, redraws only those places.
+constexpr size_t kMaxChangedRects = 8;
+constexpr float kMaxChangedShare = 0.5f;
+// Changed places are redrawn this many pixels wider than their triangles'
+// bounds, for rounding at their edges.
+constexpr int kChangedMarginPx = 1;
+
+// The screen pixels a canvas rectangle touches, as x, y, width, height.
+glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx) {
+  glm::vec2 scale = glm::vec2(screenPx) / canvas;
+  glm::ivec2 lo = glm::ivec2(glm::floor((r.min + canvas * 0.5f) * scale)) - kChangedMarginPx;
+  glm::ivec2 hi = glm::ivec2(glm::ceil((r.max + canvas * 0.5f) * scale)) + kChangedMarginPx;
+  lo = glm::clamp(lo, glm::ivec2(0), screenPx);
+  hi = glm::clamp(hi, glm::ivec2(0), screenPx);
+  return {lo, hi - lo};
+}
 
 float PageScale(glm::ivec2 screenPx) {
   float scale = static_cast<float>(screenPx.x) / kCanvasWidth;
@@ -69,6 +86,11 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   }
   Impl& gl = *m_Impl;
   double now = Clock::Get().RealTime();
+  // Made (and sized) before the textures are counted; GL holds it only once used.
+  if (!m_ScreenKept) {
+    if (!m_Kept) m_Kept = CreateTarget(screenPx, TargetFormat::Rgba8);
+    ResizeTarget(m_Kept, screenPx);
+  }
   uint64_t textures = TextureStore::Get().Changes();
   // The picture on the screen is this frame's: nothing to draw. A frame that
   // renders into a target is always drawn, since what it reads from one may
@@ -82,7 +104,23 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
     return m_LastStats;
   }
   gl.stats = {0, 0, sourceMs};
-  Submit(m_Frame);
+  // A frame that changed in a few small places redraws them over the kept picture.
+  bool few = !m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
+             !m_Frame.WritesTargets() && m_Frame.ChangedRects(m_Shown, kMaxChangedRects, m_Changed);
+  if (few) {
+    float changed = 0.f;
+    for (const CanvasRect& r : m_Changed) changed += r.Area();
+    glm::vec2 canvas = m_Frame.CanvasSize();
+    few = changed <= kMaxChangedShare * canvas.x * canvas.y;
+  }
+  if (few) {
+    gl.KeepTextures(m_Frame, now);
+    SubmitChanged(m_Frame, m_Changed);
+  } else {
+    Submit(m_Frame);
+    gl.stats.redrawnPx = int64_t{screenPx.x} * screenPx.y;
+    m_KeptFresh = m_ScreenKept;
+  }
   gl.EvictIdleTextures(now);
   std::swap(m_Frame, m_Shown);
   m_Invalid = false;
@@ -98,8 +136,9 @@ void Renderer::Submit(const FrameContext& frame) {
   Impl& gl = *m_Impl;
   gl.screenPx = frame.ScreenPx();
   gl.pageScale = PageScale(gl.screenPx);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, gl.screenPx.x, gl.screenPx.y);
+  gl.uploaded = nullptr;
+  glm::ivec2 size;
+  gl.BindTarget(0, size);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
   // The screen's depth is cleared with its colour, where it costs nothing
@@ -108,6 +147,41 @@ void Renderer::Submit(const FrameContext& frame) {
   gl.screenDepthFresh = true;
   for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::SubmitChanged(const FrameContext& frame, std::span<const CanvasRect> changed) {
+  Impl& gl = *m_Impl;
+  glm::ivec2 screen = frame.ScreenPx();
+  TargetId into = m_ScreenKept ? 0 : m_Kept;
+  if (into && !gl.targets[into - 1].built) m_KeptFresh = false;
+  gl.screenTarget = into;
+  if (!m_KeptFresh) {
+    Submit(frame);
+    gl.stats.redrawnPx = int64_t{screen.x} * screen.y;
+  } else {
+    gl.screenPx = screen;
+    gl.pageScale = PageScale(screen);
+    gl.uploaded = nullptr;
+    glm::ivec2 size;
+    for (const CanvasRect& r : changed) {
+      glm::ivec4 px = PixelRect(r, frame.CanvasSize(), screen);
+      if (px.z <= 0 || px.w <= 0) continue;
+      gl.changed = px;
+      gl.BindTarget(0, size);
+      gl.UseChangedScissor();
+      glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      gl.screenDepthFresh = true;
+      for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
+      gl.stats.redrawnPx += int64_t{px.z} * px.w;
+    }
+    gl.changed.reset();
+    glDisable(GL_SCISSOR_TEST);
+  }
+  gl.screenTarget = 0;
+  m_KeptFresh = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (into) gl.CopyToScreen(into);
 }
 
 void Renderer::Finish() {

@@ -6,7 +6,9 @@
 // and full-screen passes, each aimed at the screen or a render target.
 // Passes are drawn in the order they were added. A frame whose passes equal
 // the last drawn one's, and that renders into no target, is not drawn again:
-// the screen already shows it (a capture draws it afresh). With drawing
+// the screen already shows it (a capture draws it afresh). A frame that
+// differs from it only in a few small places redraws just those places over
+// a kept copy of the last picture, which then goes to the screen. With drawing
 // switched off the source still runs and resources are still created, but
 // nothing touches GL. One instance per process (Renderer::Get()).
 //
@@ -15,6 +17,7 @@
 //     ...collect the UI into `ui`...
 //     frame.Meshes(fishCamera, fishDraws, fishTarget);
 //   });
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -73,6 +76,13 @@ struct TargetOptions {
   TargetWrap wrap = TargetWrap::Clamp;
 };
 
+// An upright rectangle in canvas units.
+struct CanvasRect {
+  glm::vec2 min{0.f};
+  glm::vec2 max{0.f};
+  float Area() const { return std::max(max.x - min.x, 0.f) * std::max(max.y - min.y, 0.f); }
+};
+
 class FrameContext {
  public:
   glm::ivec2 ScreenPx() const { return m_ScreenPx; }
@@ -115,6 +125,12 @@ class FrameContext {
   bool WritesTargets() const;
   // Same screen and the same passes with the same contents.
   bool SamePicture(const FrameContext& other) const;
+  // Where this frame's picture can differ from `other`'s, as at most
+  // `maxRects` rectangles on the screen's canvas, when the two differ only in
+  // the corners, uvs or colours of some of their canvas triangles (same
+  // screen, passes, batches and indices). Empty when they are the same; false
+  // when anything else differs.
+  bool ChangedRects(const FrameContext& other, size_t maxRects, std::vector<CanvasRect>& out) const;
 
  private:
   Pass& Next(Kind kind, TargetId target);
@@ -128,6 +144,7 @@ struct FrameStats {
   int quads = 0;          // triangles drawn / 2
   double sourceMs = 0.0;  // time in the frame source (game side, not GL)
   bool drawn = false;     // GL drew a new picture (false: unchanged, or drawing off)
+  int64_t redrawnPx = 0;  // screen pixels drawn afresh: all of them, or those of the changed places
 };
 
 class Renderer {
@@ -159,6 +176,11 @@ class Renderer {
   std::vector<uint8_t> ReadPixels(glm::ivec2& size);
 
   void SetClearColor(glm::vec4 color) { m_ClearColor = color; }
+  // Whether the screen keeps its picture from one frame to the next (nothing
+  // swaps it away, as offscreen). A frame that changed in few places then
+  // redraws them on the screen itself; else over a kept copy, which is then
+  // copied to the screen whole.
+  void SetScreenKept(bool kept) { m_ScreenKept = kept; }
 
   // Render targets, with a texture that canvas passes can draw like a
   // sprite (uv 0..1, y up). Colour is float32 where the GPU can render it,
@@ -195,9 +217,16 @@ class Renderer {
  private:
   struct Impl;
   void Submit(const FrameContext& frame);
+  // Draws the changed places of `frame` over the last picture, or all of it
+  // when the last picture is not at hand, and shows the result.
+  void SubmitChanged(const FrameContext& frame, std::span<const CanvasRect> changed);
   std::function<void(FrameContext&)> m_Source;
   FrameContext m_Frame;
   FrameContext m_Shown;  // the last frame drawn
+  std::vector<CanvasRect> m_Changed;
+  TargetId m_Kept = 0;       // a copy of the screen's picture, for frames that change little
+  bool m_KeptFresh = false;  // the screen or that copy holds the last frame drawn
+  bool m_ScreenKept = false;
   std::unique_ptr<Impl> m_Impl;
   bool m_Drawing = true;
   bool m_Invalid = true;

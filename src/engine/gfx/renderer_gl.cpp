@@ -283,10 +283,11 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
 }
 
 bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
-  if (id == 0) {
+  if (id == 0 && screenTarget == 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     size = screenPx;
   } else {
+    if (id == 0) id = screenTarget;
     if (id > targets.size()) return false;
     TargetData& t = targets[id - 1];
     if (!t.built) BuildTarget(t);
@@ -301,7 +302,7 @@ void Renderer::Impl::DrawPass(const FrameContext& frame, const FrameContext::Pas
                               glm::vec4 clearColor) {
   glm::ivec2 size;
   if (!BindTarget(pass.target, size)) return;
-  glDisable(GL_SCISSOR_TEST);
+  UseChangedScissor();
   switch (pass.kind) {
     case FrameContext::Kind::Canvas:
       DrawCanvas(frame, pass.list, size);
@@ -329,11 +330,18 @@ void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list,
   const std::vector<Vertex>& v = list.Vertices();
   const std::vector<uint32_t>& in = list.Indices();
   glm::vec2 half = frame.CanvasSize() * 0.5f;
+  // Only what meets the place being redrawn, if one is.
+  glm::vec2 limitLo = -half, limitHi = half;
+  if (changed) {
+    glm::vec2 perPx = half * 2.f / glm::vec2(size);
+    limitLo = glm::vec2(changed->x, changed->y) * perPx - half;
+    limitHi = glm::vec2(changed->x + changed->z, changed->y + changed->w) * perPx - half;
+  }
   // Keep only triangles that can show, and join neighbouring runs of equal state.
   indices.clear();
   runs.clear();
   for (const Batch& b : list.Batches()) {
-    glm::vec2 lo = glm::max(b.clip.min, -half), hi = glm::min(b.clip.max, half);
+    glm::vec2 lo = glm::max(b.clip.min, limitLo), hi = glm::min(b.clip.max, limitHi);
     auto first = static_cast<uint32_t>(indices.size());
     bool solid = b.blend == Blend::Normal && b.shader != Shader::Text;
     for (uint32_t i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3) {
@@ -351,7 +359,11 @@ void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list,
   if (runs.empty()) return;
   glBindVertexArray(canvasVao);
   glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STREAM_DRAW);
+  // Each changed place of a frame draws from the same vertices.
+  if (uploaded != &list)
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(),
+                 GL_STREAM_DRAW);
+  uploaded = &list;
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                indices.data(), GL_STREAM_DRAW);
   for (const Run& run : runs) DrawRun(run, half, size);
@@ -383,10 +395,14 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
     glm::vec2 scale = glm::vec2(size) / (canvasHalf * 2.f);
     glm::ivec2 lo = glm::ivec2(glm::floor((glm::max(b.clip.min, -canvasHalf) + canvasHalf) * scale));
     glm::ivec2 hi = glm::ivec2(glm::ceil((glm::min(b.clip.max, canvasHalf) + canvasHalf) * scale));
+    if (changed) {
+      lo = glm::max(lo, glm::ivec2(changed->x, changed->y));
+      hi = glm::min(hi, glm::ivec2(changed->x + changed->z, changed->y + changed->w));
+    }
     glEnable(GL_SCISSOR_TEST);
     glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
   } else {
-    glDisable(GL_SCISSOR_TEST);
+    UseChangedScissor();
   }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<size_t>(run.first) * sizeof(uint32_t)));
@@ -442,6 +458,28 @@ void Renderer::Impl::DrawMeshes(const FrameContext::Pass& pass) {
   }
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
+}
+
+// Draws nothing outside the place being redrawn, if one is.
+void Renderer::Impl::UseChangedScissor() {
+  if (!changed) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(changed->x, changed->y, changed->z, changed->w);
+}
+
+// The kept picture, pixel for pixel, onto the screen.
+void Renderer::Impl::CopyToScreen(TargetId kept) {
+  if (kept == 0 || kept > targets.size() || !targets[kept - 1].built) return;
+  const TargetData& t = targets[kept - 1];
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, t.size.x, t.size.y, 0, 0, t.size.x, t.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ++stats.drawCalls;
 }
 
 bool Renderer::Impl::EnsurePassShader(PassShader& s) {

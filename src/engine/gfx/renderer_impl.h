@@ -3,6 +3,7 @@
 // be made with drawing off) and their GL objects, made when first drawn.
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -76,6 +77,11 @@ struct Renderer::Impl {
   std::vector<Run> runs;
   glm::ivec2 screenPx{0};
   bool screenDepthFresh = false;  // the screen's depth was cleared with its colour and not drawn since
+  // Where passes for the screen go instead (the kept picture), or 0.
+  TargetId screenTarget = 0;
+  // The screen pixels being redrawn (x, y, width, height), when only a changed place is.
+  std::optional<glm::ivec4> changed;
+  const DrawList* uploaded = nullptr;  // whose vertices the canvas buffer holds, this frame
   // Screen pixels per canvas unit, at most 1: the size pages are held at.
   float pageScale = 1.f;
   FrameStats stats;
@@ -96,6 +102,8 @@ struct Renderer::Impl {
   void DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size);
   void DrawMeshes(const FrameContext::Pass& pass);
   void DrawFullScreen(const FrameContext::Pass& pass);
+  void UseChangedScissor();
+  void CopyToScreen(TargetId kept);
   bool EnsurePassShader(PassShader& shader);
   void UploadMesh(MeshData& m);
 };

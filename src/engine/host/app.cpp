@@ -92,6 +92,8 @@ bool App::Open(const AppOptions& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(0);
+  // Offscreen, nothing ever swaps the screen's picture away.
+  gfx::Renderer::Get().SetScreenKept(m_Headless);
   if (!gfx::Renderer::Get().InitGl()) {
     std::fprintf(stderr, "lumbrel: no OpenGL ES 3.0: the shaders don't build\n");
     m_Window.reset();

@@ -2,15 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/tween.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/ui/kit/kit.h"
 #include "home/prop_icon.h"
 #include "home/signin/daily_reward_manager.h"
+#include "home/signin/gift_box.h"
 
 namespace {
 constexpr float kRewardIconSize = 64.f;
 constexpr float kRewardIconSizeWide = 110.f;
-constexpr float kIdlePulse = 1.08f;
-constexpr float kIdleSeconds = 0.7f / 0.7f;  // the open box's idle loop, slowed to 0.7
+constexpr float kWaitingSpeed = 0.7f;
 }  // namespace
 
 void DailyItem::InitUI(const DailyConfig& config, std::function<void(const DailyConfig&)> showReward,
@@ -57,15 +59,23 @@ void DailyItem::UpdateItemUI() {
 
 void DailyItem::UpdateBoxUI() {
   int count = DailyRewardManager::DailySignInDays();
-  bool open = m_DailyConfig.m_Id == count && !DailyRewardManager::Instance().IsTodaySigned();
-  m_BoxLoop.Stop();
-  m_Box->GetNode().localScale = glm::vec3(1.f);
-  m_Box->SetGrey(m_DailyConfig.m_Id < count);
-  if (!open) return;
-  m_BoxLoop = tween::Scale(m_Box->GetNode(), kIdlePulse, kIdleSeconds).Loops(-1, tween::LoopType::Yoyo);
+  int id = m_DailyConfig.m_Id;
+  bool claimed = id < count;
+  gift_box::SetGrey(*m_BoxSkeletonAni, claimed);
+  m_BoxSkeletonAni->SetSpeed(1.f);
+  if (claimed) {
+    m_BoxSkeletonAni->Play(gift_box::kClaimedLoop);
+  } else if (id != count || DailyRewardManager::Instance().IsTodaySigned()) {
+    m_BoxSkeletonAni->Play(gift_box::kStatic);
+  } else {
+    m_BoxSkeletonAni->SetSpeed(kWaitingSpeed);
+    m_BoxSkeletonAni->Play(gift_box::kWaiting);
+  }
 }
 
-void DailyItem::DoBoxFade(float alpha, float seconds) { tween::Fade(*m_Box, alpha, seconds); }
+void DailyItem::DoBoxFade(float alpha, float seconds) {
+  if (auto* group = m_BoxSkeletonAni->GetNode().Get<CanvasGroup>()) tween::Fade(*group, alpha, seconds);
+}
 
 void DailyItem::OnClickBtn() {
   DailyRewardManager& daily = DailyRewardManager::Instance();

@@ -4,7 +4,7 @@
 // grants it. Owned by the calendar dialog, which builds seven of them.
 #include <functional>
 
-#include "engine/anim/tween.h"
+#include "engine/anim/clip_player.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -16,7 +16,7 @@ class DailyItem : public Component {
   Ref<Text> m_Title;
   Ref<ButtonTouchEffect> m_Btn;
   Ref<Node> m_ClaimedObj;
-  Ref<Image> m_Box;
+  Ref<ClipPlayer> m_BoxSkeletonAni;
   glm::vec4 m_NoneTextColor{1.f};
   glm::vec4 m_CurTextColor{1.f};
 
@@ -38,6 +38,5 @@ class DailyItem : public Component {
   DailyConfig m_DailyConfig;
   std::function<void(const DailyConfig&)> m_ShowRewardAction;
   std::function<void(bool)> m_ShowCloseBtnAction;
-  tween::Tween m_BoxLoop;
   bool m_Wired = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "framework/ui/kit/kit.h"
 #include "home/signin/daily_item.h"
+#include "home/signin/gift_box.h"
 
 namespace {
 constexpr glm::vec2 kCardSize{250.f, 270.f};
@@ -25,8 +26,8 @@ DailyItem& DailyItem::Build(Node& parent, int index, bool wide) {
   item.m_Title =
       kit::Label(card, "Day", {.size = 40, .x = contentX, .y = size.y / 2 - 36.f, .box = {size.x - 30, 50}});
   float boxX = wide ? -size.x / 2 + 150.f : 0.f;
-  item.m_Box = kit::Icon(card, wide ? "icons/chest" : "icons/gift",
-                         {.size = wide ? kWideBoxSize : kBoxSize, .x = boxX, .y = wide ? -10.f : 28.f});
+  item.m_BoxSkeletonAni = gift_box::Build(card, wide ? gift_box::Kind::Chest : gift_box::Kind::Gift,
+                                          wide ? kWideBoxSize : kBoxSize, {boxX, wide ? -10.f : 28.f});
   item.m_Rewards = kit::Row(card, "Rewards", {.x = contentX, .y = wide ? -30.f : -78.f, .spacing = 12});
   Node& claimed =
       kit::Place(card, "Claimed", size.x / 2 - 55.f, -size.y / 2 + 55.f, {kCheckSize, kCheckSize});

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/canvas_group.h"
 #include "framework/core/event_manager.h"
 #include "framework/ui/auto_pop_ui_manager.h"
 #include "framework/ui/kit/kit.h"
@@ -9,6 +10,7 @@
 #include "home/prop_icon.h"
 #include "home/reward_video.h"
 #include "home/signin/daily_reward_manager.h"
+#include "home/signin/gift_box.h"
 
 namespace {
 constexpr glm::vec2 kHolderSize{200.f, 240.f};
@@ -24,6 +26,8 @@ constexpr float kCountAt = 0.5f;
 constexpr float kCountSeconds = 0.4f;
 constexpr float kCountActionAt = 1.2f;
 constexpr const char* kVideoPlacement = "Daily";
+constexpr float kOpenSpeed = 2.f;
+constexpr float kLoopAfter = 1.f;
 }  // namespace
 
 void DailyRewardItem::InitUI(PropType kind, int count) {
@@ -87,8 +91,16 @@ void PanelPopDailyClaimReward::InitUI() {
 void PanelPopDailyClaimReward::OnShowComplete() { PlayShowRewardAni(); }
 
 void PanelPopDailyClaimReward::PlayShowRewardAni() {
-  m_Box->SetSprite("icons/chest_open");
   m_OpenBoxSeq = tween::NewSequence();
+  m_BoxSkeletonAni->SetSpeed(kOpenSpeed);
+  m_BoxSkeletonAni->Play(gift_box::kOpen, 0, false);
+  Component::Invoke(
+      kLoopAfter,
+      [this] {
+        m_BoxSkeletonAni->SetSpeed(1.f);
+        m_BoxSkeletonAni->Play(gift_box::kOpenLoop);
+      },
+      &m_DelayLoopRoutine);
   for (size_t i = 0; i < m_DailyRewardItemList.size(); ++i) {
     float at = kSpreadStart + kSpreadGap * static_cast<float>(i);
     Node& icon = m_DailyRewardItemList[i]->GetNode();
@@ -136,9 +148,11 @@ void PanelPopDailyClaimReward::PlayClaimAni() {
   m_ClaimSeq.Stop();
   m_ClaimSeq = tween::NewSequence();
   // The mask is the template's choice; fade what there is.
-  for (Graphic* part : {static_cast<Graphic*>(m_MaskBg.TryGet()), static_cast<Graphic*>(m_Box.TryGet()),
-                        static_cast<Graphic*>(m_TitleText.TryGet())})
+  for (Graphic* part :
+       {static_cast<Graphic*>(m_MaskBg.TryGet()), static_cast<Graphic*>(m_TitleText.TryGet())})
     if (part) m_ClaimSeq.Insert(0.f, tween::Fade(*part, 0.f, kFadeSeconds));
+  if (auto* box = m_BoxSkeletonAni->GetNode().Get<CanvasGroup>())
+    m_ClaimSeq.Insert(0.f, tween::Fade(*box, 0.f, kFadeSeconds));
   bool hasProp = false;
   float t = 0.f;
   glm::vec3 target = m_UIData.m_PlayBtn ? m_UIData.m_PlayBtn->WorldPosition() : glm::vec3(0.f);
@@ -171,5 +185,6 @@ void PanelPopDailyClaimReward::PlayClaimAni() {
 void PanelPopDailyClaimReward::OnDestroy() {
   m_ClaimSeq.Stop();
   m_OpenBoxSeq.Stop();
+  CancelInvoke(&m_DelayLoopRoutine);
   AutoPopUIManager::Instance().CheckAutoPop();
 }

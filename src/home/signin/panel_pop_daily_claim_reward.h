@@ -4,8 +4,10 @@
 // fly to the coin counter and the play button and the dialog closes. The
 // rewards were granted at the claim; only the video grants a second time.
 // Opened by the calendar through UIManager.
+#include <utility>
 #include <vector>
 
+#include "engine/anim/clip_player.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,13 +26,18 @@ class DailyRewardItem : public Component {
   Ref<Image> m_Icon;
   Ref<Text> m_NoneText;
   Ref<Text> m_DoubleText;
+  // A sparkle over the icon; hidden until asked for.
+  Ref<Node> m_PSAni;
   PropType m_PropType = PropType::None;
   int m_Count = 0;
 
   static DailyRewardItem& Build(Node& parent);
   void InitUI(PropType kind, int count);
   void ShowText(bool doubled);
+  void SetDoubleUI() { ShowText(true); }
+  void ShowPSObj(bool show) { m_PSAni->SetActive(show); }
   void HideText();
+  std::pair<PropType, int> GetInfo() const { return {m_PropType, m_Count}; }
   tween::Tween DoTextChangeAni(float seconds);
 };
 
@@ -40,7 +47,7 @@ class PanelPopDailyClaimReward : public UIBase {
   Ref<Text> m_TitleText;
   Ref<Node> m_PosParent;
   Ref<Node> m_FlyItemParent;
-  Ref<Image> m_Box;
+  Ref<ClipPlayer> m_BoxSkeletonAni;
   Ref<Node> m_ShowPropsPosRect;
   Ref<ButtonTouchEffect> m_ClaimBtn;
   Ref<ButtonTouchEffect> m_VideoClaimBtn;
@@ -66,6 +73,8 @@ class PanelPopDailyClaimReward : public UIBase {
   std::vector<Ref<DailyRewardItem>> m_DailyRewardItemList;
   tween::Sequence m_OpenBoxSeq;
   tween::Sequence m_ClaimSeq;
+  // The key of the delayed call that turns the opened box to its idle loop.
+  char m_DelayLoopRoutine = 0;
   bool m_VideoAsked = false;
   bool m_Wired = false;
 };

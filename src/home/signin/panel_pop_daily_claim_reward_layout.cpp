@@ -1,10 +1,12 @@
 #include "framework/ui/kit/kit.h"
+#include "home/signin/gift_box.h"
 #include "home/signin/panel_pop_daily_claim_reward.h"
 
 namespace {
 constexpr float kIconSize = 170.f;
 constexpr float kCountY = -100.f;
 constexpr float kBoxY = 330.f;
+constexpr float kBoxSize = 300.f;
 constexpr float kRewardsY = -40.f;
 constexpr float kButtonsY = -420.f;
 constexpr float kButtonX = 200.f;
@@ -20,6 +22,11 @@ DailyRewardItem& DailyRewardItem::Build(Node& parent) {
   item.m_NoneText = kit::Label(node, "x0", count);
   count.color = kit::look::kGold;
   item.m_DoubleText = kit::Label(node, "x0", count);
+  Node& sparkle = kit::Place(node, "PSAni", 0, 0, {kIconSize, kIconSize});
+  kit::Icon(sparkle, "icons/star_rays", {.size = kIconSize * 1.4f});
+  sparkle.SetAsFirstSibling();
+  sparkle.SetActive(false);
+  item.m_PSAni = sparkle;
   return item;
 }
 
@@ -29,7 +36,7 @@ void PanelPopDailyClaimReward::Build(Node& root) {
   m_Content = frame.content;
   m_TitleText = frame.title;
   m_MaskBg = frame.body->Get<Image>();
-  m_Box = kit::Icon(*frame.body, "icons/chest", {.size = 300, .y = kBoxY});
+  m_BoxSkeletonAni = gift_box::Build(*frame.body, gift_box::Kind::Chest, kBoxSize, {0.f, kBoxY});
   m_ShowPropsPosRect = kit::Place(*frame.body, "ShowPropsPos", 0, kBoxY, {10, 10});
   m_PosParent = kit::Row(*frame.body, "PosParent", {.y = kRewardsY, .spacing = 30});
   m_FlyItemParent = kit::Place(*frame.body, "FlyItems", 0, 0, {10, 10});

@@ -2,8 +2,6 @@
 
 #include "engine/scene/routine.h"
 #include "framework/core/time_util.h"
-#include "framework/ui/ui_manager.h"
-#include "home/panel_get_reward.h"
 #include "home/tasks/task_manager.h"
 
 namespace {
@@ -62,24 +60,15 @@ void PanelTask::PlayWeekProgressAni() {
 // Each reached milestone is granted and shown in turn: the next one waits
 // for the previous pop-up to close, so none shares a pop-up with another.
 void PanelTask::GrantNextMilestone() {
-  TaskManager& tasks = TaskManager::Instance();
+  Ref<PanelTask> self(this);
   for (const Ref<TaskWeekRewardItem>& item : TaskWeekRewardItems) {
-    if (!item->GetNode().ActiveSelf() || !tasks.IsWeekRewardDue(item->Index())) continue;
-    tasks.GetWeekReward(item->Index());
-    Ref<TaskWeekRewardItem> shown = item;
-    Ref<PanelTask> self(this);
-    UIManager::Instance().ShowUI<PanelGetReward>(PanelGetRewardData(
-        tasks.TaskWeekRewardConfigDatas()[item->Index()].RewardList, item->Reward->GetNode().WorldPosition(),
-        glm::vec3(0.f),
-        [shown] {
-          if (shown) shown->ShowGetAni();
-        },
-        // The next pop-up opens once this one has really closed, so the
-        // two never share one dialog.
-        [self] {
+    if (!item->GetNode().ActiveSelf()) continue;
+    // The next pop-up opens once this one has really closed, so the two
+    // never share one dialog.
+    if (item->RefreshGet([self] {
           if (self) self->DelayWeekProgress(0.f, [self] { self->GrantNextMilestone(); });
-        }));
-    return;
+        }))
+      return;
   }
   SetMask(false);
 }

@@ -38,6 +38,7 @@ int RunToEnd(tools::LevelTest3& tool, std::unique_ptr<tools::ToolRun> run) {
     std::cerr << "\r" << run->Progress() << "   " << std::flush;
   }
   std::cerr << "\r" << run->Progress() << (g_Interrupted ? " (stopped)" : "") << "\n";
+  if (!run->Failure().empty()) return 2;
   return g_Interrupted ? 130 : 0;
 }
 

@@ -25,6 +25,7 @@ class AttemptRun : public ToolRun {
   bool Step() override {
     m_Wait = 0.f;
     if (m_Produced >= m_Tool.settings.CreateCount || m_Tool.settings.StopLoop) {
+      m_Stopped = m_Produced < m_Tool.settings.CreateCount;
       if (OnEnd) std::exchange(OnEnd, nullptr)();
       return false;
     }
@@ -34,6 +35,8 @@ class AttemptRun : public ToolRun {
     return true;
   }
   float Wait() const override { return m_Wait; }
+  bool PausesOnlyPace() const override { return true; }
+  bool Stopped() const override { return m_Stopped; }
   std::string Progress() const override {
     return fmt::format("{}: {}/{} levels, {} attempts", m_Name, m_Produced, m_Tool.settings.CreateCount,
                        m_Attempts);
@@ -49,6 +52,7 @@ class AttemptRun : public ToolRun {
   int m_Produced = 0;
   int m_Attempts = 0;
   float m_Wait = 0.f;
+  bool m_Stopped = false;
 };
 
 }  // namespace tools

@@ -121,7 +121,9 @@ class LevelTest3 : public CreateLevelUIBase {
   static Layout CloneGroup(const Layout& tiles, int layer);
   static Layout GetRTList(const Layout& tiles, int kind, int layer);
   static Layout GetRescueList(const Layout& tiles, int kind, int layer);
-  std::vector<GameLevel> GetBottomView();
+  // The views of the "Bottom" sub-folder; none, with the reason in `why`,
+  // when the folder is missing or one of its files can't be read.
+  std::optional<std::vector<GameLevel>> GetBottomView(std::string& why);
   std::unique_ptr<ToolRun> V1();
   std::unique_ptr<ToolRun> V2();
   std::unique_ptr<ToolRun> V3();

@@ -2,6 +2,8 @@
 // the bottom-view run, and the ways a single-layer base is stacked.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -244,14 +246,19 @@ Layout LevelTest3::GetRescueList(const Layout& tiles, int kind, int layer) {
   return PairRows(tiles, kind, layer, kind == 0);
 }
 
-std::vector<GameLevel> LevelTest3::GetBottomView() {
+std::optional<std::vector<GameLevel>> LevelTest3::GetBottomView(std::string& why) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(GetBottomViewPath(), ec)) {
+    why = fmt::format("底图文件夹不存在: {}", GetBottomViewPath().string());
+    return std::nullopt;
+  }
   std::vector<GameLevel> views;
   for (const std::string& name : ListLevelNames("Bottom")) {
     logging::Info("{}/{}", GetResBottomViewPath(), name);
     std::optional<GameLevel> level = GetLevel("Bottom/" + name);
     if (!level) {
-      logging::Error("不能读取 {}/{}", GetResBottomViewPath(), name);
-      continue;
+      why = fmt::format("不能读取底图: {}", (GetBottomViewPath() / (name + ".txt")).string());
+      return std::nullopt;
     }
     level->fileName = name + ".txt";
     views.push_back(std::move(*level));
@@ -320,11 +327,22 @@ namespace {
 
 class BottomViewRun : public ToolRun {
  public:
-  explicit BottomViewRun(LevelTest3& tool) : m_Tool(tool), m_Views(tool.GetBottomView()) {}
+  explicit BottomViewRun(LevelTest3& tool) : m_Tool(tool) {
+    std::optional<std::vector<GameLevel>> views = tool.GetBottomView(m_Failure);
+    if (views)
+      m_Views = std::move(*views);
+    else
+      logging::Error("{}", m_Failure);
+  }
 
   bool Step() override {
     m_Wait = 0.f;
-    if (m_Index >= m_Views.size() || m_Tool.settings.StopLoop) return Finish();
+    if (!m_Failure.empty()) return false;
+    if (m_Index >= m_Views.size()) return Finish();
+    if (m_Tool.settings.StopLoop) {
+      m_Stopped = true;
+      return Finish();
+    }
     GameLevel& view = m_Views[m_Index];
     Layout layout = view.cardList.value_or(Layout{});
     m_Tool.AddHighLevel(layout);
@@ -355,7 +373,11 @@ class BottomViewRun : public ToolRun {
     return true;
   }
   float Wait() const override { return m_Wait; }
+  bool PausesOnlyPace() const override { return !m_Finished; }
+  std::string Failure() const override { return m_Failure; }
+  bool Stopped() const override { return m_Stopped; }
   std::string Progress() const override {
+    if (!m_Failure.empty()) return "V6: " + m_Failure;
     return fmt::format("V6: view {}/{}, {} written, {} attempts", m_Index, m_Views.size(), m_Written,
                        m_Attempts);
   }
@@ -373,6 +395,8 @@ class BottomViewRun : public ToolRun {
   int m_Written = 0;
   float m_Wait = 0.f;
   bool m_Finished = false;
+  bool m_Stopped = false;
+  std::string m_Failure;  // a missing or unreadable view ends the run before it starts
 };
 
 }  // namespace

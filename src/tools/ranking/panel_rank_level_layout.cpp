@@ -9,6 +9,8 @@ namespace tools {
 namespace {
 constexpr glm::vec2 kListSize{1500.f, 820.f};
 constexpr glm::vec2 kRowSize{1460.f, 120.f};
+constexpr glm::vec2 kMessageSize{1140.f, 650.f};
+constexpr float kMessageMinSize = 12.f;
 }  // namespace
 
 RankItem& RankItem::Create(Node& parent) {
@@ -55,10 +57,14 @@ void PanelRankLevel::Build(Node& root) {
   ReselectBtn = ui::Btn(preview, "ReselectBtn", "重选", 0, -300.f, {200.f, 60.f});
   CancelBtn = ui::Btn(preview, "CancelBtn", "取消", 250.f, -300.f, {200.f, 60.f}, ui::kRed);
 
-  Node& warn = ui::Panel(tool, "WarnPanel", 0, 0, {900.f, 500.f}, {0.3f, 0.08f, 0.08f, 0.98f});
+  // Room for a package run's list of refused levels; a long one shrinks to fit.
+  Node& warn = ui::Panel(tool, "WarnPanel", 0, 0, {1200.f, 800.f}, {0.3f, 0.08f, 0.08f, 0.98f});
   WarnPanel = warn;
-  MsgText = ui::Label(warn, "", 0, 50.f, {840.f, 340.f}, 28.f);
-  WarnClosBtn = ui::Btn(warn, "WarnClosBtn", "关闭", 0, -190.f, {200.f, 60.f});
+  MsgText = ui::Label(warn, "", 0, 45.f, kMessageSize, 28.f);
+  MsgText->SetAlignment(TextAnchor::UpperLeft);
+  MsgText->GetNode().SetName("MsgText");
+  MsgText->SetBestFit(true, kMessageMinSize, 28.f);
+  WarnClosBtn = ui::Btn(warn, "WarnClosBtn", "关闭", 0, -340.f, {200.f, 60.f});
 }
 
 }  // namespace tools

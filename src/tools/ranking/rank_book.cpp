@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "engine/core/clock.h"
@@ -52,6 +53,9 @@ bool RankBook::WriteRankLevelConfig(bool cache) {
   std::filesystem::create_directories(PackageFolder(), ec);
   std::string goals;
   std::map<std::string, int> seen;  // parsed name -> id of the row that had it
+  std::set<int> packaged;           // ids whose files this run wrote
+  std::string failures;             // one paragraph a refused level
+  int failed = 0;
   for (size_t i = 0; i < m_Table.rows.size(); ++i) {
     RankLevel& row = m_Table.rows[i];
     TData goal = TData::ForDifficulty(row.difficulty);
@@ -65,18 +69,32 @@ bool RankBook::WriteRankLevelConfig(bool cache) {
         logging::Error("file duplicate for {} and {}", row.id, it->second);
       else
         seen.emplace(name, row.id);
-      std::optional<GameLevel> level =
-          FormatGameLevel(row.id, row.prop, DatedFolder(), LevelFileOf(row.preview), row, m_ShowError);
+      std::optional<GameLevel> level = FormatGameLevel(
+          row.id, row.prop, DatedFolder(), LevelFileOf(row.preview), row, [&](const std::string& m) {
+            ++failed;
+            std::string indented;
+            for (char c : m) indented += c == '\n' ? std::string("\n    ") : std::string(1, c);
+            failures += fmt::format("\n关卡 {}: {}", row.id, indented);
+          });
+      std::filesystem::path picture = PackageFolder() / fmt::format("level_{}.png", row.id);
       if (level) {
         row.num = level->FlyCardSize;
-        CopyFileAtomic(row.preview, PackageFolder() / fmt::format("level_{}.png", row.id));
+        CopyFileAtomic(row.preview, picture);
         goal.AddGoals(*level);
+        packaged.insert(row.id);
       } else {
         logging::Error("生成失败");
+        // A file of an earlier run would pass for this level's package.
+        if (!packaged.contains(row.id)) {
+          std::filesystem::remove(DatedFolder() / fmt::format("level_{}.txt", row.id), ec);
+          std::filesystem::remove(picture, ec);
+        }
       }
     }
     goals += goal.Line() + "\n";
   }
+  // Every refused level at once, each with its reason, after the whole list.
+  if (failed > 0) m_ShowError(fmt::format("{} 个关卡没有打包:{}", failed, failures));
   std::string table = WriteRankTable(m_Table);
   if (cache) return WriteTextAtomic(MasterTable(), table);
   return WriteTextAtomic(PackageFolder() / "level_config_3.txt", table) &&

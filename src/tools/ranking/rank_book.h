@@ -20,7 +20,8 @@ class RankBook {
   // False (shown) when the table is missing or malformed; the list is then empty.
   bool ReadRankLevelConfig();
   // Packages (cache false) or rewrites the master table (cache true). False
-  // when a table could not be written.
+  // when a table could not be written. A package run shows its refused
+  // levels once, all of them, and leaves none of their files behind.
   bool WriteRankLevelConfig(bool cache);
   // Gives row `index` the preview at `loadPath` once its level formats into
   // the cache folder; the master table changes only then.

@@ -2,7 +2,12 @@
 // passes sound ones.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "board/model/level_validator.h"
+#include "engine/core/random.h"
 
 namespace {
 
@@ -39,6 +44,18 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {Level(R"("containerCardPos":[0,0,0])"), "goodsCardPosList", "no fish"},
       {R"({"cardList":[[0,0,0],[0,0,2],[4,0,0],[6,0,0]],"upDownCardPosList":[[0,0,0,2,1]]})",
        "upDownCardPosList", "lifts a tile onto (0, 0, 2)"},
+      // A lift may not bring a tile onto a layer where it overlaps another:
+      // both would be free, and a finger reaches only the one on top.
+      {R"({"cardList":[[0,0,0],[1,1,1],[6,0,0],[8,0,0]],"upDownCardPosList":[[0,0,0,1,1]]})",
+       "upDownCardPosList",
+       "as the lifts stand at the start, the tiles of (0, 0, 0) and (1, 1, 1) overlap at (0, 0, 1) and (1, "
+       "1, 1)"},
+      {R"({"cardList":[[0,0,1],[1,1,2],[6,0,0],[8,0,0]],"upDownCardPosList":[[0,0,1,1,0]]})",
+       "upDownCardPosList",
+       "once the lifts switch, the tiles of (0, 0, 1) and (1, 1, 2) overlap at (0, 0, 2) and (1, 1, 2)"},
+      // A lying lift that would stand its column onto another tile.
+      {R"({"cardList":[[0,0,0],[0,0,2],[4,0,0],[6,0,0],[8,0,0],[10,0,0]],"upDownCardPosList":[[0,0,0,2,0]]})",
+       "upDownCardPosList", "the tiles of (0, 0, 0) and (0, 0, 2) overlap at (0, 0, 2) and (0, 0, 2)"},
       {Level(R"("SetOtherTargetValueList":[[5,3]])"), "SetOtherTargetValueList", "only 2 of the 3"},
       {Level(R"("FlyCardSize":6)"), "FlyCardSize", "6 moving goals among 4"},
       {Level(R"("targetCardPosList":[[0,0,0]])"), "cardList", "odd number"},
@@ -57,7 +74,12 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {Level(R"("GoldFishSize":2147483646)"), "GoldFishSize", "outside 0 to 4"},
       {Level(R"("FlyCardSize":-2147483648)"), "FlyCardSize", "outside 0 to"},
       {Level(R"("SetOtherTargetValueList":[[5,2147483647],[6,2147483647]])"), "SetOtherTargetValueList",
-       "outside 0 to 4"},
+       "outside 1 to 4"},
+      // Face goals that no play can meet: an entry met from the start, a
+      // face named twice (its tiles count for the first entry alone).
+      {Level(R"("SetOtherTargetValueList":[[5,0]])"), "SetOtherTargetValueList", "outside 1 to 4"},
+      {Level(R"("SetOtherTargetValueList":[[5,2],[5,2]])"), "SetOtherTargetValueList",
+       "face 5 is asked for by two entries"},
       {Level(R"("autoClearTargetPosList":[[0,0,0,2147483647,1,1]])"), "autoClearTargetPosList",
        "outside 1 to 1024"},
       {Level(R"("autoClearTargetPosList":[[0,0,0,1,1,0]])"), "autoClearTargetPosList", "outside 1 to 64"},
@@ -85,12 +107,73 @@ TEST(LevelValidator, PassesSoundLevelsAndIgnoresWhatPlayIgnores) {
            Level(R"("goodsCardPosList":[[0,0,0]],"coveredCardPosList":[[9]],"fixedCardPosList":[[1]])"),
            Level(R"("NormalSetValueList":[[0,0,0,352],[2,0,0,351],[40,0,0,3]])"),
            Level(R"("upDownCardPosList":[[0,0,0,2,0],[0,0,0,2,1]],"difficulty":0)"),
+           // A lying lift whose column rises clear of every other tile.
+           std::string(R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[6,0,0]],"upDownCardPosList":[[0,0,1,1,0]]})"),
            Level(R"("SetOtherTargetValueList":[[5,2]],"HintSize":2)"),
            // Two stacks of two goal tiles: each top pairs with the other top.
            std::string(R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[4,0,1],[8,0,0],[10,0,0]],)"
                        R"("targetCardPosList":[[0,0,0],[0,0,1],[4,0,0],[4,0,1]]})"),
        })
     EXPECT_TRUE(LevelValidator::CheckText(text, "level_2.txt").empty()) << text;
+}
+
+// A shipped level with members set to other values, as a designer might.
+std::string Shipped(int id, const std::string& members) {
+  std::ifstream in(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release" /
+                   ("level_" + std::to_string(id) + ".txt"));
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string level = text.str();
+  EXPECT_EQ(level.front(), '{') << id;
+  return members.empty() ? level : "{" + members + "," + level.substr(1);
+}
+
+// A tile marked as a moving goal counts for that goal alone, so a face goal
+// whose every tile is needed can end short once a mark lands on its face.
+TEST(LevelValidator, AMovingGoalMayNotTakeTheTilesAFaceGoalNeeds) {
+  const std::vector<Row> refused{
+      {Shipped(43, R"("SetOtherTargetValueList":[[31,12],[17,14],[25,14]],"FlyCardSize":2)"), "FlyCardSize",
+       "mark 2 tiles of face 31, which has 0 beyond the 12"},
+      {Shipped(32, R"("SetOtherTargetValueList":[[12,12],[14,12],[14,14]])"), "SetOtherTargetValueList",
+       "face 14 is asked for by two entries"},
+      {Shipped(32, R"("SetOtherTargetValueList":[[12,12],[14,12]])"), "FlyCardSize",
+       "mark 6 tiles of face 12"},
+      // An odd count is marked a pair at a time.
+      {Level(R"("SetOtherTargetValueList":[[5,2]],"FlyCardSize":1)"), "FlyCardSize",
+       "mark 2 tiles of face 5"},
+      // Two preset tiles to spare are not enough for four marks.
+      {R"({"cardList":[[0,0,0],[2,0,0],[4,0,0],[6,0,0],[8,0,0],[10,0,0],[12,0,0],[14,0,0]],)"
+       R"("NormalSetValueList":[[0,0,0,5],[2,0,0,5],[4,0,0,5],[6,0,0,5]],)"
+       R"("SetOtherTargetValueList":[[5,2]],"FlyCardSize":4})",
+       "FlyCardSize", "mark 4 tiles of face 5, which has 2 beyond the 2"},
+  };
+  for (const Row& row : refused) {
+    std::vector<LevelFault> faults = LevelValidator::CheckText(row.text, "level_1.txt");
+    ASSERT_FALSE(faults.empty()) << row.words;
+    EXPECT_EQ(faults.front().member, row.member) << faults.front().Text();
+    EXPECT_NE(faults.front().fault.find(row.words), std::string::npos) << faults.front().Text();
+  }
+  // With no other faces in the pool a deal may show a goal face more often
+  // than its goal asks, but only by chance: the check goes by what every
+  // deal gives, so it answers the same each time.
+  const std::string dry = Shipped(354, R"("LimitCardTypeNum":0,"FlyCardSize":2)");
+  for (int deal = 0; deal < 20; ++deal) {
+    Random::Shared().Range(0, 1000);  // another draw for each check
+    std::vector<LevelFault> faults = LevelValidator::CheckText(dry, "level_1.txt");
+    ASSERT_FALSE(faults.empty()) << "check " << deal;
+    EXPECT_NE(faults.front().fault.find("face 33, which has 0 beyond the 6"), std::string::npos)
+        << faults.front().Text();
+  }
+  // Either goal alone, and a face goal with tiles to spare for every mark.
+  for (const std::string& text : {
+           Shipped(43, R"("SetOtherTargetValueList":[[31,12],[17,14],[25,14]])"),
+           Shipped(32, ""),
+           std::string(R"({"cardList":[[0,0,0],[2,0,0],[4,0,0],[6,0,0],[8,0,0],[10,0,0],[12,0,0],[14,0,0]],)"
+                       R"("NormalSetValueList":[[0,0,0,5],[2,0,0,5],[4,0,0,5],[6,0,0,5]],)"
+                       R"("SetOtherTargetValueList":[[5,2]],"FlyCardSize":2})"),
+       })
+    EXPECT_TRUE(LevelValidator::CheckText(text, "level_2.txt").empty())
+        << LevelValidator::CheckText(text, "level_2.txt").front().Text();
 }
 
 }  // namespace

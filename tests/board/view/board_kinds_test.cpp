@@ -80,6 +80,30 @@ TEST_F(KindsTest, EveryGoalKindPlaysToAWin) {
   }
 }
 
+// The pufferfish lands on an open tile with a splash that fades away, so its
+// face is clear when it settles.
+TEST_F(KindsTest, ThePufferfishSplashFadesOnceItHasLanded) {
+  GameLevel level = layouts::FromCards(Wide());
+  level.FlyCardSize = 2;
+  LevelData& data = Start(level);
+  Seconds(0.5f);
+  int splashing = 0;
+  for (auto& slot : data.CardDic())
+    if (auto* fish = dynamic_cast<MoveTargetCard*>(View(slot.key)))
+      splashing += fish->m_Particle && fish->m_Particle->ActiveSelf();
+  EXPECT_GT(splashing, 0) << "the landing splashes";
+  Seconds(4.f);
+  int puffers = 0;
+  for (auto& slot : data.CardDic()) {
+    auto* fish = dynamic_cast<MoveTargetCard*>(View(slot.key));
+    if (!fish) continue;
+    ++puffers;
+    ASSERT_TRUE(fish->m_Particle);
+    EXPECT_FALSE(fish->m_Particle->ActiveSelf()) << "the splash stays over the fish";
+  }
+  EXPECT_EQ(puffers, 2);
+}
+
 // Two quick peels of a multilayer tile announce its collection once.
 TEST_F(KindsTest, AMultilayerTileIsCollectedOnce) {
   int announced = 0;

@@ -371,6 +371,109 @@ TEST_F(RendererPicture, AnUnchangedFrameIsNotDrawnAgainYetACaptureShowsIt) {
   Clock::Get().SetVirtual(false);
 }
 
+// A frame that changed in a few small places redraws only those, over the
+// screen's last picture or over a kept copy of it, and shows the very picture
+// that drawing it whole gives: the old place of what moved or faded out is
+// painted again, blended parts are not blended twice, and clips, full-screen
+// passes and meshes under a changed place still show. Anything more than
+// corners and colours changing draws the whole frame.
+TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TextureStore& store = gfx::TextureStore::Get();
+  gfx::TextureId paper = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
+  std::vector<uint8_t>& texels = store.Find(paper)->pixels;
+  for (size_t i = 0; i < texels.size(); ++i)
+    texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 40 * (i % 7));
+  gfx::MeshId square = r.CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
+                                     {{1, -1, 0}, {0, 0, 1}, {1, 0}},
+                                     {{1, 1, 0}, {0, 0, 1}, {1, 1}},
+                                     {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
+                                    {0, 1, 2, 0, 2, 3});
+  struct Scene {
+    glm::vec2 a{-300, 300}, b{300, -300}, c{0, -700};
+    glm::vec4 aColor{1, 0, 0, 0.6f}, bColor{0, 0, 1, 1};
+    float meshX = 0.f;
+    glm::vec4 backdrop{1.f};
+  } scene;
+  const gfx::Clip strip{{-200, -760}, {200, -640}};
+  Clock::Get().SetVirtual(true);
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    f.FullScreen(0, paper, 0, glm::vec4(0.5f));  // half over the clear colour
+    Rect(f.Canvas(), {-500, -900}, {500, 900}, scene.backdrop * glm::vec4(1, 1, 1, 0.5f), paper);
+    gfx::MeshDraw m{square,
+                    0,
+                    glm::scale(glm::translate(glm::mat4(1.f), {scene.meshX, 0.f, 0.f}), glm::vec3(0.1f)),
+                    {1, 1, 0, 1}};
+    f.Meshes(gfx::Camera::Orthographic({2.f, 2.f * 960.f / 540.f}), std::span(&m, 1));
+    Rect(f.Canvas(), {-420, 180}, {-180, 420}, {0, 1, 0, 0.5f});  // a glassy panel under the first marker
+    Rect(f.Canvas(), scene.a, scene.a + glm::vec2(61.3f), scene.aColor);
+    Rect(f.Canvas(), scene.b, scene.b + glm::vec2(40.f), scene.bColor, paper);
+    Rect(f.Canvas(), scene.c, scene.c + glm::vec2(80.f), {1, 0, 1, 0.8f}, 0, {0, 0}, {1, 1}, strip);
+    Rect(f.Canvas(), {-40, -40}, {40, 40}, {1, 1, 1, 0.5f});  // over the mesh
+  });
+  const int64_t whole = int64_t{kScreen.x} * kScreen.y;
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+    bool few;  // only the changed places are redrawn
+  };
+  const Step steps[] = {
+      {"a marker moves by a fraction of a pixel", [&] { scene.a.y += 0.7f; }, true},
+      {"a marker bobs over a glassy panel", [&] { scene.a.y += 7.3f; }, true},
+      {"two markers far apart change", [&] { scene.aColor.g = 0.5f, scene.b += glm::vec2(9.f, -4.f); }, true},
+      {"a marker fades out", [&] { scene.bColor.a = 0.f; }, true},
+      {"it comes back elsewhere",
+       [&] {
+         scene.bColor.a = 1.f, scene.b = {-300, -500};
+       },
+       true},
+      {"a marker moves partly out of its clip", [&] { scene.c.x += 170.f; }, true},
+      {"a marker moves over the mesh",
+       [&] {
+         scene.a = {-20, -20};
+       },
+       true},
+      {"the mesh moves", [&] { scene.meshX = 0.3f; }, false},
+      {"most of the screen changes",
+       [&] {
+         scene.backdrop = {0.5f, 1, 1, 1};
+       },
+       false},
+  };
+  for (bool screenKept : {true, false}) {
+    SCOPED_TRACE(screenKept ? "the screen keeps its picture" : "a kept copy goes to the screen");
+    r.SetScreenKept(screenKept);
+    // Every step drawn whole first, for the pictures to hold the changed frames to.
+    scene = {};
+    std::vector<std::vector<uint8_t>> wholePictures;
+    glm::ivec2 size;
+    for (const Step& step : steps) {
+      step.make();
+      r.Invalidate();
+      EXPECT_EQ(r.Draw(kScreen).redrawnPx, whole);
+      wholePictures.push_back(r.ReadPixels(size));
+    }
+    scene = {};
+    r.Invalidate();
+    r.Draw(kScreen);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+      steps[i].make();
+      gfx::FrameStats stats = r.Draw(kScreen);
+      ASSERT_TRUE(stats.drawn) << steps[i].what;
+      // Without a kept screen the first changed frame after a whole one fills the copy.
+      if (steps[i].few && (screenKept || i > 0))
+        EXPECT_LT(stats.redrawnPx, whole / 20) << steps[i].what;
+      else
+        EXPECT_EQ(stats.redrawnPx, whole) << steps[i].what;
+      EXPECT_TRUE(r.ReadPixels(size) == wholePictures[i]) << steps[i].what << ": not the picture drawn whole";
+    }
+  }
+  r.SetScreenKept(true);
+  r.SetFrameSource({});
+  Clock::Get().SetVirtual(false);
+}
+
 // Pages are held at the screen's scale: each held pixel is the average of
 // the area it covers, so flat colour stays flat and coverage is kept.
 TEST(PageShrink, AveragesTheAreaEachPixelCovers) {

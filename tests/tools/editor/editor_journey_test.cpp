@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "board/model/level_validator.h"
@@ -348,6 +349,117 @@ TEST(EditorJourney, RenumberingAMissingFolderSaysSoAndAPresentOneMovesItsFiles) 
   w.TapText("关卡改号");
   EXPECT_EQ(w.Text("ResultText"), "改号 +5: 1 个文件");
   EXPECT_TRUE(std::filesystem::exists(levels / "level_6.txt"));
+}
+
+}  // namespace
+}  // namespace tools
+
+namespace tools {
+namespace {
+
+// Packaging from the ranking tool: every level the package refuses is shown
+// at once with its reason, and a level refused now keeps no file from an
+// earlier run that would pass for its package.
+TEST(EditorJourney, PackagingShowsEveryRefusedLevelAndLeavesNoOldFileOfOne) {
+  ToolWindow w;
+  std::string original =
+      *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release/level_40.txt");
+  std::filesystem::path levels = w.Desktop() / "Chosen";
+  for (int id : {5, 6, 7}) {
+    ASSERT_TRUE(WriteTextAtomic(levels / fmt::format("level_{}.txt", id), original));
+    ASSERT_TRUE(WriteTextAtomic(levels / fmt::format("level_{}.png", id), "png"));
+  }
+  // Row 7 asks for prop tiles that its 124 tiles can't give.
+  ASSERT_TRUE(WriteTextAtomic(w.Desktop() / "RankLevel/level_config_3.txt",
+                              fmt::format("id,difficulty,goal,num,prop,updown,preview\n"
+                                          "5,0,,,,,{0}/level_5.png\n6,0,,,,,{0}/level_6.png\n"
+                                          "7,0,,,True,,{0}/level_7.png\n",
+                                          levels.string())));
+  w.TapText("关卡排序");
+  w.TapText("保存");
+  EXPECT_EQ(w.Text("MsgText"), "1 个关卡没有打包:\n关卡 7: 道具块不足");
+  std::vector<std::filesystem::path> dated;
+  for (const auto& e : std::filesystem::directory_iterator(w.Desktop() / "RankLevel"))
+    if (e.is_directory()) dated.push_back(e.path());
+  ASSERT_EQ(dated.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(dated[0] / "level_6.txt"));
+  EXPECT_TRUE(std::filesystem::exists(dated[0] / "all/level_6.png"));
+
+  // Level 6 gains a tile without a partner; the game would refuse it now.
+  GameLevel odd = *JsonUtil::DeserializeJsonToObj<GameLevel>(original);
+  odd.cardList->push_back({40, 40, 0});
+  ASSERT_TRUE(WriteTextAtomic(levels / "level_6.txt", JsonUtil::SerializeObjToJson(odd)));
+  w.TapText("关闭");
+  w.TapText("保存");
+  std::string shown = w.Text("MsgText");
+  EXPECT_TRUE(shown.starts_with("2 个关卡没有打包:\n关卡 6: 关卡不能玩:\n    ")) << shown;
+  EXPECT_TRUE(shown.ends_with("\n关卡 7: 道具块不足")) << shown;
+  EXPECT_FALSE(std::filesystem::exists(dated[0] / "level_6.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dated[0] / "all/level_6.png"));
+  EXPECT_TRUE(std::filesystem::exists(dated[0] / "level_5.txt"));
+  EXPECT_EQ(*ReadText(dated[0] / "all/target_config_3.csv"), "1,4,4\n1,,\n1,,\n");
+}
+
+}  // namespace
+}  // namespace tools
+
+namespace tools {
+namespace {
+
+// The bottom-view version from the window: a missing folder or an
+// unreadable view ends the run with the reason and writes nothing; a
+// readable view is stacked and written under its own name.
+TEST(EditorJourney, TheBottomViewRunNeedsItsFolderAndEveryViewInIt) {
+  ToolWindow w;
+  std::filesystem::path levels = std::filesystem::path(w.drive.DataDir()) / "Levels/Test";
+  std::filesystem::path bottom = levels / "Bottom";
+  std::filesystem::remove_all(bottom);
+  w.TapText("V6 底图");
+  w.drive.Send("wait 0.2");
+  EXPECT_EQ(w.Text("ProgressText"), "V6: 底图文件夹不存在: " + bottom.string());
+
+  GameLevel view;
+  view.cardList = EntryList{};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) view.cardList->push_back({2 * x, 2 * y, 0});
+  ASSERT_TRUE(WriteTextAtomic(bottom / "level_3.txt", JsonUtil::SerializeObjToJson(view)));
+  ASSERT_TRUE(WriteTextAtomic(bottom / "level_4.txt", "no level"));
+  w.drive.Send("tap 520 460");  // the check box "固定数量": any count from the lowest up
+  w.Type("MinCount", "2");
+  w.TapText("V6 底图");
+  w.drive.Send("wait 0.2");
+  EXPECT_EQ(w.Text("ProgressText"), "V6: 不能读取底图: " + (bottom / "level_4.txt").string());
+  EXPECT_FALSE(std::filesystem::exists(levels / "level_3.txt"));
+
+  std::filesystem::remove(bottom / "level_4.txt");
+  w.TapText("V6 底图");
+  w.drive.Send("wait 1");
+  EXPECT_TRUE(w.Text("ProgressText").starts_with("V6: view 1/1, 1 written")) << w.Text("ProgressText");
+  std::optional<std::string> written = ReadText(levels / "level_3.txt");
+  ASSERT_TRUE(written);
+  EXPECT_EQ(JsonUtil::DeserializeJsonToObj<GameLevel>(*written)->from, 6);
+}
+
+// The current version in the window runs as many attempts as the frames
+// leave time for, not 30 each tenth of a second (a file of 148 tiles takes
+// some hundred thousand); a run ended by the stop button says so in the
+// status line.
+TEST(EditorJourney, AGeneratorRunKeepsPaceAndSaysWhenItWasStopped) {
+  ToolWindow w;
+  w.Type("CreateCount", "1000");
+  w.TapText("V9 当前");
+  w.drive.Send("wait 2");
+  std::string running = w.Text("ProgressText");
+  EXPECT_FALSE(running.ends_with("(已停止)"));
+  int levels = 0, attempts = 0;
+  ASSERT_EQ(std::sscanf(running.c_str(), "V9: %d/1000 levels, %d attempts", &levels, &attempts), 2)
+      << running;
+  EXPECT_GT(attempts, 3000) << "two seconds in the window";
+  w.TapText("停止");
+  w.drive.Send("wait 0.3");
+  std::string line = w.Text("ProgressText");
+  EXPECT_TRUE(line.starts_with("V9: ")) << line;
+  EXPECT_TRUE(line.ends_with(" (已停止)")) << line;
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ constexpr float kFrameRimSide = 34.f;
 constexpr float kFrameRimTop = 40.f;
 constexpr float kFrameRimBottom = 40.f;
 constexpr float kDialogWidth = 900.f;
+// The cream of the dialog's face at its top and at its bottom.
+constexpr glm::vec4 kFaceTop = Rgb(0xFFF6E0);
+constexpr glm::vec4 kFaceBottom = Rgb(0xFFF0D0);
+// How far in from a list's top and bottom edges its rows fade out.
+constexpr float kListFade = 56.f;
 
 constexpr glm::vec2 kButtonSize{464.f, 178.f};
 // The pressed face sinks by this much; its label follows.
