@@ -107,6 +107,11 @@ void CellCoinShopItem::DrawCoinItemUI() {
   int amount = row.itemNum.empty() ? 0 : row.itemNum[0];
   if (Text* main = MainText(false)) main->SetText(fmt::format("x{0} Coins", amount));
   RectMain->SetActive(true);
+  // Each pack shows its own picture, the one its purchase message shows; a
+  // pack without one keeps the template's pile of coins.
+  if (Img)
+    if (const gfx::Sprite* picture = AssetsManager::Instance().GetShopItemSprite(row.name))
+      Img->SetSprite(picture);
   auto pay = ParsePayType(row.payType);
   if (!pay) return;
   bool store = *pay == CoinShopItemPayType::Shop;

@@ -121,7 +121,7 @@ CellCoinShopItem& CellCoinShopItem::BuildRemoveAd(Node& parent, float x, float y
 CellCoinShopItem& CellCoinShopItem::BuildCoin(Node& parent, float x, float y) {
   CellCoinShopItem& cell = Cell(parent, x, y, kCoinSize, kit::CardStyle::Plain);
   Node& content = *cell.Content;
-  cell.Img = kit::Icon(content, "icons/coin_pile", {.size = 120, .x = -350});
+  cell.Img = kit::Icon(content, "icons/coin_pile", {.size = 150, .x = -350});
   cell.ImgCornerMark = CornerMark(content, 40, 70);
   Node& main = kit::Place(content, "RectMain", -50, 0, {420, 90});
   kit::Label(main, "x0 Coins", {.size = 56, .box = {420, 80}, .align = TextAnchor::MiddleLeft})

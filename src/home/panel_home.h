@@ -44,7 +44,9 @@ class PanelHome : public Component {
   // The entries' attention clips ("Play"), and the daily entry's own.
   Ref<ClipPlayer> AniNoAd1, AniNoAd2, AniNewPlayerGift, AniWinStreak, AniFishShop, AniTask, AniDailyReward;
   Ref<Text> WinStreakTimetxt, DailyTimetxt;
+  // The quest rewards' prop flight and its two icons.
   Ref<CollectItemAni> m_CollectPropAni;
+  std::string m_BombSprite, m_LightningSprite;
   Ref<Node> DownEffectParent;
   // Where the live features put their widgets (HomeHooks::widgets): the
   // task entry and the level-star chest in the left column, the water-drop

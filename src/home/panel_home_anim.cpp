@@ -92,7 +92,7 @@ void PanelHome::OnRefreshGameProps() {
 
 void PanelHome::CollectPropAni(int code, int count, glm::vec3 start) {
   if (code != kBombCard && code != kLightningCard) return;
-  m_CollectPropAni->SetSprite(code == kBombCard ? "icons/prop_111" : "icons/prop_114");
+  m_CollectPropAni->SetSprite(code == kBombCard ? m_BombSprite : m_LightningSprite);
   m_CollectPropAni->ShowAni(count, start, 1.f, 1.f, {});
 }
 

@@ -168,6 +168,8 @@ PanelHome& PanelHome::Build(Node& parent) {
   collector.m_ItemParent = props;
   collector.m_IconKey = "icons/prop_111";
   home.m_CollectPropAni = collector;
+  home.m_BombSprite = "icons/prop_111";
+  home.m_LightningSprite = "icons/prop_114";
 
   home.SprLevelHard = "kit/button_violet";
   home.SprLevelNormal = "kit/button_green";

@@ -10,6 +10,7 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"
+#include "framework/ui/kit/kit_look.h"
 #include "framework/ui/ui_manager.h"
 #include "home/ad_quota.h"
 #include "home/ads_removed.h"
@@ -110,6 +111,9 @@ void PanelPopShop::InitLoopScrollRect() {
     height += m_Rows[i]->RectSize().y + (i ? kRowSpacing : 0.f);
     WireRow(*m_Rows[i], static_cast<int>(i));
   }
+  // Half a faded edge of room above the first row and below the last, so
+  // that a row at rest is hardly faded.
+  height += kit::look::kListFade;
   ItemParent->SetSize({ItemParent->RectSize().x, height});
   // The list slides into place from below its resting point.
   ItemParent->SetAnchoredPosition({0.f, -200.f});

@@ -11,8 +11,11 @@ namespace {
 constexpr float kHeight = 1440.f;
 constexpr float kWidth = 980.f;
 constexpr float kCountersRoom = 580.f;
-// The list fills the face below the ribbon.
-constexpr glm::vec2 kViewInset{20.f, 110.f};
+// The list fills the face from just under the ribbon's lower edge down to
+// the rim; its rows fade out at both edges.
+constexpr float kViewSide = 20.f;
+constexpr float kViewTop = 34.f;
+constexpr float kViewBottom = 10.f;
 }  // namespace
 
 void PanelPopShop::Build(Node& root) {
@@ -23,8 +26,8 @@ void PanelPopShop::Build(Node& root) {
   BtnClose = frame.close;
   Node& view = frame.body->AddChild("ScrollView");
   view.Stretch();
-  view.sizeDelta = -kViewInset;
-  view.localPosition.y = -kViewInset.y / 2.f + 10.f;
+  view.sizeDelta = {-kViewSide, -(kViewTop + kViewBottom)};
+  view.localPosition.y = (kViewBottom - kViewTop) / 2.f;
   view.Add<RectMask>();
   // Drags anywhere on the list move it.
   view.Add<Image>().SetColor({1.f, 1.f, 1.f, 0.f});
@@ -35,6 +38,7 @@ void PanelPopShop::Build(Node& root) {
   scroll.content = items;
   scroll.movement = ScrollRect::Movement::Elastic;
   ItemParent = items;
+  kit::ListEdges(view);
   Node& top = kit::Place(root, "Top", 0, 0, {0, 0});
   top.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
   BtnDiamond = BtnDiamond::Build(top, kCoinCounterX, kTopBarY, false);

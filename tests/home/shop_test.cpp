@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/gfx/atlas.h"
 #include "engine/store/prefs.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/status_manager.h"
@@ -96,6 +99,57 @@ TEST_F(Shop, CellsDrawTheirRows) {
   const std::pair<int, const char*> times[] = {
       {59, "59m"}, {60, "1h"}, {90, "1h"}, {1439, "23h"}, {2880, "2d"}};
   for (auto [minutes, text] : times) EXPECT_EQ(CellCoinShopItem::GetLifePowerTime(minutes), text);
+}
+
+// A coin pack shows the picture of its own product, so that the packs tell
+// themselves apart, as the bundles do.
+TEST_F(Shop, EachCoinPackShowsItsOwnPicture) {
+  ASSERT_GT(gfx::LoadAtlases(LUMBREL_BUILD_ASSETS "/Atlases"), 0);
+  auto& shop = Open();
+  std::set<std::string> pictures;
+  int packs = 0;
+  for (CellCoinShopItem* cell : shop.Cells()) {
+    const CoinShopItemData& data = cell->ItemData();
+    if (data.ItemType != CoinShopItemType::Coin || !data.IapData) continue;
+    ++packs;
+    ASSERT_TRUE(cell->Img);
+    const std::string& key = cell->Img->SpriteKey();
+    EXPECT_TRUE(key.starts_with("icons/shop_")) << data.IapData->name << " shows " << key;
+    pictures.insert(key);
+  }
+  EXPECT_GE(packs, 6);
+  EXPECT_EQ(int(pictures.size()), packs) << "two packs share a picture";
+}
+
+// The list's first row, at rest, starts just under the ribbon, with no blank
+// band between; rows fade out under strips that let taps through.
+TEST_F(Shop, TheListStartsUnderTheRibbonAndFadesAtItsEdges) {
+  auto& shop = Open();
+  Node* content = shop.GetNode().Find("Content");
+  ASSERT_TRUE(content);
+  // A node's bottom and top edges in the space of `in`.
+  auto edges = [](const Node& n, const Node& in) {
+    Rect r = n.LocalRect();
+    return std::pair{in.WorldToLocal(n.LocalToWorld({r.min, 0.f})).y,
+                     in.WorldToLocal(n.LocalToWorld({r.max, 0.f})).y};
+  };
+  Node* ribbon = content->Find("Ribbon");
+  Node* window = content->Find("Body/ScrollView");
+  Node* rows = content->Find("Body/ScrollView/ItemsRect");
+  ASSERT_TRUE(ribbon && window && rows);
+  ASSERT_FALSE(shop.Cells().empty());
+  // At rest the rows' top meets the window's top; the first row lies below
+  // that by its place in the column (centred on the column's middle).
+  const Node& first = *shop.Cells().front()->GetNode().Parent();
+  float inColumn = rows->RectSize().y / 2.f - (first.localPosition.y + first.RectSize().y / 2.f);
+  float gap = edges(*ribbon, *content).first - (edges(*window, *content).second - inColumn);
+  EXPECT_GE(gap, 0.f) << "the first row starts under the ribbon";
+  EXPECT_LT(gap, 30.f) << "a blank band lies between the ribbon and the first row";
+  for (const char* name : {"FadeTop", "FadeBottom"}) {
+    Node* fade = window->Find(name);
+    ASSERT_TRUE(fade) << name;
+    EXPECT_FALSE(fade->Get<Image>()->raycastTarget) << name;
+  }
 }
 
 TEST_F(Shop, ThreeCoinVideosADayThenTimesFullUntilTheNextDay) {

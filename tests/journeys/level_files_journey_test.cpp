@@ -112,7 +112,10 @@ TEST_F(LevelFilesJourney, AFileThatCantBeReadOrPlayedLeavesThePlayerAtHomeWithNo
         Case{"21 tiles", OddLevel(), "21 tiles are dealt in pairs"},
         Case{"short valueList", R"({"valueList":[7,7],"cardList":[[-4,0,0],[0,0,0],[4,0,0],[8,0,0]]})",
              "2 faces for 4 tiles"},
-        Case{"a moving goal on a face goal's tiles", MarkedFaceGoalLevel(), "mark 2 tiles of face 31"}}) {
+        Case{"a moving goal on a face goal's tiles", MarkedFaceGoalLevel(), "mark 2 tiles of face 31"},
+        Case{"a lift that overlaps two tiles",
+             R"({"cardList":[[0,0,1],[1,1,2],[6,0,0],[8,0,0]],"upDownCardPosList":[[0,0,1,1,0]]})",
+             "once the lifts switch"}}) {
     SCOPED_TRACE(c.name);
     Overlay files;
     files.Write("Release", kLevel, c.text);

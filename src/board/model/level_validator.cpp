@@ -41,6 +41,8 @@ class Checker {
   bool Shape(std::string_view member, const std::optional<EntryList>& list, size_t width);
   void CheckPositions();
   void CheckOverlaps();
+  bool CheckOverlapsAt(const std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash>& at,
+                       std::string_view when);
   void CheckKinds();
   void CheckElevators();
   void CheckFaces();
@@ -55,7 +57,9 @@ class Checker {
   void CheckDeal();
   void CheckRemovalOrder(const LevelData& board);
   void CheckFaceGoalSupply(const LevelData& board);
-  std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> LiftedPositions() const;
+  // Where each tile of the file stands: with the lifts as the file sets them,
+  // or with every lift switched.
+  std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> LiftedPositions(bool switched = false) const;
   void CheckCounts();
   void CheckKindMarks();
   bool Within(std::string_view member, int64_t value, int64_t low, int64_t high);
@@ -72,6 +76,7 @@ class Checker {
   std::map<int, int> m_PresetFaces;  // face -> preset tiles
   bool m_ShapesOk = true;
   bool m_CountsOk = true;
+  bool m_ElevatorsOk = true;
 };
 
 bool Checker::Shape(std::string_view member, const std::optional<EntryList>& list, size_t width) {
@@ -112,8 +117,8 @@ std::vector<LevelFault> Checker::Run() {
   if (!m_CountsOk) return m_Faults;
   CheckKindMarks();
   CheckKinds();
-  CheckOverlaps();
   CheckElevators();
+  if (m_ElevatorsOk) CheckOverlaps();
   CheckFaces();
   CheckPairs();
   CheckGoals();
@@ -172,25 +177,50 @@ void Checker::CheckKinds() {
   if (fish == 0) Fault("goodsCardPosList", "the pond holds no fish, so it can never leave");
 }
 
+// Tiles on one layer may not overlap: the free rule looks only at the layers
+// above, so two overlapping tiles could both be free while a finger reaches
+// only the one drawn on top. The lifts all switch together, so the board
+// stands in two ways: as the file puts it, and with every lift switched.
 void Checker::CheckOverlaps() {
-  std::vector<Vector3Int> sorted = m_Order;
-  std::sort(sorted.begin(), sorted.end(),
-            [](Vector3Int a, Vector3Int b) { return a.z != b.z ? a.z < b.z : a.x < b.x; });
+  if (!CheckOverlapsAt(LiftedPositions(false), "as the lifts stand at the start")) return;
+  if (m_Level.upDownCardPosList && !m_Level.upDownCardPosList->empty())
+    CheckOverlapsAt(LiftedPositions(true), "once the lifts switch");
+}
+
+bool Checker::CheckOverlapsAt(const std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash>& at,
+                              std::string_view when) {
+  struct Placed {
+    Vector3Int file, pos;
+  };
+  std::vector<Placed> sorted;
+  for (Vector3Int p : m_Order) sorted.push_back({p, at.at(p)});
+  std::sort(sorted.begin(), sorted.end(), [](const Placed& a, const Placed& b) {
+    return a.pos.z != b.pos.z ? a.pos.z < b.pos.z : a.pos.x < b.pos.x;
+  });
   for (size_t i = 0; i < sorted.size(); ++i) {
-    for (size_t j = i + 1; j < sorted.size() && sorted[j].z == sorted[i].z; ++j) {
-      Vector3Int a = sorted[i], b = sorted[j];
-      Vector3Int sa = m_Sizes[a], sb = m_Sizes[b];
+    for (size_t j = i + 1; j < sorted.size() && sorted[j].pos.z == sorted[i].pos.z; ++j) {
+      Vector3Int a = sorted[i].pos, b = sorted[j].pos;
+      Vector3Int sa = m_Sizes[sorted[i].file], sb = m_Sizes[sorted[j].file];
       if (std::abs(a.x - b.x) >= sa.x + sb.x) continue;
       if (std::abs(a.y - b.y) >= sa.y + sb.y) continue;
-      SpecialType ka = m_Kinds[a], kb = m_Kinds[b];
+      SpecialType ka = m_Kinds[sorted[i].file], kb = m_Kinds[sorted[j].file];
       // Fish lie inside their pond.
       bool pondAndFish = (ka == SpecialType::Fishpond && kb == SpecialType::InPondFish) ||
                          (kb == SpecialType::Fishpond && ka == SpecialType::InPondFish);
       if (pondAndFish) continue;
-      Fault("cardList",
-            fmt::format("tiles at ({}, {}, {}) and ({}, {}, {}) overlap", a.x, a.y, a.z, b.x, b.y, b.z));
+      Vector3Int fa = sorted[i].file, fb = sorted[j].file;
+      if (a == fa && b == fb)
+        Fault("cardList",
+              fmt::format("tiles at ({}, {}, {}) and ({}, {}, {}) overlap", a.x, a.y, a.z, b.x, b.y, b.z));
+      else
+        Fault("upDownCardPosList",
+              fmt::format("{}, the tiles of ({}, {}, {}) and ({}, {}, {}) overlap at ({}, {}, {}) and "
+                          "({}, {}, {})",
+                          when, fa.x, fa.y, fa.z, fb.x, fb.y, fb.z, a.x, a.y, a.z, b.x, b.y, b.z));
+      return false;
     }
   }
+  return true;
 }
 
 void Checker::CheckElevators() {
@@ -202,6 +232,7 @@ void Checker::CheckElevators() {
     if (!seen.insert(p).second) continue;  // a second entry is ignored
     if (e[3] < 1 || e[3] > kMaxLayer) {
       Fault("upDownCardPosList", fmt::format("entry {} has height {}", i, e[3]));
+      m_ElevatorsOk = false;
       continue;
     }
     if (e[4] != 1) continue;
@@ -209,9 +240,9 @@ void Checker::CheckElevators() {
     for (Vector3Int c = p; IsTile(c); ++c.z) column.push_back(c);
     for (Vector3Int c : column) {
       Vector3Int to = c + Vector3Int{0, 0, e[3]};
-      if (IsTile(to) && std::find(column.begin(), column.end(), to) == column.end())
-        Fault("upDownCardPosList",
-              fmt::format("entry {} lifts a tile onto ({}, {}, {})", i, to.x, to.y, to.z));
+      if (!IsTile(to) || std::find(column.begin(), column.end(), to) != column.end()) continue;
+      Fault("upDownCardPosList", fmt::format("entry {} lifts a tile onto ({}, {}, {})", i, to.x, to.y, to.z));
+      m_ElevatorsOk = false;
     }
   }
 }
@@ -303,13 +334,14 @@ void Checker::CheckGoals() {
     Fault("SetOtherTargetValueList", fmt::format("asks for {} tiles among {} plain tiles", needed, plain));
 }
 
-std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> Checker::LiftedPositions() const {
+std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> Checker::LiftedPositions(bool switched) const {
   std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> at;
   for (Vector3Int p : m_Order) at[p] = p;
   if (!m_Level.upDownCardPosList) return at;
   std::unordered_set<Vector3Int, Vector3IntHash> seen;
   for (const IntList& e : *m_Level.upDownCardPosList) {
-    if (!seen.insert(Pos(e)).second || e[4] != 1) continue;
+    bool standing = (e[4] == 1) != switched;
+    if (!seen.insert(Pos(e)).second || !standing) continue;
     for (Vector3Int c = Pos(e); IsTile(c); ++c.z) at[c] = c + Vector3Int{0, 0, e[3]};
   }
   return at;
@@ -395,10 +427,20 @@ void Checker::CheckRemovalOrder(const LevelData& board) {
 void Checker::CheckFaceGoalSupply(const LevelData& board) {
   if (m_Level.FlyCardSize <= 0 || !m_Level.SetOtherTargetValueList) return;
   const int64_t marks = (int64_t{m_Level.FlyCardSize} + 1) / 2 * 2;
-  std::map<int, int64_t> supply;  // face -> plain tiles dealt with it
-  for (Vector3Int p : board.RemainPosList()) {
-    const CardData* c = board.Card(p);
-    if (c->GetSpecialType() == SpecialType::None) ++supply[c->Value()];
+  std::map<int, int64_t> supply;  // face -> plain tiles sure to show it
+  if (m_Level.valueList && !m_Level.valueList->empty()) {
+    for (Vector3Int p : board.RemainPosList()) {
+      const CardData* c = board.Card(p);
+      if (c->GetSpecialType() == SpecialType::None) ++supply[c->Value()];
+    }
+  } else {
+    // What every deal gives: the preset plain tiles and the forced pairs. A
+    // pool too small for the board may deal more, but only by chance.
+    for (const auto& slot : board.GetHasValueDic())
+      if (const CardData* c = board.Card(slot.key); c && c->GetSpecialType() == SpecialType::None)
+        ++supply[slot.value->Value()];
+    if (auto forced = board.GetNeedAddTargetCount())
+      for (const auto& [face, pairs] : *forced) supply[face] += 2 * int64_t{pairs};
   }
   for (const IntList& e : *m_Level.SetOtherTargetValueList) {
     int face = e[0], count = e[1];

@@ -9,53 +9,122 @@
 #include "engine/ui/rect_mask.h"
 
 namespace {
-constexpr int kCellsPerRow = 3;
-constexpr float kCellStep = 290.f;
-constexpr float kRowStep = static_cast<float>(CoinShopItemViewsHolder::_itemWidth);
+// A row is as tall as two currency cells, one over the other; a bundle
+// cell is shrunk to the row's height.
+constexpr int kCellsPerRow = 2;
+constexpr float kCellStep = 172.f;
+constexpr float kRowStep = 346.f;
+constexpr glm::vec2 kRowSize{882.f, kRowStep};
+constexpr float kGiftPackScale = kRowStep / 460.f;
+constexpr const char* kLifeIcon = "icons/heart";
+
+Node& Row(Node& parent) {
+  Node& row = parent.AddChild("Row");
+  row.SetSize(kRowSize);
+  return row;
+}
+
+Node& GiftPackRow(Node& parent) {
+  Node& row = Row(parent);
+  CellCoinShopItem::BuildGiftPack(row, 0, 0).GetNode().localScale =
+      glm::vec3(kGiftPackScale, kGiftPackScale, 1.f);
+  return row;
+}
+
+Node& DiamondRow(Node& parent) {
+  Node& row = Row(parent);
+  for (int k = 0; k < kCellsPerRow; ++k)
+    CellCoinShopItem::BuildCoin(row, 0, (0.5f - static_cast<float>(k)) * kCellStep);
+  return row;
+}
+
+// A life pack is drawn as a currency pack; its row starts with hearts.
+Node& LifePowerRow(Node& parent) {
+  Node& row = Row(parent);
+  for (int k = 0; k < kCellsPerRow; ++k) {
+    CellCoinShopItem& cell = CellCoinShopItem::BuildCoin(row, 0, (0.5f - static_cast<float>(k)) * kCellStep);
+    if (cell.Img) cell.Img->SetSprite(kLifeIcon);
+  }
+  return row;
+}
 }  // namespace
 
-void CoinShopItemViewsHolder::UpdateViews(const CoinShopItemBaseModel& model) {
-  if (auto* gift = dynamic_cast<const CoinShopItemGiftPackModel*>(&model)) {
-    Cells[0]->SetData(gift->ItemData);
-    Cells[0]->DrawItemUI();
-    return;
+CoinShopItemParams CoinShopItemParams::Default() { return {GiftPackRow, DiamondRow, LifePowerRow}; }
+
+void CoinShopItemParams::Init(Node& scratch) const {
+  const std::pair<const char*, const Template*> templates[] = {{"GiftPackPrefab", &GiftPackPrefab},
+                                                               {"DiamondPrefab", &DiamondPrefab},
+                                                               {"LifePowerPrefab", &LifePowerPrefab}};
+  for (const auto& [name, make] : templates) {
+    if (!*make) throw std::invalid_argument(std::string("No row template: ") + name);
+    BuildScope scope;
+    Node& row = (*make)(scratch);
+    glm::vec2 size = row.RectSize();
+    row.SetActive(false);
+    row.Destroy();
+    if (size.x <= 0.f || size.y <= 0.f)
+      throw std::invalid_argument(std::string("A row template needs a width and a height: ") + name);
   }
+}
+
+void CoinShopItemViewsHolder::Wire(const Ref<CellCoinShopItem>& cell) {
+  // A cell's tap target is its own button where it has one, else its price;
+  // the click carries the record the cell holds at that moment.
+  const Ref<ButtonTouchEffect>& button = cell->Btn ? cell->Btn : cell->BtnPrice;
+  if (!button) return;
+  button->AddListener([this, cell] {
+    if (cell) OnadapterClick(cell->ItemData());
+  });
+}
+
+void CoinShopItemGiftPackViewHolder::UpdateViews(const CoinShopItemBaseModel& model) {
+  auto* gift = dynamic_cast<const CoinShopItemGiftPackModel*>(&model);
+  if (!gift || !_cellCoinShopItem) return;
+  _cellCoinShopItem->SetData(gift->ItemData);
+  _cellCoinShopItem->DrawItemUI();
+}
+
+void CoinShopItemGiftPackViewHolder::CollectViews() {
+  _cellCoinShopItem = GetNode().GetInChildren<CellCoinShopItem>(true);
+  if (_cellCoinShopItem) Wire(_cellCoinShopItem);
+}
+
+void CoinShopItemCellsViewHolder::UpdateViews(const CoinShopItemBaseModel& model) {
   const std::vector<CoinShopItemData>* datas = nullptr;
   if (auto* coins = dynamic_cast<const CoinShopItemDiamondModel*>(&model)) datas = &coins->ItemDatas;
   if (auto* lives = dynamic_cast<const CoinShopItemLifePowerModel*>(&model)) datas = &lives->ItemDatas;
   if (!datas) return;
-  for (size_t k = 0; k < datas->size() && k < Cells.size(); ++k) {
-    Cells[k]->SetData((*datas)[k]);
-    Cells[k]->DrawItemUI();
+  // Records past the row's cells have nowhere to go.
+  for (size_t k = 0; k < datas->size() && k < _cellCoinShopItems.size(); ++k) {
+    _cellCoinShopItems[k]->SetData((*datas)[k]);
+    _cellCoinShopItems[k]->DrawItemUI();
   }
 }
 
-void CoinShopItemViewsHolder::CollectViews() {
-  // A cell's tap target is its own button where it has one, else its price.
-  for (const Ref<CellCoinShopItem>& cell : Cells) {
-    const Ref<ButtonTouchEffect>& button = cell->Btn ? cell->Btn : cell->BtnPrice;
-    if (!button) continue;
-    button->AddListener([this, c = cell] {
-      if (c && ClickCallBack) ClickCallBack(*this, c->ItemData());
-    });
+void CoinShopItemCellsViewHolder::CollectViews() {
+  _cellCoinShopItems.clear();
+  for (CellCoinShopItem* cell : GetNode().GetAllInChildren<CellCoinShopItem>(true)) {
+    _cellCoinShopItems.emplace_back(cell);
+    Wire(_cellCoinShopItems.back());
   }
 }
 
-std::vector<Ref<CellCoinShopItem>> CoinShopItemViewsHolder::GetVisibleCellCoinShopItems() const {
-  if (Presents == typeid(CoinShopItemGiftPackModel)) return {Cells.front()};
+std::vector<Ref<CellCoinShopItem>> CoinShopItemCellsViewHolder::GetVisibleCellCoinShopItems() const {
   std::vector<Ref<CellCoinShopItem>> cells;
-  for (const Ref<CellCoinShopItem>& c : Cells)
+  for (const Ref<CellCoinShopItem>& c : _cellCoinShopItems)
     if (c->ItemData().ItemType != CoinShopItemType::None) cells.push_back(c);
   return cells;
 }
 
-CoinShopMulAdapter& CoinShopMulAdapter::Build(Node& parent, glm::vec2 size) {
+CoinShopMulAdapter& CoinShopMulAdapter::Build(Node& parent, glm::vec2 size, CoinShopItemParams params) {
   BuildScope scope;
   Node& view = parent.AddChild("CoinShopMulList");
   view.SetSize(size);
   view.Add<Image>().SetAlpha(0.f);
   view.Add<RectMask>();
+  params.Init(view);
   CoinShopMulAdapter& adapter = view.Add<CoinShopMulAdapter>();
+  adapter.Params = std::move(params);
   adapter.ViewportHeight = size.y;
   Node& content = view.AddChild("Content");
   content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1.f};
@@ -69,26 +138,24 @@ CoinShopMulAdapter& CoinShopMulAdapter::Build(Node& parent, glm::vec2 size) {
 CoinShopItemViewsHolder& CoinShopMulAdapter::CreateViewsHolder(size_t index) {
   std::type_index type = Data[index]->CachedType;
   BuildScope scope;
-  Node& row = Content->AddChild("Row");
-  row.anchorMin = row.anchorMax = {0.5f, 1.f};
-  CoinShopItemViewsHolder& holder = row.Add<CoinShopItemViewsHolder>();
-  holder.Presents = type;
-  if (type == typeid(CoinShopItemGiftPackModel)) {
-    holder.Cells.push_back(CellCoinShopItem::BuildGiftPack(row, 0, 0));
-  } else if (type == typeid(CoinShopItemDiamondModel) || type == typeid(CoinShopItemLifePowerModel)) {
-    for (int k = 0; k < kCellsPerRow; ++k)
-      holder.Cells.push_back(CellCoinShopItem::BuildCoin(row, (static_cast<float>(k) - 1.f) * kCellStep, 0));
-  } else {
-    row.Destroy();
+  CoinShopItemViewsHolder* holder = nullptr;
+  if (type == typeid(CoinShopItemGiftPackModel))
+    holder = &Params.GiftPackPrefab(*Content).Add<CoinShopItemGiftPackViewHolder>();
+  else if (type == typeid(CoinShopItemDiamondModel))
+    holder = &Params.DiamondPrefab(*Content).Add<CoinShopItemDiamondViewHolder>();
+  else if (type == typeid(CoinShopItemLifePowerModel))
+    holder = &Params.LifePowerPrefab(*Content).Add<CoinShopItemLifePowerViewHolder>();
+  else
     throw std::logic_error("Unrecognized model type: " + std::string(type.name()));
-  }
+  Node& row = holder->GetNode();
+  row.anchorMin = row.anchorMax = {0.5f, 1.f};
   row.SetActive(true);
-  holder.CollectViews();
-  holder.ClickCallBack = [this](CoinShopItemViewsHolder& r, const CoinShopItemData& d) {
+  holder->CollectViews();
+  holder->ClickCallBack = [this](CoinShopItemViewsHolder& r, const CoinShopItemData& d) {
     OnadapterClicked(r, d);
   };
   ++m_Built;
-  return holder;
+  return *holder;
 }
 
 void CoinShopMulAdapter::Refresh() {

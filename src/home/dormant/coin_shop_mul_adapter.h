@@ -33,21 +33,87 @@ struct CoinShopItemLifePowerModel : CoinShopItemBaseModel {
   std::vector<CoinShopItemData> ItemDatas;
 };
 
-// One visible row, built from its template and recycled within it.
+// The list's three row templates: a bundle row, a coin row and a life row.
+// Each builds one row under the given parent; the list checks at its start
+// that every template gives its row a width and a height.
+struct CoinShopItemParams {
+  using Template = std::function<Node&(Node& parent)>;
+  Template GiftPackPrefab, DiamondPrefab, LifePowerPrefab;
+
+  // The templates the list has by default.
+  static CoinShopItemParams Default();
+  // Throws std::invalid_argument naming a template that is missing or that
+  // builds a row without a size.
+  void Init(Node& scratch) const;
+};
+
+// One visible row, built from its template and recycled within it. Each
+// kind of row presents one kind of model.
 class CoinShopItemViewsHolder : public Component {
  public:
-  static constexpr int _itemHeight = 882;
-  static constexpr int _itemWidth = 346;
+  using Click = std::function<void(CoinShopItemViewsHolder&, const CoinShopItemData&)>;
   int ItemIndex = -1;
-  std::type_index Presents{typeid(void)};
-  std::vector<Ref<CellCoinShopItem>> Cells;  // a bundle row holds one
-  std::function<void(CoinShopItemViewsHolder&, const CoinShopItemData&)> ClickCallBack;
+  Click ClickCallBack;
 
-  bool CanPresentModelType(std::type_index type) const { return type == Presents; }
-  void UpdateViews(const CoinShopItemBaseModel& model);
-  void UpdateSize() { GetNode().SetSize({_itemHeight, _itemWidth}); }
-  std::vector<Ref<CellCoinShopItem>> GetVisibleCellCoinShopItems() const;
-  void CollectViews();
+  virtual bool CanPresentModelType(std::type_index type) const = 0;
+  virtual void UpdateViews(const CoinShopItemBaseModel& model) {}
+  virtual void UpdateSize() {}
+  // Finds the row's cells and wires their buttons; once, when it is built.
+  virtual void CollectViews() = 0;
+  virtual std::vector<Ref<CellCoinShopItem>> GetVisibleCellCoinShopItems() const = 0;
+
+ protected:
+  void OnadapterClick(const CoinShopItemData& data) {
+    if (ClickCallBack) ClickCallBack(*this, data);
+  }
+  void Wire(const Ref<CellCoinShopItem>& cell);
+};
+
+// A bundle row: one product cell.
+class CoinShopItemGiftPackViewHolder : public CoinShopItemViewsHolder {
+ public:
+  int _itemHeight = 882;
+  int _itemWidth = 346;
+  Ref<CellCoinShopItem> _cellCoinShopItem;
+
+  bool CanPresentModelType(std::type_index type) const override {
+    return type == typeid(CoinShopItemGiftPackModel);
+  }
+  void UpdateViews(const CoinShopItemBaseModel& model) override;
+  void UpdateSize() override { GetNode().SetSize({_itemHeight, _itemWidth}); }
+  void CollectViews() override;
+  std::vector<Ref<CellCoinShopItem>> GetVisibleCellCoinShopItems() const override {
+    return {_cellCoinShopItem};
+  }
+};
+
+// A row of several product cells, filled in order from its model's records;
+// cells past the records keep what they last drew.
+class CoinShopItemCellsViewHolder : public CoinShopItemViewsHolder {
+ public:
+  int _itemHeight = 882;
+  int _itemWidth = 346;
+  std::vector<Ref<CellCoinShopItem>> _cellCoinShopItems;
+
+  void UpdateViews(const CoinShopItemBaseModel& model) override;
+  void UpdateSize() override { GetNode().SetSize({_itemHeight, _itemWidth}); }
+  void CollectViews() override;
+  // The cells that hold a product; empty slots are left out.
+  std::vector<Ref<CellCoinShopItem>> GetVisibleCellCoinShopItems() const override;
+};
+
+class CoinShopItemDiamondViewHolder : public CoinShopItemCellsViewHolder {
+ public:
+  bool CanPresentModelType(std::type_index type) const override {
+    return type == typeid(CoinShopItemDiamondModel);
+  }
+};
+
+class CoinShopItemLifePowerViewHolder : public CoinShopItemCellsViewHolder {
+ public:
+  bool CanPresentModelType(std::type_index type) const override {
+    return type == typeid(CoinShopItemLifePowerModel);
+  }
 };
 
 class CoinShopMulAdapter : public Component {
@@ -56,11 +122,15 @@ class CoinShopMulAdapter : public Component {
   std::vector<Model> Data;
   std::function<void(int, const CoinShopItemData&)> OnCoinShopItemClickCallBack;
   std::function<void()> OnBeginDragCallBack, OnEndDragCallBack;
+  CoinShopItemParams Params;
   Ref<ScrollRect> Scroll;
   Ref<Node> Content;
   float ViewportHeight = 1200.f;
 
-  static CoinShopMulAdapter& Build(Node& parent, glm::vec2 size);
+  // The list with its default row templates, or with `params`, which are
+  // checked at once.
+  static CoinShopMulAdapter& Build(Node& parent, glm::vec2 size,
+                                   CoinShopItemParams params = CoinShopItemParams::Default());
   void SetItems(std::vector<Model> items);
   void AddItemsAt(size_t index, std::vector<Model> items);
   void RemoveItemsFrom(size_t index, size_t count);

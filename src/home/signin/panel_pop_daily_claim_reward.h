@@ -4,6 +4,7 @@
 // fly to the coin counter and the play button and the dialog closes. The
 // rewards were granted at the claim; only the video grants a second time.
 // Opened by the calendar through UIManager.
+#include <utility>
 #include <vector>
 
 #include "engine/anim/clip_player.h"
@@ -25,13 +26,18 @@ class DailyRewardItem : public Component {
   Ref<Image> m_Icon;
   Ref<Text> m_NoneText;
   Ref<Text> m_DoubleText;
+  // A sparkle over the icon; hidden until asked for.
+  Ref<Node> m_PSAni;
   PropType m_PropType = PropType::None;
   int m_Count = 0;
 
   static DailyRewardItem& Build(Node& parent);
   void InitUI(PropType kind, int count);
   void ShowText(bool doubled);
+  void SetDoubleUI() { ShowText(true); }
+  void ShowPSObj(bool show) { m_PSAni->SetActive(show); }
   void HideText();
+  std::pair<PropType, int> GetInfo() const { return {m_PropType, m_Count}; }
   tween::Tween DoTextChangeAni(float seconds);
 };
 

@@ -22,6 +22,11 @@ DailyRewardItem& DailyRewardItem::Build(Node& parent) {
   item.m_NoneText = kit::Label(node, "x0", count);
   count.color = kit::look::kGold;
   item.m_DoubleText = kit::Label(node, "x0", count);
+  Node& sparkle = kit::Place(node, "PSAni", 0, 0, {kIconSize, kIconSize});
+  kit::Icon(sparkle, "icons/star_rays", {.size = kIconSize * 1.4f});
+  sparkle.SetAsFirstSibling();
+  sparkle.SetActive(false);
+  item.m_PSAni = sparkle;
   return item;
 }
 

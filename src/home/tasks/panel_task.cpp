@@ -1,9 +1,9 @@
 #include "home/tasks/panel_task.h"
 
+#include <algorithm>
+
 #include "engine/scene/routine.h"
 #include "framework/core/time_util.h"
-#include "framework/ui/ui_manager.h"
-#include "home/panel_get_reward.h"
 #include "home/tasks/task_manager.h"
 
 namespace {
@@ -41,6 +41,21 @@ void PanelTask::InitUI() {
     TaskWeekRewardItems[i]->GetNode().SetActive(i < milestones.size());
     if (i < milestones.size()) TaskWeekRewardItems[i]->Init(milestones[i], static_cast<int>(i));
   }
+  PlaceWeekTicks();
+}
+
+void PanelTask::PlaceWeekTicks() {
+  const auto& milestones = TaskManager::Instance().TaskWeekRewardConfigDatas();
+  float whole = milestones.empty() ? 0.f : static_cast<float>(milestones.back().Integral_Reached);
+  for (size_t i = 0; i < WeekTicks.size(); ++i) {
+    Node& tick = *WeekTicks[i];
+    bool shown = whole > 0.f && i + 1 < milestones.size();
+    tick.SetActive(shown);
+    if (!shown) continue;
+    float at = static_cast<float>(milestones[i].Integral_Reached) / whole;
+    float width = tick.Parent()->RectSize().x;
+    tick.localPosition.x = (std::clamp(at, 0.f, 1.f) - 0.5f) * width;
+  }
 }
 
 float PanelTask::WeekFill() const {
@@ -62,24 +77,15 @@ void PanelTask::PlayWeekProgressAni() {
 // Each reached milestone is granted and shown in turn: the next one waits
 // for the previous pop-up to close, so none shares a pop-up with another.
 void PanelTask::GrantNextMilestone() {
-  TaskManager& tasks = TaskManager::Instance();
+  Ref<PanelTask> self(this);
   for (const Ref<TaskWeekRewardItem>& item : TaskWeekRewardItems) {
-    if (!item->GetNode().ActiveSelf() || !tasks.IsWeekRewardDue(item->Index())) continue;
-    tasks.GetWeekReward(item->Index());
-    Ref<TaskWeekRewardItem> shown = item;
-    Ref<PanelTask> self(this);
-    UIManager::Instance().ShowUI<PanelGetReward>(PanelGetRewardData(
-        tasks.TaskWeekRewardConfigDatas()[item->Index()].RewardList, item->Reward->GetNode().WorldPosition(),
-        glm::vec3(0.f),
-        [shown] {
-          if (shown) shown->ShowGetAni();
-        },
-        // The next pop-up opens once this one has really closed, so the
-        // two never share one dialog.
-        [self] {
+    if (!item->GetNode().ActiveSelf()) continue;
+    // The next pop-up opens once this one has really closed, so the two
+    // never share one dialog.
+    if (item->RefreshGet([self] {
           if (self) self->DelayWeekProgress(0.f, [self] { self->GrantNextMilestone(); });
-        }));
-    return;
+        }))
+      return;
   }
   SetMask(false);
 }

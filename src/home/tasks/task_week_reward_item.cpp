@@ -2,6 +2,8 @@
 
 #include "engine/anim/tween.h"
 #include "framework/core/event_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "home/panel_get_reward.h"
 #include "home/tasks/task_manager.h"
 
 namespace {
@@ -29,6 +31,20 @@ void TaskWeekRewardItem::Refresh() {
   RightIcon->SetActive(reached);
   RightIcon->localScale = glm::vec3(1.f);
   Reward->GetNode().SetActive(!reached);
+}
+
+bool TaskWeekRewardItem::RefreshGet(std::function<void()> onClose) {
+  TaskManager& tasks = TaskManager::Instance();
+  if (!tasks.IsWeekRewardDue(index)) return false;
+  tasks.GetWeekReward(index);
+  Ref<TaskWeekRewardItem> self(this);
+  UIManager::Instance().ShowUI<PanelGetReward>(PanelGetRewardData(
+      config.RewardList, Reward->GetNode().WorldPosition(), glm::vec3(0.f),
+      [self] {
+        if (self) self->ShowGetAni();
+      },
+      std::move(onClose)));
+  return true;
 }
 
 void TaskWeekRewardItem::ShowGetAni() {

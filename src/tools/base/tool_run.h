@@ -14,6 +14,10 @@ class ToolRun {
   virtual bool Step() = 0;
   // Seconds the job asks to pause after the last step; 0 for none.
   virtual float Wait() const { return 0.f; }
+  // True when the job's pauses only let the window draw (nothing waits on
+  // them, unlike a picture that must be drawn): the window then keeps a
+  // pause for when a frame's time is spent.
+  virtual bool PausesOnlyPace() const { return false; }
   // Whether the job ended because the stop flag was seen.
   virtual bool Stopped() const { return false; }
   // Why the job ended with an error; empty when it didn't.

@@ -35,6 +35,7 @@ class AttemptRun : public ToolRun {
     return true;
   }
   float Wait() const override { return m_Wait; }
+  bool PausesOnlyPace() const override { return true; }
   bool Stopped() const override { return m_Stopped; }
   std::string Progress() const override {
     return fmt::format("{}: {}/{} levels, {} attempts", m_Name, m_Produced, m_Tool.settings.CreateCount,

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "engine/core/log.h"
 #include "framework/ui/ui_manager.h"
 #include "tools/base/tool_files.h"
@@ -14,6 +16,8 @@ namespace tools {
 namespace {
 
 constexpr int kStepsPerFrame = 4000;
+// Time a frame gives to a job whose pauses only pace it; the rest is the window's.
+constexpr auto kFrameBudget = std::chrono::milliseconds(10);
 constexpr glm::vec2 kPreviewSize{500.f, 500.f};
 
 const char* kVersionLabels[] = {"",        "V1 网格", "V2 复制列", "V3 三角", "V4 形状",
@@ -124,13 +128,15 @@ Routine LevelTest3Panel::Drive(std::shared_ptr<ToolRun> run) {
   ++m_Running;
   while (true) {
     bool more = true;
+    auto frameStart = std::chrono::steady_clock::now();
     for (int i = 0; i < kStepsPerFrame && more; ++i) {
       more = run->Step();
-      if (run->Wait() > 0.f) break;
+      if (run->Wait() <= 0.f) continue;
+      if (!run->PausesOnlyPace() || std::chrono::steady_clock::now() - frameStart >= kFrameBudget) break;
     }
     ProgressText->SetText(run->Stopped() ? run->Progress() + " (已停止)" : run->Progress());
     if (!more) break;
-    if (run->Wait() > 0.f)
+    if (run->Wait() > 0.f && !run->PausesOnlyPace())
       co_await Seconds(run->Wait());
     else
       co_await NextFrame();

@@ -373,6 +373,7 @@ class BottomViewRun : public ToolRun {
     return true;
   }
   float Wait() const override { return m_Wait; }
+  bool PausesOnlyPace() const override { return !m_Finished; }
   std::string Failure() const override { return m_Failure; }
   bool Stopped() const override { return m_Stopped; }
   std::string Progress() const override {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "board/model/level_validator.h"
+#include "engine/core/random.h"
 
 namespace {
 
@@ -43,6 +44,18 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {Level(R"("containerCardPos":[0,0,0])"), "goodsCardPosList", "no fish"},
       {R"({"cardList":[[0,0,0],[0,0,2],[4,0,0],[6,0,0]],"upDownCardPosList":[[0,0,0,2,1]]})",
        "upDownCardPosList", "lifts a tile onto (0, 0, 2)"},
+      // A lift may not bring a tile onto a layer where it overlaps another:
+      // both would be free, and a finger reaches only the one on top.
+      {R"({"cardList":[[0,0,0],[1,1,1],[6,0,0],[8,0,0]],"upDownCardPosList":[[0,0,0,1,1]]})",
+       "upDownCardPosList",
+       "as the lifts stand at the start, the tiles of (0, 0, 0) and (1, 1, 1) overlap at (0, 0, 1) and (1, "
+       "1, 1)"},
+      {R"({"cardList":[[0,0,1],[1,1,2],[6,0,0],[8,0,0]],"upDownCardPosList":[[0,0,1,1,0]]})",
+       "upDownCardPosList",
+       "once the lifts switch, the tiles of (0, 0, 1) and (1, 1, 2) overlap at (0, 0, 2) and (1, 1, 2)"},
+      // A lying lift that would stand its column onto another tile.
+      {R"({"cardList":[[0,0,0],[0,0,2],[4,0,0],[6,0,0],[8,0,0],[10,0,0]],"upDownCardPosList":[[0,0,0,2,0]]})",
+       "upDownCardPosList", "the tiles of (0, 0, 0) and (0, 0, 2) overlap at (0, 0, 2) and (0, 0, 2)"},
       {Level(R"("SetOtherTargetValueList":[[5,3]])"), "SetOtherTargetValueList", "only 2 of the 3"},
       {Level(R"("FlyCardSize":6)"), "FlyCardSize", "6 moving goals among 4"},
       {Level(R"("targetCardPosList":[[0,0,0]])"), "cardList", "odd number"},
@@ -94,6 +107,8 @@ TEST(LevelValidator, PassesSoundLevelsAndIgnoresWhatPlayIgnores) {
            Level(R"("goodsCardPosList":[[0,0,0]],"coveredCardPosList":[[9]],"fixedCardPosList":[[1]])"),
            Level(R"("NormalSetValueList":[[0,0,0,352],[2,0,0,351],[40,0,0,3]])"),
            Level(R"("upDownCardPosList":[[0,0,0,2,0],[0,0,0,2,1]],"difficulty":0)"),
+           // A lying lift whose column rises clear of every other tile.
+           std::string(R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[6,0,0]],"upDownCardPosList":[[0,0,1,1,0]]})"),
            Level(R"("SetOtherTargetValueList":[[5,2]],"HintSize":2)"),
            // Two stacks of two goal tiles: each top pairs with the other top.
            std::string(R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[4,0,1],[8,0,0],[10,0,0]],)"
@@ -137,6 +152,17 @@ TEST(LevelValidator, AMovingGoalMayNotTakeTheTilesAFaceGoalNeeds) {
     ASSERT_FALSE(faults.empty()) << row.words;
     EXPECT_EQ(faults.front().member, row.member) << faults.front().Text();
     EXPECT_NE(faults.front().fault.find(row.words), std::string::npos) << faults.front().Text();
+  }
+  // With no other faces in the pool a deal may show a goal face more often
+  // than its goal asks, but only by chance: the check goes by what every
+  // deal gives, so it answers the same each time.
+  const std::string dry = Shipped(354, R"("LimitCardTypeNum":0,"FlyCardSize":2)");
+  for (int deal = 0; deal < 20; ++deal) {
+    Random::Shared().Range(0, 1000);  // another draw for each check
+    std::vector<LevelFault> faults = LevelValidator::CheckText(dry, "level_1.txt");
+    ASSERT_FALSE(faults.empty()) << "check " << deal;
+    EXPECT_NE(faults.front().fault.find("face 33, which has 0 beyond the 6"), std::string::npos)
+        << faults.front().Text();
   }
   // Either goal alone, and a face goal with tiles to spare for every mark.
   for (const std::string& text : {

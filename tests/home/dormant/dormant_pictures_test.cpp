@@ -9,9 +9,11 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
 #include "engine/host/app.h"
+#include "framework/data/data_manager.h"
 #include "framework/ui/kit/kit.h"
 #include "home/dormant/achievement_item.h"
 #include "home/dormant/award_box_open.h"
+#include "home/dormant/coin_shop_mul_adapter.h"
 #include "home/dormant/dormant_fixture.h"
 #include "home/dormant/obj_player_level.h"
 #include "home/dormant/quest_item.h"
@@ -67,6 +69,28 @@ TEST_F(DormantPictures, BanksAndRows) {
   ObjPlayerLevel::Build(page).SetData(row, {0, 0, 0}, nullptr);
   page.Find("ObjPlayerLevel")->localPosition = {0, -790, 0};
   Picture("banks_and_rows", 2.f);
+}
+
+// The three-template shop list: a bundle row, a coin row and a life row.
+TEST_F(DormantPictures, ShopList) {
+  auto row = [](std::string_view name) {
+    for (const auto& [key, r] : DataManager::GetIapTemplates())
+      if (r->name == name) return r;
+    return std::shared_ptr<IapTemplate>();
+  };
+  auto gift = std::make_shared<CoinShopItemGiftPackModel>();
+  gift->ItemData = {CoinShopItemType::GiftPack, row("GiftPack1")};
+  auto coins = std::make_shared<CoinShopItemDiamondModel>();
+  for (const char* name : {"Coin200", "Coin1000", "Coin2000"})
+    coins->ItemDatas.emplace_back(CoinShopItemType::Coin, row(name));
+  auto lives = std::make_shared<CoinShopItemLifePowerModel>();
+  lives->ItemDatas.emplace_back(CoinShopItemType::Coin, row("Coin5000"));
+  lives->ItemDatas.emplace_back();
+  Node& page = kit::Place(*screen, "Page", 0, 0, {1080, 1920});
+  CoinShopMulAdapter& list = CoinShopMulAdapter::Build(page, {900.f, 1400.f});
+  Frames(1);
+  list.SetItems({gift, coins, lives});
+  Picture("shop_list");
 }
 
 }  // namespace

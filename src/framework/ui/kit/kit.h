@@ -69,6 +69,11 @@ struct DialogFrame {
 // the title and the close button.
 DialogFrame Dialog(Node& root, DialogOptions o);
 
+// Soft edges for a scrolling list on a dialog's face: strips of the face's
+// cream over the window's top and bottom, drawn over the rows (build it after
+// them) and letting every tap through, so rows fade as they leave.
+void ListEdges(Node& window, float fade = look::kListFade);
+
 struct RibbonOptions {
   Theme theme = Theme::Normal;
   float x = 0, y = 0;

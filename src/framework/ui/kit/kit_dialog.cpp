@@ -62,6 +62,22 @@ Node& Tray(Node& parent, std::string_view name, InsetOptions o) {
   return Plate(parent, name, o, look::kTraySprite);
 }
 
+void ListEdges(Node& window, float fade) {
+  auto strip = [&](std::string_view name, float anchorY, glm::vec4 color, float flip) {
+    Node& node = window.AddChild(std::string(name));
+    node.SetAnchors({0.f, anchorY}, {1.f, anchorY});
+    node.sizeDelta = {0.f, fade};
+    // Centred on its own middle, so that turning it over keeps it inside.
+    node.localPosition.y = -flip * fade / 2.f;
+    node.localScale.y = flip;
+    Image& image = node.Add<Image>("kit/list_fade");
+    image.SetColor(color);
+    image.raycastTarget = false;
+  };
+  strip("FadeTop", 1.f, look::kFaceTop, 1.f);
+  strip("FadeBottom", 0.f, look::kFaceBottom, -1.f);
+}
+
 DialogFrame Dialog(Node& root, DialogOptions o) {
   root.Stretch();
   // The backdrop dims the screen and keeps taps from what lies behind.

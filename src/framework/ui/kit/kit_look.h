@@ -17,6 +17,8 @@ constexpr glm::vec4 kWhite = Rgb(0xFFFFFF);
 constexpr glm::vec4 kInk = Rgb(0x0A2F5C);
 constexpr glm::vec4 kPanelText = Rgb(0x6B4222);
 constexpr glm::vec4 kBackdrop = Rgb(0x06203F, 0.62f);
+// What a full-screen ad stands on: nothing of the game shows through.
+constexpr glm::vec4 kAdBackdrop = Rgb(0x06203F);
 constexpr glm::vec4 kRibbonOutline = Rgb(0x8E2326);
 constexpr glm::vec4 kRibbonHardOutline = Rgb(0x3E1784);
 constexpr glm::vec4 kToastText = Rgb(0xFFFFFF);
@@ -45,6 +47,11 @@ constexpr float kFrameRimSide = 34.f;
 constexpr float kFrameRimTop = 40.f;
 constexpr float kFrameRimBottom = 40.f;
 constexpr float kDialogWidth = 900.f;
+// The cream of the dialog's face at its top and at its bottom.
+constexpr glm::vec4 kFaceTop = Rgb(0xFFF6E0);
+constexpr glm::vec4 kFaceBottom = Rgb(0xFFF0D0);
+// How far in from a list's top and bottom edges its rows fade out.
+constexpr float kListFade = 56.f;
 
 constexpr glm::vec2 kButtonSize{464.f, 178.f};
 // The pressed face sinks by this much; its label follows.
