@@ -79,6 +79,7 @@ std::vector<std::string> MissingHooks() {
   check("LevelHooks.playMethodTest", LevelHooks::playMethodTest.Installed());
   check("LevelHooks.waterDropIsMaxLevel", LevelHooks::waterDropIsMaxLevel.Installed());
   check("LevelManager.waterDropIsMaxLevel", static_cast<bool>(LevelManager::waterDropIsMaxLevel));
+  check("LevelManager.recordQuest", LevelManager::recordQuest.Installed());
   check("DataManager.failGroup", static_cast<bool>(DataManager::failGroup));
 #undef LUMBREL_HOOK
   return missing;

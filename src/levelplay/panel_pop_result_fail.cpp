@@ -20,13 +20,17 @@ namespace {
 constexpr const char* kNoVideo = "Sorry, a video isn't available at this time.";
 constexpr const char* kNoMoves = "There are no moves left!";
 constexpr const char* kTimeUp = "Time is up!";
+constexpr const char* kTitle = "Continue?";
+constexpr const char* kTitleNoRevive = "Level Failed";
 }  // namespace
 
 void PanelPopResultFailBase::OnInit(const IUIData* data) {
   const auto* open = dynamic_cast<const PanelPopResultFailOpen*>(data);
   mData = open ? open->data : PanelPopResultFailData{};
   AnalyticsHook::Send("ShowLevelFailPanel");
-  TextTitle->SetText("Continue?");
+  // A board dead for good has no revive to sell: the dialog says the level
+  // is lost and leads on the way its close does.
+  TextTitle->SetText(mData.CanRevive ? kTitle : kTitleNoRevive);
   // The words say how the level was lost.
   Tip->SetText(mData.TimeOut ? kTimeUp : kNoMoves);
   UpdateBtnUI();
@@ -37,15 +41,16 @@ void PanelPopResultFailBase::OnInit(const IUIData* data) {
   else
     m_UIIndex = GetHeartIndex();
   HideResultBtn->GetNode().SetActive(false);
-  // A board dead for good keeps only the way out.
   m_Revive1Btn->GetNode().SetActive(mData.CanRevive);
   m_VideoBtn->GetNode().SetActive(mData.CanRevive);
+  m_ContinueBtn->GetNode().SetActive(!mData.CanRevive);
   if (!m_Wired) {
     m_Wired = true;
     CloseBtn->AddListener([this] { ClickClose(); });
+    m_ContinueBtn->AddListener([this] { ClickClose(); });
     m_Revive1Btn->AddListener([this] { OnClickReviveBtn(); });
     m_VideoBtn->AddListener([this] { OnClickVideoBtn(); });
-    for (auto* b : {&CloseBtn, &m_Revive1Btn, &m_VideoBtn}) m_Exits.Add(*b);
+    for (auto* b : {&CloseBtn, &m_Revive1Btn, &m_VideoBtn, &m_ContinueBtn}) m_Exits.Add(*b);
   }
   m_Exits.Release();
 }

@@ -24,6 +24,9 @@ class PanelPopResultFailBase : public UIBase {
 
   Ref<Text> TextTitle, Tip, m_Revive1DiamondText;
   Ref<ButtonTouchEffect> CloseBtn, m_Revive1Btn, m_VideoBtn;
+  // Shown in the revives' place when none can be sold; it leads on as the
+  // close does.
+  Ref<ButtonTouchEffect> m_ContinueBtn;
   Ref<HideResultButton> HideResultBtn;
   // Group B only: the life alone, or the life and the streak's trophy.
   Ref<Node> Heart1, Heart2;

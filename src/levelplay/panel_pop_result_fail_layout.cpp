@@ -4,6 +4,8 @@
 namespace {
 constexpr float kPictureY = 260.f;
 constexpr float kHideResultY = -420.f;
+// Alone in the revives' place, the way on stands between where they stand.
+constexpr float kContinueY = -195.f;
 }  // namespace
 
 void PanelPopResultFailBase::BuildFail(Node& root, bool hearts) {
@@ -23,6 +25,8 @@ void PanelPopResultFailBase::BuildFail(Node& root, bool hearts) {
   m_Revive1Btn = kit::Button(body, "Revive1Btn",
                              {.label = "200", .style = kit::Style::Orange, .icon = "icons/coin", .y = -90});
   m_Revive1DiamondText = Ref<Text>(*m_Revive1Btn->GetNode().GetInChildren<Text>(true));
+  m_ContinueBtn =
+      kit::Button(body, "ContinueBtn", {.label = "Continue", .style = kit::Style::Green, .y = kContinueY});
   HideResultBtn = Ref<HideResultButton>(HideResultButton::Build(body, kHideResultY));
   m_VideoBtn = kit::Button(body, "VideoBtn",
                            {.label = "Free", .style = kit::Style::Blue, .icon = "icons/video", .y = -300});

@@ -48,6 +48,24 @@ TEST_F(PanelTaskTest, TwoMilestonesOfOneClaimShowInTurnAndTheMaskWaitsForBoth) {
   EXPECT_EQ(TaskManager::Instance().playerData()->RewardLevel, 1);
 }
 
+// The weekly bar marks where each milestone but the last is reached: the
+// week's milestones here are 50, 140, 300 and 400 of 500 points.
+TEST_F(PanelTaskTest, TheWeeklyBarHasATickAtEachMilestone) {
+  PanelTask& panel = UIManager::Instance().ShowUI<PanelTask>();
+  Run(0.5f);
+  Node* bar = panel.GetNode().Find("Content/Body/WeekProgress");
+  ASSERT_NE(bar, nullptr);
+  float width = bar->RectSize().x;
+  const float shares[] = {0.1f, 0.28f, 0.6f, 0.8f};
+  for (int i = 0; i < 4; ++i) {
+    Node* tick = bar->Find("Tick" + std::to_string(i + 1));
+    ASSERT_NE(tick, nullptr) << "no tick " << i + 1;
+    EXPECT_TRUE(tick->ActiveSelf());
+    EXPECT_NEAR(tick->localPosition.x, (shares[i] - 0.5f) * width, 0.5f) << "tick " << i + 1;
+  }
+  EXPECT_EQ(bar->Find("Tick5"), nullptr) << "the bar's end marks the last milestone";
+}
+
 TEST_F(PanelTaskTest, OpeningAfterTheWeekEndedShowsTheNewWeekAndStaysOpen) {
   TaskManager::Instance();
   Clock::Get().Skip(8 * 86400);

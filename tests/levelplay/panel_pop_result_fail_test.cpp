@@ -10,6 +10,7 @@
 #include "framework/ui/ui_manager.h"
 #include "home/home_fixture.h"
 #include "levelplay/game_manager.h"
+#include "levelplay/panel_pop_retry_game.h"
 
 namespace {
 
@@ -21,10 +22,11 @@ struct FailDialog : HomeFixture {
     HomeFixture::TearDown();
   }
   template <class Dialog>
-  Dialog& Open(int level, bool timeOut) {
+  Dialog& Open(int level, bool timeOut, bool canRevive = true) {
     PanelPopResultFailOpen open;
     open.data.LevelId = level;
     open.data.TimeOut = timeOut;
+    open.data.CanRevive = canRevive;
     Dialog& dialog = UIManager::Instance().ShowUI<Dialog>(open);
     Run(1.f);
     return dialog;
@@ -62,6 +64,33 @@ TEST_F(FailDialog, TheTipSaysHowTheLevelWasLost) {
   UIManager::Instance().CloseUI(UIManager::Instance().GetLastOpenUI());
   Run(1.f);
   EXPECT_EQ(Open<PanelPopResultFail>(12, false).Tip->GetText(), "There are no moves left!");
+}
+
+// With no revive to sell (a board dead for good) the dialog says the level
+// is lost and leads on to the retry offer, as its close does.
+TEST_F(FailDialog, ABoardDeadForGoodIsToldLostAndLedOn) {
+  for (bool groupB : {false, true}) {
+    SCOPED_TRACE(groupB ? "group B" : "group A");
+    PanelPopResultFailBase& dialog =
+        groupB ? static_cast<PanelPopResultFailBase&>(Open<PanelPopResultFail>(12, false, false))
+               : Open<PanelPopResultFail_A>(12, false, false);
+    EXPECT_EQ(dialog.TextTitle->GetText(), "Level Failed");
+    EXPECT_EQ(dialog.Tip->GetText(), "There are no moves left!");
+    EXPECT_FALSE(dialog.m_Revive1Btn->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(dialog.m_VideoBtn->GetNode().ActiveInHierarchy());
+    ASSERT_TRUE(dialog.m_ContinueBtn);
+    EXPECT_TRUE(dialog.m_ContinueBtn->GetNode().ActiveInHierarchy());
+    dialog.m_ContinueBtn->GetButton().onClick();
+    Run(1.f);
+    EXPECT_NE(dynamic_cast<PanelPopRetryGame*>(UIManager::Instance().GetLastOpenUI()), nullptr);
+    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
+    Run(1.f);
+  }
+  // A loss with a revive to sell keeps its offer and no Continue.
+  auto& dialog = Open<PanelPopResultFail>(12, false);
+  EXPECT_EQ(dialog.TextTitle->GetText(), "Continue?");
+  EXPECT_TRUE(dialog.m_Revive1Btn->GetNode().ActiveInHierarchy());
+  EXPECT_FALSE(dialog.m_ContinueBtn->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(FailDialog, TheDaysVideoRevivesAreCountedAfreshOnceADay) {

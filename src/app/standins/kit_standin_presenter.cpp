@@ -37,6 +37,10 @@ void KitStandInPresenter::Open(const platform::StandInScreen& screen, std::funct
     root = &Layer("StandInScreen", kScreenOrder);
     kit::DialogFrame frame =
         kit::Dialog(*root, {.title = screen.title, .height = kScreenHeight, .close = false});
+    // An ad fills the screen, as a real one does: the dialog it opens over
+    // does not show round its edges.
+    if (screen.kind == "ad")
+      if (Node* backdrop = root->Find("Backdrop")) backdrop->Get<Image>()->SetColor(kit::look::kAdBackdrop);
     kit::Label(*frame.body, screen.body, {.y = 180, .box = {760.f, 220.f}});
     kit::Label(*frame.body, screen.notice, {.size = 40.f, .y = 20, .box = {760.f, 0.f}});
     if (screen.countdownSeconds > 0)

@@ -427,10 +427,20 @@ void Checker::CheckRemovalOrder(const LevelData& board) {
 void Checker::CheckFaceGoalSupply(const LevelData& board) {
   if (m_Level.FlyCardSize <= 0 || !m_Level.SetOtherTargetValueList) return;
   const int64_t marks = (int64_t{m_Level.FlyCardSize} + 1) / 2 * 2;
-  std::map<int, int64_t> supply;  // face -> plain tiles dealt with it
-  for (Vector3Int p : board.RemainPosList()) {
-    const CardData* c = board.Card(p);
-    if (c->GetSpecialType() == SpecialType::None) ++supply[c->Value()];
+  std::map<int, int64_t> supply;  // face -> plain tiles sure to show it
+  if (m_Level.valueList && !m_Level.valueList->empty()) {
+    for (Vector3Int p : board.RemainPosList()) {
+      const CardData* c = board.Card(p);
+      if (c->GetSpecialType() == SpecialType::None) ++supply[c->Value()];
+    }
+  } else {
+    // What every deal gives: the preset plain tiles and the forced pairs. A
+    // pool too small for the board may deal more, but only by chance.
+    for (const auto& slot : board.GetHasValueDic())
+      if (const CardData* c = board.Card(slot.key); c && c->GetSpecialType() == SpecialType::None)
+        ++supply[slot.value->Value()];
+    if (auto forced = board.GetNeedAddTargetCount())
+      for (const auto& [face, pairs] : *forced) supply[face] += 2 * int64_t{pairs};
   }
   for (const IntList& e : *m_Level.SetOtherTargetValueList) {
     int face = e[0], count = e[1];

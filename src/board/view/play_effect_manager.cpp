@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "board/view/pair_card_collision.h"
 #include "engine/anim/tween.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particle_system.h"
 
 namespace {
 constexpr int kBubbleDots = 6;
@@ -14,6 +16,9 @@ constexpr float kBubbleSeconds = 0.55f;
 constexpr float kBubbleSpread = 150.f;
 constexpr float kBubbleLife = 2.f;
 constexpr float kCollisionLife = 2.5f;
+// The collision's puff and where its two bubble bursts stand.
+constexpr int kPuffCount = 14;
+constexpr float kBubbleAnchorX = 100.f;
 Ref<PlayEffectManager> g_Instance;
 }  // namespace
 
@@ -37,20 +42,19 @@ PlayEffectManager& PlayEffectManager::Instance() {
 
 void PlayEffectManager::OnCreate() {
   if (!m_ParticlePool.empty()) return;
-  for (const auto& row : PlayGameEffectTemplate::GetPlayGameEffectTemplateDic())
+  PlayGameEffectInfos = &PlayGameEffectTemplate::GetPlayGameEffectTemplateDic();
+  for (const auto& row : *PlayGameEffectInfos)
     for (int i = 0; i < row.m_InitCount; ++i)
       m_ParticlePool[row.m_EffectType].push_back(Ref<Node>(Build(row.m_EffectType)));
 }
 
-// A burst of bubbles (and, for a collision, a ring) that play from the centre.
+// The bubble burst: a ring of bubbles that fly out from the centre.
 Node& PlayEffectManager::Build(PlayGameEffectType kind) {
-  Node& root =
-      GetNode().AddChild(kind == PlayGameEffectType::CardBubble ? "CardBubble" : "PairCardCollision");
-  const char* key =
-      kind == PlayGameEffectType::CardBubble ? "board/particle_bubble" : "board/particle_smoke_ring";
+  if (kind == PlayGameEffectType::PairCardCollision) return BuildCollision();
+  Node& root = GetNode().AddChild("CardBubble");
   for (int i = 0; i < kBubbleDots; ++i) {
     Node& dot = root.AddChild("Dot");
-    Image& image = dot.Add<Image>(key);
+    Image& image = dot.Add<Image>("board/particle_bubble");
     image.raycastTarget = false;
     image.SetNativeSize();
   }
@@ -58,7 +62,33 @@ Node& PlayEffectManager::Build(PlayGameEffectType kind) {
   return root;
 }
 
+// The collision: a puff of smoke rings on its first child and the two
+// anchors of its bubble bursts, either side of the seam.
+Node& PlayEffectManager::BuildCollision() {
+  Node& root = GetNode().AddChild("PairCardCollision");
+  ParticleSystem& puff = root.AddChild("Particle").Add<ParticleSystem>();
+  puff.spriteKey = "board/particle_smoke_ring";
+  puff.raycastTarget = false;
+  puff.playOnEnable = false;
+  puff.duration = 0.6f;
+  puff.bursts = {{0.f, kPuffCount}};
+  puff.lifetime = {0.4f, 0.7f};
+  puff.speed = {120.f, 260.f};
+  puff.gravity = {0.f, 0.f};
+  puff.size = {40.f, 70.f};
+  puff.endSize = 1.6f;
+  PairCardCollision& collision = root.Add<PairCardCollision>();
+  collision.bubblePosLeft = Ref<Node>(root.AddChild("BubblePosLeft"));
+  collision.bubblePosRight = Ref<Node>(root.AddChild("BubblePosRight"));
+  collision.bubblePosLeft->localPosition = {-kBubbleAnchorX, 0.f, 0.f};
+  collision.bubblePosRight->localPosition = {kBubbleAnchorX, 0.f, 0.f};
+  root.SetActive(false);
+  return root;
+}
+
 void PlayEffectManager::Play(PlayGameEffectType kind, Node& effect) {
+  // The collision's puff plays when it is asked to (PlayCardPairAnim).
+  if (kind != PlayGameEffectType::CardBubble) return;
   auto& random = Random::Shared();
   for (size_t i = 0; i < effect.ChildCount(); ++i) {
     Node& dot = *effect.Child(i);
@@ -134,12 +164,7 @@ void PlayEffectManager::PlayMatchParticleSystem(glm::vec3 localPosition) {
   SetEffectParentAsCardGroup(effect);
   effect.localPosition = localPosition;
   effect.localScale = glm::vec3(1.f);
-  for (int i = 0; i < 2; ++i) {
-    Node& bubble = SpawnEffect(PlayGameEffectType::CardBubble, kBubbleLife);
-    bubble.SetParent(&effect, false);
-    bubble.localPosition = glm::vec3(i == 0 ? -100.f : 100.f, 0.f, 0.f);
-    bubble.localScale = glm::vec3(1.f);
-  }
+  if (auto* collision = effect.Get<PairCardCollision>()) collision->PlayCardPairAnim();
 }
 
 void PlayEffectManager::ShowCardBubble(glm::vec3 world) {

@@ -22,6 +22,7 @@ class PlayEffectManager : public Component {
  public:
   static PlayEffectManager& Instance();
 
+  const std::vector<PlayGameEffectTemplate>* PlayGameEffectInfos = nullptr;
   Ref<Node> m_CardGroup;
 
   Node& SpawnEffect(PlayGameEffectType kind);
@@ -34,6 +35,8 @@ class PlayEffectManager : public Component {
   bool CanBePartOfOtherEffect(PlayGameEffectType kind) const {
     return kind == PlayGameEffectType::CardBubble;
   }
+  // A pair-collision burst on the board at a local position, gone after
+  // 2.5 s. Nothing in the game starts one yet.
   void PlayMatchParticleSystem(glm::vec3 localPosition);
   // A bubble burst at a world position under the board, gone after 2 s.
   void ShowCardBubble(glm::vec3 world);
@@ -44,6 +47,7 @@ class PlayEffectManager : public Component {
 
  private:
   Node& Build(PlayGameEffectType kind);
+  Node& BuildCollision();
   void Play(PlayGameEffectType kind, Node& effect);
   std::map<PlayGameEffectType, std::vector<Ref<Node>>> m_ParticlePool;
   std::vector<Ref<Node>> m_ParticleList;  // newest first

@@ -227,13 +227,21 @@ bool Renderer::Capture(const std::string& path) {
 }
 
 TargetId Renderer::CreateTarget(glm::ivec2 size, TargetFormat finest) {
+  return CreateTarget(size, TargetOptions{.finest = finest});
+}
+
+TargetId Renderer::CreateTarget(glm::ivec2 size, const TargetOptions& options) {
   // The enumeration runs from the finest format to the coarsest.
-  TargetFormat format = std::max(m_Impl->targetFormat, finest);
-  int bytes = format == TargetFormat::Float32 ? 16 : format == TargetFormat::Float16 ? 8 : 4;
+  TargetFormat format = std::max(m_Impl->targetFormat, options.finest);
+  int channelBytes = format == TargetFormat::Float32 ? 4 : format == TargetFormat::Float16 ? 2 : 1;
   TargetData t;
-  t.finest = finest;
+  t.finest = options.finest;
+  t.channels = options.channels == 2 ? 2 : 4;
+  t.mipmaps = options.mipmaps;
+  t.wrap = options.wrap;
   t.size = glm::max(size, glm::ivec2(1));
-  t.texture = TextureStore::Get().AddTarget(t.size, bytes);
+  t.texture = TextureStore::Get().AddTarget(t.size, channelBytes * t.channels);
+  if (TextureImage* image = TextureStore::Get().Find(t.texture)) image->mipmaps = t.mipmaps;
   m_Impl->targets.push_back(t);
   return static_cast<TargetId>(m_Impl->targets.size());
 }

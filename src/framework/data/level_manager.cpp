@@ -135,6 +135,7 @@ void LevelManager::AddDiamondData(int diamond, ResourceType type, ResourceCart c
   if (diamond == 0) return;
   int64_t change = AddSaturated(m_PlayerData->Coins, diamond);
   Save();
+  if (change < 0 && recordQuest) recordQuest(QuestType::ConsumeDiamond, static_cast<int>(-change));
   Report(kDiamond, change, type, cart);
   AnalyticsHook::Send("CoinChange", {{"change", change}, {"remain", m_PlayerData->Coins}});
 }

@@ -97,5 +97,9 @@ void EventListenerManager::OnClaimAwardProps(const IapTemplate& entry) {
 }
 
 void EventListenerManager::AddAwardProp(int code, int count, ResourceType type, ResourceCart cart) {
+  // Each life item counts as one life exchange for the quest layer.
+  const bool lifeItem =
+      code >= static_cast<int>(PropType::LifePower) && code <= static_cast<int>(PropType::LifePowerExtra);
+  if (lifeItem && LevelManager::recordQuest) LevelManager::recordQuest(QuestType::ExchangeGetLife, 1);
   LevelManager::Instance().GrantReward(static_cast<PropType>(code), count, {type, cart}, {type, cart}, false);
 }

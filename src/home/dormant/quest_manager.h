@@ -9,28 +9,7 @@
 #include "framework/core/singleton.h"
 #include "framework/data/prop_type.h"
 #include "home/all_quest_data.h"
-
-enum class QuestType {
-  MainLevelPass = 0,
-  HardLevelPass = 1,
-  DayComplete = 2,
-  Complete4 = 3,
-  CardPair = 4,
-  OpenEgg = 5,
-  UseProp = 6,
-  Purchase = 7,
-  ExchangeGetLife = 8,
-  EnterAppDays = 9,
-  GetFish = 10,
-  FishLevelUp = 11,
-  UserLevel = 12,
-  EggGetPiece = 13,
-  ConsumeDiamond = 14,
-  Revive = 15,
-  UnlockScene = 16,
-  GetLevel3Fish = 17,
-};
-std::string_view QuestTypeName(QuestType type);
+#include "home/dormant/quest_type.h"
 
 enum class QuestCycleType { Day = 0, Week = 1, Achievement = 2 };
 enum class QuestState { InProgress = 0, Completed = 1, Collected = 2 };

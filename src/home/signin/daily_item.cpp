@@ -50,6 +50,11 @@ void DailyItem::UpdateItemUI() {
   bool today = m_DailyConfig.m_Id == count && !daily.IsTodaySigned();
   bool claimed = m_DailyConfig.m_Id < count;
   m_Title->SetColor(today ? m_CurTextColor : m_NoneTextColor);
+  // Today's white title has a dark edge, so that it reads on the gold card.
+  if (today)
+    m_Title->SetOutline(kit::look::kGoldEdge, kit::look::kTextOutline);
+  else
+    m_Title->SetOutline(glm::vec4(0.f), 0.f);
   m_Btn->GetButton().SetInteractable(today);
   m_Btn->SetEnable(today);
   m_ClaimedObj->SetActive(claimed);

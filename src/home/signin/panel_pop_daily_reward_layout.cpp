@@ -4,9 +4,9 @@
 namespace {
 constexpr float kHeight = 1360.f;
 constexpr float kColumnGap = 270.f;
-constexpr float kRowTop = 300.f;
-constexpr float kRowGap = 290.f;
-constexpr float kWideY = -270.f;
+constexpr float kRowTop = 290.f;
+constexpr float kRowGap = 330.f;
+constexpr float kWideY = -350.f;
 constexpr int kColumns = 3;
 constexpr int kSmallDays = 6;
 }  // namespace

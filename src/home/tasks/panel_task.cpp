@@ -1,5 +1,7 @@
 #include "home/tasks/panel_task.h"
 
+#include <algorithm>
+
 #include "engine/scene/routine.h"
 #include "framework/core/time_util.h"
 #include "home/tasks/task_manager.h"
@@ -38,6 +40,21 @@ void PanelTask::InitUI() {
   for (size_t i = 0; i < TaskWeekRewardItems.size(); ++i) {
     TaskWeekRewardItems[i]->GetNode().SetActive(i < milestones.size());
     if (i < milestones.size()) TaskWeekRewardItems[i]->Init(milestones[i], static_cast<int>(i));
+  }
+  PlaceWeekTicks();
+}
+
+void PanelTask::PlaceWeekTicks() {
+  const auto& milestones = TaskManager::Instance().TaskWeekRewardConfigDatas();
+  float whole = milestones.empty() ? 0.f : static_cast<float>(milestones.back().Integral_Reached);
+  for (size_t i = 0; i < WeekTicks.size(); ++i) {
+    Node& tick = *WeekTicks[i];
+    bool shown = whole > 0.f && i + 1 < milestones.size();
+    tick.SetActive(shown);
+    if (!shown) continue;
+    float at = static_cast<float>(milestones[i].Integral_Reached) / whole;
+    float width = tick.Parent()->RectSize().x;
+    tick.localPosition.x = (std::clamp(at, 0.f, 1.f) - 0.5f) * width;
   }
 }
 

@@ -20,6 +20,8 @@ class PanelTask : public UIBase {
   Ref<Text> TaskTimeTxt;
   std::vector<Ref<TaskItem>> TaskItems;
   Ref<Image> WeekProgress;
+  // A mark on the weekly bar where each milestone but the last is reached.
+  std::vector<Ref<Node>> WeekTicks;
   std::vector<Ref<TaskWeekRewardItem>> TaskWeekRewardItems;
   Ref<Text> TaskWeekTimeTxt;
   Ref<Node> Mask;
@@ -39,6 +41,7 @@ class PanelTask : public UIBase {
  private:
   void InitUI();
   float WeekFill() const;
+  void PlaceWeekTicks();
   void GrantNextMilestone();
   Routine TimeTrack();
 

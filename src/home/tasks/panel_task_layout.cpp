@@ -7,6 +7,8 @@ constexpr float kHeight = 1500.f;
 constexpr float kTaskTop = 420.f;
 constexpr float kTaskGap = 220.f;
 constexpr float kWeekY = -310.f;
+constexpr float kWeekBarWidth = 660.f;
+constexpr float kTickHeight = 96.f;
 constexpr float kMilestoneY = -440.f;
 constexpr float kMilestoneGap = 165.f;
 constexpr int kRows = 3;
@@ -26,7 +28,14 @@ void PanelTask::Build(Node& root) {
   }
   kit::Label(body, "Weekly points", {.size = 44, .y = kWeekY + 90.f});
   WeekPointsIcon = kit::Icon(body, "icons/star", {.size = 90, .x = -380, .y = kWeekY}).GetNode();
-  WeekProgress = kit::Bar(body, "WeekProgress", {.width = 660, .x = 40, .y = kWeekY}).fill;
+  WeekProgress = kit::Bar(body, "WeekProgress", {.width = kWeekBarWidth, .x = 40, .y = kWeekY}).fill;
+  Node& bar = *body.Find("WeekProgress");
+  for (int i = 0; i + 1 < kMilestones; ++i) {
+    Image& tick = kit::Icon(bar, "kit/progress_tick", {.size = kTickHeight});
+    tick.GetNode().SetName("Tick" + std::to_string(i + 1));
+    tick.GetNode().SetActive(false);
+    WeekTicks.emplace_back(tick.GetNode());
+  }
   for (int i = 0; i < kMilestones; ++i) {
     TaskWeekRewardItem& item = TaskWeekRewardItem::Build(body);
     item.GetNode().SetAnchoredPosition({(i - (kMilestones - 1) / 2.f) * kMilestoneGap, kMilestoneY});

@@ -35,10 +35,10 @@ Ref<WinStreakProps> BuildRow(Node& body, int i) {
   Node& card = kit::Card(body, "WinStreakProps" + std::to_string(i + 1),
                          {.style = kit::CardStyle::Gold, .y = y, .size = kRowSize});
   auto& row = card.Add<WinStreakProps>();
-  row.Face = card;
   kit::Label(card, kRows[i].title, {.x = -250, .box = {220, 0}});
   Node& icons = kit::Row(card, "Icons", {.x = 110, .spacing = 10});
   for (std::string_view icon : kRows[i].icons) kit::Icon(icons, icon, {.size = kRowIcon});
+  row.Face = icons;
   return row;
 }
 

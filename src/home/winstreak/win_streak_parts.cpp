@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/tween.h"
+#include "framework/ui/kit/kit.h"
 
 namespace {
 constexpr float kFillSeconds = 1.f;
@@ -24,6 +25,7 @@ void Burst(Node& fx) {
 void WinStreakProps::SetLock(bool locked) {
   _lock = locked;
   Greyed(Face ? *Face : GetNode(), locked);
+  if (Face) kit::SetCardStyle(GetNode(), locked ? kit::CardStyle::Plain : kit::CardStyle::Gold);
 }
 
 void WinStreakSlider::SetValue(float value) {

@@ -11,6 +11,9 @@
 
 class WinStreakProps : public Component {
  public:
+  // What the lock greys: the row's rewards. The row's card itself turns
+  // from gold to plain, so that a step not yet reached reads as ahead, not
+  // as a control that is switched off.
   Ref<Node> Face;
   void SetLock(bool locked);
   bool Locked() const { return _lock; }

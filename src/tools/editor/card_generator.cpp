@@ -10,6 +10,9 @@ namespace {
 
 constexpr glm::vec2 kTileSize{76.f, 116.f};
 constexpr glm::vec2 kBadgeSize{26.f, 26.f};
+constexpr glm::vec2 kLiftSize{kTileSize.x, 30.f};  // the pillar strip across the tile's foot
+constexpr float kLiftFont = 22.f;
+constexpr float kLiftMinFont = 10.f;
 constexpr glm::vec2 kGridDot{30.f, 44.f};
 constexpr int kEmptyCount = 2;
 
@@ -53,10 +56,13 @@ CardGenerator& CardGenerator::Create(Node& parent) {
   card.FixedImg = *fixed.Get<Image>();
   card.FixedImg->raycastTarget = false;
   fixed.SetActive(false);
-  Node& lift = ui::Panel(node, "UpDownImg", 0, -kTileSize.y / 2 + 14.f, {kTileSize.x, 26.f}, ui::kDark);
+  Node& lift = ui::Panel(node, "UpDownImg", 0, -kTileSize.y / 2 + kLiftSize.y / 2, kLiftSize, ui::kDark);
   card.UpDownImg = *lift.Get<Image>();
   card.UpDownImg->raycastTarget = false;
-  card.UpDownText = ui::Label(lift, "", 0, 0, {kTileSize.x, 26.f}, 16.f);
+  // One line across the strip: "2 - Down" shrinks to fit rather than wrap.
+  card.UpDownText = ui::Label(lift, "", 0, 0, kLiftSize - glm::vec2(6.f, 2.f), kLiftFont);
+  card.UpDownText->SetWrap(false);
+  card.UpDownText->SetBestFit(true, kLiftMinFont, kLiftFont);
   lift.SetActive(false);
   return card;
 }

@@ -174,6 +174,9 @@ class PanelLevelGenerator : public UIBase {
   // `whole`: a full level, which must also pass the game's level check.
   bool WriteLevel(GameLevel& level, const std::filesystem::path& path, bool whole);
   std::vector<std::unique_ptr<CellData>> m_CellStore;
+  // The window's backdrop around the board; black while a picture is taken.
+  static constexpr glm::vec4 kBackdropColour{0.11f, 0.13f, 0.16f, 1.f};
+  Ref<Image> m_Backdrop;
   std::vector<std::pair<Vector3Int, int>> m_LoadedFaces;
   bool m_Wired = false;
 };

@@ -28,7 +28,7 @@ Ref<Text> CountText(Node& parent, float x, float y) {
 void PanelLevelGenerator::Build(Node& root) {
   root.Stretch();
   Node& tool = ui::ToolRoot(root);
-  ui::Panel(tool, "Backdrop", 0, 0, {1920.f, 1080.f}, {0.11f, 0.13f, 0.16f, 1.f});
+  m_Backdrop = *ui::Panel(tool, "Backdrop", 0, 0, {1920.f, 1080.f}, kBackdropColour).Get<Image>();
 
   Node& board = tool.AddChild("Board");
   board.localScale = glm::vec3(kBoardScale);

@@ -270,7 +270,10 @@ void PanelLevelGenerator::OnBtnCaptureClick() {
 }
 
 Routine PanelLevelGenerator::CaptureAfterSave(std::string name) {
+  // The picture's rectangle is wider than the board: the window's backdrop
+  // turns black with the board's so that all of the surroundings clear.
   Bg->Get<Image>()->SetColor({0.f, 0.f, 0.f, 1.f});
+  m_Backdrop->SetColor({0.f, 0.f, 0.f, 1.f});
   OnBtnLevelClick(_maxGroup);
   OnBtnPreViewClick();
   ImageMask->SetActive(false);
@@ -279,6 +282,7 @@ Routine PanelLevelGenerator::CaptureAfterSave(std::string name) {
   if (!Capture(name)) UIManager::Instance().ShowToast("预览图没有保存");
   SidePanels->SetActive(true);
   Bg->Get<Image>()->SetColor(kBoardColour);
+  m_Backdrop->SetColor(kBackdropColour);
 }
 
 bool PanelLevelGenerator::Capture(const std::string& fileName) {

@@ -120,8 +120,7 @@ class CaptureRun : public FolderRun {
       return;
     }
     PreviewBoard board = CreatePreview(*level->cardList, level->groupCount, m_Tool.LayoutSize);
-    float half = static_cast<float>(m_Tool.LayoutSize / 2);
-    gfx::RgbaImage picture = PaintPreview(board, m_Tool.size, {half + 7.325f, half});
+    gfx::RgbaImage picture = PaintPreview(board, m_Tool.size);
     std::filesystem::create_directories(m_Tool.GetImagePath(), ec);
     if (!gfx::WritePng(image.string(), picture)) {
       logging::Error("不能写入 {}", image.string());

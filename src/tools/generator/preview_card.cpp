@@ -68,11 +68,20 @@ PreviewBoard CreatePreview(Layout& layout, int layerCount, int layoutSize) {
   return board;
 }
 
-gfx::RgbaImage PaintPreview(const PreviewBoard& board, int side, glm::vec2 origin) {
+gfx::RgbaImage PaintPreview(const PreviewBoard& board, int side) {
   gfx::RgbaImage image;
   image.size = {side, side};
   image.pixels.assign(static_cast<size_t>(side) * static_cast<size_t>(side) * 4, 0);
   Fill(image, {0, 0}, {static_cast<float>(side), static_cast<float>(side)}, {0, 0, 0, 1});
+  // The fit leaves room for the tiles' whole extent; centring that extent
+  // keeps every tile inside the square, whatever the layers shift.
+  glm::vec2 lo{0.f}, hi{0.f};
+  for (size_t i = 0; i < board.cards.size(); ++i) {
+    glm::vec2 c = glm::vec2(board.cards[i].position), half = board.cards[i].size * 0.5f;
+    lo = i == 0 ? c - half : glm::min(lo, c - half);
+    hi = i == 0 ? c + half : glm::max(hi, c + half);
+  }
+  glm::vec2 origin = glm::vec2(static_cast<float>(side) / 2.f) - (lo + hi) * 0.5f * board.scale;
   for (const PreviewCard& card : board.cards) {
     glm::vec2 centre = origin + glm::vec2(card.position) * board.scale;
     glm::vec2 half = card.size * 0.5f * board.scale;

@@ -34,9 +34,9 @@ glm::vec2 GetCardSize(int sx, int sy);
 
 // Centres the layout (it changes) and lays out its preview tiles.
 PreviewBoard CreatePreview(Layout& layout, int layerCount, int layoutSize);
-// Paints the board into a square of `side` pixels, the group's origin at
-// `origin` (pixels from the lower-left corner), and clears near-black pixels.
-gfx::RgbaImage PaintPreview(const PreviewBoard& board, int side, glm::vec2 origin);
+// Paints the board into a square of `side` pixels, its tiles centred, and
+// clears near-black pixels.
+gfx::RgbaImage PaintPreview(const PreviewBoard& board, int side);
 void ClearDarkPixels(gfx::RgbaImage& image);
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "board/model/level_validator.h"
+#include "engine/core/random.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {R"({"cardList":[[0,0,1],[1,1,2],[6,0,0],[8,0,0]],"upDownCardPosList":[[0,0,1,1,0]]})",
        "upDownCardPosList",
        "once the lifts switch, the tiles of (0, 0, 1) and (1, 1, 2) overlap at (0, 0, 2) and (1, 1, 2)"},
+      // A lying lift that would stand its column onto another tile.
+      {R"({"cardList":[[0,0,0],[0,0,2],[4,0,0],[6,0,0],[8,0,0],[10,0,0]],"upDownCardPosList":[[0,0,0,2,0]]})",
+       "upDownCardPosList", "the tiles of (0, 0, 0) and (0, 0, 2) overlap at (0, 0, 2) and (0, 0, 2)"},
       {Level(R"("SetOtherTargetValueList":[[5,3]])"), "SetOtherTargetValueList", "only 2 of the 3"},
       {Level(R"("FlyCardSize":6)"), "FlyCardSize", "6 moving goals among 4"},
       {Level(R"("targetCardPosList":[[0,0,0]])"), "cardList", "odd number"},
@@ -148,6 +152,17 @@ TEST(LevelValidator, AMovingGoalMayNotTakeTheTilesAFaceGoalNeeds) {
     ASSERT_FALSE(faults.empty()) << row.words;
     EXPECT_EQ(faults.front().member, row.member) << faults.front().Text();
     EXPECT_NE(faults.front().fault.find(row.words), std::string::npos) << faults.front().Text();
+  }
+  // With no other faces in the pool a deal may show a goal face more often
+  // than its goal asks, but only by chance: the check goes by what every
+  // deal gives, so it answers the same each time.
+  const std::string dry = Shipped(354, R"("LimitCardTypeNum":0,"FlyCardSize":2)");
+  for (int deal = 0; deal < 20; ++deal) {
+    Random::Shared().Range(0, 1000);  // another draw for each check
+    std::vector<LevelFault> faults = LevelValidator::CheckText(dry, "level_1.txt");
+    ASSERT_FALSE(faults.empty()) << "check " << deal;
+    EXPECT_NE(faults.front().fault.find("face 33, which has 0 beyond the 6"), std::string::npos)
+        << faults.front().Text();
   }
   // Either goal alone, and a face goal with tiles to spare for every mark.
   for (const std::string& text : {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/store/prefs.h"
@@ -10,6 +11,7 @@
 #include "framework/core/event_manager.h"
 #include "framework/core/util.h"
 #include "framework/data/status_manager.h"
+#include "framework/startup/event_listener_manager.h"
 
 namespace {
 class Ledger : public ::testing::Test {
@@ -133,4 +135,31 @@ TEST_F(Ledger, PlayerLevelOfAGameLevel) {
     EXPECT_EQ(LevelManager::GetPlayerLevel(game, [&](int, float p) { got = p; }), level);
     EXPECT_FLOAT_EQ(got, progress);
   }
+}
+
+// The quest layer hears coins spent, whoever spends them, and one life
+// exchange for each life item a sale grants; earnings and other goods are
+// not progress.
+TEST_F(Ledger, SpendingAndLifeItemsReachTheQuestLayer) {
+  std::vector<std::pair<QuestType, int>> recorded;
+  auto kept = LevelManager::recordQuest;
+  LevelManager::recordQuest = [&](QuestType kind, int amount) { recorded.emplace_back(kind, amount); };
+  D().Coins = 500;
+  L().AddDiamond(-200, ResourceType::sExchange, ResourceCart::Revive, false, false, true);
+  L().AddDiamond(80, ResourceType::eReward, ResourceCart::Game, false, false, true);
+  L().AddDiamond(0, ResourceType::sExchange, ResourceCart::Shop, false, false, true);
+  L().AddDiamondData(-30, ResourceType::sExchange, ResourceCart::PropExchange);
+  L().UpdatePropsData(PropType::Bomb, -1, false, false, ResourceType::sGame, ResourceCart::Game);
+  EventListenerManager& grant = EventListenerManager::Instance();
+  grant.AddAwardProp(static_cast<int>(PropType::LifePowerUnConsumeTime), 30, ResourceType::eIAP,
+                     ResourceCart::Shop);
+  grant.AddAwardProp(static_cast<int>(PropType::Diamond), 1000, ResourceType::eIAP, ResourceCart::Shop);
+  grant.AddAwardProp(static_cast<int>(PropType::LifePowerRefill), 1, ResourceType::eIAP, ResourceCart::Shop);
+  using Q = QuestType;
+  EXPECT_EQ(recorded, (std::vector<std::pair<QuestType, int>>{{Q::ConsumeDiamond, 200},
+                                                              {Q::ConsumeDiamond, 30},
+                                                              {Q::ExchangeGetLife, 1},
+                                                              {Q::ExchangeGetLife, 1}}));
+  EXPECT_EQ(D().Coins, 1350);
+  LevelManager::recordQuest = kept;
 }

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "board/model/level_validator.h"
+#include "engine/gfx/png_file.h"
 #include "framework/data/json_util.h"
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
@@ -67,6 +68,25 @@ class ToolWindow {
 
   DriverClient drive;
 };
+
+struct OpaqueBox {
+  glm::ivec2 lo{-1}, hi{-1};  // the first and last columns and rows with an opaque pixel
+};
+
+OpaqueBox Opaque(const gfx::RgbaImage& image) {
+  OpaqueBox box;
+  for (int y = 0; y < image.size.y; ++y)
+    for (int x = 0; x < image.size.x; ++x) {
+      if (image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.size.x) + static_cast<size_t>(x)) *
+                           4 +
+                       3] == 0)
+        continue;
+      glm::ivec2 p{x, y};
+      box.lo = box.lo.x < 0 ? p : glm::min(box.lo, p);
+      box.hi = box.hi.x < 0 ? p : glm::max(box.hi, p);
+    }
+  return box;
+}
 
 std::string MakeAndPackage(ToolWindow& w) {
   // A generator count that is no number starts nothing.
@@ -141,6 +161,16 @@ std::string MakeAndPackage(ToolWindow& w) {
   EXPECT_TRUE(std::filesystem::exists(w.Desktop() / (name + ".txt")));
   std::filesystem::path picture = w.Desktop() / (name + ".png");
   EXPECT_TRUE(std::filesystem::exists(picture));
+  // Around the board the picture is clear: no band of the window shows.
+  if (std::optional<gfx::RgbaImage> image = gfx::ReadPng(picture.string())) {
+    OpaqueBox box = Opaque(*image);
+    EXPECT_GT(box.lo.x, 0);
+    EXPECT_GT(box.lo.y, 0);
+    EXPECT_LT(box.hi.x, image->size.x - 1);
+    EXPECT_LT(box.hi.y, image->size.y - 1);
+  } else {
+    ADD_FAILURE() << "no picture";
+  }
 
   // Package it from the ranking tool.
   WriteTextAtomic(
@@ -460,6 +490,40 @@ TEST(EditorJourney, AGeneratorRunKeepsPaceAndSaysWhenItWasStopped) {
   std::string line = w.Text("ProgressText");
   EXPECT_TRUE(line.starts_with("V9: ")) << line;
   EXPECT_TRUE(line.ends_with(" (已停止)")) << line;
+}
+
+}  // namespace
+}  // namespace tools
+
+namespace tools {
+namespace {
+
+// The preview capture from the window: a level wider than tall, on two
+// layers, comes out whole and centred in its square (the tiles' shift to
+// the right by layer and by the board's offset used to push its right
+// column off the picture).
+TEST(EditorJourney, APreviewShowsTheWholeLevelCentred) {
+  ToolWindow w;
+  GameLevel level;
+  level.groupCount = 2;
+  level.cardList = EntryList{};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 12; ++x) {
+      level.cardList->push_back({2 * x, 2 * y, 0});
+      if (y == 1) level.cardList->push_back({2 * x, 2 * y, 1});
+    }
+  std::filesystem::path levels = std::filesystem::path(w.drive.DataDir()) / "Levels/Test";
+  ASSERT_TRUE(WriteTextAtomic(levels / "level_5.txt", JsonUtil::SerializeObjToJson(level)));
+  w.TapText("生成预览图");
+  w.drive.Send("wait 1.5");
+  std::optional<gfx::RgbaImage> image =
+      gfx::ReadPng((std::filesystem::path(w.drive.DataDir()) / "Previews/level_5.png").string());
+  ASSERT_TRUE(image);
+  OpaqueBox box = Opaque(*image);
+  int side = image->size.x;
+  EXPECT_NEAR(box.lo.x, side - 1 - box.hi.x, 1) << box.lo.x << ".." << box.hi.x;
+  EXPECT_NEAR(box.lo.y, side - 1 - box.hi.y, 1) << box.lo.y << ".." << box.hi.y;
+  EXPECT_GT(box.lo.y, 50) << "wider than tall: room above and below";
 }
 
 }  // namespace

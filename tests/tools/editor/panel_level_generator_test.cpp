@@ -182,5 +182,22 @@ TEST_F(Editor, EveryLayerButtonReadsOnItsFace) {
   }
 }
 
+// A pillar's badge reads on one line inside its strip, both directions and heights.
+TEST_F(Editor, APillarBadgeFitsItsStrip) {
+  Place(0, 0, 0);
+  Place(0, 4, 0);
+  Mark(E().UpDownCardToggle, 0, 0, 0);
+  E().UpDown2CardToggle->SetIsOn(true);
+  E().UpDownToggle->SetIsOn(true);
+  E().OnCardClick(Card(0, 4, 0));
+  for (auto [x, label] : {std::pair{0, "1 - Down"}, {4, "2 - Up"}}) {
+    Text& text = *Card(0, x, 0).UpDownText;
+    EXPECT_EQ(text.GetText(), label);
+    float width = text.PreferredSize().x * text.UsedFontSize() / text.FontSize();
+    EXPECT_LE(width, text.GetNode().RectSize().x) << label;
+    EXPECT_LE(text.GetNode().RectSize().x, Card(0, x, 0).UpDownImg->GetNode().RectSize().x);
+  }
+}
+
 }  // namespace
 }  // namespace tools

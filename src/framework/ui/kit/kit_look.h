@@ -17,6 +17,8 @@ constexpr glm::vec4 kWhite = Rgb(0xFFFFFF);
 constexpr glm::vec4 kInk = Rgb(0x0A2F5C);
 constexpr glm::vec4 kPanelText = Rgb(0x6B4222);
 constexpr glm::vec4 kBackdrop = Rgb(0x06203F, 0.62f);
+// What a full-screen ad stands on: nothing of the game shows through.
+constexpr glm::vec4 kAdBackdrop = Rgb(0x06203F);
 constexpr glm::vec4 kRibbonOutline = Rgb(0x8E2326);
 constexpr glm::vec4 kRibbonHardOutline = Rgb(0x3E1784);
 constexpr glm::vec4 kToastText = Rgb(0xFFFFFF);
