@@ -22,9 +22,10 @@ constexpr int kOwnMappingBytes = 1 << 20;
 // Pages are baked at a pixel a canvas unit or less; a screen this close to
 // that scale holds them as baked.
 constexpr float kWholePageScale = 0.95f;
-// A frame that differs from the last in at most this many places, covering
-// at most this share of the screen, redraws only those places.
-constexpr size_t kMaxChangedRects = 8;
+// A frame that differs from the last in at most this many places (the parts
+// of a glow that show round its tile are four), covering at most this share
+// of the screen, redraws only those places.
+constexpr size_t kMaxChangedRects = 24;
 constexpr float kMaxChangedShare = 0.5f;
 // Changed places are redrawn this many pixels wider than their triangles'
 // bounds, for rounding at their edges.
