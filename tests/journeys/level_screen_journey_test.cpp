@@ -326,6 +326,52 @@ TEST_F(LevelScreenJourney, TheGuideRingLeavesTheGuidedButtonInSight) {
   NoErrors(drive);
 }
 
+// A power-up bought in the level with coins, as analytics hears it: the
+// purchase, the spend and the first exchange, each with its parameters and
+// their types, in the order the buy dialog sends them.
+TEST_F(LevelScreenJourney, APowerUpBoughtInTheLevelIsReportedWithItsParameters) {
+  Overlay overlay({{25, R"({"id":25,"limitTime":180,"cardList":[)" + Row(8) + "]}"}});
+  DriverClient drive({.overlay = overlay.Path()});
+  Enter(drive, 25, R"({"Coins":500,"FrozenPropCount":0})");
+  ASSERT_TRUE(TapItem(drive, "Prop103"));
+  drive.Send("wait 1");
+  ASSERT_EQ(TopDialog(drive), "PanelPopGetProp");
+  drive.Send("journal");
+  ASSERT_TRUE(TapItem(drive, "/BtnBuy"));
+  drive.Send("wait 2");
+  std::vector<std::pair<std::string, json::Value>> heard;
+  json::Value journal = drive.Send("journal");
+  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
+    const json::Value* name = e.Find("name");
+    const json::Value* params = e.Find("params");
+    if (*e.Find("port")->AsString() == "analytics" && name && params && params->IsObject())
+      heard.emplace_back(*name->AsString(), *params);
+  }
+  // Each event's own parameters, without the common ones every event carries.
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"GetPropDiamondSuccess", R"({"param":"Frozen"})"},
+      {"spend_virtual_currency",
+       R"({"virtual_currency_name":"Diamond","value":300,"cart":"PropExchange","type":"sExchange"})"},
+      {"CoinChange", R"({"change":-300,"remain":200})"},
+      {"FirstExchange", R"({"propType":"Frozen","level":25})"},
+      {"GetProp", R"({"Frozen":3})"},
+      {"earn_virtual_currency",
+       R"({"virtual_currency_name":"Frozen","value":3,"cart":"PropExchange","type":"eExchange"})"},
+      {"PropCoin", R"({"param":"Frozen"})"},
+  };
+  ASSERT_EQ(heard.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].first);
+    EXPECT_EQ(heard[i].first, expected[i].first);
+    json::Object own;
+    for (const auto& [key, value] : *heard[i].second.AsObject())
+      if (key != "levelid" && key != "coin" && key != "network_state" && key != "sdk_version")
+        own.emplace_back(key, value);
+    EXPECT_EQ(json::Value(own).Dump(), expected[i].second);
+  }
+  NoErrors(drive);
+}
+
 // Level 10's flower and season guide: its toast stands clear of every tile
 // of the board, which fills the space between the bars, while each step runs.
 TEST_F(LevelScreenJourney, TheFlowerGuidesToastCoversNoTile) {
