@@ -5,12 +5,14 @@
 // buy dialog instead. The dialogs' templates make one for each booster.
 #include <functional>
 
+#include "engine/core/date_time.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "framework/data/prop_type.h"
 
 class Button;
-class Image;
+class PropTimeLimitUI;
+class PropsBtnIcon;
 class Text;
 struct EventInfo;
 
@@ -18,10 +20,13 @@ class BtnMahjongProp : public Component {
  public:
   static constexpr float kCountSeconds = 0.6f;
 
+  // One icon set for each booster; the button shows its own booster's.
+  Ref<PropsBtnIcon> BmobPropsBtnIcon, GoldFishPropsBtnIcon, LightningPropsBtnIcon, HintPropsBtnIcon,
+      SwapPropsBtnIcon, AddTimePropsBtnIcon;
   Ref<Node> Bg, SelectBg, ImgCount, ImgAdd, ImgSelect, Lock;
-  Ref<Image> Icon;
   Ref<Text> TextCount, UnlockTxt;
   Ref<Button> Btn;
+  Ref<PropTimeLimitUI> TimeLimitUI;
   std::function<void(bool)> OnSelectAction;
   std::function<void(PropType)> OnClickAction;
   bool DifficultyLevel = false;
@@ -38,6 +43,12 @@ class BtnMahjongProp : public Component {
   void OnBtnClick();
   void OnRefreshSelectUI();
   void OnRefreshPropCountUI(bool useAni);
+  void UpdatePropsBtnIcon();
+  // A time-limited free booster's countdown has ended.
+  void TimeLimintFinish();
+  // No booster is time-limited yet.
+  bool CanShowTimeLimit() const { return false; }
+  DateTime GetTimeLimint() const { return DateTime::FromUnixSeconds(0); }
 
   void OnStart() override;
   void OnDestroy() override;
@@ -47,4 +58,6 @@ class BtnMahjongProp : public Component {
   bool _select = false;
   bool _IsLock = false;
   int _propCount = 0;
+  // A time-limited free booster; nothing makes one yet.
+  bool _isTimeLimit = false;
 };

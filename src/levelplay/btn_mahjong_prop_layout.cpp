@@ -3,11 +3,17 @@
 #include "framework/ui/kit/kit.h"
 #include "framework/ui/kit/press_look.h"
 #include "levelplay/btn_mahjong_prop.h"
+#include "levelplay/prop_time_limit_ui.h"
+#include "levelplay/props_btn_icon.h"
 
 namespace {
 constexpr glm::vec2 kSize{200.f, 200.f};
 constexpr float kIconSize = 150.f;
 constexpr float kBadgeX = 70.f, kBadgeY = -70.f;
+constexpr float kLockIconSize = 100.f;
+constexpr float kTimeTextSize = 36.f, kCenterTimeTextSize = 44.f;
+
+std::string IconKey(PropType type) { return "icons/prop_" + std::to_string(static_cast<int>(type)); }
 }  // namespace
 
 BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, float y) {
@@ -20,9 +26,25 @@ BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, floa
   Ref<ButtonTouchEffect> button = kit::Button(root, "Bg", {.style = kit::Style::Blue, .size = kSize});
   self.Bg = Ref<Node>(button->GetNode());
   self.Btn = Ref<Button>(*button->GetNode().Get<Button>());
-  self.Icon = Ref<Image>(kit::Icon(button->GetNode(), "icons/prop_" + std::to_string(static_cast<int>(type)),
-                                   {.size = kIconSize, .y = 6}));
-  button->GetNode().Get<kit::PressLook>()->Ride(self.Icon->GetNode());
+  // An icon set for every booster, each with its picture and a lock picture.
+  const std::pair<PropType, Ref<PropsBtnIcon>*> sets[] = {
+      {PropType::BombCard, &self.BmobPropsBtnIcon},
+      {PropType::GoldFishCard, &self.GoldFishPropsBtnIcon},
+      {PropType::LightningCard, &self.LightningPropsBtnIcon},
+      {PropType::HintCard, &self.HintPropsBtnIcon},
+      {PropType::SwapCard, &self.SwapPropsBtnIcon},
+      {PropType::AddTime, &self.AddTimePropsBtnIcon}};
+  for (const auto& [kind, set] : sets) {
+    Node& node = kit::Place(button->GetNode(), "PropsBtnIcon" + std::to_string(static_cast<int>(kind)), 0, 6,
+                            {kIconSize, kIconSize});
+    PropsBtnIcon& icons = node.Add<PropsBtnIcon>();
+    icons.UnlockIcon = Ref<Image>(kit::Icon(node, IconKey(kind), {.size = kIconSize}));
+    icons.LockIcon = Ref<Image>(kit::Icon(node, "icons/lock", {.size = kLockIconSize}));
+    icons.LockIcon->GetNode().SetActive(false);
+    node.SetActive(kind == type);
+    button->GetNode().Get<kit::PressLook>()->Ride(node);
+    *set = Ref<PropsBtnIcon>(icons);
+  }
   Node& count = kit::Place(root, "ImgCount", kBadgeX, kBadgeY, {90, 90});
   self.TextCount = Ref<Text>(kit::Badge(count, "0"));
   self.ImgCount = Ref<Node>(count);
@@ -34,6 +56,13 @@ BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, floa
   kit::Icon(lock, "icons/lock", {.size = 100, .y = 20});
   self.UnlockTxt = Ref<Text>(kit::Label(lock, "LVL 0", {.size = 40, .y = -60, .box = {190, 0}}));
   self.Lock = Ref<Node>(lock);
+  Node& limit = kit::Place(root, "TimeLimitUI", 0, 0, kSize);
+  PropTimeLimitUI& countdown = limit.Add<PropTimeLimitUI>();
+  countdown.TimeText =
+      Ref<Text>(kit::Label(limit, "", {.size = kTimeTextSize, .y = kBadgeY, .box = {190, 0}}));
+  countdown.CenterTimeText = Ref<Text>(kit::Label(limit, "", {.size = kCenterTimeTextSize, .box = {190, 0}}));
+  self.TimeLimitUI = Ref<PropTimeLimitUI>(countdown);
+  limit.SetActive(false);
   for (Node* n : {&selectBg, &lock}) n->SetActive(false);
   self.ImgSelect->SetActive(false);
   return self;
