@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/json.h"
 
 // The reward kind of a fish; there is no member 0.
@@ -23,6 +25,11 @@ struct UserCacheFishReward {
   FishRewardType m_FishRewardType = FishRewardType::Diamond;
   int32_t m_Count = 0;
   std::vector<float> m_Pos{0.f, 0.f, 0.f};  // world x, y, z; also the pick-up's identity
+
+  // The position as a vector (the origin for a stored list too short).
+  glm::vec3 GetPos() const {
+    return m_Pos.size() >= 3 ? glm::vec3(m_Pos[0], m_Pos[1], m_Pos[2]) : glm::vec3(0.f);
+  }
 
   void Describe(json::Fields& f) {
     f("m_FishRewardType", m_FishRewardType);

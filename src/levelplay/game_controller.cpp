@@ -37,6 +37,7 @@
 #include "levelplay/level_theme.h"
 #include "levelplay/pre_game_ani.h"
 #include "levelplay/target_manager.h"
+#include "platform/standin_presenter.h"
 
 namespace {
 constexpr float kRateAfterBoostersSeconds = 1.f;
@@ -68,10 +69,13 @@ void GameController::OnCreate() {
   Listen(*this, events::DoGameTopFishAni, [this](const EventInfo& e) { OnDoGameTopFishAni(e); });
   Listen(*this, events::PlayGameBtnAni, [this](const EventInfo& e) { CollectWaterDrop(e); });
   if (m_MenuBtn) m_MenuBtn->onClick.Add(*this, [this] { OnClickMenuBtn(); });
+  m_Holds.underForm = platform::ScreenSession::FormOpen();
+  platform::ScreenSession::FormShown().Add(*this, [this](bool shown) { CoverByForm(shown); });
 }
 
 void GameController::OnDestroy() {
   EventManager::Instance().RemoveAll(this);
+  platform::ScreenSession::FormShown().Remove(*this);
   StopAllRoutines();
 }
 
@@ -304,6 +308,17 @@ void GameController::TriggerShowUI(const EventInfo& e) {
     ClearLimitTime();
   else
     StartLimitTime(0);
+}
+
+void GameController::CoverByForm(bool covered) {
+  m_Holds.underForm = covered;
+  if (covered) {
+    // The play clock runs again at the next tile press, as after a pause.
+    m_IsTimerStart = false;
+    ClearLimitTime();
+  } else {
+    StartLimitTime(0);
+  }
 }
 
 void GameController::CollectWaterDrop(const EventInfo& e) {

@@ -153,6 +153,8 @@ class GameController : public Component {
   void CheckDoPropsGuide();
   void DownCard(const EventInfo& e);
   void TriggerShowUI(const EventInfo& e);
+  // A consent form over the level holds both clocks, as the pause dialog does.
+  void CoverByForm(bool covered);
   void CollectWaterDrop(const EventInfo& e);
   void UpdateTemSpecialCardType();
 

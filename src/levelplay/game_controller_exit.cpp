@@ -15,6 +15,7 @@
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_play_hooks.h"
 #include "levelplay/pre_game_ani.h"
+#include "platform/standin_presenter.h"
 
 namespace {
 constexpr float kReviveScaleSeconds = 0.2f;
@@ -149,6 +150,7 @@ void GameController::RemoveEvent() {
       events::GameCardEnterOver, events::GameSceneExit,   events::SHOW_GAME_UI, events::DownCard,
       events::GameCloseGetProp,  events::GameOpenGetProp, events::ReviveGame,   events::PlayGameBtnAni};
   for (std::string_view name : kHeard) bus.RemoveEvent(name, this, nullptr);
+  platform::ScreenSession::FormShown().Remove(*this);
 }
 
 void GameController::GoHomeScene(bool showAd, int from) {

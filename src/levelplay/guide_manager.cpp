@@ -358,7 +358,10 @@ void GuideManager::ShowToast(const std::string& text, Direction place, bool size
 void GuideManager::ShowToastSetText(const std::string& text, Direction place, bool) {
   if (!ToastUI) return;
   if (ToastText) ToastText->SetText(text);
-  ToastUI->localPosition = ClampToast(ToastPlace(place));
+  if (place == Direction::PairSeasonAndFlower && ToastOnTray)
+    ToastUI->localPosition = ToastOnTray();
+  else
+    ToastUI->localPosition = ClampToast(ToastPlace(place));
   ToastUI->localScale = glm::vec3(0.f);
   ToastUI->SetActive(true);
   tween::Scale(ToastUI, 1.f, kToastSeconds);

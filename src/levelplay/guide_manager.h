@@ -67,6 +67,11 @@ class GuideManager : public Component {
   // Canvas units kept clear at the screen's top and bottom (the level's
   // bars): a toast is moved inside them, whatever the screen's height.
   float ToastClearTop = 0.f, ToastClearBottom = 0.f;
+  // Where the level's tray rests, in this overlay's space, when the scene
+  // has one: the flower and season toast stands on the tray (dimmed and
+  // inert while that guide runs), since the board fills the space between
+  // the bars and a toast there would cover tiles.
+  std::function<glm::vec3()> ToastOnTray;
   // Where the toast stands for each place but the centre.
   glm::vec3 ToastLeftPosition{-360, 0, 0};
   glm::vec3 ToastRightPosition{360, 0, 0};

@@ -12,10 +12,12 @@ struct LimitTimerHolds {
   bool guided = false;       // a tutorial step holds the clock
   bool over = false;         // the run has ended
   bool waitingRate = false;  // the rating dialog of the level start is open
+  bool underForm = false;    // a consent form covers the level
   int addTimeAnis = 0;       // add-time animations still counting up
 
   bool MayRun() const {
-    return started && !paused && !frozen && !guided && !over && !waitingRate && addTimeAnis == 0;
+    return started && !paused && !frozen && !guided && !over && !waitingRate && !underForm &&
+           addTimeAnis == 0;
   }
 };
 

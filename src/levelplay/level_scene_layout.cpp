@@ -9,6 +9,7 @@
 #include "home/winstreak/win_streak_reward_ui.h"
 #include "levelplay/camera_anim.h"
 #include "levelplay/game_controller.h"
+#include "levelplay/game_manager.h"
 #include "levelplay/game_prop_item.h"
 #include "levelplay/game_success_anim.h"
 #include "levelplay/game_ui_ani.h"
@@ -172,5 +173,11 @@ void BuildLevelScene(Node& root) {
   GuideManager& guide = GuideManager::Build(canvasNode, GuideManager::Over::Screen);
   guide.ToastClearTop = kTopHeight + kToastMarginTop;
   guide.ToastClearBottom = kBottomHeight + kToastMarginBottom;
+  Ref<Node> overlay(guide.GetNode());
+  guide.ToastOnTray = [overlay] {
+    float bottom = overlay ? -overlay->RectSize().y / 2.f : 0.f;
+    float banner = GameManager::CanShowBannerAd() ? level_bars::kBottomWithBanner : 0.f;
+    return glm::vec3(0.f, bottom + banner + level_bars::kTrayCentre, 0.f);
+  };
   c.m_GuideManager = Ref<GuideManager>(guide);
 }

@@ -1,5 +1,7 @@
 #include "platform/standin_presenter.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
 #include "platform/journal.h"
@@ -9,6 +11,7 @@ namespace {
 std::unique_ptr<StandInPresenter> g_Presenter;
 bool g_Open = false;
 bool g_Paused = false;
+bool g_Form = false;
 }  // namespace
 
 void SetPresenter(std::unique_ptr<StandInPresenter> presenter) { g_Presenter = std::move(presenter); }
@@ -21,12 +24,14 @@ bool ScreenSession::Open(const StandInScreen& screen, std::function<void(int)> o
   // An ad or the store's sheet takes the whole screen, sends the game to the
   // background and stops it; a consent form is a dialog over the running
   // game, which goes on beneath it (the boot among it).
-  g_Paused = screen.kind != "consent";
+  g_Form = screen.kind == "consent";
+  g_Paused = !g_Form;
   if (g_Paused) {
     Clock::Get().HoldGameTime(true);
     Scene::Get().SetAppPaused(true);
   }
   if (g_Presenter) g_Presenter->Open(screen, std::move(onChoice));
+  if (g_Form) FormShown()(true);
   return true;
 }
 
@@ -43,13 +48,22 @@ void ScreenSession::Close() {
     Clock::Get().HoldGameTime(false);
   }
   Journal::Get().Write("screen", "close");
+  if (std::exchange(g_Form, false)) FormShown()(false);
 }
 
 bool ScreenSession::IsOpen() { return g_Open; }
 
+bool ScreenSession::FormOpen() { return g_Open && g_Form; }
+
+Signal<bool>& ScreenSession::FormShown() {
+  static Signal<bool> shown;
+  return shown;
+}
+
 void ScreenSession::Reset() {
   if (g_Open && g_Paused) Clock::Get().HoldGameTime(false);
   g_Open = false;
+  g_Form = false;
 }
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
+
 namespace platform {
 
 struct StandInScreen {
@@ -36,7 +38,9 @@ StandInPresenter* GetPresenter();
 
 // One stand-in screen on show: while a full-screen one (an ad, the store's
 // sheet) is open, game time is held and the app is paused; both come back
-// when it closes. A consent form stops nothing. At most one at a time.
+// when it closes. A consent form is a dialog over the running game, which
+// goes on beneath it; it is announced, so that what holds its own clock
+// under a dialog (a level) holds it under the form too. At most one at a time.
 class ScreenSession {
  public:
   // False when another screen is up (the caller answers as a failure).
@@ -44,6 +48,10 @@ class ScreenSession {
   static void SetCountdown(int secondsLeft);
   static void Close();
   static bool IsOpen();
+  // A consent form is up.
+  static bool FormOpen();
+  // Raised with true when a consent form opens and false when it closes.
+  static Signal<bool>& FormShown();
   // Forgets a screen left open and gives back its hold on game time, without
   // touching the scene (a test's fresh process).
   static void Reset();

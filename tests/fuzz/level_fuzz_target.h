@@ -23,7 +23,8 @@ inline void FuzzLevelText(const uint8_t* data, size_t size) {
   board.ShowMoveTarget();
   board.CreateNewLayout(false, true);
   board.GetBombPairDataList(3);
-  board.MoveElevator();
+  // The lifts switch at every third step.
+  for (int step = 0; step < LevelData::ElevatorMoveStep; ++step) board.MoveElevator();
   board.ReviveAddCard();
   bool complete = false, failure = false, noTarget = false;
   board.CheckGameOver(complete, failure, noTarget);

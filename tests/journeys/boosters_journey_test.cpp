@@ -28,6 +28,12 @@ constexpr const char* kTwoPairsLevel =
     R"({"limitTime":180,"cardList":[[-10,0,0],[-6,0,0],[-2,0,0],[2,0,0],[6,0,0],[10,0,0]],)"
     R"("targetCardPosList":[[-10,0,0],[10,0,0]]})";
 
+// Fixed faces 7, 1, 1, 7 in a row and a goal of both sevens: the checker's
+// pairs are the two ends and the middle two.
+constexpr const char* kFaceGoalLevel =
+    R"({"limitTime":180,"valueList":[7,1,1,7],"SetOtherTargetValueList":[[7,2]],)"
+    R"("cardList":[[-6,0,0],[-2,0,0],[2,0,0],[6,0,0]]})";
+
 class Overlay {
  public:
   explicit Overlay(const char* level = kFixedNoMoveLevel) {
@@ -104,6 +110,27 @@ TEST(BoostersJourney, ABoosterTheBoardHasNoRoomForStaysInStock) {
   // The stock as stored: a restart reads the same.
   drive.Restart();
   EXPECT_EQ(Stock(drive, "AddTimePropCount"), 1);
+  json::Value stats = drive.Send("stats");
+  EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+}
+
+// A booster tile no longer counts for the face goal: the boosters keep off
+// the goal's sevens, so the level can still be won, and the booster with no
+// pair left stays in stock.
+TEST(BoostersJourney, BoostersKeepOffTheTilesAFaceGoalNeeds) {
+  setenv("TZ", "UTC", 1);
+  Overlay overlay(kFaceGoalLevel);
+  DriverClient drive({.overlay = overlay.Path()});
+  EnterWithBoosters(drive, R"({"BombCardPropCount":1,"LightningCardPropCount":1})",
+                    {"BtnProp111", "BtnProp114"});
+  json::Value board = drive.Send("board");
+  int sevens = 0;
+  for (const json::Value& tile : *board.Find("tiles")->AsArray())
+    sevens += *tile.Find("kind")->AsString() == "None" && *tile.Find("face")->AsInt() == 7;
+  EXPECT_EQ(sevens, 2) << board.Dump();
+  EXPECT_EQ(Kinds(drive)["Bomb"], 2);
+  EXPECT_EQ(Stock(drive, "BombCardPropCount"), 0);
+  EXPECT_EQ(Stock(drive, "LightningCardPropCount"), 1);
   json::Value stats = drive.Send("stats");
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "journeys/driver_client.h"
 
@@ -63,6 +64,53 @@ TEST(FirstStartJourney, WithConsentOutstandingTheBootGoesHomeBeneathTheForm) {
                      name && *name->AsString() == "6b1e9d40f3a7c258";
   }
   EXPECT_TRUE(appOpenLoaded);
+}
+
+// The level's limit timer as its label shows it.
+std::string LimitTime(DriverClient& drive) {
+  json::Value screen = drive.Send("screen");
+  for (const json::Value& item : *screen.Find("items")->AsArray())
+    if (item.Find("path")->AsString()->ends_with("/LimitTime/Label")) return *item.Find("text")->AsString();
+  return "";
+}
+
+// The consent server is unreachable until the player is inside a level;
+// the form of the next try then opens over the running level. Like the
+// pause dialog, it holds the level's clock until it is answered.
+TEST(FirstStartJourney, AConsentFormOverALevelHoldsItsClock) {
+  setenv("TZ", "UTC", 1);
+  DriverClient drive({.acceptConsent = false});
+  drive.Send("outcome consent fail");
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel 25");
+  drive.Send("set CurrentLevel 25");
+  drive.Send("wait 3");
+  for (const char* button : {"/BtnGame", "/BtnPlay"}) {
+    auto tap = FindTap(drive.Send("screen"), button);
+    ASSERT_TRUE(tap) << button;
+    drive.Send("tap " + std::to_string(tap->first) + " " + std::to_string(tap->second));
+    drive.Send("wait 2");
+  }
+  drive.Send("wait 4");
+  ASSERT_EQ(*drive.Send("screen").Find("scene")->AsString(), "GameScene");
+  const std::string running = LimitTime(drive);
+  drive.Send("wait 2");
+  ASSERT_NE(LimitTime(drive), running) << "the level's clock runs";
+  // The tries come 2, 4 and 8 s apart: the fourth, 14 s into the boot, reaches the server.
+  drive.Send("outcome consent ok");
+  drive.Send("wait 4");
+  auto accept = FindTap(drive.Send("screen"), "Accept");
+  ASSERT_TRUE(accept) << "the consent form opens over the level";
+  const std::string held = LimitTime(drive);
+  drive.Send("wait 10");
+  EXPECT_EQ(LimitTime(drive), held) << "the clock stands while the form asks";
+  drive.Send("tap " + std::to_string(accept->first) + " " + std::to_string(accept->second));
+  drive.Send("wait 3");
+  EXPECT_FALSE(FindTap(drive.Send("screen"), "Accept"));
+  EXPECT_NE(LimitTime(drive), held) << "and runs again once it is answered";
+  json::Value stats = drive.Send("stats");
+  EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
 }
 
 }  // namespace

@@ -326,4 +326,44 @@ TEST_F(LevelScreenJourney, TheGuideRingLeavesTheGuidedButtonInSight) {
   NoErrors(drive);
 }
 
+// Level 10's flower and season guide: its toast stands clear of every tile
+// of the board, which fills the space between the bars, while each step runs.
+TEST_F(LevelScreenJourney, TheFlowerGuidesToastCoversNoTile) {
+  DriverClient drive({});
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel 10");
+  drive.Send("set CurrentLevel 10");
+  drive.Send("wait 3");
+  ASSERT_TRUE(TapItem(drive, "/BtnGame"));
+  drive.Send("wait 2");
+  ASSERT_TRUE(TapItem(drive, "/BtnPlay"));
+  drive.Send("wait 8");
+  auto clear = [&](const std::string& step) {
+    SCOPED_TRACE(step);
+    json::Value screen = drive.Send("screen");
+    auto toast = RectOf(screen, "ToastUI/MessageToast/Label");
+    if (!toast) {
+      ADD_FAILURE() << "the guide's toast shows";
+      return std::vector<Point>{};
+    }
+    auto [tx, ty, tw, th] = *toast;
+    EXPECT_LE(ty + th, 960) << "on the screen";
+    json::Value board = drive.Send("board");
+    for (const json::Value& tile : Tiles(board)) {
+      const json::Array& r = *tile.Find("rect")->AsArray();
+      int x = int(*r[0].AsInt()), y = int(*r[1].AsInt()), w = int(*r[2].AsInt()), h = int(*r[3].AsInt());
+      bool apart = x + w <= tx || tx + tw <= x || y + h <= ty || ty + th <= y;
+      EXPECT_TRUE(apart) << "the toast covers the tile at " << tile.Find("pos")->Dump();
+    }
+    return LiveTiles(board);
+  };
+  std::vector<Point> flowers = clear("flowers");
+  ASSERT_EQ(flowers.size(), 4u);
+  for (const Point& p : flowers) Tap(drive, p), drive.Send("wait 1");
+  drive.Send("wait 1");
+  EXPECT_EQ(clear("seasons").size(), 4u);
+  NoErrors(drive);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,60 @@ TEST_F(SoundJourney, ALevelIsHeardAtEachOfItsMoments) {
   drive.Send("wait 1");
   sounds = Sounds(drive);
   EXPECT_EQ(Clicks(sounds), 1) << Joined(sounds);
+  NoErrors(drive);
+}
+
+// The first free tile of a kind, where a tap reaches it.
+std::optional<Point> FreeTile(DriverClient& drive, const std::string& kind) {
+  json::Value board = drive.Send("board");
+  for (const json::Value& tile : *board.Find("tiles")->AsArray())
+    if (*tile.Find("kind")->AsString() == kind && *tile.Find("free")->AsBool() && tile.Find("tap"))
+      return TapOf(tile);
+  return std::nullopt;
+}
+
+// The level's limit timer in seconds, as its label shows it.
+int LimitSeconds(DriverClient& drive) {
+  for (const ScreenItem& item : ScreenItems(drive.Send("screen"), "/LimitTime/Label"))
+    return std::stoi(item.text.substr(0, 2)) * 60 + std::stoi(item.text.substr(3, 2));
+  return -1;
+}
+
+// The prop tiles that the boosters bring: the bomb tile's blast and the
+// add-time tile's ten seconds are heard as they act.
+TEST_F(SoundJourney, TheBombAndAddTimeTilesAreHeard) {
+  std::string grid;
+  for (int y : {-6, 6})
+    for (int x : {-15, -9, -3, 3, 9, 15})
+      grid += (grid.empty() ? "[" : ",[") + std::to_string(x) + "," + std::to_string(y) + ",0]";
+  Overlay overlay(25, R"({"id":25,"limitTime":120,"cardList":[)" + grid + "]}");
+  DriverClient drive({.overlay = overlay.Path()});
+  drive.Send("outcome consent accept");
+  Returning(drive, 25, R"({"Coins":100,"BombCardPropCount":1,"AddTimePropCount":1})");
+  ASSERT_TRUE(TapItem(drive, "/BtnGame"));
+  drive.Send("wait 2");
+  ASSERT_TRUE(TapItem(drive, "BtnProp111/Bg"));
+  ASSERT_TRUE(TapItem(drive, "BtnProp116/Bg"));
+  ASSERT_TRUE(TapItem(drive, "/BtnPlay"));
+  drive.Send("wait 6");
+  ASSERT_EQ(*drive.Send("screen").Find("scene")->AsString(), "GameScene");
+  Sounds(drive);
+
+  auto bomb = FreeTile(drive, "Bomb");
+  ASSERT_TRUE(bomb);
+  Tap(drive, *bomb);
+  drive.Send("wait 2");
+  std::vector<std::string> sounds = Sounds(drive);
+  EXPECT_TRUE(Heard(sounds, "prop_bomb_card")) << Joined(sounds);
+
+  auto addTime = FreeTile(drive, "AddTime");
+  ASSERT_TRUE(addTime);
+  const int before = LimitSeconds(drive);
+  Tap(drive, *addTime);
+  drive.Send("wait 1");
+  sounds = Sounds(drive);
+  EXPECT_TRUE(Heard(sounds, "prop_addtime_card")) << Joined(sounds);
+  EXPECT_GE(LimitSeconds(drive), before + 8) << "ten seconds more, less the second that passed";
   NoErrors(drive);
 }
 

@@ -15,10 +15,6 @@
 namespace {
 constexpr int kMilestones[] = {5, 10, 20, 50, 100};
 constexpr DateTime kNone{};
-
-glm::vec3 PosOf(const UserCacheFishReward& r) {
-  return r.m_Pos.size() >= 3 ? glm::vec3(r.m_Pos[0], r.m_Pos[1], r.m_Pos[2]) : glm::vec3(0.f);
-}
 }  // namespace
 
 void FishRewardManager::OnInit() {
@@ -97,9 +93,9 @@ void FishRewardManager::AddUserCacheFishReward(const std::vector<UserCacheFishRe
 
 void FishRewardManager::RewardUserCacheProps(const UserCacheFishReward& reward) {
   UserCacheFishRewardListData data{GetUserCacheFishRewardList()};
-  glm::vec3 pos = PosOf(reward);
+  glm::vec3 pos = reward.GetPos();
   auto it = std::find_if(data.m_List.begin(), data.m_List.end(), [&](const UserCacheFishReward& r) {
-    return glm::distance(PosOf(r), pos) < kSamePosition;
+    return glm::distance(r.GetPos(), pos) < kSamePosition;
   });
   if (it != data.m_List.end()) data.m_List.erase(it);
   AquariumLinks::Get().TaskProgress("GetFishReward", 1);

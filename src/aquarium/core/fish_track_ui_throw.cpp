@@ -24,10 +24,6 @@ tween::Sequence ScaleInOut(Node& node, float peak, float end, float up, float do
   s.Append(tween::Scale(node, end, down).Ease(ease));
   return s;
 }
-
-glm::vec3 Pos(const UserCacheFishReward& r) {
-  return r.m_Pos.size() >= 3 ? glm::vec3(r.m_Pos[0], r.m_Pos[1], r.m_Pos[2]) : glm::vec3(0.f);
-}
 }  // namespace
 
 float FishTrackUI::ThrowStep(size_t count) {
@@ -71,7 +67,7 @@ void FishTrackUI::CreateCacheReward() {
     FishCacheRewardItem& item = FishCacheRewardItem::Build(parent);
     item.InitCache(r, [this] { OnClaimAllReward(); });
     item.SetBtnEnable(true);
-    item.GetNode().SetWorldPosition(Pos(r));
+    item.GetNode().SetWorldPosition(r.GetPos());
     m_FishCacheRewardItemList.emplace_back(&item);
   }
 }

@@ -4,15 +4,15 @@
 #include "platform/ports.h"
 
 void CameraWaterWave::OnEnable() {
-  m_HasShader = true;
+  SCShader = water_shaders::Wave();
   if (platform::Ports::Get().device->GraphicsMemoryMb() < kMinVideoMemoryMb) SetEnabled(false);
 }
 
-void CameraWaterWave::OnDisable() { m_Material = 0; }
+void CameraWaterWave::OnDisable() { SCMaterial = 0; }
 
 gfx::PassShaderId CameraWaterWave::material() {
-  if (!m_Material) m_Material = water_shaders::Wave();
-  return m_Material;
+  if (!SCMaterial) SCMaterial = SCShader;
+  return SCMaterial;
 }
 
 void CameraWaterWave::Step(float dt) {
@@ -21,7 +21,7 @@ void CameraWaterWave::Step(float dt) {
 }
 
 void CameraWaterWave::Render(gfx::FrameContext& frame, gfx::TargetId field, float dt) {
-  if (!IsActiveAndEnabled() || !m_HasShader) {
+  if (!IsActiveAndEnabled() || !SCShader) {
     frame.Clear(field, water_shaders::kStillField);
     return;
   }

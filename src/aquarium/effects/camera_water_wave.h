@@ -11,6 +11,10 @@ class CameraWaterWave : public Component {
   static constexpr float kTimeWrap = 100.f;
   static constexpr const char* kShaderName = "Custom/WaterWave";
 
+  // The swell's shader, looked up when first enabled, and the pass made
+  // from it on first use (none again once disabled).
+  gfx::PassShaderId SCShader = 0;
+  gfx::PassShaderId SCMaterial = 0;
   float TimeX = 1.f;
   float Speed = 0.2f;
   float Speed_X = 0.2f;
@@ -26,8 +30,4 @@ class CameraWaterWave : public Component {
   // TimeX as its time and speed, x, y, intensity as its inputs.
   void Render(gfx::FrameContext& frame, gfx::TargetId field, float dt);
   gfx::PassShaderId material();
-
- private:
-  gfx::PassShaderId m_Material = 0;
-  bool m_HasShader = false;
 };

@@ -4,17 +4,39 @@
 
 #include "aquarium/effects/water_shaders.h"
 #include "aquarium/effects/water_wave_process_input.h"
+#include "engine/ui/pointer_input.h"
 
 namespace {
 constexpr float kSamePoint = 1e-10f;  // squared distance of a finger held still
-// Heights stay within a few units; half floats hold them at half the bandwidth.
-constexpr gfx::TargetFormat kFormat = gfx::TargetFormat::Float16;
+// The bent field holds offsets near 0.5 and faint light: half floats do.
+constexpr gfx::TargetFormat kFieldFormat = gfx::TargetFormat::Float16;
 }  // namespace
 
+CameraWaterWaveProcess::RippleTexture CameraWaterWaveProcess::CreateTextureForScreen(int width, int height) {
+  RippleTexture texture;
+  texture.size = glm::max(glm::ivec2(width, height), glm::ivec2(1));
+  // Two 32-bit float channels (height now, height a step ago), a mip chain,
+  // mirrored at the edges so a ripple reflects off the glass.
+  gfx::TargetOptions options{
+      .finest = gfx::TargetFormat::Float32, .channels = 2, .mipmaps = true, .wrap = gfx::TargetWrap::Mirror};
+  for (gfx::TargetId& buffer : texture.buffers)
+    buffer = gfx::Renderer::Get().CreateTarget(texture.size, options);
+  return texture;
+}
+
+void CameraWaterWaveProcess::OnCreate() { AdaptTextureAndMaterial(); }
+
+void CameraWaterWaveProcess::AdaptTextureAndMaterial() {
+  glm::ivec2 screen = input::ScreenSize();
+  _renderTexture = CreateTextureForScreen(screen.x, screen.y);
+  if (!WaterWaveShowMat) WaterWaveShowMat = water_shaders::RippleShow();
+  if (!WaterWaveMat) WaterWaveMat = water_shaders::RippleStep();
+}
+
 void CameraWaterWaveProcess::OnEnable() {
-  m_PointsQueue.clear();
-  m_Zone = CreateRenderTextureUpdateZone();
-  m_Cleared = false;
+  _pointsQueue.clear();
+  _renderUpdateZones = {CreateRenderTextureUpdateZone()};
+  _renderTexture.initialised = false;
 }
 
 void CameraWaterWaveProcess::OnFrame(float) {
@@ -30,8 +52,8 @@ bool CameraWaterWaveProcess::CreateClickPoints() {
 
 void CameraWaterWaveProcess::QueuePoint(glm::vec2 point) {
   // The oldest points go first: a ripple long overdue is not worth drawing.
-  while (m_PointsQueue.size() >= kMaxQueuedPoints) m_PointsQueue.pop_front();
-  m_PointsQueue.push_back(point);
+  while (_pointsQueue.size() >= kMaxQueuedPoints) _pointsQueue.pop_front();
+  _pointsQueue.push_back(point);
 }
 
 CameraWaterWaveProcess::UpdateZone CameraWaterWaveProcess::CreateRenderTextureUpdateZone() const {
@@ -43,57 +65,53 @@ CameraWaterWaveProcess::UpdateZone CameraWaterWaveProcess::CreateRenderTextureUp
 
 CameraWaterWaveProcess::Step CameraWaterWaveProcess::Advance() {
   m_StepDrawn = false;
-  if (m_PointsQueue.empty()) {
+  if (_pointsQueue.empty()) {
     m_StepsSinceTouch = std::min(m_StepsSinceTouch + 1, kSettleSteps);
     return m_Step = Step::Update;
   }
-  glm::vec2 point = m_PointsQueue.front();
-  m_PointsQueue.pop_front();
-  glm::vec2 d = point - m_LastPoint;
+  glm::vec2 point = _pointsQueue.front();
+  _pointsQueue.pop_front();
+  glm::vec2 d = point - _lastPoint;
   // A moving finger leaves the texture as it is for this frame.
   m_Step = glm::dot(d, d) < kSamePoint ? Step::Zone : Step::None;
   if (m_Step == Step::Zone) m_StepsSinceTouch = 0;
-  m_LastPoint = point;
+  _lastPoint = point;
   return m_Step;
 }
 
-gfx::TargetId CameraWaterWaveProcess::Sized(gfx::TargetId& target, glm::ivec2 size) {
-  gfx::Renderer& r = gfx::Renderer::Get();
-  if (!target) target = r.CreateTarget(size, kFormat);
-  r.ResizeTarget(target, size);
-  return target;
-}
-
-void CameraWaterWaveProcess::Simulate(gfx::FrameContext& frame, glm::ivec2 size) {
-  for (gfx::TargetId& buffer : m_Buffers) Sized(buffer, size);
-  if (!m_Cleared) {
-    for (gfx::TargetId buffer : m_Buffers) frame.Clear(buffer, glm::vec4(0.f));
-    m_Cleared = true;
+void CameraWaterWaveProcess::Simulate(gfx::FrameContext& frame) {
+  RippleTexture& texture = _renderTexture;
+  if (!texture.initialised) {
+    for (gfx::TargetId buffer : texture.buffers) frame.Clear(buffer, glm::vec4(0.f));
+    texture.initialised = true;
   }
   // Each step draws into the other buffer once per frame, even when the
   // frame is drawn twice.
-  if (m_Step == Step::None || m_StepDrawn) return;
+  if (m_Step == Step::None || m_StepDrawn || !WaterWaveMat) return;
   m_StepDrawn = true;
   float zone = m_Step == Step::Zone ? 1.f : 0.f;
-  glm::vec4 params{m_LastPoint.x, m_LastPoint.y, zone, frame.CanvasSize().y / frame.CanvasSize().x};
-  int next = 1 - m_Current;
+  glm::vec2 size(texture.size);
+  glm::vec4 params{_lastPoint.x, _lastPoint.y, zone, size.y / size.x};
+  int next = 1 - texture.current;
   gfx::Renderer& r = gfx::Renderer::Get();
-  frame.FullScreen(water_shaders::RippleStep(), r.TargetTexture(m_Buffers[m_Current]), m_Buffers[next],
+  frame.FullScreen(WaterWaveMat, r.TargetTexture(texture.buffers[texture.current]), texture.buffers[next],
                    params);
-  m_Current = next;
+  texture.current = next;
 }
 
 gfx::TextureId CameraWaterWaveProcess::Render(gfx::FrameContext& frame, gfx::TextureId field) {
-  if (!Rippling()) {
+  if (!Rippling() || !_renderTexture.buffers[0]) {
     // Flat water: no passes, and a clean start for the next touch.
-    m_Cleared = false;
+    _renderTexture.initialised = false;
     return field;
   }
-  glm::ivec2 size = glm::max(frame.ScreenPx() / kScreenDivisor, glm::ivec2(1));
-  Simulate(frame, size);
+  Simulate(frame);
   gfx::Renderer& r = gfx::Renderer::Get();
-  gfx::TargetId bent = Sized(m_Field, size);
-  frame.FullScreen(water_shaders::RippleShow(), r.TargetTexture(m_Buffers[m_Current]), bent, glm::vec4(1.f),
-                   field);
-  return r.TargetTexture(bent);
+  glm::ivec2 size = glm::max(frame.ScreenPx() / kFieldDivisor, glm::ivec2(1));
+  if (!m_Field) m_Field = r.CreateTarget(size, kFieldFormat);
+  r.ResizeTarget(m_Field, size);
+  if (!WaterWaveShowMat) return field;
+  frame.FullScreen(WaterWaveShowMat, r.TargetTexture(_renderTexture.buffers[_renderTexture.current]), m_Field,
+                   glm::vec4(1.f), field);
+  return r.TargetTexture(m_Field);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Ripples under the player's finger on the tank camera's picture: a
-// simulation texture is stepped once a frame, fed at most one touch point a
-// frame, and the picture is drawn through it. The points wait in a queue
-// that keeps only the newest few, so a long multi-touch can't grow it.
-// The simulation runs at half the screen's size and rests (no passes at
-// all) once the last ripple has died away.
+// simulation texture as large as the screen, two float channels in two
+// buffers with a mip chain, is stepped once a frame and fed at most one
+// touch point a frame, and the picture is drawn through it. The points wait
+// in a queue that keeps only the newest few, so a long multi-touch can't
+// grow it. Once the last ripple has died away the flat water needs no
+// passes at all, and it rests until the next touch.
 #include <deque>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -23,19 +25,34 @@ class CameraWaterWaveProcess : public Component {
     int passIndex = 1;
     bool swapBuffers = true;
   };
+  // The simulation: two buffers that the steps draw into in turn.
+  struct RippleTexture {
+    gfx::TargetId buffers[2] = {0, 0};
+    int current = 0;
+    glm::ivec2 size{0};
+    bool initialised = false;  // cleared to black on first use
+  };
   static constexpr size_t kMaxQueuedPoints = 16;
-  // The simulation's size as a share of the screen's, per side.
-  static constexpr int kScreenDivisor = 2;
   // Steps after the last touch until the surface is flat to the eye: each
   // step keeps 0.975 of the height, and 0.975^300 is under a thousandth.
   static constexpr int kSettleSteps = 300;
+  // The bent water field that the picture is drawn through, as a share of
+  // the screen per side.
+  static constexpr int kFieldDivisor = 2;
 
   glm::vec2 WaveCenter{0.5f, 0.5f};
   glm::vec2 WaveSize{1.f, 1.f};
+  // Steps the simulation ("Update" pass, and the zone pass with its click
+  // point), and bends the water field by it.
+  gfx::PassShaderId WaterWaveMat = 0;
+  gfx::PassShaderId WaterWaveShowMat = 0;
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnFrame(float dt) override;
 
+  static RippleTexture CreateTextureForScreen(int width, int height);
+  void AdaptTextureAndMaterial();
   // Appends the input's points; true when there were any.
   bool CreateClickPoints();
   void QueuePoint(glm::vec2 point);
@@ -43,8 +60,9 @@ class CameraWaterWaveProcess : public Component {
   // The frame's step, taking at most one point from the queue.
   Step Advance();
   Step LastStep() const { return m_Step; }
-  glm::vec2 ClickPoint() const { return m_LastPoint; }
-  size_t QueuedPoints() const { return m_PointsQueue.size(); }
+  glm::vec2 ClickPoint() const { return _lastPoint; }
+  size_t QueuedPoints() const { return _pointsQueue.size(); }
+  const RippleTexture& Texture() const { return _renderTexture; }
   // True while a ripple may still show; false before the first touch.
   bool Rippling() const { return m_StepsSinceTouch < kSettleSteps; }
 
@@ -53,16 +71,13 @@ class CameraWaterWaveProcess : public Component {
   gfx::TextureId Render(gfx::FrameContext& frame, gfx::TextureId field);
 
  private:
-  void Simulate(gfx::FrameContext& frame, glm::ivec2 size);
-  static gfx::TargetId Sized(gfx::TargetId& target, glm::ivec2 size);
-  std::deque<glm::vec2> m_PointsQueue;
-  UpdateZone m_Zone;
-  glm::vec2 m_LastPoint{0.f};
+  void Simulate(gfx::FrameContext& frame);
+  RippleTexture _renderTexture;
+  std::vector<UpdateZone> _renderUpdateZones;
+  std::deque<glm::vec2> _pointsQueue;
+  glm::vec2 _lastPoint{0.f};
   Step m_Step = Step::None;
   bool m_StepDrawn = true;
-  gfx::TargetId m_Buffers[2] = {0, 0};
   gfx::TargetId m_Field = 0;
   int m_StepsSinceTouch = kSettleSteps;
-  int m_Current = 0;
-  bool m_Cleared = false;
 };

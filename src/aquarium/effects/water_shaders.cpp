@@ -22,13 +22,19 @@ void main() {
 
 // The ripple simulation: r holds the surface height, g the last frame's.
 // params: click point (0..1), zone pass on (z), screen height / width (w).
-// Neighbours are one texel apart: the simulation runs at half the screen.
+// Neighbours are one texel apart: the simulation runs at the screen's size,
+// so each is fetched whole; at the edges the texture's mirror gives the
+// texel itself back.
 constexpr const char* kRippleStep = R"(
 void main() {
-  vec2 px = 1.0 / vec2(textureSize(u_Source, 0));
-  vec4 c = texture(u_Source, v_Uv);
-  float n = texture(u_Source, v_Uv + vec2(px.x, 0.0)).r + texture(u_Source, v_Uv - vec2(px.x, 0.0)).r +
-            texture(u_Source, v_Uv + vec2(0.0, px.y)).r + texture(u_Source, v_Uv - vec2(0.0, px.y)).r;
+  ivec2 size = textureSize(u_Source, 0);
+  ivec2 at = clamp(ivec2(v_Uv * vec2(size)), ivec2(0), size - 1);
+  ivec2 last = size - 1;
+  vec4 c = texelFetch(u_Source, at, 0);
+  float n = texelFetch(u_Source, ivec2(min(at.x + 1, last.x), at.y), 0).r +
+            texelFetch(u_Source, ivec2(max(at.x - 1, 0), at.y), 0).r +
+            texelFetch(u_Source, ivec2(at.x, min(at.y + 1, last.y)), 0).r +
+            texelFetch(u_Source, ivec2(at.x, max(at.y - 1, 0)), 0).r;
   float h = (n * 0.5 - c.g) * 0.975;
   if (u_Params.z > 0.5) {
     vec2 d = (v_Uv - u_Params.xy) * vec2(1.0, u_Params.w);
@@ -38,11 +44,13 @@ void main() {
 })";
 
 // Bends the field by the ripples' slope and adds a glint on their crests.
+// The field is half the simulation's size: it reads the simulation's first
+// mip level, one of its texels to each of the field's.
 constexpr const char* kRippleShow = R"(
 void main() {
-  vec2 px = 1.0 / vec2(textureSize(u_Source, 0));
-  float hx = texture(u_Source, v_Uv + vec2(px.x, 0.0)).r - texture(u_Source, v_Uv - vec2(px.x, 0.0)).r;
-  float hy = texture(u_Source, v_Uv + vec2(0.0, px.y)).r - texture(u_Source, v_Uv - vec2(0.0, px.y)).r;
+  vec2 px = 1.0 / vec2(textureSize(u_Source, 1));
+  float hx = textureLod(u_Source, v_Uv + vec2(px.x, 0.0), 1.0).r - textureLod(u_Source, v_Uv - vec2(px.x, 0.0), 1.0).r;
+  float hy = textureLod(u_Source, v_Uv + vec2(0.0, px.y), 1.0).r - textureLod(u_Source, v_Uv - vec2(0.0, px.y), 1.0).r;
   vec2 slope = vec2(hx, hy);
   vec4 f = texture(u_Source2, v_Uv);
   o_Color = vec4(f.rg + slope * (0.02 * FIELD_SCALE), f.b + max(slope.x + slope.y, 0.0) * 0.35, 1.0);
@@ -74,7 +82,8 @@ gfx::PassShaderId Make(const char* body, bool blends = true) {
 }  // namespace
 
 gfx::PassShaderId RippleStep() {
-  static gfx::PassShaderId id = Make(kRippleStep);
+  // Each step covers its whole buffer.
+  static gfx::PassShaderId id = Make(kRippleStep, false);
   return id;
 }
 

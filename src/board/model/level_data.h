@@ -137,6 +137,8 @@ class LevelData : public AllCellData {
   // board order: where boosters go when the deal left no common pairs (a
   // level whose faces its file fixes and whose pairs the checker can't order).
   std::vector<PosPair> SameFacePlainPairs() const;
+  // The tile shows a face that the face goal asks for.
+  bool ShowsGoalFace(Vector3Int pos) const;
 
   bool GetNewMoveTargetValue(bool found, std::vector<CardData*>& marked);
 

@@ -56,18 +56,22 @@ std::optional<PosPair> LevelData::TakeCommonPair(bool preferTop) {
   return DrawFrom(m_CommonPairList);
 }
 
+bool LevelData::ShowsGoalFace(Vector3Int pos) const {
+  auto* goal = m_TargetDataDic.Find(SpecialType::NormalValue);
+  const CardData* c = Card(pos);
+  if (!goal || !c) return false;
+  const auto& entries = (*goal)->normal;
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const NormalTargetData& e) { return e.Value == c->Value(); });
+}
+
 std::vector<PosPair> LevelData::SameFacePlainPairs() const {
-  std::vector<int> goalFaces;
-  if (auto* goal = m_TargetDataDic.Find(SpecialType::NormalValue))
-    for (const NormalTargetData& e : (*goal)->normal) goalFaces.push_back(e.Value);
   std::vector<std::pair<int, Vector3Int>> waiting;  // face -> a tile without its partner yet
   std::vector<PosPair> out;
   for (Vector3Int p : m_RemainPosList) {
     const CardData* c = Card(p);
     int face = c->Value();
-    if (c->GetSpecialType() != SpecialType::None || face <= 0 ||
-        std::find(goalFaces.begin(), goalFaces.end(), face) != goalFaces.end())
-      continue;
+    if (c->GetSpecialType() != SpecialType::None || face <= 0 || ShowsGoalFace(p)) continue;
     auto it = std::find_if(waiting.begin(), waiting.end(), [&](const auto& w) { return w.first == face; });
     if (it == waiting.end()) {
       waiting.push_back({face, p});
@@ -80,8 +84,13 @@ std::vector<PosPair> LevelData::SameFacePlainPairs() const {
 }
 
 std::vector<Vector3Int> LevelData::ChangeLevelProp(const KindCounts& boosters) {
-  // Every chosen booster was paid for: with no common pair of the deal left,
-  // its tiles go on plain tiles that pair with each other.
+  // A booster tile no longer counts for the face goal, so boosters keep off
+  // its faces, as the dealt pairs already do; where the faces are the file's
+  // own, the checker's pairs may show them.
+  std::erase_if(m_CommonPairList,
+                [&](const PosPair& e) { return ShowsGoalFace(e.first) || ShowsGoalFace(e.second); });
+  // With no common pair of the deal left, the boosters go on plain tiles that
+  // pair with each other.
   if (m_CommonPairList.empty()) m_CommonPairList = SameFacePlainPairs();
   std::vector<SpecialType> kinds;
   for (const auto& [kind, count] : boosters) kinds.insert(kinds.end(), std::max(count, 0), kind);

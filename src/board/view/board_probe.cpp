@@ -84,6 +84,12 @@ probe::Answer Describe(const CardController& controller) {
                        {"face", tile.Value()},
                        {"free", !tile.GetIsCovered()}};
     if (Card* view = registry.GetCard(tile.Pos()); view && view->m_CardData == &tile) {
+      // Where the face shows, in screen pixels: [x, y, w, h], origin top left.
+      Rect face = FaceOnCanvas(*view);
+      glm::vec2 a = input::CanvasToScreen(face.min), b = input::CanvasToScreen(face.max);
+      glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+      entry.emplace_back("rect", json::Array{int(lo.x + 0.5f), int(lo.y + 0.5f), int(hi.x - lo.x + 0.5f),
+                                             int(hi.y - lo.y + 0.5f)});
       if (auto tap = TapPoint(*view))
         entry.emplace_back("tap", json::Array{int(tap->x + 0.5f), int(tap->y + 0.5f)});
       // The flashlight's shade over a covered tile.

@@ -16,6 +16,10 @@
 namespace {
 constexpr glm::vec2 kDropAt{196.f - 108.5f, 138.f + 4.f};
 constexpr int kElevatorLayers = 4;
+// A tile's plate is opaque inside its shadow, short of its rounded corners
+// (left, bottom, right, top, in the plate's own units): what lies wholly
+// under that part, a lower tile's drop or face, is not drawn.
+constexpr glm::vec4 kTileOpaqueInset{44.f, 68.f, 71.f, 44.f};
 
 // A picture centred on the face; sprites carry their own pivot at the face
 // centre, so a base and a face share one position.
@@ -97,6 +101,7 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
   select.HintGlow = Ref<Image>(hintGlow);
   Image& base = Picture(face, "BG", type == SpecialType::Target ? "tiles/target_amber" : "tiles/base_normal");
   base.SetType(Image::Type::Sliced);
+  if (type != SpecialType::Target) base.opaqueInset = kTileOpaqueInset;
   card.m_BGImage = Ref<Image>(base);
   card.m_RaycastImage = Ref<Image>(base);
   base.raycastTarget = true;

@@ -32,10 +32,15 @@ void DrawList::Mesh(const std::vector<Vertex>& vertices, const std::vector<uint3
   b.indexCount += static_cast<uint32_t>(indices.size());
 }
 
+void DrawList::Covered(glm::vec2 min, glm::vec2 max) {
+  if (min.x < max.x && min.y < max.y) m_Covers.push_back({static_cast<uint32_t>(m_Indices.size()), min, max});
+}
+
 void DrawList::Clear() {
   m_Vertices.clear();
   m_Indices.clear();
   m_Batches.clear();
+  m_Covers.clear();
 }
 
 }  // namespace gfx

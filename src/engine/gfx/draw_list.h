@@ -44,6 +44,14 @@ struct Batch {
   uint32_t indexCount = 0;
 };
 
+// An opaque rectangle drawn over what came before it in a list: that part of
+// everything before `index` is hidden.
+struct Cover {
+  uint32_t index = 0;
+  glm::vec2 min{0.f}, max{0.f};
+  bool operator==(const Cover&) const = default;
+};
+
 class DrawList {
  public:
   // Appends one quad given its four corners (bottom-left, bottom-right,
@@ -54,17 +62,22 @@ class DrawList {
   // Appends a triangle mesh (particles, trails, filled images).
   void Mesh(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices, TextureId texture,
             const Clip& clip, Blend blend = Blend::Normal);
+  // Marks that the triangles appended so far are hidden inside this
+  // rectangle, which the last ones appended cover with opaque colour.
+  void Covered(glm::vec2 min, glm::vec2 max);
   void Clear();
 
   const std::vector<Vertex>& Vertices() const { return m_Vertices; }
   const std::vector<uint32_t>& Indices() const { return m_Indices; }
   const std::vector<Batch>& Batches() const { return m_Batches; }
+  const std::vector<Cover>& Covers() const { return m_Covers; }
 
  private:
   Batch& BatchFor(TextureId texture, const Clip& clip, Blend blend, Shader shader, const TextStyle& text);
   std::vector<Vertex> m_Vertices;
   std::vector<uint32_t> m_Indices;
   std::vector<Batch> m_Batches;
+  std::vector<Cover> m_Covers;
 };
 
 }  // namespace gfx

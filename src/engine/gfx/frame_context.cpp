@@ -48,7 +48,7 @@ bool SamePass(const FrameContext::Pass& a, const FrameContext::Pass& b) {
 bool SameShape(const FrameContext::Pass& a, const FrameContext::Pass& b) {
   if (a.kind != FrameContext::Kind::Canvas) return SamePass(a, b);
   return b.kind == a.kind && a.target == b.target && a.list.Vertices().size() == b.list.Vertices().size() &&
-         SameBytes(a.list.Indices(), b.list.Indices()) &&
+         SameBytes(a.list.Indices(), b.list.Indices()) && a.list.Covers() == b.list.Covers() &&
          std::ranges::equal(a.list.Batches(), b.list.Batches(), SameBatch);
 }
 
@@ -56,8 +56,22 @@ CanvasRect Union(const CanvasRect& a, const CanvasRect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+// Whether two rectangles share some area; places that only touch stay apart.
 bool Meet(const CanvasRect& a, const CanvasRect& b) {
-  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The parts of `r` outside `hole`: none to four rectangles.
+void Subtract(const CanvasRect& r, const CanvasRect& hole, std::vector<CanvasRect>& out) {
+  if (!Meet(r, hole)) {
+    out.push_back(r);
+    return;
+  }
+  CanvasRect mid = r;
+  if (hole.min.y > r.min.y) out.push_back({r.min, {r.max.x, hole.min.y}}), mid.min.y = hole.min.y;
+  if (hole.max.y < r.max.y) out.push_back({{r.min.x, hole.max.y}, r.max}), mid.max.y = hole.max.y;
+  if (hole.min.x > r.min.x) out.push_back({mid.min, {hole.min.x, mid.max.y}});
+  if (hole.max.x < r.max.x) out.push_back({{hole.max.x, mid.min.y}, mid.max});
 }
 
 // Adds a rectangle, joining it with those it meets; past `maxRects`, the two
@@ -87,6 +101,21 @@ void AddRect(std::vector<CanvasRect>& rects, CanvasRect r, size_t maxRects) {
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestA));
     AddRect(rects, joined, maxRects);
   }
+}
+
+// Adds the parts of a changed triangle's area that no opaque rectangle drawn
+// after it hides: there the picture is what is drawn over it, which is the
+// same or has changed places of its own.
+void AddUncovered(const CanvasRect& area, uint32_t index, const std::vector<Cover>& covers,
+                  std::vector<CanvasRect>& out, size_t maxRects) {
+  std::vector<CanvasRect> parts{area}, next;
+  auto later = std::ranges::upper_bound(covers, index + 2, {}, &Cover::index);
+  for (auto c = later; c != covers.end() && !parts.empty(); ++c) {
+    next.clear();
+    for (const CanvasRect& part : parts) Subtract(part, {c->min, c->max}, next);
+    parts.swap(next);
+  }
+  for (const CanvasRect& part : parts) AddRect(out, part, maxRects);
 }
 
 // The part of the screen a triangle may cover inside its clip; nothing for a
@@ -153,8 +182,8 @@ bool FrameContext::ChangedRects(const FrameContext& other, size_t maxRects,
             std::memcmp(&vNow[t[2]], &vWas[t[2]], sizeof(Vertex)) == 0)
           continue;
         CanvasRect r;
-        if (TriangleArea(vWas, t, b.clip, half, r)) AddRect(out, r, maxRects);
-        if (TriangleArea(vNow, t, b.clip, half, r)) AddRect(out, r, maxRects);
+        for (const Vertex* v : {vWas, vNow})
+          if (TriangleArea(v, t, b.clip, half, r)) AddUncovered(r, i, now.Covers(), out, maxRects);
       }
   }
   return true;

@@ -22,9 +22,10 @@ constexpr int kOwnMappingBytes = 1 << 20;
 // Pages are baked at a pixel a canvas unit or less; a screen this close to
 // that scale holds them as baked.
 constexpr float kWholePageScale = 0.95f;
-// A frame that differs from the last in at most this many places, covering
-// at most this share of the screen, redraws only those places.
-constexpr size_t kMaxChangedRects = 8;
+// A frame that differs from the last in at most this many places (the parts
+// of a glow that show round its tile are four), covering at most this share
+// of the screen, redraws only those places.
+constexpr size_t kMaxChangedRects = 24;
 constexpr float kMaxChangedShare = 0.5f;
 // Changed places are redrawn this many pixels wider than their triangles'
 // bounds, for rounding at their edges.
@@ -227,13 +228,21 @@ bool Renderer::Capture(const std::string& path) {
 }
 
 TargetId Renderer::CreateTarget(glm::ivec2 size, TargetFormat finest) {
+  return CreateTarget(size, TargetOptions{.finest = finest});
+}
+
+TargetId Renderer::CreateTarget(glm::ivec2 size, const TargetOptions& options) {
   // The enumeration runs from the finest format to the coarsest.
-  TargetFormat format = std::max(m_Impl->targetFormat, finest);
-  int bytes = format == TargetFormat::Float32 ? 16 : format == TargetFormat::Float16 ? 8 : 4;
+  TargetFormat format = std::max(m_Impl->targetFormat, options.finest);
+  int channelBytes = format == TargetFormat::Float32 ? 4 : format == TargetFormat::Float16 ? 2 : 1;
   TargetData t;
-  t.finest = finest;
+  t.finest = options.finest;
+  t.channels = options.channels == 2 ? 2 : 4;
+  t.mipmaps = options.mipmaps;
+  t.wrap = options.wrap;
   t.size = glm::max(size, glm::ivec2(1));
-  t.texture = TextureStore::Get().AddTarget(t.size, bytes);
+  t.texture = TextureStore::Get().AddTarget(t.size, channelBytes * t.channels);
+  if (TextureImage* image = TextureStore::Get().Find(t.texture)) image->mipmaps = t.mipmaps;
   m_Impl->targets.push_back(t);
   return static_cast<TargetId>(m_Impl->targets.size());
 }

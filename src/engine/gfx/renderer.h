@@ -65,6 +65,16 @@ struct MeshDraw {
 };
 
 enum class TargetFormat : uint8_t { Float32, Float16, Rgba8 };
+enum class TargetWrap : uint8_t { Clamp, Mirror };
+// How a render target keeps its colour: the finest format it may take, four
+// channels or two (red and green), a mip chain made again after every pass
+// drawn into it, and how reads past its edges wrap.
+struct TargetOptions {
+  TargetFormat finest = TargetFormat::Float32;
+  int channels = 4;
+  bool mipmaps = false;
+  TargetWrap wrap = TargetWrap::Clamp;
+};
 
 // An upright rectangle in canvas units.
 struct CanvasRect {
@@ -177,6 +187,7 @@ class Renderer {
   // else half-float, else 8-bit; `finest` caps it (8-bit for a plain picture,
   // which costs a software GL a quarter of the float's bandwidth).
   TargetId CreateTarget(glm::ivec2 size, TargetFormat finest = TargetFormat::Float32);
+  TargetId CreateTarget(glm::ivec2 size, const TargetOptions& options);
   void ResizeTarget(TargetId target, glm::ivec2 size);
   TextureId TargetTexture(TargetId target) const;
   TargetFormat TargetColorFormat() const;

@@ -133,7 +133,8 @@ void Renderer::Impl::Shutdown() {
   for (TargetData& t : targets) {
     glDeleteFramebuffers(1, &t.framebuffer);
     glDeleteRenderbuffers(1, &t.depth);
-    t = {t.size, t.texture};
+    t.framebuffer = t.depth = 0;
+    t.built = false;
   }
   for (MeshData& m : meshes) {
     glDeleteVertexArrays(1, &m.vao);
@@ -244,17 +245,20 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
   if (!tex.id) glGenTextures(1, &tex.id);
   glBindTexture(GL_TEXTURE_2D, tex.id);
   TargetFormat format = std::max(targetFormat, t.finest);
-  GLenum internal = format == TargetFormat::Float32   ? GL_RGBA32F
-                    : format == TargetFormat::Float16 ? GL_RGBA16F
-                                                      : GL_RGBA8;
+  bool two = t.channels == 2;
+  GLenum internal = format == TargetFormat::Float32   ? (two ? GL_RG32F : GL_RGBA32F)
+                    : format == TargetFormat::Float16 ? (two ? GL_RG16F : GL_RGBA16F)
+                                                      : (two ? GL_RG8 : GL_RGBA8);
   GLenum type = format == TargetFormat::Float32   ? GL_FLOAT
                 : format == TargetFormat::Float16 ? GL_HALF_FLOAT
                                                   : GL_UNSIGNED_BYTE;
-  glTexImage2D(GL_TEXTURE_2D, 0, internal, t.size.x, t.size.y, 0, GL_RGBA, type, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, t.size.x, t.size.y, 0, two ? GL_RG : GL_RGBA, type, nullptr);
+  if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  GLint wrap = t.wrap == TargetWrap::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (!t.framebuffer) glGenFramebuffers(1, &t.framebuffer);
   if (!t.depth) glGenRenderbuffers(1, &t.depth);
   glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
@@ -263,12 +267,18 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex.id, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && format != TargetFormat::Rgba8) {
-    logging::Warn("render target format unsupported; falling back to 8-bit");
-    targetFormat = TargetFormat::Rgba8;
+    if (two) {
+      // A two-channel target that can't take this format tries the next.
+      t.finest = format == TargetFormat::Float32 ? TargetFormat::Float16 : TargetFormat::Rgba8;
+    } else {
+      logging::Warn("render target format unsupported; falling back to 8-bit");
+      targetFormat = TargetFormat::Rgba8;
+    }
     BuildTarget(t);
     return;
   }
-  if (image) image->targetBytesPerPixel = internal == GL_RGBA32F ? 16 : internal == GL_RGBA16F ? 8 : 4;
+  int channelBytes = format == TargetFormat::Float32 ? 4 : format == TargetFormat::Float16 ? 2 : 1;
+  if (image) image->targetBytesPerPixel = channelBytes * t.channels;
   t.built = true;
 }
 
@@ -308,6 +318,10 @@ void Renderer::Impl::DrawPass(const FrameContext& frame, const FrameContext::Pas
     case FrameContext::Kind::FullScreen:
       DrawFullScreen(pass);
       break;
+  }
+  if (pass.target != 0 && targets[pass.target - 1].mipmaps) {
+    glBindTexture(GL_TEXTURE_2D, textures[targets[pass.target - 1].texture].id);
+    glGenerateMipmap(GL_TEXTURE_2D);
   }
 }
 

@@ -32,6 +32,9 @@ struct TargetData {
   glm::ivec2 size{0};
   TextureId texture = 0;
   TargetFormat finest = TargetFormat::Float32;
+  int channels = 4;
+  bool mipmaps = false;
+  TargetWrap wrap = TargetWrap::Clamp;
   GLuint framebuffer = 0, depth = 0;
   bool built = false;
 };

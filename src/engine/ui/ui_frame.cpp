@@ -120,6 +120,7 @@ void Frame::Collect() {
 // wholly inside the opaque part of a graphic drawn over it can't show.
 void Frame::MarkHidden() {
   m_Hidden.assign(m_Ordered.size(), false);
+  m_Opaque.assign(m_Ordered.size(), std::nullopt);
   m_Occluders.clear();
   for (size_t i = m_Ordered.size(); i-- > 0;) {
     const FrameItem& item = *m_Ordered[i];
@@ -146,7 +147,7 @@ void Frame::MarkHidden() {
     Rect o = CanvasBounds(m, local);
     o.min = glm::max(o.min, item.clip.min);
     o.max = glm::min(o.max, item.clip.max);
-    if (o.min.x < o.max.x && o.min.y < o.max.y) m_Occluders.push_back(o);
+    if (o.min.x < o.max.x && o.min.y < o.max.y) m_Occluders.push_back(o), m_Opaque[i] = o;
   }
 }
 
@@ -155,7 +156,11 @@ void Frame::Draw(gfx::DrawList& out) {
   MarkHidden();
   for (size_t i = 0; i < m_Ordered.size(); ++i) {
     const FrameItem* item = m_Ordered[i];
-    if (item->draws && !m_Hidden[i]) item->graphic->Emit(out, item->toCanvas, item->alpha, item->clip);
+    if (!item->draws || m_Hidden[i]) continue;
+    size_t before = out.Indices().size();
+    item->graphic->Emit(out, item->toCanvas, item->alpha, item->clip);
+    // What it covers with opaque colour needs no drawing again where nothing over it changes.
+    if (m_Opaque[i] && out.Indices().size() > before) out.Covered(m_Opaque[i]->min, m_Opaque[i]->max);
   }
 }
 

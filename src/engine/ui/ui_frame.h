@@ -4,6 +4,7 @@
 // and skips what is inactive, transparent or clipped away. The same ordered
 // list answers raycasts, so what is drawn on top is what a tap hits.
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -61,8 +62,9 @@ class Frame {
   size_t m_GroupCount = 0;
   std::vector<int> m_Sorted;
   std::vector<const FrameItem*> m_Ordered;
-  std::vector<bool> m_Hidden;     // by place in m_Ordered
-  std::vector<Rect> m_Occluders;  // canvas space, while marking
+  std::vector<bool> m_Hidden;                 // by place in m_Ordered
+  std::vector<Rect> m_Occluders;              // canvas space, while marking
+  std::vector<std::optional<Rect>> m_Opaque;  // by place in m_Ordered: the opaque part drawn, if any
 };
 
 // The renderer's frame source: the UI's draw list for this frame.

@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/pointer_input.h"
 #include "platform/ports.h"
 #include "platform/standins/device_standin.h"
 
@@ -64,10 +65,23 @@ std::vector<gfx::FrameContext::Pass> RipplePasses(CameraWaterWaveProcess& ripple
   return {frame.Passes().begin(), frame.Passes().end()};
 }
 
-TEST(Ripples, FlatWaterDrawsNothingATouchWakesTheHalfSizeSimulationUntilItSettles) {
+TEST(Ripples, FlatWaterDrawsNothingATouchWakesTheScreenSizeSimulationUntilItSettles) {
+  input::SetScreenSize({540, 960});
   Scene scene;
   CameraWaterWaveProcess& ripples = scene.Create("TankCamera").Add<CameraWaterWaveProcess>();
   scene.Step();
+  // The simulation: two buffers as large as the screen, two channels with
+  // a mip chain, made when the component is.
+  const CameraWaterWaveProcess::RippleTexture& sim = ripples.Texture();
+  EXPECT_EQ(sim.size, glm::ivec2(540, 960));
+  for (gfx::TargetId buffer : sim.buffers) {
+    const gfx::TextureImage* image =
+        gfx::TextureStore::Get().Find(gfx::Renderer::Get().TargetTexture(buffer));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size, glm::ivec2(540, 960));
+    EXPECT_TRUE(image->mipmaps);
+  }
+  EXPECT_NE(sim.buffers[0], sim.buffers[1]);
   constexpr gfx::TextureId kField = 12345;
   gfx::TextureId out = 0;
   EXPECT_FALSE(ripples.Rippling()) << "no touch yet";
@@ -81,20 +95,26 @@ TEST(Ripples, FlatWaterDrawsNothingATouchWakesTheHalfSizeSimulationUntilItSettle
   ASSERT_EQ(ripples.Advance(), Step::Zone);
   ASSERT_TRUE(ripples.Rippling());
   std::vector<gfx::FrameContext::Pass> passes = RipplePasses(ripples, kField, out);
-  ASSERT_FALSE(passes.empty());
+  ASSERT_EQ(passes.size(), 4u) << "clear both buffers, one step, the bent field";
   EXPECT_NE(out, kField) << "the field comes back bent";
+  const gfx::FrameContext::Pass& step = passes[2];
+  EXPECT_EQ(step.target, sim.buffers[1]) << "the step draws into the other buffer";
+  EXPECT_EQ(step.source, gfx::Renderer::Get().TargetTexture(sim.buffers[0]));
+  EXPECT_EQ(step.color, glm::vec4(0.3f, 0.4f, 1.f, 960.f / 540.f)) << "the click point, zone on";
   const gfx::FrameContext::Pass& show = passes.back();
   EXPECT_EQ(show.kind, gfx::FrameContext::Kind::FullScreen);
+  EXPECT_EQ(show.source, gfx::Renderer::Get().TargetTexture(sim.buffers[1]));
   EXPECT_EQ(show.source2, kField);
   EXPECT_EQ(gfx::Renderer::Get().TargetTexture(show.target), out);
-  for (const gfx::FrameContext::Pass& p : passes) {
-    const gfx::TextureImage* image =
-        gfx::TextureStore::Get().Find(gfx::Renderer::Get().TargetTexture(p.target));
-    ASSERT_NE(image, nullptr) << "nothing is drawn onto the screen";
-    EXPECT_EQ(image->size, glm::ivec2(270, 480));
-  }
+  const gfx::TextureImage* bent = gfx::TextureStore::Get().Find(out);
+  ASSERT_NE(bent, nullptr);
+  EXPECT_EQ(bent->size, glm::ivec2(270, 480));
+  ripples.Advance();
+  passes = RipplePasses(ripples, kField, out);
+  ASSERT_EQ(passes.size(), 2u) << "a plain step, then the bent field";
+  EXPECT_EQ(passes[0].target, sim.buffers[0]) << "the buffers take turns";
 
-  for (int i = 1; i < CameraWaterWaveProcess::kSettleSteps; ++i) ripples.Advance();
+  for (int i = 2; i < CameraWaterWaveProcess::kSettleSteps; ++i) ripples.Advance();
   EXPECT_TRUE(ripples.Rippling()) << "the last ripple is still fading";
   ripples.Advance();
   EXPECT_FALSE(ripples.Rippling());

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "aquarium/effects/camera_water_wave.h"
+#include "aquarium/effects/camera_water_wave_process.h"
 #include "aquarium/tank/main_bg.h"
 #include "aquarium/tank/tank_view.h"
 #include "engine/gfx/atlas.h"
+#include "engine/gfx/texture_store.h"
 #include "engine/host/app.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_frame.h"
 
 namespace {
@@ -51,6 +54,18 @@ class TankPicture : public ::testing::Test {
     const uint8_t* c = &rgba[(static_cast<size_t>(size.y / 2) * size.x + size.x / 2) * 4];
     return glm::vec3(c[0], c[1], c[2]) / 255.f;
   }
+  // The summed colour change between two read-backs round the middle.
+  static double ChangeNearMiddle(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                                 glm::ivec2 size) {
+    double sum = 0;
+    for (int y = size.y / 2 - 60; y < size.y / 2 + 60; ++y)
+      for (int x = size.x / 2 - 60; x < size.x / 2 + 60; ++x)
+        for (int c = 0; c < 3; ++c) {
+          size_t i = (static_cast<size_t>(y) * size.x + x) * 4 + c;
+          sum += std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i]));
+        }
+    return sum;
+  }
   static inline bool opened = false;
   Scene scene;
   TankView* view = nullptr;
@@ -76,6 +91,33 @@ TEST_F(TankPicture, TheBackgroundIsDrawnOnceAndKeptTillItsTintChanges) {
   r.Draw(kScreen);
   EXPECT_EQ(canvasPasses, 1);
   EXPECT_LT(Middle().b, water.b * 0.7f) << "the tint reaches the screen";
+}
+
+// A finger held on the water rings it: the simulation, two float channels
+// the size of the screen, is stepped on the GPU and bends the picture round
+// the touch.
+TEST_F(TankPicture, AFingerHeldOnTheWaterBendsThePictureRoundIt) {
+  input::SetScreenSize(kScreen);
+  CameraWaterWaveProcess& ripples = view->GetNode().Add<CameraWaterWaveProcess>();
+  view->m_Ripples = Ref<CameraWaterWaveProcess>(&ripples);
+  scene.Step();
+  gfx::Renderer& r = gfx::Renderer::Get();
+  r.SetDrawing(true);
+  r.Draw(kScreen);
+  glm::ivec2 size;
+  std::vector<uint8_t> still = r.ReadPixels(size);
+  for (int frame = 0; frame < 20; ++frame) {
+    ripples.QueuePoint({0.5f, 0.5f});
+    ripples.Advance();
+    r.Draw(kScreen);
+  }
+  std::vector<uint8_t> rippled = r.ReadPixels(size);
+  EXPECT_GT(ChangeNearMiddle(still, rippled, size), 120.0 * 120.0 * 3 * 0.5) << "the touch shows";
+  const gfx::TextureImage* sim = gfx::TextureStore::Get().Find(r.TargetTexture(ripples.Texture().buffers[0]));
+  ASSERT_NE(sim, nullptr);
+  EXPECT_EQ(sim->size, kScreen);
+  if (r.TargetColorFormat() == gfx::TargetFormat::Float32)
+    EXPECT_EQ(sim->targetBytesPerPixel, 8) << "two 32-bit float channels";
 }
 
 }  // namespace

@@ -176,6 +176,9 @@ TEST(ShippedDealReplay, ASampleOfShippedLevelsDealsSoundlyAtEveryDifficulty) {
   for (int i = 0; i < kSample; ++i) {
     int id = std::uniform_int_distribution<int>(0, 2114)(pick);
     uint64_t seed = pick();
+    // A level whose file fixes its faces is not dealt (level 1).
+    const GameLevel file = deal_check::Shipped(id);
+    if (file.valueList && !file.valueList->empty()) continue;
     SCOPED_TRACE(fmt::format("sample seed {}", seed));
     for (int difficulty = 1; difficulty <= 4; ++difficulty)
       DealAndShuffleShipped(id, difficulty, kDeals, seed);

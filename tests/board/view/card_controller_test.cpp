@@ -1,6 +1,9 @@
 #include "board/view/card_controller.h"
 
 #include "board/view/board_play.h"
+#include "board/view/common_card.h"
+#include "engine/gfx/renderer.h"
+#include "home/waterdrop/water_drop_ui.h"
 
 namespace {
 
@@ -232,6 +235,43 @@ TEST_F(BoardTest, AShuffleKeepsItsLockAndRefusesTaps) {
   Settle();
   EXPECT_EQ(host->GetGameState(), GameState::Start);
   ExpectViewsMatchModel(data);
+}
+
+// A tile's plate hides what lies wholly under its opaque part, such as the
+// drop of a tile it covers: that is left out of the frame, and the picture
+// is the very one drawn with everything in it.
+TEST_F(BoardTest, WhatATilesPlateHidesIsLeftOutAndThePictureStaysTheSame) {
+  ASSERT_TRUE(OpenDrawing());
+  ui::InstallFrameSource();
+  LevelData& data = Start(layouts::FromCards(layouts::SmallPyramid()));
+  std::vector<CommonCard*> tiles;
+  for (Card* view : SpecialManager::Instance().GetCardList())
+    if (auto* tile = dynamic_cast<CommonCard*>(view)) tiles.push_back(tile);
+  ASSERT_EQ(tiles.size(), size_t(data.CardDic().Size()));
+  for (CommonCard* tile : tiles) {
+    tile->m_CardData->SetHasWaterDrop(true);
+    tile->m_WaterDropUI->PlayShowAni();
+  }
+  Seconds(1.f);
+  auto draw = [&](size_t& quads) {
+    gfx::DrawList list;
+    ui::Frame::Get().Draw(list);
+    quads = list.Vertices().size() / 4;
+    gfx::Renderer::Get().Invalidate();
+    host::App::Get().DrawFrame();
+    glm::ivec2 size;
+    return gfx::Renderer::Get().ReadPixels(size);
+  };
+  size_t culled = 0, all = 0;
+  std::vector<uint8_t> picture = draw(culled);
+  for (CommonCard* tile : tiles) tile->m_BGImage->opaqueInset.reset();
+  std::vector<uint8_t> everything = draw(all);
+  // A tile with another right on top of it shows nothing of its drop.
+  size_t under = 0;
+  for (CommonCard* tile : tiles) under += data.Card(tile->m_CardData->Pos() + Vector3Int(0, 0, 1)) != nullptr;
+  EXPECT_EQ(under, 8u);
+  EXPECT_GE(all - culled, under) << "the drops under the tiles right on top of them are left out";
+  EXPECT_TRUE(picture == everything) << "what was left out would have shown";
 }
 
 }  // namespace

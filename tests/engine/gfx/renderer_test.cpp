@@ -375,8 +375,9 @@ TEST_F(RendererPicture, AnUnchangedFrameIsNotDrawnAgainYetACaptureShowsIt) {
 // screen's last picture or over a kept copy of it, and shows the very picture
 // that drawing it whole gives: the old place of what moved or faded out is
 // painted again, blended parts are not blended twice, and clips, full-screen
-// passes and meshes under a changed place still show. Anything more than
-// corners and colours changing draws the whole frame.
+// passes and meshes under a changed place still show, and what an opaque
+// part drawn over a change hides is not redrawn. Anything more than corners
+// and colours changing draws the whole frame.
 TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   gfx::Renderer& r = gfx::Renderer::Get();
   gfx::TextureStore& store = gfx::TextureStore::Get();
@@ -390,8 +391,8 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
                                      {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
                                     {0, 1, 2, 0, 2, 3});
   struct Scene {
-    glm::vec2 a{-300, 300}, b{300, -300}, c{0, -700};
-    glm::vec4 aColor{1, 0, 0, 0.6f}, bColor{0, 0, 1, 1};
+    glm::vec2 a{-300, 300}, b{300, -300}, c{0, -700}, over{300, 300};
+    glm::vec4 aColor{1, 0, 0, 0.6f}, bColor{0, 0, 1, 1}, underColor{0, 1, 1, 1};
     float meshX = 0.f;
     glm::vec4 backdrop{1.f};
   } scene;
@@ -411,12 +412,18 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
     Rect(f.Canvas(), scene.b, scene.b + glm::vec2(40.f), scene.bColor, paper);
     Rect(f.Canvas(), scene.c, scene.c + glm::vec2(80.f), {1, 0, 1, 0.8f}, 0, {0, 0}, {1, 1}, strip);
     Rect(f.Canvas(), {-40, -40}, {40, 40}, {1, 1, 1, 0.5f});  // over the mesh
+    // A marker mostly under an opaque panel, which says so, and one over it.
+    Rect(f.Canvas(), {200, 200}, {300, 300}, scene.underColor, paper);
+    Rect(f.Canvas(), {230, 190}, {400, 400}, {0.2f, 0.3f, 0.9f, 1});
+    f.Canvas().Covered({230, 190}, {400, 400});
+    Rect(f.Canvas(), scene.over, scene.over + glm::vec2(40.f), {1, 1, 0, 0.7f});
   });
   const int64_t whole = int64_t{kScreen.x} * kScreen.y;
   struct Step {
     const char* what;
     std::function<void()> make;
-    bool few;  // only the changed places are redrawn
+    bool few;            // only the changed places are redrawn
+    int64_t mostPx = 0;  // at most so many pixels (0: a twentieth of the screen)
   };
   const Step steps[] = {
       {"a marker moves by a fraction of a pixel", [&] { scene.a.y += 0.7f; }, true},
@@ -434,6 +441,12 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
          scene.a = {-20, -20};
        },
        true},
+      {"a marker under an opaque panel changes: only its part out of it is redrawn",
+       [&] {
+         scene.underColor = {1, 0, 0, 1};
+       },
+       true, 20 * 54},
+      {"a marker over the opaque panel moves", [&] { scene.over.y += 5.f; }, true},
       {"the mesh moves", [&] { scene.meshX = 0.3f; }, false},
       {"most of the screen changes",
        [&] {
@@ -463,7 +476,7 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
       ASSERT_TRUE(stats.drawn) << steps[i].what;
       // Without a kept screen the first changed frame after a whole one fills the copy.
       if (steps[i].few && (screenKept || i > 0))
-        EXPECT_LT(stats.redrawnPx, whole / 20) << steps[i].what;
+        EXPECT_LE(stats.redrawnPx, steps[i].mostPx ? steps[i].mostPx : whole / 20) << steps[i].what;
       else
         EXPECT_EQ(stats.redrawnPx, whole) << steps[i].what;
       EXPECT_TRUE(r.ReadPixels(size) == wholePictures[i]) << steps[i].what << ": not the picture drawn whole";
