@@ -412,4 +412,61 @@ TEST_F(LevelScreenJourney, TheFlowerGuidesToastCoversNoTile) {
   NoErrors(drive);
 }
 
+// The test builds' level buttons: shown only with the test-build setting;
+// a level back reloads the board in place, the next button does nothing yet,
+// and the other two end the level at once, as a win with 15 water drops or
+// as a loss.
+TEST_F(LevelScreenJourney, TheTestBuildsLevelButtonsShowOnlyThereAndEndOrMoveTheLevel) {
+  const char* buttons[] = {"/PreviousLevelButton", "/NextButton", "/PreviousLevelButton100",
+                           "/NextButton100"};
+  {
+    DriverClient drive({});
+    Enter(drive, 20, R"({"Coins":0})");
+    json::Value screen = drive.Send("screen");
+    for (const char* b : buttons) EXPECT_FALSE(RectOf(screen, b)) << b << " shows outside a test build";
+    NoErrors(drive);
+  }
+  {
+    DriverClient drive({});
+    drive.Send("set IsGameDebugMode \"1\"");
+    Enter(drive, 20, R"({"Coins":0})");
+    json::Value screen = drive.Send("screen");
+    for (const char* b : buttons) EXPECT_TRUE(FindTap(screen, b)) << b;
+    ASSERT_TRUE(TapItem(drive, "/NextButton"));
+    drive.Send("wait 1");
+    json::Value board = drive.Send("board");
+    EXPECT_EQ(*board.Find("level")->AsInt(), 20);
+    EXPECT_EQ(*board.Find("state")->AsString(), "Start");
+    ASSERT_TRUE(TapItem(drive, "/PreviousLevelButton"));
+    drive.Send("wait 8");
+    board = drive.Send("board");
+    EXPECT_EQ(*board.Find("level")->AsInt(), 19);
+    bool labelled = false;
+    json::Value shown = drive.Send("screen");
+    for (const json::Value& item : *shown.Find("items")->AsArray())
+      if (item.Find("path")->AsString()->ends_with("LevelPill/Label"))
+        labelled = *item.Find("text")->AsString() == "Level 19";
+    EXPECT_TRUE(labelled) << "the level label names the level on the board";
+    EXPECT_EQ(*board.Find("state")->AsString(), "Start");
+    EXPECT_EQ(drive.Send("prefs").Find("prefs")->Find("CurrentLevel")->AsInt(), std::optional<int64_t>(19));
+    ASSERT_TRUE(TapItem(drive, "/PreviousLevelButton100"));
+    drive.Send("wait 4");
+    EXPECT_EQ(*drive.Send("board").Find("state")->AsString(), "GameOver");
+    auto season = PrefJson(drive, "WaterDropPlayerData");
+    ASSERT_TRUE(season);
+    EXPECT_EQ(*season->Find("WaterNum")->AsInt(), 15);
+    NoErrors(drive);
+  }
+  {
+    DriverClient drive({});
+    drive.Send("set IsGameDebugMode \"1\"");
+    Enter(drive, 20, R"({"Coins":0})");
+    ASSERT_TRUE(TapItem(drive, "/NextButton100"));
+    drive.Send("wait 3");
+    EXPECT_EQ(*drive.Send("board").Find("state")->AsString(), "GameOver");
+    EXPECT_EQ(TopDialog(drive), "PanelPopResultFail_A");
+    NoErrors(drive);
+  }
+}
+
 }  // namespace
