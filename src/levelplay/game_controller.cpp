@@ -69,6 +69,7 @@ void GameController::OnCreate() {
   Listen(*this, events::DoGameTopFishAni, [this](const EventInfo& e) { OnDoGameTopFishAni(e); });
   Listen(*this, events::PlayGameBtnAni, [this](const EventInfo& e) { CollectWaterDrop(e); });
   if (m_MenuBtn) m_MenuBtn->onClick.Add(*this, [this] { OnClickMenuBtn(); });
+  InitTest();
   m_Holds.underForm = platform::ScreenSession::FormOpen();
   platform::ScreenSession::FormShown().Add(*this, [this](bool shown) { CoverByForm(shown); });
 }

@@ -71,6 +71,9 @@ class GameController : public Component {
   Ref<Node> m_WaterDropTarget;
   Ref<WinStreakRewardUI> m_WinStreakRewardUI;
   Ref<Node> m_FishParent;
+  // Test builds only: a level back, a button that does nothing yet, an
+  // instant win (with 15 water drops) and an instant loss.
+  Ref<Button> PreviousLevelButton, NextButton, PreviousLevelButton100, NextButton100;
 
   // --- state the board reads and sets ---
   void SetState(GameState state) { m_GameState = state; }
@@ -183,6 +186,13 @@ class GameController : public Component {
   void GoHomeScene(bool showAd, int from);
   void OnCloseGetProp(const EventInfo& e);
   void OnDoGameTopFishAni(const EventInfo& e);
+  void InitTest();
+  void ClickPreviousLevelButton();
+  void ClickNextLevelButton();
+  void ClickPreviousLevelButton100();
+  void ClickNextLevelButton100();
+  // Reloads the board with another level in this scene.
+  void GoLevel(int level);
 
   // Win-streak booster tiles (game_controller_props.cpp).
   void InitWinStreakPropData();

@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "board/view/card_controller.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/level_manager.h"
@@ -23,6 +27,8 @@ constexpr int kReviveBombPairs = 5;
 constexpr glm::vec3 kFishTop{0.f, 187.f, 0.f};
 constexpr float kFishBottomY = 7.f;
 constexpr float kFishSeconds = 0.3f;
+// The water drops of the test builds' instant win.
+constexpr int kTestWinDrops = 15;
 const char* FromName(GEvent_OpenHomeScene::From from) {
   switch (from) {
     case GEvent_OpenHomeScene::From::PanelQuit:
@@ -171,4 +177,46 @@ void GameController::OnDoGameTopFishAni(const EventInfo& e) {
     tween::LocalMove(m_FishParent, kFishTop, kFishSeconds);
   else
     tween::LocalMoveY(m_FishParent, kFishBottomY, kFishSeconds);
+}
+
+void GameController::InitTest() {
+  bool debug = StatusManager::IsGameDebugMode();
+  auto bind = [this, debug](Ref<Button>& button, void (GameController::*click)()) {
+    if (!button) return;
+    button->onClick.Add(*this, [this, click] {
+      AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
+      if (m_GameState == GameState::Start) (this->*click)();
+    });
+    button->GetNode().SetActive(debug);
+  };
+  bind(PreviousLevelButton, &GameController::ClickPreviousLevelButton);
+  bind(NextButton, &GameController::ClickNextLevelButton);
+  bind(PreviousLevelButton100, &GameController::ClickPreviousLevelButton100);
+  bind(NextButton100, &GameController::ClickNextLevelButton100);
+}
+
+void GameController::ClickPreviousLevelButton() { GoLevel(std::max(0, m_LevelID - 1)); }
+
+void GameController::ClickNextLevelButton() {}
+
+void GameController::ClickPreviousLevelButton100() {
+  LevelManager::Instance().LevelSuccessGetWaterDrop(kTestWinDrops);
+  GameSuccess();
+}
+
+void GameController::ClickNextLevelButton100() {
+  ClearLimitTime();
+  if (m_CardController) m_CardController->DoDieAnim(false);
+}
+
+void GameController::GoLevel(int level) {
+  if (m_GuideManager) m_GuideManager->StopGuide();
+  m_LevelID = level;
+  StatusManager::SetCurrentLevel(level);
+  if (StatusManager::CurrentMaxLevel() < level) StatusManager::SetCurrentMaxLevel(level);
+  m_GameState = GameState::Lock;
+  Retry(level);
+  LevelManager::Instance().UpdateGameLevel(false);
+  // The test build's level label names the level now on the board.
+  if (levelTxt) levelTxt->SetText("Level " + std::to_string(level));
 }

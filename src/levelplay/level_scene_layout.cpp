@@ -38,6 +38,9 @@ constexpr float kPanelPad = 30.f;
 constexpr float kStreamerGoalSize = 150.f;
 constexpr float kStarBarWidth = 343.f;
 constexpr float kPropGap = 250.f;
+constexpr float kTestButtonX1 = 300.f, kTestButtonX2 = 440.f;
+constexpr glm::vec2 kTestButtonSize{120.f, 90.f};
+constexpr float kTestButtonText = 40.f;
 
 // The bars' contents are placed by their distance from the screen's edge;
 // the kit places from the parent's centre.
@@ -109,6 +112,27 @@ void BuildPropBar(Node& bottom, GameController& c) {
   GamePropItem& bomb = GamePropItem::Build(bottom, PropType::Bomb, 0, FromBottom(340));
   c.PropItems.emplace_back(bomb);
   c.BombPropItem = Ref<Node>(bomb.GetNode());
+  // The test builds' buttons, two either side of the bomb.
+  struct TestButton {
+    const char* name;
+    const char* label;
+    float x;
+    Ref<Button> GameController::*field;
+  };
+  for (const TestButton& t :
+       {TestButton{"PreviousLevelButton", "-1", -kTestButtonX2, &GameController::PreviousLevelButton},
+        TestButton{"NextButton", "+1", -kTestButtonX1, &GameController::NextButton},
+        TestButton{"PreviousLevelButton100", "Win", kTestButtonX1, &GameController::PreviousLevelButton100},
+        TestButton{"NextButton100", "Lose", kTestButtonX2, &GameController::NextButton100}}) {
+    Ref<ButtonTouchEffect> button = kit::Button(bottom, t.name,
+                                                {.label = t.label,
+                                                 .style = kit::Style::Blue,
+                                                 .x = t.x,
+                                                 .y = FromBottom(340),
+                                                 .size = kTestButtonSize,
+                                                 .textSize = kTestButtonText});
+    c.*t.field = Ref<Button>(*button->GetNode().Get<Button>());
+  }
 }
 
 void BuildStreamer(Node& parent, GameController& c) {

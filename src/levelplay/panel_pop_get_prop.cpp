@@ -98,7 +98,7 @@ void PanelPopGetProp::ClickPlayBuyButton() {
 void PanelPopGetProp::UpdataPropDate(PropType type, int count) {
   if (StatusManager::IsFirstExchange()) {
     AnalyticsHook::Send("FirstExchange",
-                        {{"propType", static_cast<int>(type)}, {"level", StatusManager::CurrentMaxLevel()}});
+                        {{"propType", ToName(type)}, {"level", StatusManager::CurrentMaxLevel()}});
     StatusManager::SetIsFirstExchange(false);
   }
   AnalyticsHook::Send("GetProp", {{ToName(type), count}});

@@ -28,11 +28,15 @@ struct SignInBox : LiveFixture {
     At(2025, 1, 7, 12);
     Daily().InitDailySignIn();
     UIManager::Instance().ShowUI<PanelPopDailyReward>();
-    Run(0.5f);
+    Frames(1);
     auto* calendar = UIManager::Instance().GetUI<PanelPopDailyReward>();
     EXPECT_TRUE(calendar);
+    if (calendar)
+      openingAlpha = calendar->m_DailyItems[0]->m_BoxSkeletonAni->GetNode().Get<CanvasGroup>()->alpha;
+    Run(0.5f);
     return *calendar;
   }
+  float openingAlpha = -1.f;
   static Node& Lid(ClipPlayer& box) { return *box.GetNode().Find("Fit/Squash/Lid"); }
 };
 
@@ -48,6 +52,10 @@ TEST_F(SignInBox, EachDaysBoxPlaysItsStateAndTodaysWriggles) {
     SCOPED_TRACE(i);
     EXPECT_EQ(calendar.m_DailyItems[i]->m_BoxSkeletonAni->Current(), gift_box::kStatic);
   }
+  // Hidden at once when built, every box has faded in with the calendar.
+  EXPECT_LT(openingAlpha, 0.5f);
+  for (const Ref<DailyItem>& item : calendar.m_DailyItems)
+    EXPECT_FLOAT_EQ(item->m_BoxSkeletonAni->GetNode().Get<CanvasGroup>()->alpha, 1.f);
   // The claimed box stands open, its lid off; a closed one keeps it on.
   ClipPlayer& later = *calendar.m_DailyItems[2]->m_BoxSkeletonAni;
   EXPECT_GT(Lid(claimed).localPosition.y, Lid(later).localPosition.y + 30.f);

@@ -326,6 +326,52 @@ TEST_F(LevelScreenJourney, TheGuideRingLeavesTheGuidedButtonInSight) {
   NoErrors(drive);
 }
 
+// A power-up bought in the level with coins, as analytics hears it: the
+// purchase, the spend and the first exchange, each with its parameters and
+// their types, in the order the buy dialog sends them.
+TEST_F(LevelScreenJourney, APowerUpBoughtInTheLevelIsReportedWithItsParameters) {
+  Overlay overlay({{25, R"({"id":25,"limitTime":180,"cardList":[)" + Row(8) + "]}"}});
+  DriverClient drive({.overlay = overlay.Path()});
+  Enter(drive, 25, R"({"Coins":500,"FrozenPropCount":0})");
+  ASSERT_TRUE(TapItem(drive, "Prop103"));
+  drive.Send("wait 1");
+  ASSERT_EQ(TopDialog(drive), "PanelPopGetProp");
+  drive.Send("journal");
+  ASSERT_TRUE(TapItem(drive, "/BtnBuy"));
+  drive.Send("wait 2");
+  std::vector<std::pair<std::string, json::Value>> heard;
+  json::Value journal = drive.Send("journal");
+  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
+    const json::Value* name = e.Find("name");
+    const json::Value* params = e.Find("params");
+    if (*e.Find("port")->AsString() == "analytics" && name && params && params->IsObject())
+      heard.emplace_back(*name->AsString(), *params);
+  }
+  // Each event's own parameters, without the common ones every event carries.
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"GetPropDiamondSuccess", R"({"param":"Frozen"})"},
+      {"spend_virtual_currency",
+       R"({"virtual_currency_name":"Diamond","value":300,"cart":"PropExchange","type":"sExchange"})"},
+      {"CoinChange", R"({"change":-300,"remain":200})"},
+      {"FirstExchange", R"({"propType":"Frozen","level":25})"},
+      {"GetProp", R"({"Frozen":3})"},
+      {"earn_virtual_currency",
+       R"({"virtual_currency_name":"Frozen","value":3,"cart":"PropExchange","type":"eExchange"})"},
+      {"PropCoin", R"({"param":"Frozen"})"},
+  };
+  ASSERT_EQ(heard.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].first);
+    EXPECT_EQ(heard[i].first, expected[i].first);
+    json::Object own;
+    for (const auto& [key, value] : *heard[i].second.AsObject())
+      if (key != "levelid" && key != "coin" && key != "network_state" && key != "sdk_version")
+        own.emplace_back(key, value);
+    EXPECT_EQ(json::Value(own).Dump(), expected[i].second);
+  }
+  NoErrors(drive);
+}
+
 // Level 10's flower and season guide: its toast stands clear of every tile
 // of the board, which fills the space between the bars, while each step runs.
 TEST_F(LevelScreenJourney, TheFlowerGuidesToastCoversNoTile) {
@@ -364,6 +410,63 @@ TEST_F(LevelScreenJourney, TheFlowerGuidesToastCoversNoTile) {
   drive.Send("wait 1");
   EXPECT_EQ(clear("seasons").size(), 4u);
   NoErrors(drive);
+}
+
+// The test builds' level buttons: shown only with the test-build setting;
+// a level back reloads the board in place, the next button does nothing yet,
+// and the other two end the level at once, as a win with 15 water drops or
+// as a loss.
+TEST_F(LevelScreenJourney, TheTestBuildsLevelButtonsShowOnlyThereAndEndOrMoveTheLevel) {
+  const char* buttons[] = {"/PreviousLevelButton", "/NextButton", "/PreviousLevelButton100",
+                           "/NextButton100"};
+  {
+    DriverClient drive({});
+    Enter(drive, 20, R"({"Coins":0})");
+    json::Value screen = drive.Send("screen");
+    for (const char* b : buttons) EXPECT_FALSE(RectOf(screen, b)) << b << " shows outside a test build";
+    NoErrors(drive);
+  }
+  {
+    DriverClient drive({});
+    drive.Send("set IsGameDebugMode \"1\"");
+    Enter(drive, 20, R"({"Coins":0})");
+    json::Value screen = drive.Send("screen");
+    for (const char* b : buttons) EXPECT_TRUE(FindTap(screen, b)) << b;
+    ASSERT_TRUE(TapItem(drive, "/NextButton"));
+    drive.Send("wait 1");
+    json::Value board = drive.Send("board");
+    EXPECT_EQ(*board.Find("level")->AsInt(), 20);
+    EXPECT_EQ(*board.Find("state")->AsString(), "Start");
+    ASSERT_TRUE(TapItem(drive, "/PreviousLevelButton"));
+    drive.Send("wait 8");
+    board = drive.Send("board");
+    EXPECT_EQ(*board.Find("level")->AsInt(), 19);
+    bool labelled = false;
+    json::Value shown = drive.Send("screen");
+    for (const json::Value& item : *shown.Find("items")->AsArray())
+      if (item.Find("path")->AsString()->ends_with("LevelPill/Label"))
+        labelled = *item.Find("text")->AsString() == "Level 19";
+    EXPECT_TRUE(labelled) << "the level label names the level on the board";
+    EXPECT_EQ(*board.Find("state")->AsString(), "Start");
+    EXPECT_EQ(drive.Send("prefs").Find("prefs")->Find("CurrentLevel")->AsInt(), std::optional<int64_t>(19));
+    ASSERT_TRUE(TapItem(drive, "/PreviousLevelButton100"));
+    drive.Send("wait 4");
+    EXPECT_EQ(*drive.Send("board").Find("state")->AsString(), "GameOver");
+    auto season = PrefJson(drive, "WaterDropPlayerData");
+    ASSERT_TRUE(season);
+    EXPECT_EQ(*season->Find("WaterNum")->AsInt(), 15);
+    NoErrors(drive);
+  }
+  {
+    DriverClient drive({});
+    drive.Send("set IsGameDebugMode \"1\"");
+    Enter(drive, 20, R"({"Coins":0})");
+    ASSERT_TRUE(TapItem(drive, "/NextButton100"));
+    drive.Send("wait 3");
+    EXPECT_EQ(*drive.Send("board").Find("state")->AsString(), "GameOver");
+    EXPECT_EQ(TopDialog(drive), "PanelPopResultFail_A");
+    NoErrors(drive);
+  }
 }
 
 }  // namespace
