@@ -42,7 +42,10 @@ void BtnMahjongProp::OnStart() {
     OnRefreshPropCountUI(update && update->UseAni);
   });
   if (Btn) Btn->onClick.Add(*this, [this] { OnBtnClick(); });
-  if (TimeLimitUI) TimeLimitUI->FinishAction = [this] { TimeLimintFinish(); };
+  if (TimeLimitUI)
+    TimeLimitUI->FinishAction = [self = Ref<BtnMahjongProp>(this)] {
+      if (self) self->TimeLimintFinish();
+    };
   _isTimeLimit = false;
   OnRefreshSelectUI();
   OnRefreshPropCountUI(false);
@@ -96,12 +99,6 @@ void BtnMahjongProp::UpdatePropsBtnIcon() {
   }
 }
 
-void BtnMahjongProp::TimeLimintFinish() {
-  _isTimeLimit = false;
-  _select = false;
-  OnRefreshSelectUI();
-}
-
 void BtnMahjongProp::OnRefreshSelectUI() {
   if (_IsLock) {
     for (const Ref<Node>* n : {&ImgSelect, &SelectBg, &ImgCount}) Shown(*n, false);
@@ -123,6 +120,12 @@ void BtnMahjongProp::OnRefreshSelectUI() {
   }
   Shown(ImgCount, _propCount > 0);
   if (TimeLimitUI) TimeLimitUI->GoneUI();
+}
+
+void BtnMahjongProp::TimeLimintFinish() {
+  _isTimeLimit = false;
+  _select = false;
+  OnRefreshSelectUI();
 }
 
 void BtnMahjongProp::OnRefreshPropCountUI(bool useAni) {

@@ -11,8 +11,8 @@
 #include "framework/data/prop_type.h"
 
 class Button;
-class PropTimeLimitUI;
 class PropsBtnIcon;
+class PropTimeLimitUI;
 class Text;
 struct EventInfo;
 
@@ -46,7 +46,7 @@ class BtnMahjongProp : public Component {
   void UpdatePropsBtnIcon();
   // A time-limited free booster's countdown has ended.
   void TimeLimintFinish();
-  // No booster is time-limited yet.
+  // No booster is time-limited: nothing offers one yet.
   bool CanShowTimeLimit() const { return false; }
   DateTime GetTimeLimint() const { return DateTime::FromUnixSeconds(0); }
 
@@ -58,6 +58,5 @@ class BtnMahjongProp : public Component {
   bool _select = false;
   bool _IsLock = false;
   int _propCount = 0;
-  // A time-limited free booster; nothing makes one yet.
   bool _isTimeLimit = false;
 };

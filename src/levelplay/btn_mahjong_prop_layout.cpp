@@ -9,11 +9,10 @@
 namespace {
 constexpr glm::vec2 kSize{200.f, 200.f};
 constexpr float kIconSize = 150.f;
-constexpr float kBadgeX = 70.f, kBadgeY = -70.f;
 constexpr float kLockIconSize = 100.f;
-constexpr float kTimeTextSize = 36.f, kCenterTimeTextSize = 44.f;
 
 std::string IconKey(PropType type) { return "icons/prop_" + std::to_string(static_cast<int>(type)); }
+constexpr float kBadgeX = 70.f, kBadgeY = -70.f;
 }  // namespace
 
 BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, float y) {
@@ -56,13 +55,7 @@ BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, floa
   kit::Icon(lock, "icons/lock", {.size = 100, .y = 20});
   self.UnlockTxt = Ref<Text>(kit::Label(lock, "LVL 0", {.size = 40, .y = -60, .box = {190, 0}}));
   self.Lock = Ref<Node>(lock);
-  Node& limit = kit::Place(root, "TimeLimitUI", 0, 0, kSize);
-  PropTimeLimitUI& countdown = limit.Add<PropTimeLimitUI>();
-  countdown.TimeText =
-      Ref<Text>(kit::Label(limit, "", {.size = kTimeTextSize, .y = kBadgeY, .box = {190, 0}}));
-  countdown.CenterTimeText = Ref<Text>(kit::Label(limit, "", {.size = kCenterTimeTextSize, .box = {190, 0}}));
-  self.TimeLimitUI = Ref<PropTimeLimitUI>(countdown);
-  limit.SetActive(false);
+  self.TimeLimitUI = Ref<PropTimeLimitUI>(PropTimeLimitUI::Build(root));
   for (Node* n : {&selectBg, &lock}) n->SetActive(false);
   self.ImgSelect->SetActive(false);
   return self;

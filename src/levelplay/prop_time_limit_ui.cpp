@@ -7,17 +7,36 @@
 #include "framework/core/event_manager.h"
 #include "framework/core/time_center.h"
 #include "framework/core/util.h"
+#include "framework/ui/kit/kit.h"
+
+namespace {
+constexpr float kTimeSize = 34.f, kCenterTimeSize = 48.f;
+constexpr float kTimeY = -118.f;
+}  // namespace
+
+PropTimeLimitUI& PropTimeLimitUI::Build(Node& parent) {
+  Node& root = kit::Place(parent, "TimeLimitUI", 0, 0, {200, 200});
+  auto& self = root.Add<PropTimeLimitUI>();
+  self.TimeText = Ref<Text>(kit::Label(root, "", {.size = kTimeSize, .y = kTimeY, .box = {200, 0}}));
+  self.CenterTimeText = Ref<Text>(kit::Label(
+      root, "", {.size = kCenterTimeSize, .color = kit::look::kWhite, .outline = true, .box = {190, 0}}));
+  root.SetActive(false);
+  return self;
+}
 
 void PropTimeLimitUI::OnEnable() {
-  EventManager& bus = EventManager::Instance();
-  bus.RemoveEvent(events::UpdateTimeBySeconds, this, nullptr);
-  bus.RegisterEvent(events::UpdateTimeBySeconds, this, nullptr,
-                    [this](const EventInfo&) { TimeRefreshEvent(); });
+  EventManager::Instance().RegisterEvent(events::UpdateTimeBySeconds, this, nullptr,
+                                         [this](const EventInfo&) { TimeRefreshEvent(); });
+}
+
+void PropTimeLimitUI::OnDisable() {
+  if (EventManager::CheckInstance())
+    EventManager::Instance().RemoveEvent(events::UpdateTimeBySeconds, this, nullptr);
 }
 
 void PropTimeLimitUI::OnDestroy() {
   _startTimeLimit = false;
-  if (EventManager::CheckInstance()) EventManager::Instance().RemoveAll(this);
+  OnDisable();
 }
 
 void PropTimeLimitUI::StartTimeLimit(DateTime end) {
@@ -28,16 +47,16 @@ void PropTimeLimitUI::StartTimeLimit(DateTime end) {
 }
 
 void PropTimeLimitUI::TimeRefresh() {
-  // Whole seconds to the end, cut toward zero, and one more.
-  int left = static_cast<int>(std::trunc(_endDateTime.SecondsSince(TimeCenter::Instance().Now()))) + 1;
-  if (left < 0) {
+  const double left = _endDateTime.SecondsSince(TimeCenter::Instance().Now());
+  const int n = static_cast<int>(std::trunc(left)) + 1;
+  if (n < 0) {
     GoneUI();
     if (FinishAction) FinishAction();
     return;
   }
-  std::string shown = Dorvane::Util::ToTimeFormat(left);
-  if (TimeText) TimeText->SetText(shown);
-  if (CenterTimeText) CenterTimeText->SetText(shown);
+  const std::string text = Dorvane::Util::ToTimeFormat(n);
+  if (TimeText) TimeText->SetText(text);
+  if (CenterTimeText) CenterTimeText->SetText(text);
 }
 
 void PropTimeLimitUI::TimeRefreshEvent() {

@@ -1,8 +1,9 @@
 #pragma once
-// The countdown of a time-limited free booster on its button: the time left
-// to an end time, shown large in the middle, or small while the booster is
-// selected. It counts once a second on the per-second tick; when the end
-// has passed it hides and says so. No booster is time-limited yet.
+// The countdown of a time-limited free booster, on its button: the time left
+// to an end moment, shown big over the button or small when the booster is
+// selected. Each "UpdateTimeBySeconds" redraws it; when the end has passed it
+// hides and tells its button. No booster is time-limited yet, so it stays
+// hidden.
 #include <functional>
 
 #include "engine/core/date_time.h"
@@ -16,6 +17,8 @@ class PropTimeLimitUI : public Component {
   Ref<Text> TimeText, CenterTimeText;
   std::function<void()> FinishAction;
 
+  static PropTimeLimitUI& Build(Node& parent);
+
   void StartTimeLimit(DateTime end);
   void TimeRefresh();
   void TimeRefreshEvent();
@@ -24,6 +27,7 @@ class PropTimeLimitUI : public Component {
   bool Started() const { return _startTimeLimit; }
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
