@@ -17,6 +17,7 @@
 #include "levelplay/guide_levels.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/prop_stock.h"
+#include "levelplay/prop_time_limit_ui.h"
 
 namespace {
 constexpr int kManyFrom = 100;
@@ -40,6 +41,11 @@ void BtnMahjongProp::OnStart() {
     OnRefreshPropCountUI(update && update->UseAni);
   });
   if (Btn) Btn->onClick.Add(*this, [this] { OnBtnClick(); });
+  if (TimeLimitUI)
+    TimeLimitUI->FinishAction = [self = Ref<BtnMahjongProp>(this)] {
+      if (self) self->TimeLimintFinish();
+    };
+  _isTimeLimit = false;
   OnRefreshSelectUI();
   OnRefreshPropCountUI(false);
 }
@@ -62,6 +68,7 @@ void BtnMahjongProp::SetLock(bool locked) {
   if (locked) {
     Shown(ImgAdd, false);
     Shown(ImgCount, false);
+    if (TimeLimitUI) TimeLimitUI->GoneUI();
     if (UnlockTxt)
       UnlockTxt->SetText(fmt::format("LVL {}", guide_levels::GetPropsCardUnlockLevel(_propType)));
     if (_select) _select = false;
@@ -73,26 +80,44 @@ void BtnMahjongProp::SetLock(bool locked) {
   Shown(ImgCount, _propCount > 0);
 }
 
-bool BtnMahjongProp::IsFree() const { return guide_levels::IsPropsCardGuideLevel(_propType, LevelId); }
+bool BtnMahjongProp::IsFree() const {
+  return guide_levels::IsPropsCardGuideLevel(_propType, LevelId) || _isTimeLimit;
+}
 
 void BtnMahjongProp::OnRefreshSelectUI() {
   if (_IsLock) {
     for (const Ref<Node>* n : {&ImgSelect, &SelectBg, &ImgCount}) Shown(*n, false);
+    if (TimeLimitUI) TimeLimitUI->GoneUI();
     return;
   }
+  if (TimeLimitUI) TimeLimitUI->SetSelect(_select);
   Shown(ImgSelect, _select);
   Shown(SelectBg, _select);
   if (_select) {
     Shown(ImgCount, false);
     return;
   }
+  if (_isTimeLimit) {
+    if (TimeLimitUI) TimeLimitUI->StartTimeLimit(GetTimeLimint());
+    Shown(ImgCount, false);
+    Shown(ImgAdd, false);
+    return;
+  }
   Shown(ImgCount, _propCount > 0);
+  if (TimeLimitUI) TimeLimitUI->GoneUI();
+}
+
+void BtnMahjongProp::TimeLimintFinish() {
+  _isTimeLimit = false;
+  _select = false;
+  OnRefreshSelectUI();
 }
 
 void BtnMahjongProp::OnRefreshPropCountUI(bool useAni) {
   if (_IsLock) return;
   std::optional<int> stock = PropStock(LevelManager::Instance().GetPlayerData(), _propType);
   if (stock) _propCount = *stock;
+  if (_isTimeLimit) return;
   Shown(ImgAdd, _propCount < 1);
   Shown(ImgCount, _propCount > 0 && !_select);
   if (TextCount) {

@@ -5,12 +5,14 @@
 // buy dialog instead. The dialogs' templates make one for each booster.
 #include <functional>
 
+#include "engine/core/date_time.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "framework/data/prop_type.h"
 
 class Button;
 class Image;
+class PropTimeLimitUI;
 class Text;
 struct EventInfo;
 
@@ -22,6 +24,7 @@ class BtnMahjongProp : public Component {
   Ref<Image> Icon;
   Ref<Text> TextCount, UnlockTxt;
   Ref<Button> Btn;
+  Ref<PropTimeLimitUI> TimeLimitUI;
   std::function<void(bool)> OnSelectAction;
   std::function<void(PropType)> OnClickAction;
   bool DifficultyLevel = false;
@@ -38,6 +41,11 @@ class BtnMahjongProp : public Component {
   void OnBtnClick();
   void OnRefreshSelectUI();
   void OnRefreshPropCountUI(bool useAni);
+  // A time-limited free booster's countdown has ended.
+  void TimeLimintFinish();
+  // No booster is time-limited: nothing offers one yet.
+  bool CanShowTimeLimit() const { return false; }
+  DateTime GetTimeLimint() const { return DateTime::FromUnixSeconds(0); }
 
   void OnStart() override;
   void OnDestroy() override;
@@ -47,4 +55,5 @@ class BtnMahjongProp : public Component {
   bool _select = false;
   bool _IsLock = false;
   int _propCount = 0;
+  bool _isTimeLimit = false;
 };

@@ -3,6 +3,7 @@
 #include "framework/ui/kit/kit.h"
 #include "framework/ui/kit/press_look.h"
 #include "levelplay/btn_mahjong_prop.h"
+#include "levelplay/prop_time_limit_ui.h"
 
 namespace {
 constexpr glm::vec2 kSize{200.f, 200.f};
@@ -34,6 +35,7 @@ BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, floa
   kit::Icon(lock, "icons/lock", {.size = 100, .y = 20});
   self.UnlockTxt = Ref<Text>(kit::Label(lock, "LVL 0", {.size = 40, .y = -60, .box = {190, 0}}));
   self.Lock = Ref<Node>(lock);
+  self.TimeLimitUI = Ref<PropTimeLimitUI>(PropTimeLimitUI::Build(root));
   for (Node* n : {&selectBg, &lock}) n->SetActive(false);
   self.ImgSelect->SetActive(false);
   return self;

@@ -48,7 +48,8 @@ void Step(const char* step) { AnalyticsHook::Send("NoviceGuideStep", {{"param", 
 }  // namespace
 
 void GuideManager::OnCreate() {
-  if (ToastUI) ToastUI->SetActive(false);
+  for (Ref<Node>* n : {&ToastUI, &ToastS, &ToastM})
+    if (*n) (*n)->SetActive(false);
   StopHand();
   HideGuideMask();
   m_MaskClick = [this] { GuideMaskButtonClick(); };
@@ -355,9 +356,11 @@ void GuideManager::ShowToast(const std::string& text, Direction place, bool size
   ShowToastSetText(text, place, sizeM);
 }
 
-void GuideManager::ShowToastSetText(const std::string& text, Direction place, bool) {
+void GuideManager::ShowToastSetText(const std::string& text, Direction place, bool sizeM) {
   if (!ToastUI) return;
-  if (ToastText) ToastText->SetText(text);
+  // The bubble of the asked size shows the text; the other is left as it is.
+  if (Ref<Node> bubble = GetToastUI(sizeM)) bubble->SetActive(true);
+  if (Ref<Text> words = GetToastText(sizeM)) words->SetText(text);
   if (place == Direction::PairSeasonAndFlower && ToastOnTray)
     ToastUI->localPosition = ToastOnTray();
   else
@@ -380,7 +383,8 @@ void GuideManager::HideToast() {
   if (!ToastUI) return;
   if (ToastCanvasGroup) tween::Fade(*ToastCanvasGroup, 0.f, kToastSeconds / 2.f);
   tween::Scale(ToastUI, 0.f, kToastSeconds).OnComplete(*this, [this] {
-    if (ToastUI) ToastUI->SetActive(false);
+    for (Ref<Node>* n : {&ToastUI, &ToastS, &ToastM})
+      if (*n) (*n)->SetActive(false);
   });
 }
 

@@ -58,7 +58,10 @@ class GuideManager : public Component {
 
   // The overlay widgets; the template wires them.
   Ref<Node> ToastUI;
-  Ref<class Text> ToastText;
+  // The toast's two bubbles, small and medium, each with its text; a toast
+  // shows one of them.
+  Ref<Node> ToastS, ToastM;
+  Ref<class Text> ToastTextS, ToastTextM;
   Ref<class CanvasGroup> ToastCanvasGroup;
   Ref<class GuideHandAnim> PropsGuideHand;
   Ref<Node> Mask;
@@ -156,9 +159,8 @@ class GuideManager : public Component {
   void ShowToast(const std::string& text, Direction place, bool sizeM = false);
   void ShowToastSetText(const std::string& text, Direction place, bool sizeM = false);
   void HideToast();
-  // One bubble serves both sizes.
-  Ref<Node> GetToastUI(bool) const { return ToastUI; }
-  Ref<class Text> GetToastText(bool) const { return ToastText; }
+  Ref<Node> GetToastUI(bool sizeM) const { return sizeM ? ToastM : ToastS; }
+  Ref<class Text> GetToastText(bool sizeM) const { return sizeM ? ToastTextM : ToastTextS; }
 
   void ShowGuideMask(MaskType type, glm::vec2 size = {}, glm::vec3 world = {});
   void HideGuideMask();

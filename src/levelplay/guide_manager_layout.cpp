@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "framework/ui/kit/kit.h"
 #include "levelplay/guide_hand_anim.h"
 #include "levelplay/guide_manager.h"
@@ -23,6 +24,8 @@ constexpr GuideSorting kOverDialogs{SortingLayer::UpDialog, 50, SortingLayer::Di
                                     SortingLayer::UpDialog, 0};
 constexpr GuideSorting kOverScreen{SortingLayer::UI, 200, SortingLayer::UI, 100, SortingLayer::UI, 100};
 constexpr float kHoleRing = 250.f;
+constexpr glm::vec2 kToastMSize{900.f, 220.f};
+constexpr float kToastMInset = 80.f;
 }  // namespace
 
 GuideManager& GuideManager::Build(Node& parent, Over over) {
@@ -54,9 +57,18 @@ GuideManager& GuideManager::Build(Node& parent, Over over) {
   GuideHandAnim& hand = GuideHandAnim::Build(node);
   guide.PropsGuideHand = Ref<GuideHandAnim>(hand);
   Node& toast = kit::Place(node, "ToastUI", 0, 0, kit::look::kToastSize);
-  guide.ToastText = kit::Toast(toast).text;
+  guide.ToastTextS = kit::Toast(toast).text;
+  guide.ToastS = Ref<Node>(*guide.ToastTextS->GetNode().Parent());
+  // The medium bubble: one more line of words.
+  Text& medium = *kit::Toast(toast).text;
+  Node& bubbleM = *medium.GetNode().Parent();
+  bubbleM.SetName("ToastM");
+  bubbleM.SetSize(kToastMSize);
+  medium.GetNode().SetSize(kToastMSize - glm::vec2(kToastMInset, 0.f));
+  guide.ToastTextM = Ref<Text>(medium);
+  guide.ToastM = Ref<Node>(bubbleM);
   guide.ToastUI = Ref<Node>(toast);
   guide.ToastCanvasGroup = Ref<CanvasGroup>(toast.Add<CanvasGroup>());
-  for (Node* n : {&mask, &toast}) n->SetActive(false);
+  for (Node* n : {&mask, &toast, guide.ToastS.Get(), &bubbleM}) n->SetActive(false);
   return guide;
 }

@@ -32,6 +32,7 @@ void GuideMask::SetTarget(Type type, glm::vec2 size, glm::vec3 world) {
   }
   _type = type, _sizeV2 = size, _targetPosition = world;
   GetNode().SetActive(true);
+  ShowCubeMask(true);
   bool hole = type == Type::Round || type == Type::Rectangle || type == Type::FishMask;
   if (!MaskRectTransform) {
     SetHole(std::nullopt);
@@ -49,11 +50,15 @@ void GuideMask::SetTarget(Type type, glm::vec2 size, glm::vec3 world) {
       .centre = glm::vec2(MaskRectTransform->localPosition), .size = size, .round = type == Type::Round});
 }
 
-void GuideMask::Hide() { GetNode().SetActive(false); }
+void GuideMask::Hide() {
+  GetNode().SetActive(false);
+  ShowCubeMask(false);
+}
 
 void GuideMask::ShowClickButton() {
   _type = Type::None;
   GetNode().SetActive(true);
+  ShowCubeMask(false);
   if (MaskRectTransform) MaskRectTransform->SetActive(false);
   SetHole(std::nullopt);
 }

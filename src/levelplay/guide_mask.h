@@ -23,6 +23,8 @@ class GuideMask : public Graphic, public PointerClickHandler {
 
   // The hole's ring, a child of the mask; placed and sized with the hole.
   Ref<Node> MaskRectTransform;
+  // An optional extra object that shows with the mask (the scene's own).
+  Ref<Node> CubeMaskObj;
 
   // Shows the mask of this type, its hole (if the type has one) of `size`
   // at the world point.
@@ -32,6 +34,9 @@ class GuideMask : public Graphic, public PointerClickHandler {
   // The whole mask as one tap button.
   void ShowClickButton();
   void SetClickListener(std::function<void()> listener) { m_Click = std::move(listener); }
+  void ShowCubeMask(bool show) {
+    if (CubeMaskObj) CubeMaskObj->SetActive(show);
+  }
   Type CurrentType() const { return _type; }
 
   void SetHole(std::optional<Hole> hole);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/view/card.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_frame.h"
 #include "levelplay/guide_levels.h"
@@ -159,6 +160,62 @@ TEST_F(GuideMaskTest, TheChosenFlowersAreSortedLeftUnderRight) {
     EXPECT_EQ(right.GetNode().Get<Canvas>()->Order(), 10);
     guide->OnMatchCard(false);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A toast shows in the bubble of its size, the other left as it was; hiding
+// it with its animation hides both once the 0.2 s shrink has ended.
+TEST_F(GuideMaskTest, TheToastShowsInTheBubbleOfItsSize) {
+  scene.Step();
+  ASSERT_TRUE(guide->ToastS && guide->ToastM && guide->ToastTextS && guide->ToastTextM);
+  EXPECT_FALSE(guide->ToastS->ActiveSelf());
+  EXPECT_FALSE(guide->ToastM->ActiveSelf());
+  guide->ShowToast("Small words", GuideManager::Direction::PairRight);
+  EXPECT_TRUE(guide->ToastUI->ActiveSelf());
+  EXPECT_TRUE(guide->ToastS->ActiveSelf());
+  EXPECT_FALSE(guide->ToastM->ActiveSelf());
+  EXPECT_EQ(guide->ToastTextS->GetText(), "Small words");
+  EXPECT_EQ(guide->ToastUI->localPosition, glm::vec3(0, 490, 0));
+  EXPECT_FLOAT_EQ(guide->ToastUI->localScale.x, 0.f);
+  EXPECT_GT(guide->ToastM->RectSize().y, guide->ToastS->RectSize().y);
+
+  guide->ShowToast("Medium words", GuideManager::Direction::Center, true);
+  EXPECT_TRUE(guide->ToastM->ActiveSelf());
+  EXPECT_EQ(guide->ToastTextM->GetText(), "Medium words");
+  EXPECT_EQ(guide->ToastTextS->GetText(), "Small words") << "the small bubble is not touched";
+  EXPECT_EQ(guide->GetToastText(true), guide->ToastTextM);
+  EXPECT_EQ(guide->GetToastUI(false), guide->ToastS);
+
+  guide->HideToast();
+  for (int i = 0; i < 9; ++i) scene.Step();
+  EXPECT_TRUE(guide->ToastUI->ActiveSelf()) << "still shrinking";
+  for (int i = 0; i < 6; ++i) scene.Step();
+  EXPECT_FALSE(guide->ToastUI->ActiveSelf());
+  EXPECT_FALSE(guide->ToastS->ActiveSelf());
+  EXPECT_FALSE(guide->ToastM->ActiveSelf());
+}
+
+// The mask's optional extra object shows with the mask and its hole, and
+// hides with it and for the full-screen tap button.
+TEST_F(GuideMaskTest, TheExtraObjectShowsWithTheMask) {
+  Node& cube = Box(canvasNode, "Cube", {0, 0}, {100, 100});
+  GuideMask& mask = *guide->MaskDim;
+  mask.CubeMaskObj = Ref<Node>(cube);
+  cube.SetActive(false);
+  guide->ShowGuideMask(GuideMask::Type::Top);
+  EXPECT_TRUE(cube.ActiveSelf());
+  guide->ShowGuideButtonMask();
+  EXPECT_FALSE(cube.ActiveSelf());
+  guide->ShowGuideMask(GuideMask::Type::Round, {250, 250}, {0, 0, 0});
+  EXPECT_TRUE(cube.ActiveSelf());
+  mask.ShowCubeMask(false);
+  EXPECT_FALSE(cube.ActiveSelf());
+  mask.ShowCubeMask(true);
+  guide->HideGuideMask();
+  EXPECT_FALSE(cube.ActiveSelf());
 }
 
 }  // namespace

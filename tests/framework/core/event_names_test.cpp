@@ -19,10 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Joins whose mend belongs to another change; each goes when it is mended.
-const std::map<std::string, std::string> kKnownLoose = {
-    // The countdown of a time-limited power-up, which hears it, isn't built.
-    {"UpdateTimeBySeconds", "its listener isn't built"},
-};
+const std::map<std::string, std::string> kKnownLoose = {};
 
 // Other: a later argument of a bus call (a listener's key, a payload), not its name.
 enum class Use { Raise, Hear, Remove, Other, Unknown };
