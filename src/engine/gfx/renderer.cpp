@@ -105,6 +105,7 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
     return m_LastStats;
   }
   gl.stats = {0, 0, sourceMs};
+  m_Redrawn.clear();
   // A frame that changed in a few small places redraws them over the kept picture.
   bool few = !m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
              !m_Frame.WritesTargets() && m_Frame.ChangedRects(m_Shown, kMaxChangedRects, m_Changed);
@@ -175,6 +176,7 @@ void Renderer::SubmitChanged(const FrameContext& frame, std::span<const CanvasRe
       gl.screenDepthFresh = true;
       for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
       gl.stats.redrawnPx += int64_t{px.z} * px.w;
+      if (!into) m_Redrawn.push_back(px);
     }
     gl.changed.reset();
     glDisable(GL_SCISSOR_TEST);

@@ -208,6 +208,10 @@ class Renderer {
   static constexpr int64_t kDefaultPageBudget = int64_t{96} << 20;
   void SetPageBudget(int64_t bytes);
   FrameStats LastStats() const { return m_LastStats; }
+  // The screen rectangles (x, y from the bottom left, width, height) that the
+  // last drawn frame redrew on the screen, when it redrew only those; none
+  // when it drew the whole screen.
+  const std::vector<glm::ivec4>& RedrawnPlaces() const { return m_Redrawn; }
 
   Renderer();
   ~Renderer();
@@ -224,6 +228,7 @@ class Renderer {
   FrameContext m_Frame;
   FrameContext m_Shown;  // the last frame drawn
   std::vector<CanvasRect> m_Changed;
+  std::vector<glm::ivec4> m_Redrawn;
   TargetId m_Kept = 0;       // a copy of the screen's picture, for frames that change little
   bool m_KeptFresh = false;  // the screen or that copy holds the last frame drawn
   bool m_ScreenKept = false;

@@ -359,11 +359,24 @@ void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list,
   if (runs.empty()) return;
   glBindVertexArray(canvasVao);
   glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
-  // Each changed place of a frame draws from the same vertices.
-  if (uploaded != &list)
+  if (changed) {
+    // A changed place draws a few triangles from all over the list: only
+    // their vertices go, so that GL fetches and shades no others.
+    placeVertices.clear();
+    remap.assign(v.size(), UINT32_MAX);
+    for (uint32_t& i : indices) {
+      if (remap[i] == UINT32_MAX)
+        remap[i] = static_cast<uint32_t>(placeVertices.size()), placeVertices.push_back(v[i]);
+      i = remap[i];
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placeVertices.size() * sizeof(Vertex)),
+                 placeVertices.data(), GL_STREAM_DRAW);
+    uploaded = nullptr;
+  } else if (uploaded != &list) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(),
                  GL_STREAM_DRAW);
-  uploaded = &list;
+    uploaded = &list;
+  }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                indices.data(), GL_STREAM_DRAW);
   for (const Run& run : runs) DrawRun(run, half, size);

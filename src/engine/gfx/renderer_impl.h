@@ -68,7 +68,9 @@ struct Renderer::Impl {
   GLuint canvasVao = 0, canvasVbo = 0, canvasIbo = 0, emptyVao = 0;
   GLuint white = 0;
   std::unordered_map<TextureId, GlTexture> textures;
-  std::vector<uint32_t> indices;  // the frame's kept triangles
+  std::vector<uint32_t> indices;      // the frame's kept triangles
+  std::vector<Vertex> placeVertices;  // those that a changed place draws
+  std::vector<uint32_t> remap;        // a list's vertex to its place in them
   struct Run {
     const Batch* batch;
     uint32_t first, count;

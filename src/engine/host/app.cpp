@@ -92,8 +92,9 @@ bool App::Open(const AppOptions& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(0);
-  // Offscreen, nothing ever swaps the screen's picture away.
-  gfx::Renderer::Get().SetScreenKept(m_Headless);
+  // Offscreen, nothing ever swaps the screen's picture away; nor in a window
+  // shown by copying from its back buffer.
+  gfx::Renderer::Get().SetScreenKept(m_Headless || m_SubBuffer.Find());
   if (!gfx::Renderer::Get().InitGl()) {
     std::fprintf(stderr, "lumbrel: no OpenGL ES 3.0: the shaders don't build\n");
     m_Window.reset();
@@ -132,7 +133,11 @@ void App::SetPaused(bool paused) {
 }
 
 void App::Present() {
-  if (m_Window && m_Window->window) SDL_GL_SwapWindow(m_Window->window);
+  if (!m_Window || !m_Window->window) return;
+  if (m_SubBuffer.Found())
+    m_SubBuffer.Present(gfx::Renderer::Get().RedrawnPlaces(), m_ScreenPx);
+  else
+    SDL_GL_SwapWindow(m_Window->window);
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/gfx/renderer.h"
+#include "engine/host/sub_buffer_present.h"
 
 namespace host {
 
@@ -60,6 +61,7 @@ class App {
   void HandleEvent(const void* event, bool& quit);
   void Present();
   std::unique_ptr<Window> m_Window;
+  SubBufferPresent m_SubBuffer;
   glm::ivec2 m_ScreenPx{540, 960};
   bool m_Paused = false;
   bool m_Headless = false;

@@ -479,6 +479,10 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
         EXPECT_LE(stats.redrawnPx, steps[i].mostPx ? steps[i].mostPx : whole / 20) << steps[i].what;
       else
         EXPECT_EQ(stats.redrawnPx, whole) << steps[i].what;
+      // The places redrawn on the screen are all that a window need show again.
+      int64_t shownPx = 0;
+      for (const glm::ivec4& p : r.RedrawnPlaces()) shownPx += int64_t{p.z} * p.w;
+      EXPECT_EQ(shownPx, screenKept && stats.redrawnPx < whole ? stats.redrawnPx : 0) << steps[i].what;
       EXPECT_TRUE(r.ReadPixels(size) == wholePictures[i]) << steps[i].what << ": not the picture drawn whole";
     }
   }
