@@ -12,7 +12,15 @@ namespace {
 constexpr float kTickSeconds = 1.f;
 constexpr int kCloseAtSeconds = 1;
 constexpr float kChainInset = 12.f;
+constexpr float kListMoveSeconds = 0.5f;
 }  // namespace
+
+float PanelWaterDropActive::ListOffset(int cell, int rows, float viewHeight) {
+  if (cell <= 0) return 0.f;
+  float pitch = ItemHeight + ItemSpace;
+  float end = static_cast<float>(rows) * pitch - ItemSpace - viewHeight;
+  return std::max(0.f, std::min(static_cast<float>(cell - 1) * pitch, end));
+}
 
 float PanelWaterDropActive::ChainFill(int level, float tierShare, int rows) {
   if (rows < 2) return tierShare;
@@ -63,10 +71,19 @@ void PanelWaterDropActive::InitUI() {
   ItemProgressSlider->GetNode().sizeDelta.x = std::max(chain - kChainInset, 0.f);
   ItemProgressSlider->SetFillAmount(ChainFill(drops.level(), share, rows));
   LevelScroll->content->sizeDelta.y = static_cast<float>(rows) * (ItemHeight + ItemSpace) - ItemSpace;
-  // The tier being filled comes into view; the last tier is at the top.
-  float fromTop = static_cast<float>(rows - 1 - drops.level()) / std::max(1.f, static_cast<float>(rows - 1));
-  LevelScroll->SetNormalizedPosition({0.f, 1.f - fromTop});
+  MoveListTo(rows - drops.level(), rows);
   TimeTxt->SetText(TimeUtil::SecondsToString(drops.ActiveRemainTime(), true));
+}
+
+void PanelWaterDropActive::MoveListTo(int cell, int rows) {
+  Node& content = *LevelScroll->content;
+  float offset = ListOffset(cell, rows, LevelScroll->GetNode().RectSize().y);
+  // No drag while the list glides, as a drag would fight the move.
+  m_ListMove.Stop();
+  LevelScroll->StopMovement();
+  LevelScroll->SetEnabled(false);
+  m_ListMove = tween::AnchorMoveY(content, offset, kListMoveSeconds);
+  m_ListMove.OnComplete(*this, [this] { LevelScroll->SetEnabled(true); });
 }
 
 Routine PanelWaterDropActive::TimeTrack() {

@@ -5,6 +5,7 @@
 // from the home widget through UIManager, without data.
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
@@ -39,7 +40,14 @@ class PanelWaterDropActive : public UIBase {
 
  private:
   void InitUI();
+  // The list glides to that cell on opening, which brings the tier being
+  // filled and the one filled last into view.
+  void MoveListTo(int cell, int rows);
+  // How far the list moves up to bring a cell in: the row above it goes to
+  // the top of the view, or the list stops where its end meets the view's.
+  static float ListOffset(int cell, int rows, float viewHeight);
   Routine TimeTrack();
   RoutineHandle m_Timer;
+  tween::Tween m_ListMove;
   bool m_Wired = false;
 };

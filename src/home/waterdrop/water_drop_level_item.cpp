@@ -8,6 +8,10 @@
 
 namespace {
 constexpr glm::vec2 kSize{780.f, WaterDropLevelItem::kHeight - 20.f};
+// The rewards, counts under their icons, shrunk and raised a little so that
+// the counts stand on the card's face above its lip.
+constexpr float kRewardScale = 0.75f;
+constexpr float kRewardY = 12.f;
 }  // namespace
 
 WaterDropLevelItem& WaterDropLevelItem::Build(Node& parent) {
@@ -18,7 +22,8 @@ WaterDropLevelItem& WaterDropLevelItem::Build(Node& parent) {
   item.IdTxt = kit::Label(
       card, "1",
       {.size = 56, .color = kit::look::kWhite, .outline = true, .x = -300, .y = -8, .box = {120, 0}});
-  item.RewardRow = kit::Row(card, "Rewards", {.x = 20, .spacing = 30});
+  item.RewardRow = kit::Row(card, "Rewards", {.x = 20, .y = kRewardY, .spacing = 30});
+  item.RewardRow->localScale = glm::vec3(kRewardScale);
   item.LockObj = kit::Icon(card, "icons/lock", {.size = 100, .x = 300}).GetNode();
   item.FinishObj = kit::Icon(card, "icons/check", {.size = 100, .x = 300}).GetNode();
   return item;
