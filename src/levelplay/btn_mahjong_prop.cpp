@@ -18,6 +18,7 @@
 #include "levelplay/level_dialogs.h"
 #include "levelplay/prop_stock.h"
 #include "levelplay/prop_time_limit_ui.h"
+#include "levelplay/props_btn_icon.h"
 
 namespace {
 constexpr int kManyFrom = 100;
@@ -64,7 +65,7 @@ void BtnMahjongProp::SetLock(bool locked) {
   Shown(Lock, locked);
   Shown(Bg, !locked);
   if (Btn) Btn->SetInteractable(!locked);
-  if (Icon) Icon->GetNode().SetActive(!locked);
+  UpdatePropsBtnIcon();
   if (locked) {
     Shown(ImgAdd, false);
     Shown(ImgCount, false);
@@ -82,6 +83,20 @@ void BtnMahjongProp::SetLock(bool locked) {
 
 bool BtnMahjongProp::IsFree() const {
   return guide_levels::IsPropsCardGuideLevel(_propType, LevelId) || _isTimeLimit;
+}
+
+void BtnMahjongProp::UpdatePropsBtnIcon() {
+  const std::pair<PropType, Ref<PropsBtnIcon>*> sets[] = {
+      {PropType::BombCard, &BmobPropsBtnIcon},           {PropType::GoldFishCard, &GoldFishPropsBtnIcon},
+      {PropType::LightningCard, &LightningPropsBtnIcon}, {PropType::HintCard, &HintPropsBtnIcon},
+      {PropType::SwapCard, &SwapPropsBtnIcon},           {PropType::AddTime, &AddTimePropsBtnIcon}};
+  for (const auto& [type, set] : sets) {
+    if (!*set) continue;
+    if (type == _propType)
+      (*set)->ShowIcon(_IsLock);
+    else
+      (*set)->GetNode().SetActive(false);
+  }
 }
 
 void BtnMahjongProp::OnRefreshSelectUI() {

@@ -11,7 +11,7 @@
 #include "framework/data/prop_type.h"
 
 class Button;
-class Image;
+class PropsBtnIcon;
 class PropTimeLimitUI;
 class Text;
 struct EventInfo;
@@ -20,8 +20,10 @@ class BtnMahjongProp : public Component {
  public:
   static constexpr float kCountSeconds = 0.6f;
 
+  // One icon set for each booster; the button shows its own booster's.
+  Ref<PropsBtnIcon> BmobPropsBtnIcon, GoldFishPropsBtnIcon, LightningPropsBtnIcon, HintPropsBtnIcon,
+      SwapPropsBtnIcon, AddTimePropsBtnIcon;
   Ref<Node> Bg, SelectBg, ImgCount, ImgAdd, ImgSelect, Lock;
-  Ref<Image> Icon;
   Ref<Text> TextCount, UnlockTxt;
   Ref<Button> Btn;
   Ref<PropTimeLimitUI> TimeLimitUI;
@@ -41,6 +43,7 @@ class BtnMahjongProp : public Component {
   void OnBtnClick();
   void OnRefreshSelectUI();
   void OnRefreshPropCountUI(bool useAni);
+  void UpdatePropsBtnIcon();
   // A time-limited free booster's countdown has ended.
   void TimeLimintFinish();
   // No booster is time-limited: nothing offers one yet.

@@ -4,10 +4,14 @@
 #include "framework/ui/kit/press_look.h"
 #include "levelplay/btn_mahjong_prop.h"
 #include "levelplay/prop_time_limit_ui.h"
+#include "levelplay/props_btn_icon.h"
 
 namespace {
 constexpr glm::vec2 kSize{200.f, 200.f};
 constexpr float kIconSize = 150.f;
+constexpr float kLockIconSize = 100.f;
+
+std::string IconKey(PropType type) { return "icons/prop_" + std::to_string(static_cast<int>(type)); }
 constexpr float kBadgeX = 70.f, kBadgeY = -70.f;
 }  // namespace
 
@@ -21,9 +25,25 @@ BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, floa
   Ref<ButtonTouchEffect> button = kit::Button(root, "Bg", {.style = kit::Style::Blue, .size = kSize});
   self.Bg = Ref<Node>(button->GetNode());
   self.Btn = Ref<Button>(*button->GetNode().Get<Button>());
-  self.Icon = Ref<Image>(kit::Icon(button->GetNode(), "icons/prop_" + std::to_string(static_cast<int>(type)),
-                                   {.size = kIconSize, .y = 6}));
-  button->GetNode().Get<kit::PressLook>()->Ride(self.Icon->GetNode());
+  // An icon set for every booster, each with its picture and a lock picture.
+  const std::pair<PropType, Ref<PropsBtnIcon>*> sets[] = {
+      {PropType::BombCard, &self.BmobPropsBtnIcon},
+      {PropType::GoldFishCard, &self.GoldFishPropsBtnIcon},
+      {PropType::LightningCard, &self.LightningPropsBtnIcon},
+      {PropType::HintCard, &self.HintPropsBtnIcon},
+      {PropType::SwapCard, &self.SwapPropsBtnIcon},
+      {PropType::AddTime, &self.AddTimePropsBtnIcon}};
+  for (const auto& [kind, set] : sets) {
+    Node& node = kit::Place(button->GetNode(), "PropsBtnIcon" + std::to_string(static_cast<int>(kind)), 0, 6,
+                            {kIconSize, kIconSize});
+    PropsBtnIcon& icons = node.Add<PropsBtnIcon>();
+    icons.UnlockIcon = Ref<Image>(kit::Icon(node, IconKey(kind), {.size = kIconSize}));
+    icons.LockIcon = Ref<Image>(kit::Icon(node, "icons/lock", {.size = kLockIconSize}));
+    icons.LockIcon->GetNode().SetActive(false);
+    node.SetActive(kind == type);
+    button->GetNode().Get<kit::PressLook>()->Ride(node);
+    *set = Ref<PropsBtnIcon>(icons);
+  }
   Node& count = kit::Place(root, "ImgCount", kBadgeX, kBadgeY, {90, 90});
   self.TextCount = Ref<Text>(kit::Badge(count, "0"));
   self.ImgCount = Ref<Node>(count);

@@ -64,7 +64,7 @@ void GameController::OnCreate() {
   Listen(*this, events::SHOW_GAME_UI, [this](const EventInfo& e) { TriggerShowUI(e); });
   Listen(*this, events::DownCard, [this](const EventInfo& e) { DownCard(e); });
   Listen(*this, events::GameCloseGetProp, [this](const EventInfo& e) { OnCloseGetProp(e); });
-  Listen(*this, events::GameOpenGetProp, [](const EventInfo&) {});
+  Listen(*this, events::GameOpenGetProp, [this](const EventInfo& e) { OnOpenGetProp(e); });
   Listen(*this, events::ReviveGame, [this](const EventInfo& e) { OnReviveGame(e); });
   Listen(*this, events::DoGameTopFishAni, [this](const EventInfo& e) { OnDoGameTopFishAni(e); });
   Listen(*this, events::PlayGameBtnAni, [this](const EventInfo& e) { CollectWaterDrop(e); });

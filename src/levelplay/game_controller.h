@@ -186,6 +186,16 @@ class GameController : public Component {
   void GoHomeScene(bool showAd, int from);
   void OnCloseGetProp(const EventInfo& e);
   void OnDoGameTopFishAni(const EventInfo& e);
+  // The fish at the bottom of the level move up (out of a dialog's way) or
+  // back down, after `delay` seconds.
+  void DoFishMoveTopAni(float delay);
+  void DoFishMoveBottomAni(float delay);
+  glm::vec3 GetFishTopPos() const;
+  // A revive that deals tiles back onto the board; nothing offers it yet.
+  void ReviveAddCard();
+  void OnClickPropCardReviveBtn() { ReviveAddCard(); }
+  // The buy dialog's opening changes nothing here; its closing does.
+  void OnOpenGetProp(const EventInfo&) {}
   void InitTest();
   void ClickPreviousLevelButton();
   void ClickNextLevelButton();

@@ -172,11 +172,25 @@ void GameController::OnCloseGetProp(const EventInfo&) {
 
 void GameController::OnDoGameTopFishAni(const EventInfo& e) {
   const bool* top = e.Get<bool>();
-  if (!top || !m_FishParent) return;
+  if (!top) return;
   if (*top)
-    tween::LocalMove(m_FishParent, kFishTop, kFishSeconds);
+    DoFishMoveTopAni(0.f);
   else
-    tween::LocalMoveY(m_FishParent, kFishBottomY, kFishSeconds);
+    DoFishMoveBottomAni(0.f);
+}
+
+void GameController::DoFishMoveTopAni(float delay) {
+  if (m_FishParent) tween::LocalMove(m_FishParent, GetFishTopPos(), kFishSeconds).Delay(delay);
+}
+
+void GameController::DoFishMoveBottomAni(float delay) {
+  if (m_FishParent) tween::LocalMoveY(m_FishParent, kFishBottomY, kFishSeconds).Delay(delay);
+}
+
+glm::vec3 GameController::GetFishTopPos() const { return kFishTop; }
+
+void GameController::ReviveAddCard() {
+  if (m_CardController) m_CardController->UseAddCardRevive();
 }
 
 void GameController::InitTest() {

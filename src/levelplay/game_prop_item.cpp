@@ -139,6 +139,7 @@ void GamePropItem::IconDoShake(bool show) {
     return;
   }
   if (sq) return;
+  isShake = true;
   Ref<Node> ref(icon);
   sq = tween::NewSequence();
   sq.Append(tween::AnchorMoveY(icon, kShakeLift, kShakeMoveSeconds))

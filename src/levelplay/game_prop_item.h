@@ -40,4 +40,6 @@ class GamePropItem : public Component {
  private:
   bool isLock = false;
   tween::Sequence sq;
+  // Set when a shake starts.
+  bool isShake = false;
 };

@@ -91,8 +91,11 @@ bool LevelData::CheckCanMove() const {
       bool seen = t == SpecialType::Lightning ? lightningTarget : swapTarget;
       flag = true;
       if (seen) return true;
+      // Either prop may act on a swap tile, but a lightning tile struck by
+      // another does nothing (the tap only bounces it), so two lightning
+      // tiles alone are no move.
       swapTarget = true;
-      lightningTarget = true;
+      if (t == SpecialType::Swap) lightningTarget = true;
       continue;
     }
     if (!SpecialTypeManager::IsPairCard(t)) continue;

@@ -471,6 +471,8 @@ void Checker::CheckCounts() {
   Within("GoldFishSize", m_Level.GoldFishSize, 0, tiles);
   // The goals' own check bounds it by the plain tiles.
   Within("FlyCardSize", m_Level.FlyCardSize, 0, std::numeric_limits<int32_t>::max());
+  // With no time at all the clock loses the level as play starts.
+  Within("limitTime", m_Level.limitTime, 1, std::numeric_limits<int32_t>::max());
   if (m_Level.SetOtherTargetValueList)
     for (const IntList& e : *m_Level.SetOtherTargetValueList)
       // An entry met from the start is never counted as met.

@@ -134,3 +134,37 @@ struct GEvent_UnlockMapArea {
 struct GEvent_UpdateFishBank {
   bool UseAni = false;
 };
+
+// Payloads of the shared vocabulary that no event carries: nothing builds
+// them, and they stay for the features that would.
+struct GEvent_AddCoins {
+  bool UseAni = false;
+};
+struct GEvent_AddSpecialCoins {
+  bool UseAni = false;
+};
+struct GEvent_IAP_Event_Purchase_Success {
+  std::string Id;
+};
+struct GEvent_IAP_Event_Purchase_Fail {
+  std::string Id;
+  std::string Reason;
+};
+struct GEvent_LevelItemClick {
+  int CurIndex = 0;
+};
+struct GEvent_UnlockCollectItem {
+  int CollectID = 0;
+};
+struct Gevent_Unlock_NewDecoration {
+  int DecorationID = 0;
+};
+struct GEvent_AdDemo_Log {
+  std::string logStr;
+};
+struct GEvent_IAP_Subscription {};
+struct GEvent_Ad_Game_IDFA_End {};
+struct GEvent_Ad_Interstitial_Loaded {};
+struct GEvent_Ad_Mrec_Loaded {};
+struct GEvent_Ad_Native_Loaded {};
+struct GEvent_Ad_Rewarded_Video_Loaded {};

@@ -24,6 +24,13 @@ struct LanguageTemplate {
   const std::string& TextFor(SystemLanguage language) const;
 };
 
+// A text with its column per language, and an empty holder of text keys:
+// records of the text vocabulary that nothing in the game reads.
+struct LanguageData {
+  std::string ID, LanguageID, En, Zh, Ru, Sp, Fr, It, Ko, Du, Ja, Pt, In, Ge, Th, Tr, He, Vi, DataVersion;
+};
+struct GLanguageKey {};
+
 class LanguageManager : public Singleton<LanguageManager> {
  public:
   SystemLanguage Language = SystemLanguage::English;

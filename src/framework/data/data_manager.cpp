@@ -5,6 +5,7 @@
 
 #include "framework/core/resources.h"
 #include "framework/data/player_prefs_util.h"
+#include "framework/data/props_diamond.h"
 #include "framework/data/status_manager.h"
 
 namespace {
@@ -122,11 +123,19 @@ double DataManager::GetPrice(const std::string& productId) {
 }
 
 const std::vector<std::pair<PropType, int>>& DataManager::DiamondToPropInfo() {
+  using P = PropsDiamond;
   static const std::vector<std::pair<PropType, int>> prices = {
-      {PropType::BombCard, 100},      {PropType::HintCard, 10}, {PropType::GoldFishCard, 10},
-      {PropType::LightningCard, 200}, {PropType::SwapCard, 10}, {PropType::AddTime, 150},
-      {PropType::Bomb, 10},           {PropType::Hint, 50},     {PropType::Shuffle, 150},
-      {PropType::HighLight, 30},      {PropType::Frozen, 100},
+      {PropType::BombCard, P::BombCard},
+      {PropType::HintCard, P::HintCard},
+      {PropType::GoldFishCard, P::GoldFishCard},
+      {PropType::LightningCard, P::LightningCard},
+      {PropType::SwapCard, P::SwapCard},
+      {PropType::AddTime, P::AddTime},
+      {PropType::Bomb, P::Bomb},
+      {PropType::Hint, P::Hint},
+      {PropType::Shuffle, P::Shuffle},
+      {PropType::HighLight, P::HighLight},
+      {PropType::Frozen, P::Froze},
   };
   return prices;
 }

@@ -13,6 +13,8 @@
 #include "framework/core/singleton.h"
 #include "framework/media/sound_config.h"
 
+struct EventInfo;
+
 class AudioManager : public MonoSingleton<AudioManager> {
  public:
   static constexpr std::string_view SoundPath = "Sounds/";
@@ -35,6 +37,10 @@ class AudioManager : public MonoSingleton<AudioManager> {
   audio::PlayHandle PlaySound(SoundConfig::SoundEffect effect, std::optional<std::string_view> suffix = {},
                               bool force = false, bool loop = false);
   void StopAllSound();
+  // Listener forms of the app's pause and resume, for a bus event that
+  // would carry them; nothing registers them.
+  void SetAudioPlay(const EventInfo&) { ResumeBackgroundMusic(); }
+  void SetAudioPause(const EventInfo&) { OnAppPause(true); }
 
   const std::optional<std::string>& SelectedMusic() const { return m_CurSelectBackgroundName; }
   int CurrentEffectIndex() const { return m_CurrentIndex; }

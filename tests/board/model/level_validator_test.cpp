@@ -73,6 +73,8 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {Level(R"("BombSize":-1)"), "BombSize", "outside 0 to 4"},
       {Level(R"("GoldFishSize":2147483646)"), "GoldFishSize", "outside 0 to 4"},
       {Level(R"("FlyCardSize":-2147483648)"), "FlyCardSize", "outside 0 to"},
+      {Level(R"("limitTime":0)"), "limitTime", "0 is outside 1 to"},
+      {Level(R"("limitTime":-5)"), "limitTime", "-5 is outside 1 to"},
       {Level(R"("SetOtherTargetValueList":[[5,2147483647],[6,2147483647]])"), "SetOtherTargetValueList",
        "outside 1 to 4"},
       // Face goals that no play can meet: an entry met from the start, a

@@ -1,6 +1,7 @@
 #include "board/view/card_controller.h"
 
 #include "board/view/board_play.h"
+#include "board/view/board_probe.h"
 #include "board/view/common_card.h"
 #include "engine/gfx/renderer.h"
 #include "home/waterdrop/water_drop_ui.h"
@@ -187,6 +188,40 @@ TEST_F(BoardTest, NoMoveReactionsByGroupAndSize) {
       EXPECT_EQ(host->wins, 1);
     }
   }
+}
+
+// Free lightning tiles over tiles that don't pair: a lightning tile
+// struck by another does nothing, so this is no move, and the board reacts
+// as to any other (a free shuffle) instead of waiting for a tap that can't
+// help.
+TEST_F(BoardTest, LightningTilesAloneAreNoMove) {
+  LevelData& data = Start(layouts::FromCards(Towers(4)));
+  DeadLock(data, 4);
+  for (int i = 0; i < 4; ++i) {
+    Vector3Int top{4 * i, 0, 1};
+    data.Card(top)->SetSpecialType(SpecialType::Lightning);
+    SpecialManager::Instance().CreateCard(*data.Card(top)).ShowCardSuccess();
+  }
+  Settle();
+  // Lightning on lightning: the second only bounces.
+  for (Vector3Int top : {Vector3Int{0, 0, 1}, Vector3Int{4, 0, 1}}) {
+    ui::Frame::Get().Collect();
+    auto tap = board_probe::TapPoint(*View(top));
+    ASSERT_TRUE(tap);
+    input::Press(*tap);
+    scene.Step();
+    input::Release();
+    scene.Step();
+  }
+  Settle();
+  EXPECT_EQ(data.GetRemainCount(), 8);
+  EXPECT_EQ(controller.SelectedCard(), nullptr);
+  EXPECT_FALSE(data.CheckCanMove());
+  EXPECT_TRUE(controller.CheckGameOver());
+  EXPECT_EQ(host->lastToast, "There are no moves left!");
+  Settle();
+  EXPECT_EQ(host->GetGameState(), GameState::Start);
+  EXPECT_EQ(data.GetRemainCount(), 8);
 }
 
 // No move, no shuffle and nothing to bomb: the level ends once, as a loss
