@@ -197,8 +197,8 @@ void ExpectNoErrors(DriverClient& drive) {
 
 // A returning player at level 4, whose store buys at once, at home with the
 // No-ads entry on screen: where to tap it.
-std::optional<std::pair<int, int>> HomeWithNoAdsOnSale(DriverClient& drive) {
-  drive.Send("outcome store buy");
+std::optional<std::pair<int, int>> HomeWithNoAdsOnSale(DriverClient& drive, const char* store = "buy") {
+  drive.Send(std::string("outcome store ") + store);
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
   drive.Send("set dorv_privacy_policy_shown 1");
   drive.Send("set CurrentMaxLevel 4");
@@ -227,6 +227,41 @@ TEST_F(PurchaseJourney, NoAdsBoughtFromHomeRemovesAdsAndItsEntries) {
   EXPECT_FALSE(FindTap(drive.Send("screen"), "RectRight/BtnNoAd1"));
   json::Value stats = drive.Send("stats");
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+}
+
+// The store's test sheet, at each screen shape: its two buttons stand apart
+// on the sheet's face, and a tap on the middle of each answers as that button.
+TEST_F(PurchaseJourney, TheTestStoreSheetTakesEachTapOnItsOwnButton) {
+  for (const char* size : {"540x960", "540x1200", "600x960"}) {
+    SCOPED_TRACE(size);
+    DriverClient drive({.size = size});
+    auto noAds = HomeWithNoAdsOnSale(drive, "ask");
+    ASSERT_TRUE(noAds);
+    for (const char* choice : {"BtnCancel", "BtnBuy"}) {
+      SCOPED_TRACE(choice);
+      journey::Tap(drive, {noAds->first, noAds->second});
+      drive.Send("wait 1.5");
+      std::optional<Item> buy, cancel, notice;
+      for (const Item& item : Items(drive.Send("screen"), "StandInScreen/Content/Body/")) {
+        if (item.path.ends_with("/BtnBuy")) buy = item;
+        if (item.path.ends_with("/BtnCancel")) cancel = item;
+        if (item.text == "This is a test. No money moves.") notice = item;
+      }
+      ASSERT_TRUE(buy && cancel && notice);
+      EXPECT_LE(buy->x + buy->w, cancel->x) << "Buy runs into Cancel";
+      EXPECT_EQ(buy->y, cancel->y);
+      // Both within the face's column of text.
+      EXPECT_GE(buy->x, notice->x);
+      EXPECT_LE(cancel->x + cancel->w, notice->x + notice->w);
+      const Item& tapped = std::string_view(choice) == "BtnBuy" ? *buy : *cancel;
+      journey::Tap(drive, {tapped.cx(), tapped.cy()});
+      drive.Send("wait 1.5");
+      const char* result = std::string_view(choice) == "BtnBuy" ? "BtnSuccessContinue" : "BtnFailContinue";
+      ASSERT_TRUE(journey::TapItem(drive, result));
+      drive.Send("wait 1.5");
+    }
+    EXPECT_EQ(drive.Send("prefs").Find("prefs")->Find("IsRemoveAd")->AsInt(), 1);
+  }
 }
 
 // Analytics, the social events, the conversion rules and the store's own

@@ -14,7 +14,10 @@ namespace {
 constexpr int kScreenOrder = 30000;
 constexpr int kBannerOrder = 29000;
 constexpr float kScreenHeight = 1000.f;
-constexpr float kButtonGap = 260.f;
+// Two or more buttons share one row on the face, each narrower than the
+// kit's own, side by side with a gap; a lone button keeps the kit's size.
+constexpr glm::vec2 kChoiceSize{360.f, 150.f};
+constexpr float kButtonGap = 400.f;  // centre to centre
 // The banner strip fits the 150 units under the bottom bar.
 constexpr float kBannerHeight = 150.f;
 }  // namespace
@@ -47,10 +50,13 @@ void KitStandInPresenter::Open(const platform::StandInScreen& screen, std::funct
       m_Countdown =
           Ref<Text>(kit::Label(*frame.body, fmt::format("{}", screen.countdownSeconds), {.y = -110}));
     const float first = -(static_cast<float>(screen.buttons.size()) - 1.f) * kButtonGap / 2.f;
+    const glm::vec2 size = screen.buttons.size() > 1 ? kChoiceSize : kit::look::kButtonSize;
     for (size_t i = 0; i < screen.buttons.size(); ++i) {
-      buttons.push_back(kit::Button(
-          *frame.body, "Btn" + screen.buttons[i],
-          {.label = screen.buttons[i], .x = first + kButtonGap * static_cast<float>(i), .y = -300}));
+      buttons.push_back(kit::Button(*frame.body, "Btn" + screen.buttons[i],
+                                    {.label = screen.buttons[i],
+                                     .x = first + kButtonGap * static_cast<float>(i),
+                                     .y = -300,
+                                     .size = size}));
     }
   }
   // Each button answers straight from its click, once the template is
