@@ -19,8 +19,7 @@ struct CoinCounter : HomeFixture {
     Frames(1);
   }
   void TearDown() override {
-    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
-    Run(1.f);
+    CloseDialogs();
     HomeFixture::TearDown();
   }
 };

@@ -11,6 +11,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/ui/ui_manager.h"
 
 struct HomeFixture : ::testing::Test {
   Scene scene;
@@ -41,5 +42,27 @@ struct HomeFixture : ::testing::Test {
     }
   }
   void Run(float seconds) { Frames(static_cast<int>(seconds * 60.f + 0.5f)); }
+  // Closes every open dialog and lets their closing play out.
+  void CloseDialogs() {
+    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
+    Run(1.f);
+  }
+  // A node's rectangle in another node's space.
+  static Rect In(const Node& space, const Node& n) {
+    Rect r = n.LocalRect();
+    glm::vec3 a = space.WorldToLocal(n.LocalToWorld({r.min, 0.f}));
+    glm::vec3 b = space.WorldToLocal(n.LocalToWorld({r.max, 0.f}));
+    return {glm::min(glm::vec2(a), glm::vec2(b)), glm::max(glm::vec2(a), glm::vec2(b))};
+  }
+  // The face of a card drawn with the kit's card art: its rectangle less the
+  // rim above and the lip and shadow below.
+  static Rect CardFace(const Node& card) {
+    constexpr float kCardTopRim = 13.f;
+    constexpr float kCardBottomLip = 30.f;
+    Rect face = card.LocalRect();
+    face.max.y -= kCardTopRim;
+    face.min.y += kCardBottomLip;
+    return face;
+  }
   PlayerData& Player() { return LevelManager::Instance().GetPlayerData(); }
 };

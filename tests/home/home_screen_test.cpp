@@ -20,8 +20,7 @@ struct HomeScreen : HomeFixture {
     return &home;
   }
   void TearDown() override {
-    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
-    Run(1.f);
+    CloseDialogs();
     HomeFixture::TearDown();
   }
   static bool Shown(const Ref<ButtonTouchEffect>& b) { return b->GetNode().ActiveSelf(); }

@@ -24,8 +24,7 @@ struct Lives : HomeFixture {
   }
   void TearDown() override {
     RewardVideoHook() = {};
-    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
-    Run(1.f);
+    CloseDialogs();
     HomeFixture::TearDown();
   }
   int Now() { return Dorvane::Util::Timestamp(); }

@@ -20,8 +20,7 @@ struct RewardPopups : HomeFixture {
   void TearDown() override {
     for (const char* name : {"PlayGameBtnAni", "PlayLifeAni", "PlayHomeLevelStarAni", "CollectDiamondAni"})
       EventManager::Instance().RemoveEvent(name, nullptr, this);
-    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
-    Run(1.f);
+    CloseDialogs();
     HomeFixture::TearDown();
   }
 };

@@ -34,8 +34,7 @@ struct Shop : HomeFixture {
   void TearDown() override {
     StorePurchaseHooks::Get() = {};
     RewardVideoHook() = {};
-    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
-    Run(1.f);
+    CloseDialogs();
     AutoPopUIManager::Instance().IsNeedCheckPurchaseFinish = false;
     HomeFixture::TearDown();
   }

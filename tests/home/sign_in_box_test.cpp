@@ -16,8 +16,7 @@ namespace {
 struct SignInBox : LiveFixture {
   DailyRewardManager& Daily() { return DailyRewardManager::Instance(); }
   void TearDown() override {
-    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
-    Run(1.f);
+    CloseDialogs();
     LiveFixture::TearDown();
   }
   // Day 1 claimed yesterday; day 2 is open today.

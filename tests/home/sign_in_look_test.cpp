@@ -11,14 +11,9 @@
 
 namespace {
 
-// The card art's rim above its face, and its lip and shadow below it.
-constexpr float kCardTopRim = 13.f;
-constexpr float kCardBottomLip = 30.f;
-
 struct SignInLook : LiveFixture {
   void TearDown() override {
-    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
-    Run(1.f);
+    CloseDialogs();
     LiveFixture::TearDown();
   }
 };
@@ -33,21 +28,13 @@ TEST_F(SignInLook, TitlesAndCountsStandOnTheCardsFace) {
   for (auto& item : calendar->m_DailyItems) {
     Node& card = item->GetNode();
     SCOPED_TRACE(card.Name());
-    Rect face = card.LocalRect();
-    face.max.y -= kCardTopRim;
-    face.min.y += kCardBottomLip;
-    // A text's box, top and bottom, in the card's space.
-    auto box = [&](const Node& n) {
-      Rect r = n.LocalRect();
-      return std::pair{card.WorldToLocal(n.LocalToWorld({r.min, 0.f})).y,
-                       card.WorldToLocal(n.LocalToWorld({r.max, 0.f})).y};
-    };
+    Rect face = CardFace(card);
     std::vector<Text*> texts = card.GetAllInChildren<Text>();
     ASSERT_GE(texts.size(), 2u) << "a title and at least one count";
     for (Text* text : texts) {
-      auto [bottom, top] = box(text->GetNode());
-      EXPECT_LE(top, face.max.y + 0.5f) << "\"" << text->GetText() << "\" runs onto the top rim";
-      EXPECT_GE(bottom, face.min.y - 0.5f) << "\"" << text->GetText() << "\" runs onto the lip";
+      Rect box = In(card, text->GetNode());
+      EXPECT_LE(box.max.y, face.max.y + 0.5f) << "\"" << text->GetText() << "\" runs onto the top rim";
+      EXPECT_GE(box.min.y, face.min.y - 0.5f) << "\"" << text->GetText() << "\" runs onto the lip";
     }
   }
   // Day 1 is today's open day on a fresh install.

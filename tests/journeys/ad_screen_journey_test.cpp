@@ -2,14 +2,10 @@
 // lost level opens, nothing of the level or of its dialogs shows round it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 
-#include "engine/gfx/png_file.h"
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
 
@@ -21,15 +17,9 @@ bool AdOpen(DriverClient& drive) { return !ScreenItems(drive.Send("screen"), "St
 
 TEST(AdScreenJourney, TheAdAfterALostLevelCoversTheDialogsUnderIt) {
   DriverClient drive({});
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 33");
+  ReturningPlayerAt(drive, 33);
   drive.Send("set UserData \"{\\\"LifePower\\\":5,\\\"PlayerMaxLifePower\\\":5,\\\"Coins\\\":50}\"");
-  drive.Send("wait 3");
-  ASSERT_TRUE(TapItem(drive, "RectButtom/BtnGame"));
-  drive.Send("wait 2");
-  ASSERT_TRUE(TapItem(drive, "BtnPlay"));
-  drive.Send("wait 8");
+  ASSERT_TRUE(StartLevelFromHome(drive));
   // The clock runs out: the offer to go on, then "Level Failed"; closing
   // that brings the ad.
   drive.Send("wait 400");
@@ -43,11 +33,7 @@ TEST(AdScreenJourney, TheAdAfterALostLevelCoversTheDialogsUnderIt) {
   int top = 960;
   for (const ScreenItem& item : ad) top = std::min(top, item.y);
 
-  std::string picture =
-      std::filesystem::temp_directory_path() / ("lumbrel-ad-" + std::to_string(getpid()) + ".png");
-  drive.Send("shot " + picture);
-  std::optional<gfx::RgbaImage> shot = gfx::ReadPng(picture);
-  std::filesystem::remove(picture);
+  std::optional<gfx::RgbaImage> shot = TakeShot(drive);
   ASSERT_TRUE(shot);
   // The screen above the ad's own parts is one even colour: no ribbon, frame
   // or board of the level shows through.

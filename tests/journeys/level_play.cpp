@@ -1,8 +1,12 @@
 #include "journeys/level_play.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace journey {
 
@@ -137,6 +141,32 @@ bool TapTodayInCalendar(DriverClient& drive) {
   const json::Value* days = prefs.Find("prefs")->Find("DailySignInDays");
   int64_t today = days ? days->AsInt().value_or(0) : 0;
   return TapItem(drive, "PanelPopDailyReward/Content/Body/Day" + std::to_string(today + 1));
+}
+
+void ReturningPlayerAt(DriverClient& drive, int level) {
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("set CurrentMaxLevel " + std::to_string(level));
+  drive.Send("set CurrentLevel " + std::to_string(level));
+}
+
+bool StartLevelFromHome(DriverClient& drive) {
+  drive.Send("wait 3");
+  if (!TapItem(drive, "/BtnGame")) return false;
+  drive.Send("wait 2");
+  if (!TapItem(drive, "/BtnPlay")) return false;
+  // The level-start dialog closes and the board deals in.
+  drive.Send("wait 8");
+  return true;
+}
+
+std::optional<gfx::RgbaImage> TakeShot(DriverClient& drive) {
+  std::filesystem::path picture =
+      std::filesystem::temp_directory_path() / ("lumbrel-shot-" + std::to_string(getpid()) + ".png");
+  drive.Send("shot " + picture.string());
+  std::optional<gfx::RgbaImage> shot = gfx::ReadPng(picture.string());
+  std::filesystem::remove(picture);
+  return shot;
 }
 
 std::string State(const json::Value& board) { return *board.Find("state")->AsString(); }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gfx/png_file.h"
 #include "journeys/board_planner.h"
 #include "journeys/driver_client.h"
 
@@ -28,6 +29,15 @@ struct ScreenItem {
 std::vector<ScreenItem> ScreenItems(const json::Value& screen, const std::string& under = "");
 void Tap(DriverClient& drive, Point p);
 bool TapItem(DriverClient& drive, const std::string& textOrPath);
+// A player who has opened the game before and seen the privacy notice, with
+// `level` the next to play: the one the home screen's Play starts.
+void ReturningPlayerAt(DriverClient& drive, int level);
+// From the home screen through the level-start dialog to the dealt board;
+// false when a button on the way can't be tapped.
+bool StartLevelFromHome(DriverClient& drive);
+// The frame as the driver draws it now, read back from a picture; nothing
+// when the picture can't be written or read.
+std::optional<gfx::RgbaImage> TakeShot(DriverClient& drive);
 // Taps the open calendar's card of the day to claim, as a player claims.
 bool TapTodayInCalendar(DriverClient& drive);
 std::string State(const json::Value& board);

@@ -3,8 +3,6 @@
 // whichever move ends the level.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/gfx/png_file.h"
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
 
@@ -104,10 +101,7 @@ struct LevelScreenJourney : ::testing::Test {
   // start dialog, where the given boosters are chosen first.
   static void Enter(DriverClient& drive, int level, const std::string& user,
                     const std::vector<std::string>& boosters = {}) {
-    drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-    drive.Send("set dorv_privacy_policy_shown 1");
-    drive.Send("set CurrentMaxLevel " + std::to_string(level));
-    drive.Send("set CurrentLevel " + std::to_string(level));
+    ReturningPlayerAt(drive, level);
     drive.Send("set UserData " + json::Value(user).Dump());
     drive.Send("wait 3");
     ASSERT_TRUE(TapItem(drive, "/BtnGame"));
@@ -296,24 +290,13 @@ std::optional<std::array<int, 4>> RectOf(const json::Value& screen, const std::s
 // the button shows through it, its own blue, and its ring leaves it clear.
 TEST_F(LevelScreenJourney, TheGuideRingLeavesTheGuidedButtonInSight) {
   DriverClient drive({});
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 2");
-  drive.Send("set CurrentLevel 2");
-  drive.Send("wait 3");
-  ASSERT_TRUE(TapItem(drive, "/BtnGame"));
-  drive.Send("wait 2");
-  ASSERT_TRUE(TapItem(drive, "/BtnPlay"));
-  drive.Send("wait 8");
+  ReturningPlayerAt(drive, 2);
+  ASSERT_TRUE(StartLevelFromHome(drive));
   json::Value screen = drive.Send("screen");
   auto button = RectOf(screen, "Prop104");
   ASSERT_TRUE(button);
   ASSERT_TRUE(FindTap(screen, "Prop104")) << "the guided button takes its tap through the hole";
-  std::string picture =
-      std::filesystem::temp_directory_path() / ("lumbrel-ring-" + std::to_string(getpid()) + ".png");
-  drive.Send("shot " + picture);
-  std::optional<gfx::RgbaImage> shot = gfx::ReadPng(picture);
-  std::filesystem::remove(picture);
+  std::optional<gfx::RgbaImage> shot = TakeShot(drive);
   ASSERT_TRUE(shot);
   // A point of the button's face left of and above its centre, clear of the
   // hand that points at the centre.
@@ -376,15 +359,8 @@ TEST_F(LevelScreenJourney, APowerUpBoughtInTheLevelIsReportedWithItsParameters) 
 // of the board, which fills the space between the bars, while each step runs.
 TEST_F(LevelScreenJourney, TheFlowerGuidesToastCoversNoTile) {
   DriverClient drive({});
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 10");
-  drive.Send("set CurrentLevel 10");
-  drive.Send("wait 3");
-  ASSERT_TRUE(TapItem(drive, "/BtnGame"));
-  drive.Send("wait 2");
-  ASSERT_TRUE(TapItem(drive, "/BtnPlay"));
-  drive.Send("wait 8");
+  ReturningPlayerAt(drive, 10);
+  ASSERT_TRUE(StartLevelFromHome(drive));
   auto clear = [&](const std::string& step) {
     SCOPED_TRACE(step);
     json::Value screen = drive.Send("screen");

@@ -3,14 +3,10 @@
 // pufferfish on a covered tile is shaded with it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 
-#include "engine/gfx/png_file.h"
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
 
@@ -53,11 +49,7 @@ TEST(TileLookJourney, TheFacesThatAGoalAsksForWearTheGoalBackground) {
 }
 
 gfx::RgbaImage Shot(DriverClient& drive) {
-  std::string picture =
-      std::filesystem::temp_directory_path() / ("lumbrel-tiles-" + std::to_string(getpid()) + ".png");
-  drive.Send("shot " + picture);
-  std::optional<gfx::RgbaImage> shot = gfx::ReadPng(picture);
-  std::filesystem::remove(picture);
+  std::optional<gfx::RgbaImage> shot = journey::TakeShot(drive);
   EXPECT_TRUE(shot);
   return shot ? *shot : gfx::RgbaImage{};
 }

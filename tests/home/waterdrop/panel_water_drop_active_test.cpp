@@ -16,14 +16,9 @@
 
 namespace {
 
-// The card art's rim above its face, and its lip and shadow below it.
-constexpr float kCardTopRim = 13.f;
-constexpr float kCardBottomLip = 30.f;
-
 struct PanelWaterDropActiveTest : LiveFixture {
   void TearDown() override {
-    for (UIBase* d : UIManager::Instance().OpenDialogs()) UIManager::Instance().CloseUI(d);
-    Run(1.f);
+    CloseDialogs();
     LiveFixture::TearDown();
   }
   // The shipped tiers, as the season reads them.
@@ -49,22 +44,12 @@ struct PanelWaterDropActiveTest : LiveFixture {
   }
 };
 
-// A node's rectangle in another node's space.
-Rect In(const Node& space, const Node& n) {
-  Rect r = n.LocalRect();
-  glm::vec3 a = space.WorldToLocal(n.LocalToWorld({r.min, 0.f}));
-  glm::vec3 b = space.WorldToLocal(n.LocalToWorld({r.max, 0.f}));
-  return {glm::min(glm::vec2(a), glm::vec2(b)), glm::max(glm::vec2(a), glm::vec2(b))};
-}
-
 TEST_F(PanelWaterDropActiveTest, EveryRewardCountStandsOnItsRowsFace) {
   PanelWaterDropActive& dialog = OpenAt(1);
   ASSERT_FALSE(dialog.Cells.empty());
   for (auto& cell : dialog.Cells) {
     Node& card = cell->GetNode();
-    Rect face = card.LocalRect();
-    face.max.y -= kCardTopRim;
-    face.min.y += kCardBottomLip;
+    Rect face = CardFace(card);
     int counts = 0;
     for (Text* text : card.GetAllInChildren<Text>()) {
       if (!text->GetText().starts_with("x")) continue;
