@@ -30,8 +30,8 @@ constexpr float kMaxChangedShare = 0.5f;
 // Changed places are redrawn this many pixels wider than their triangles'
 // bounds, for rounding at their edges.
 constexpr int kChangedMarginPx = 1;
+}  // namespace
 
-// The screen pixels a canvas rectangle touches, as x, y, width, height.
 glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx) {
   glm::vec2 scale = glm::vec2(screenPx) / canvas;
   glm::ivec2 lo = glm::ivec2(glm::floor((r.min + canvas * 0.5f) * scale)) - kChangedMarginPx;
@@ -41,6 +41,7 @@ glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx)
   return {lo, hi - lo};
 }
 
+namespace {
 float PageScale(glm::ivec2 screenPx) {
   float scale = static_cast<float>(screenPx.x) / kCanvasWidth;
   return scale >= kWholePageScale ? 1.f : std::max(scale, 1.f / 16.f);
@@ -119,7 +120,8 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
     gl.KeepTextures(m_Frame, now);
     SubmitChanged(m_Frame, m_Changed);
   } else {
-    Submit(m_Frame);
+    // Its targets may read what changed; the interface over them is kept.
+    Submit(m_Frame, m_Frame.WritesTargets());
     gl.stats.redrawnPx = int64_t{screenPx.x} * screenPx.y;
     m_KeptFresh = m_ScreenKept;
   }
@@ -134,7 +136,7 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   return m_LastStats;
 }
 
-void Renderer::Submit(const FrameContext& frame) {
+void Renderer::Submit(const FrameContext& frame, bool layered) {
   Impl& gl = *m_Impl;
   gl.screenPx = frame.ScreenPx();
   gl.pageScale = PageScale(gl.screenPx);
@@ -147,7 +149,11 @@ void Renderer::Submit(const FrameContext& frame) {
   // extra; a software GL pays a whole pass for a depth clear of its own.
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl.screenDepthFresh = true;
-  for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
+  std::span<const FrameContext::Pass> passes = frame.Passes();
+  for (size_t i = 0; i < passes.size(); ++i) {
+    bool interface = layered && i > 0 && i + 1 == passes.size();
+    if (!interface || !DrawLayered(frame, passes[i])) gl.DrawPass(frame, passes[i], m_ClearColor);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -8,9 +8,12 @@
 // the last drawn one's, and that renders into no target, is not drawn again:
 // the screen already shows it (a capture draws it afresh). A frame that
 // differs from it only in a few small places redraws just those places over
-// a kept copy of the last picture, which then goes to the screen. With drawing
-// switched off the source still runs and resources are still created, but
-// nothing touches GL. One instance per process (Renderer::Get()).
+// a kept copy of the last picture, which then goes to the screen. A frame
+// that renders into targets (moving water) is drawn whole but for its
+// interface (the last canvas pass, over the world's): that is kept in a layer
+// of its own, redrawn only where it changed and composed over the screen.
+// With drawing switched off the source still runs and resources are still
+// created, but nothing touches GL. One instance per process (Renderer::Get()).
 //
 //   gfx::Renderer::Get().SetFrameSource([](gfx::FrameContext& frame) {
 //     gfx::DrawList& ui = frame.Canvas();   // canvas units, origin at the centre, y up
@@ -141,10 +144,12 @@ class FrameContext {
 
 struct FrameStats {
   int drawCalls = 0;
-  int quads = 0;          // triangles drawn / 2
-  double sourceMs = 0.0;  // time in the frame source (game side, not GL)
-  bool drawn = false;     // GL drew a new picture (false: unchanged, or drawing off)
-  int64_t redrawnPx = 0;  // screen pixels drawn afresh: all of them, or those of the changed places
+  int quads = 0;           // triangles drawn / 2
+  double sourceMs = 0.0;   // time in the frame source (game side, not GL)
+  bool drawn = false;      // GL drew a new picture (false: unchanged, or drawing off)
+  int64_t redrawnPx = 0;   // screen pixels drawn afresh: all of them, or those of the changed places
+  int64_t layerPx = 0;     // pixels of the kept interface layer drawn afresh
+  int64_t composedPx = 0;  // screen pixels that layer was composed over
 };
 
 class Renderer {
@@ -220,7 +225,15 @@ class Renderer {
 
  private:
   struct Impl;
-  void Submit(const FrameContext& frame);
+  // Draws the whole frame; its last pass through the kept interface layer
+  // when `layered` and the layer can hold it.
+  void Submit(const FrameContext& frame, bool layered = false);
+  // Brings the kept layer up to date with the interface's pass (nothing, its
+  // changed places, or all of it) and composes it over the screen. False,
+  // with nothing drawn, when the pass must be drawn straight: it samples a
+  // render target, or it changed in shape or in too many places since the
+  // last frame (it is kept once it comes to rest).
+  bool DrawLayered(const FrameContext& frame, const FrameContext::Pass& pass);
   // Draws the changed places of `frame` over the last picture, or all of it
   // when the last picture is not at hand, and shows the result.
   void SubmitChanged(const FrameContext& frame, std::span<const CanvasRect> changed);
@@ -232,6 +245,10 @@ class Renderer {
   TargetId m_Kept = 0;       // a copy of the screen's picture, for frames that change little
   bool m_KeptFresh = false;  // the screen or that copy holds the last frame drawn
   bool m_ScreenKept = false;
+  TargetId m_Layer = 0;          // the interface's kept picture, premultiplied, clear where it draws nothing
+  bool m_LayerHolds = false;     // it holds the picture of m_LayerShown's pass
+  uint64_t m_LayerTextures = 0;  // the textures' changes when it was drawn
+  FrameContext m_LayerNow, m_LayerShown;  // the interface's pass alone: this frame's and the last one's
   std::unique_ptr<Impl> m_Impl;
   bool m_Drawing = true;
   bool m_Invalid = true;

@@ -28,9 +28,13 @@ bool HasExtension(const char* name) {
   return false;
 }
 
-void SetBlend(Blend blend) {
+// Into a kept layer, added colour leaves the layer's coverage as it is, so
+// that the layer composed over a picture adds the same colour to it.
+void SetBlend(Blend blend, bool intoLayer = false) {
   glEnable(GL_BLEND);
-  if (blend == Blend::Additive)
+  if (blend == Blend::Additive && intoLayer)
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  else if (blend == Blend::Additive)
     glBlendFunc(GL_ONE, GL_ONE);
   else
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -74,7 +78,7 @@ bool CanvasProgram::Build(const char* fragment, const char* name) {
 
 bool Renderer::Impl::Init() {
   if (!sprite.Build(shaders::kSpriteFragment, "sprite") || !text.Build(shaders::kTextFragment, "text") ||
-      !grey.Build(shaders::kGreyFragment, "grey"))
+      !grey.Build(shaders::kGreyFragment, "grey") || !layer.Build(shaders::kLayerFragment, "layer"))
     return false;
   if (!mesh.Build(shaders::kMeshVertex, shaders::kMeshFragment, "mesh")) return false;
   glUseProgram(mesh.Id());
@@ -147,6 +151,7 @@ void Renderer::Impl::Shutdown() {
   sprite.program.Destroy();
   text.program.Destroy();
   grey.program.Destroy();
+  layer.program.Destroy();
   mesh.Destroy();
   glDeleteTextures(1, &white);
   glDeleteBuffers(1, &canvasVbo);
@@ -400,7 +405,7 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
   if (run.solid && Opaque(b.texture))
     glDisable(GL_BLEND);
   else
-    SetBlend(b.blend);
+    SetBlend(b.blend, intoLayer);
   bool clipped =
       b.clip.min.x > -kNoClip || b.clip.min.y > -kNoClip || b.clip.max.x < kNoClip || b.clip.max.y < kNoClip;
   if (clipped) {

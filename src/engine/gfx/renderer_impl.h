@@ -53,6 +53,10 @@ struct PassShader {
   bool blends = true;
 };
 
+// The screen pixels a canvas rectangle touches (a pixel wider each way, for
+// rounding at its edges), as x, y from the bottom left, width, height.
+glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx);
+
 struct Renderer::Impl {
   bool glReady = false;
   TargetFormat targetFormat = TargetFormat::Rgba8;
@@ -61,7 +65,7 @@ struct Renderer::Impl {
   std::vector<PassShader> passShaders;  // id - 1
 
   // --- GL ---
-  CanvasProgram sprite, text, grey;
+  CanvasProgram sprite, text, grey, layer;
   GlProgram mesh;
   GLint meshMvp = -1, meshModel = -1, meshTint = -1, meshLight = -1;
   PassShader copy;
@@ -83,6 +87,11 @@ struct Renderer::Impl {
   TargetId screenTarget = 0;
   // The screen pixels being redrawn (x, y, width, height), when only a changed place is.
   std::optional<glm::ivec4> changed;
+  bool intoLayer = false;  // canvas runs go into the kept interface layer
+  // Quads over the screen cells that the kept layer covers.
+  std::vector<Vertex> layerCells;
+  std::vector<uint32_t> layerCellIndices;
+  int64_t cellsPx = 0;
   const DrawList* uploaded = nullptr;  // whose vertices the canvas buffer holds, this frame
   // Screen pixels per canvas unit, at most 1: the size pages are held at.
   float pageScale = 1.f;
@@ -105,6 +114,11 @@ struct Renderer::Impl {
   void DrawMeshes(const FrameContext::Pass& pass);
   void DrawFullScreen(const FrameContext::Pass& pass);
   void UseChangedScissor();
+  bool Layerable(const DrawList& list) const;
+  void DrawIntoLayer(const FrameContext& frame, const DrawList& list, TargetId layer,
+                     std::span<const CanvasRect> places);
+  void MarkLayerCells(const FrameContext& frame, const DrawList& list);
+  void ComposeLayer(const FrameContext& frame, TargetId kept);
   void CopyToScreen(TargetId kept);
   bool EnsurePassShader(PassShader& shader);
   void UploadMesh(MeshData& m);

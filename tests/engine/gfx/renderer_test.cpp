@@ -499,6 +499,139 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   Clock::Get().SetVirtual(false);
 }
 
+// Over passes that render into a target every frame (moving water), the
+// last canvas pass, the interface, is kept in a layer of its own: not drawn
+// again while it stays the same, redrawn only where it changed, and drawn
+// straight while it changes as a whole. Composed over the screen, it gives the
+// picture of drawing it straight within rounding, through every blend the
+// canvas uses (over a half-transparent panel, opaque art, added glow, outlined
+// text, clips, opaque covers), and leaves what it doesn't cover untouched.
+TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TextureStore& store = gfx::TextureStore::Get();
+  gfx::TextureId paper = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
+  std::vector<uint8_t>& texels = store.Find(paper)->pixels;
+  for (size_t i = 0; i < texels.size(); ++i)
+    texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 40 * (i % 7));
+  gfx::TargetId water = r.CreateTarget({16, 16}, gfx::TargetFormat::Rgba8);
+  struct Scene {
+    glm::vec4 water{0.1f, 0.5f, 0.7f, 1};
+    glm::vec2 marker{-300, 300};
+    glm::vec4 glow{1, 0.6f, 0.2f, 0.5f}, under{0, 1, 1, 1};
+    float dim = 0.f;  // a dialog's dim over everything, when above 0
+    bool glowing = true;
+    bool writes = true;
+  } scene;
+  const gfx::TextStyle outlined{.softness = 0.f, .outlineColor = {0, 0, 0, 1}, .outlineWidth = 0.2f};
+  const gfx::Clip strip{{-200, -760}, {200, -640}};
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    if (scene.writes) f.Clear(water, scene.water);
+    f.FullScreen(0, r.TargetTexture(water), 0);
+    gfx::DrawList& ui = f.Canvas();
+    Rect(ui, {-420, 180}, {-180, 420}, {0, 1, 0, 0.5f}, paper);  // a glassy panel
+    Rect(ui, scene.marker, scene.marker + glm::vec2(61.3f), {1, 0, 0, 0.6f});
+    Rect(ui, {100, 500}, {400, 800}, glm::vec4(1.f), paper);  // opaque art, drawn without blending
+    Vertex glow[4] = {{{-450, 100}, {0, 0}, scene.glow},
+                      {{-150, 100}, {1, 0}, scene.glow},
+                      {{-150, 250}, {1, 1}, scene.glow},
+                      {{-450, 250}, {0, 1}, scene.glow}};
+    if (scene.glowing)
+      ui.Quad(glow, 0, {}, gfx::Blend::Additive);  // half over the panel, half over the water
+    TextLine(ui, "Lumbrel 40", {-480, -300}, 100.f, {1, 1, 1, 1}, outlined);
+    Rect(ui, {-100, -800}, {100, -600}, {1, 0, 1, 0.8f}, 0, {0, 0}, {1, 1}, strip);
+    Rect(ui, {200, 200}, {300, 300}, scene.under, paper);  // mostly under an opaque cover
+    Rect(ui, {230, 190}, {400, 400}, {0.2f, 0.3f, 0.9f, 1});
+    ui.Covered({230, 190}, {400, 400});
+    if (scene.dim > 0.f) {
+      Rect(ui, {-540, -960}, {540, 960}, {0, 0, 0, scene.dim});
+      Rect(ui, {-300, -200}, {300, 200}, {1, 0.9f, 0.8f, 0.9f});
+    }
+  });
+  const int64_t whole = int64_t{kScreen.x} * kScreen.y;
+  // What the layer must draw: nothing, a few places, all of it, or none
+  // since the pass is drawn straight.
+  enum class Layer { Untouched, Places, Whole, Straight };
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+    Layer layer;
+  };
+  const Step steps[] = {
+      {"a new interface is drawn straight", [] {}, Layer::Straight},
+      {"it comes to rest: drawn whole into the layer", [] {}, Layer::Whole},
+      {"only the water moves", [] {}, Layer::Untouched},
+      {"a marker moves over the glassy panel", [&] { scene.marker.y += 7.3f; }, Layer::Places},
+      {"the glow pulses", [&] { scene.glow.a = 0.9f; }, Layer::Places},
+      {"a marker under an opaque cover changes",
+       [&] {
+         scene.under = {1, 0, 0, 1};
+       },
+       Layer::Places},
+      {"a texture's pixels change", [&] { store.Touch(paper); }, Layer::Whole},
+      {"a dialog opens with its dim", [&] { scene.dim = 0.6f; }, Layer::Straight},
+      {"the dialog rests, but dims the glow, which the screen clipped at white: straight", [] {},
+       Layer::Straight},
+      {"the glow ends", [&] { scene.glowing = false; }, Layer::Straight},
+      {"the dialog rests", [] {}, Layer::Whole},
+      {"the water moves under the dialog", [] {}, Layer::Untouched},
+      {"the dim fades over the whole screen", [&] { scene.dim = 0.3f; }, Layer::Straight},
+      {"the dialog closes", [&] { scene.dim = 0.f; }, Layer::Straight},
+      {"a marker moves as the interface comes to rest", [&] { scene.marker.x += 40.f; }, Layer::Whole},
+  };
+  auto straight = [&](std::vector<uint8_t>& out) {
+    // The same picture with the water's target left as it is: drawn whole, straight.
+    scene.writes = false;
+    r.Invalidate();
+    gfx::FrameStats stats = r.Draw(kScreen);
+    EXPECT_EQ(stats.layerPx, 0);
+    glm::ivec2 size;
+    out = r.ReadPixels(size);
+    scene.writes = true;
+  };
+  std::vector<uint8_t> layered, reference;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    SCOPED_TRACE(step.what);
+    step.make();
+    scene.water = glm::vec4(0.1f + 0.05f * float(i), 0.5f, 0.7f - 0.03f * float(i), 1.f);
+    gfx::FrameStats stats = r.Draw(kScreen);
+    ASSERT_TRUE(stats.drawn);
+    switch (step.layer) {
+      case Layer::Untouched:
+        EXPECT_EQ(stats.layerPx, 0);
+        EXPECT_EQ(stats.drawCalls, 2) << "the water's pass and the layer's";
+        break;
+      case Layer::Places:
+        EXPECT_GT(stats.layerPx, 0);
+        EXPECT_LE(stats.layerPx, whole / 20);
+        EXPECT_EQ(stats.drawCalls > 2, true);
+        break;
+      case Layer::Whole:
+        EXPECT_EQ(stats.layerPx, whole);
+        break;
+      case Layer::Straight:
+        EXPECT_EQ(stats.layerPx, 0);
+        break;
+    }
+    glm::ivec2 size;
+    layered = r.ReadPixels(size);
+    straight(reference);
+    ASSERT_EQ(layered.size(), reference.size());
+    int most = 0;
+    for (size_t p = 0; p < layered.size(); ++p)
+      most = std::max(most, std::abs(int(layered[p]) - int(reference[p])));
+    EXPECT_LE(most, 2) << "not the picture drawn straight";
+    // It is composed only over the cells its triangles meet: without the dim,
+    // under a third of the screen.
+    if (step.layer != Layer::Straight) {
+      EXPECT_GT(stats.composedPx, 0);
+      EXPECT_LE(stats.composedPx, scene.dim > 0.f ? whole : whole / 3);
+    }
+  }
+  r.SetFrameSource({});
+}
+
 // Pages are held at the screen's scale: each held pixel is the average of
 // the area it covers, so flat colour stays flat and coverage is kept.
 TEST(PageShrink, AveragesTheAreaEachPixelCovers) {
