@@ -541,8 +541,9 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
     TextLine(ui, "Lumbrel 40", {-480, -300}, 100.f, {1, 1, 1, 1}, outlined);
     Rect(ui, {-100, -800}, {100, -600}, {1, 0, 1, 0.8f}, 0, {0, 0}, {1, 1}, strip);
     Rect(ui, {200, 200}, {300, 300}, scene.under, paper);  // mostly under an opaque cover
+    auto cover = static_cast<uint32_t>(ui.Indices().size());
     Rect(ui, {230, 190}, {400, 400}, {0.2f, 0.3f, 0.9f, 1});
-    ui.Covered({230, 190}, {400, 400});
+    ui.Covered({230, 190}, {400, 400}, cover);
     if (scene.dim > 0.f) {
       Rect(ui, {-540, -960}, {540, 960}, {0, 0, 0, scene.dim});
       Rect(ui, {-300, -200}, {300, 200}, {1, 0.9f, 0.8f, 0.9f});
