@@ -42,6 +42,36 @@ glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx)
 }
 
 namespace {
+// Cuts screen rectangles (x, y, width, height) so that none overlaps another
+// and together they cover the same pixels.
+void MakeDisjoint(std::vector<glm::ivec4>& rects, std::vector<glm::ivec4>& scratch) {
+  scratch.clear();
+  for (const glm::ivec4& r : rects) {
+    size_t from = scratch.size();
+    scratch.push_back(r);
+    for (size_t o = 0; o < from; ++o) {
+      glm::ivec2 holeLo(scratch[o].x, scratch[o].y), holeHi = holeLo + glm::ivec2(scratch[o].z, scratch[o].w);
+      for (size_t i = from; i < scratch.size();) {
+        glm::ivec2 lo(scratch[i].x, scratch[i].y), hi = lo + glm::ivec2(scratch[i].z, scratch[i].w);
+        if (glm::any(glm::greaterThanEqual(lo, holeHi)) || glm::any(glm::greaterThanEqual(holeLo, hi))) {
+          ++i;
+          continue;
+        }
+        // Its parts below, above, left and right of the hole.
+        glm::ivec2 midLo(lo.x, std::max(lo.y, holeLo.y)), midHi(hi.x, std::min(hi.y, holeHi.y));
+        glm::ivec4 parts[4] = {{lo.x, lo.y, hi.x - lo.x, holeLo.y - lo.y},
+                               {lo.x, holeHi.y, hi.x - lo.x, hi.y - holeHi.y},
+                               {midLo.x, midLo.y, holeLo.x - midLo.x, midHi.y - midLo.y},
+                               {holeHi.x, midLo.y, midHi.x - holeHi.x, midHi.y - midLo.y}};
+        scratch.erase(scratch.begin() + static_cast<std::ptrdiff_t>(i));
+        for (const glm::ivec4& p : parts)
+          if (p.z > 0 && p.w > 0) scratch.insert(scratch.begin() + static_cast<std::ptrdiff_t>(i++), p);
+      }
+    }
+  }
+  rects.swap(scratch);
+}
+
 float PageScale(glm::ivec2 screenPx) {
   float scale = static_cast<float>(screenPx.x) / kCanvasWidth;
   return scale >= kWholePageScale ? 1.f : std::max(scale, 1.f / 16.f);
@@ -170,27 +200,52 @@ void Renderer::SubmitChanged(const FrameContext& frame, std::span<const CanvasRe
     gl.screenPx = screen;
     gl.pageScale = PageScale(screen);
     gl.uploaded = nullptr;
-    glm::ivec2 size;
-    for (const CanvasRect& r : changed) {
-      glm::ivec4 px = PixelRect(r, frame.CanvasSize(), screen);
-      if (px.z <= 0 || px.w <= 0) continue;
-      gl.changed = px;
-      gl.BindTarget(0, size);
-      gl.UseChangedScissor();
-      glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      gl.screenDepthFresh = true;
-      for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
-      gl.stats.redrawnPx += int64_t{px.z} * px.w;
-      if (!into) m_Redrawn.push_back(px);
-    }
-    gl.changed.reset();
-    glDisable(GL_SCISSOR_TEST);
+    if (Impl::PlacesInOneGo(frame, m_ClearColor))
+      SubmitPlaces(frame, changed, into == 0);
+    else
+      SubmitEachPlace(frame, changed, into == 0);
   }
   gl.screenTarget = 0;
   m_KeptFresh = true;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (into) gl.CopyToScreen(into);
+}
+
+void Renderer::SubmitPlaces(const FrameContext& frame, std::span<const CanvasRect> changed, bool onScreen) {
+  Impl& gl = *m_Impl;
+  // Places that overlap would blend twice where they meet.
+  m_Places.clear();
+  for (const CanvasRect& r : changed) {
+    glm::ivec4 px = PixelRect(r, frame.CanvasSize(), frame.ScreenPx());
+    if (px.z > 0 && px.w > 0) m_Places.push_back(px);
+  }
+  MakeDisjoint(m_Places, m_Redrawn);
+  gl.DrawPlaces(frame, m_Places, m_ClearColor);
+  for (const glm::ivec4& px : m_Places) gl.stats.redrawnPx += int64_t{px.z} * px.w;
+  m_Redrawn.clear();
+  if (onScreen) m_Redrawn = m_Places;
+}
+
+void Renderer::SubmitEachPlace(const FrameContext& frame, std::span<const CanvasRect> changed,
+                               bool onScreen) {
+  Impl& gl = *m_Impl;
+  glm::ivec2 screen = frame.ScreenPx();
+  glm::ivec2 size;
+  for (const CanvasRect& r : changed) {
+    glm::ivec4 px = PixelRect(r, frame.CanvasSize(), screen);
+    if (px.z <= 0 || px.w <= 0) continue;
+    gl.changed = px;
+    gl.BindTarget(0, size);
+    gl.UseChangedScissor();
+    glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl.screenDepthFresh = true;
+    for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
+    gl.stats.redrawnPx += int64_t{px.z} * px.w;
+    if (onScreen) m_Redrawn.push_back(px);
+  }
+  gl.changed.reset();
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Finish() {

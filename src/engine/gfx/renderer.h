@@ -86,6 +86,12 @@ struct CanvasRect {
   float Area() const { return std::max(max.x - min.x, 0.f) * std::max(max.y - min.y, 0.f); }
 };
 
+// The parts of `area` that no cover drawn after the triangle at `index` hides
+// (`covers` in the order they were drawn), into `parts`; `scratch` is room
+// to work in.
+void Uncovered(const CanvasRect& area, uint32_t index, std::span<const Cover> covers,
+               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch);
+
 class FrameContext {
  public:
   glm::ivec2 ScreenPx() const { return m_ScreenPx; }
@@ -237,13 +243,19 @@ class Renderer {
   // Draws the changed places of `frame` over the last picture, or all of it
   // when the last picture is not at hand, and shows the result.
   void SubmitChanged(const FrameContext& frame, std::span<const CanvasRect> changed);
+  // Draws the changed places all in one go (every pass a canvas pass on the
+  // screen, under an opaque clear colour), or each on its own, scissored.
+  // The places go to RedrawnPlaces when drawn `onScreen`.
+  void SubmitPlaces(const FrameContext& frame, std::span<const CanvasRect> changed, bool onScreen);
+  void SubmitEachPlace(const FrameContext& frame, std::span<const CanvasRect> changed, bool onScreen);
   std::function<void(FrameContext&)> m_Source;
   FrameContext m_Frame;
   FrameContext m_Shown;  // the last frame drawn
   std::vector<CanvasRect> m_Changed;
   std::vector<glm::ivec4> m_Redrawn;
-  TargetId m_Kept = 0;       // a copy of the screen's picture, for frames that change little
-  bool m_KeptFresh = false;  // the screen or that copy holds the last frame drawn
+  std::vector<glm::ivec4> m_Places;  // the changed places on the screen, none overlapping
+  TargetId m_Kept = 0;               // a copy of the screen's picture, for frames that change little
+  bool m_KeptFresh = false;          // the screen or that copy holds the last frame drawn
   bool m_ScreenKept = false;
   TargetId m_Layer = 0;          // the interface's kept picture, premultiplied, clear where it draws nothing
   bool m_LayerHolds = false;     // it holds the picture of m_LayerShown's pass

@@ -40,9 +40,19 @@ void SetBlend(Blend blend, bool intoLayer = false) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// Whether a triangle can show: some corner not fully transparent, some area
-// (a part shrunk to nothing covers no pixel, yet would cost a draw call where
-// its texture differs from its neighbours'), and its bounds meet the clip.
+bool AllOpaque(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4)
+    if (rgba[i] != 255) return false;
+  return !rgba.empty();
+}
+
+}  // namespace
+
+bool SameState(const Batch& a, const Batch& b) {
+  return a.texture == b.texture && a.blend == b.blend && a.shader == b.shader && a.clip == b.clip &&
+         a.text == b.text;
+}
+
 bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, glm::vec2 hi) {
   if (a.color.a <= 0.f && b.color.a <= 0.f && c.color.a <= 0.f) return false;
   glm::vec2 ab = b.pos - a.pos, ac = c.pos - a.pos;
@@ -51,19 +61,6 @@ bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, gl
   glm::vec2 mx = glm::max(a.pos, glm::max(b.pos, c.pos));
   return mx.x > lo.x && mx.y > lo.y && mn.x < hi.x && mn.y < hi.y;
 }
-
-bool AllOpaque(const std::vector<uint8_t>& rgba) {
-  for (size_t i = 3; i < rgba.size(); i += 4)
-    if (rgba[i] != 255) return false;
-  return !rgba.empty();
-}
-
-bool SameState(const Batch& a, const Batch& b) {
-  return a.texture == b.texture && a.blend == b.blend && a.shader == b.shader && a.clip == b.clip &&
-         a.text == b.text;
-}
-
-}  // namespace
 
 bool CanvasProgram::Build(const char* fragment, const char* name) {
   if (!program.Build(shaders::kCanvasVertex, fragment, name)) return false;
@@ -389,7 +386,7 @@ void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list,
   glBindVertexArray(0);
 }
 
-void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size) {
+void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size, bool scissored) {
   const Batch& b = *run.batch;
   CanvasProgram& p = b.shader == Shader::Text ? text : b.shader == Shader::Grey ? grey : sprite;
   glUseProgram(p.program.Id());
@@ -408,7 +405,8 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
     SetBlend(b.blend, intoLayer);
   bool clipped =
       b.clip.min.x > -kNoClip || b.clip.min.y > -kNoClip || b.clip.max.x < kNoClip || b.clip.max.y < kNoClip;
-  if (clipped) {
+  // Triangles cut to their clip and place already need no scissor.
+  if (scissored && clipped) {
     // Canvas y runs up like GL's window y, so only the origin moves.
     glm::vec2 scale = glm::vec2(size) / (canvasHalf * 2.f);
     glm::ivec2 lo = glm::ivec2(glm::floor((glm::max(b.clip.min, -canvasHalf) + canvasHalf) * scale));
@@ -419,7 +417,7 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
-  } else {
+  } else if (scissored) {
     UseChangedScissor();
   }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,

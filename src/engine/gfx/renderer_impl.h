@@ -57,6 +57,14 @@ struct PassShader {
 // rounding at its edges), as x, y from the bottom left, width, height.
 glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx);
 
+// Whether a triangle can show: some corner not fully transparent, some area
+// (a part shrunk to nothing covers no pixel, yet would cost a draw call where
+// its texture differs from its neighbours'), and its bounds meet `lo`..`hi`.
+bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, glm::vec2 hi);
+
+// Whether two batches draw with the same state (and may join one draw call).
+bool SameState(const Batch& a, const Batch& b);
+
 struct Renderer::Impl {
   bool glReady = false;
   TargetFormat targetFormat = TargetFormat::Rgba8;
@@ -75,6 +83,12 @@ struct Renderer::Impl {
   std::vector<uint32_t> indices;      // the frame's kept triangles
   std::vector<Vertex> placeVertices;  // those that a changed place draws
   std::vector<uint32_t> remap;        // a list's vertex to its place in them
+  // For drawing changed places in one go: the places in canvas units, the
+  // covers that meet each (cut to it; from coverStart[place]), and room to
+  // work in.
+  std::vector<CanvasRect> placeRects, shownParts, scratchParts;
+  std::vector<Cover> placeCovers;
+  std::vector<size_t> coverStart;
   struct Run {
     const Batch* batch;
     uint32_t first, count;
@@ -110,7 +124,14 @@ struct Renderer::Impl {
   void BuildTarget(TargetData& t);
   void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
   void DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size);
-  void DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size);
+  // Draws a run, scissored to its batch's clip and the changed place unless
+  // its triangles were cut to them.
+  void DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size, bool scissored = true);
+  // Whether DrawPlaces can draw the changed places of this frame.
+  static bool PlacesInOneGo(const FrameContext& frame, glm::vec4 clearColor);
+  // Draws the changed places (disjoint screen rectangles) of a frame whose
+  // passes are all canvas passes on the screen, all in one go.
+  void DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places, glm::vec4 clearColor);
   void DrawMeshes(const FrameContext::Pass& pass);
   void DrawFullScreen(const FrameContext::Pass& pass);
   void UseChangedScissor();

@@ -394,22 +394,30 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   struct Scene {
     glm::vec2 a{-300, 300}, b{300, -300}, c{0, -700}, over{300, 300};
     glm::vec4 aColor{1, 0, 0, 0.6f}, bColor{0, 0, 1, 1}, underColor{0, 1, 1, 1};
-    glm::vec4 panelColor{0.2f, 0.3f, 0.9f, 1};
+    glm::vec4 panelColor{0.2f, 0.3f, 0.9f, 1}, pairColor{1, 1, 1, 0.4f};
     float meshX = 0.f;
     glm::vec4 backdrop{1.f};
   } scene;
   const gfx::Clip strip{{-200, -760}, {200, -640}};
+  const gfx::TextStyle outlined{.softness = 0.f, .outlineColor = {0, 0, 0, 1}, .outlineWidth = 0.2f};
+  // With a full-screen pass and a mesh each place is drawn on its own;
+  // without them, all places go in one draw call a run.
+  bool world = true;
   Clock::Get().SetVirtual(true);
   r.SetClearColor(kBackdrop);
   r.SetFrameSource([&](gfx::FrameContext& f) {
-    f.FullScreen(0, paper, 0, glm::vec4(0.5f));  // half over the clear colour
+    if (world) f.FullScreen(0, paper, 0, glm::vec4(0.5f));  // half over the clear colour
     Rect(f.Canvas(), {-500, -900}, {500, 900}, scene.backdrop * glm::vec4(1, 1, 1, 0.5f), paper);
     gfx::MeshDraw m{square,
                     0,
                     glm::scale(glm::translate(glm::mat4(1.f), {scene.meshX, 0.f, 0.f}), glm::vec3(0.1f)),
                     {1, 1, 0, 1}};
-    f.Meshes(gfx::Camera::Orthographic({2.f, 2.f * 960.f / 540.f}), std::span(&m, 1));
+    if (world) f.Meshes(gfx::Camera::Orthographic({2.f, 2.f * 960.f / 540.f}), std::span(&m, 1));
     Rect(f.Canvas(), {-420, 180}, {-180, 420}, {0, 1, 0, 0.5f});  // a glassy panel under the first marker
+    TextLine(f.Canvas(), "Lumbrel", {-410, 300}, 60.f, {1, 1, 1, 1}, outlined);
+    // Two glassy markers half a pixel apart: their places stay apart but touch pixels.
+    Rect(f.Canvas(), {-400, 200}, {-350, 250}, scene.pairColor);
+    Rect(f.Canvas(), {-349, 200}, {-300, 250}, scene.pairColor * glm::vec4(1, 0.5f, 0.5f, 1));
     Rect(f.Canvas(), scene.a, scene.a + glm::vec2(61.3f), scene.aColor);
     Rect(f.Canvas(), scene.b, scene.b + glm::vec2(40.f), scene.bColor, paper);
     Rect(f.Canvas(), scene.c, scene.c + glm::vec2(80.f), {1, 0, 1, 0.8f}, 0, {0, 0}, {1, 1}, strip);
@@ -425,14 +433,16 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   struct Step {
     const char* what;
     std::function<void()> make;
-    bool few;            // only the changed places are redrawn
-    int64_t mostPx = 0;  // at most so many pixels (0: a twentieth of the screen)
+    bool few;              // only the changed places are redrawn
+    int64_t mostPx = 0;    // at most so many pixels (0: a twentieth of the screen)
+    bool ofWorld = false;  // it changes the world's passes
   };
   const Step steps[] = {
       {"a marker moves by a fraction of a pixel", [&] { scene.a.y += 0.7f; }, true},
       {"a marker bobs over a glassy panel", [&] { scene.a.y += 7.3f; }, true},
       {"two markers far apart change", [&] { scene.aColor.g = 0.5f, scene.b += glm::vec2(9.f, -4.f); }, true},
       {"a marker fades out", [&] { scene.bColor.a = 0.f; }, true},
+      {"two glassy markers half a pixel apart change", [&] { scene.pairColor.a = 0.7f; }, true},
       {"it comes back elsewhere",
        [&] {
          scene.bColor.a = 1.f, scene.b = {-300, -500};
@@ -455,45 +465,65 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
          scene.panelColor = {0.9f, 0.3f, 0.2f, 1};
        },
        true},
-      {"the mesh moves", [&] { scene.meshX = 0.3f; }, false},
+      {"the mesh moves", [&] { scene.meshX = 0.3f; }, false, 0, true},
       {"most of the screen changes",
        [&] {
          scene.backdrop = {0.5f, 1, 1, 1};
        },
        false},
   };
-  for (bool screenKept : {true, false}) {
-    SCOPED_TRACE(screenKept ? "the screen keeps its picture" : "a kept copy goes to the screen");
-    r.SetScreenKept(screenKept);
-    // Every step drawn whole first, for the pictures to hold the changed frames to.
-    scene = {};
-    std::vector<std::vector<uint8_t>> wholePictures;
-    glm::ivec2 size;
-    for (const Step& step : steps) {
-      step.make();
+  // Cutting a triangle to a place moves its edges and attributes by a
+  // rounding, which may move a channel by a step or two.
+  auto differ = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int most = a.size() == b.size() ? 0 : 255;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) most = std::max(most, std::abs(a[i] - b[i]));
+    return most;
+  };
+  for (bool screenKept : {true, false})
+    for (bool withWorld : {true, false}) {
+      SCOPED_TRACE(screenKept ? "the screen keeps its picture" : "a kept copy goes to the screen");
+      SCOPED_TRACE(withWorld ? "each place on its own" : "all places in one go");
+      r.SetScreenKept(screenKept);
+      world = withWorld;
+      // Every step drawn whole first, for the pictures to hold the changed frames to.
+      scene = {};
+      std::vector<std::vector<uint8_t>> wholePictures;
+      std::vector<int> wholeCalls;
+      glm::ivec2 size;
+      for (const Step& step : steps) {
+        step.make();
+        r.Invalidate();
+        gfx::FrameStats stats = r.Draw(kScreen);
+        EXPECT_EQ(stats.redrawnPx, whole);
+        wholePictures.push_back(r.ReadPixels(size));
+        wholeCalls.push_back(stats.drawCalls);
+      }
+      scene = {};
       r.Invalidate();
-      EXPECT_EQ(r.Draw(kScreen).redrawnPx, whole);
-      wholePictures.push_back(r.ReadPixels(size));
+      r.Draw(kScreen);
+      for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].make();
+        if (steps[i].ofWorld && !world) continue;
+        gfx::FrameStats stats = r.Draw(kScreen);
+        ASSERT_TRUE(stats.drawn) << steps[i].what;
+        // Without a kept screen the first changed frame after a whole one fills the copy.
+        bool few = steps[i].few && (screenKept || i > 0);
+        if (few)
+          EXPECT_LE(stats.redrawnPx, steps[i].mostPx ? steps[i].mostPx : whole / 20) << steps[i].what;
+        else
+          EXPECT_EQ(stats.redrawnPx, whole) << steps[i].what;
+        // In one go, every place takes the draw calls of one frame drawn whole,
+        // and one for the clear (a copy to the screen one more).
+        if (few && !world) EXPECT_LE(stats.drawCalls, wholeCalls[i] + 2) << steps[i].what;
+        // The places redrawn on the screen are all that a window need show again.
+        int64_t shownPx = 0;
+        for (const glm::ivec4& p : r.RedrawnPlaces()) shownPx += int64_t{p.z} * p.w;
+        EXPECT_EQ(shownPx, screenKept && stats.redrawnPx < whole ? stats.redrawnPx : 0) << steps[i].what;
+        EXPECT_LE(differ(r.ReadPixels(size), wholePictures[i]), world ? 0 : 2)
+            << steps[i].what << ": not the picture drawn whole";
+      }
     }
-    scene = {};
-    r.Invalidate();
-    r.Draw(kScreen);
-    for (size_t i = 0; i < std::size(steps); ++i) {
-      steps[i].make();
-      gfx::FrameStats stats = r.Draw(kScreen);
-      ASSERT_TRUE(stats.drawn) << steps[i].what;
-      // Without a kept screen the first changed frame after a whole one fills the copy.
-      if (steps[i].few && (screenKept || i > 0))
-        EXPECT_LE(stats.redrawnPx, steps[i].mostPx ? steps[i].mostPx : whole / 20) << steps[i].what;
-      else
-        EXPECT_EQ(stats.redrawnPx, whole) << steps[i].what;
-      // The places redrawn on the screen are all that a window need show again.
-      int64_t shownPx = 0;
-      for (const glm::ivec4& p : r.RedrawnPlaces()) shownPx += int64_t{p.z} * p.w;
-      EXPECT_EQ(shownPx, screenKept && stats.redrawnPx < whole ? stats.redrawnPx : 0) << steps[i].what;
-      EXPECT_TRUE(r.ReadPixels(size) == wholePictures[i]) << steps[i].what << ": not the picture drawn whole";
-    }
-  }
+  world = true;
   r.SetScreenKept(true);
   r.SetFrameSource({});
   Clock::Get().SetVirtual(false);
