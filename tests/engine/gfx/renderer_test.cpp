@@ -376,8 +376,9 @@ TEST_F(RendererPicture, AnUnchangedFrameIsNotDrawnAgainYetACaptureShowsIt) {
 // that drawing it whole gives: the old place of what moved or faded out is
 // painted again, blended parts are not blended twice, and clips, full-screen
 // passes and meshes under a changed place still show, and what an opaque
-// part drawn over a change hides is not redrawn. Anything more than corners
-// and colours changing draws the whole frame.
+// part drawn over a change hides is not redrawn, though the opaque part
+// itself is when it changes. Anything more than corners and colours changing
+// draws the whole frame.
 TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   gfx::Renderer& r = gfx::Renderer::Get();
   gfx::TextureStore& store = gfx::TextureStore::Get();
@@ -393,6 +394,7 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   struct Scene {
     glm::vec2 a{-300, 300}, b{300, -300}, c{0, -700}, over{300, 300};
     glm::vec4 aColor{1, 0, 0, 0.6f}, bColor{0, 0, 1, 1}, underColor{0, 1, 1, 1};
+    glm::vec4 panelColor{0.2f, 0.3f, 0.9f, 1};
     float meshX = 0.f;
     glm::vec4 backdrop{1.f};
   } scene;
@@ -414,8 +416,9 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
     Rect(f.Canvas(), {-40, -40}, {40, 40}, {1, 1, 1, 0.5f});  // over the mesh
     // A marker mostly under an opaque panel, which says so, and one over it.
     Rect(f.Canvas(), {200, 200}, {300, 300}, scene.underColor, paper);
-    Rect(f.Canvas(), {230, 190}, {400, 400}, {0.2f, 0.3f, 0.9f, 1});
-    f.Canvas().Covered({230, 190}, {400, 400});
+    auto panel = static_cast<uint32_t>(f.Canvas().Indices().size());
+    Rect(f.Canvas(), {230, 190}, {400, 400}, scene.panelColor);
+    f.Canvas().Covered({230, 190}, {400, 400}, panel);
     Rect(f.Canvas(), scene.over, scene.over + glm::vec2(40.f), {1, 1, 0, 0.7f});
   });
   const int64_t whole = int64_t{kScreen.x} * kScreen.y;
@@ -447,6 +450,11 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
        },
        true, 20 * 54},
       {"a marker over the opaque panel moves", [&] { scene.over.y += 5.f; }, true},
+      {"the opaque panel itself changes colour",
+       [&] {
+         scene.panelColor = {0.9f, 0.3f, 0.2f, 1};
+       },
+       true},
       {"the mesh moves", [&] { scene.meshX = 0.3f; }, false},
       {"most of the screen changes",
        [&] {
@@ -534,8 +542,9 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
     TextLine(ui, "Lumbrel 40", {-480, -300}, 100.f, {1, 1, 1, 1}, outlined);
     Rect(ui, {-100, -800}, {100, -600}, {1, 0, 1, 0.8f}, 0, {0, 0}, {1, 1}, strip);
     Rect(ui, {200, 200}, {300, 300}, scene.under, paper);  // mostly under an opaque cover
+    auto cover = static_cast<uint32_t>(ui.Indices().size());
     Rect(ui, {230, 190}, {400, 400}, {0.2f, 0.3f, 0.9f, 1});
-    ui.Covered({230, 190}, {400, 400});
+    ui.Covered({230, 190}, {400, 400}, cover);
     if (scene.dim > 0.f) {
       Rect(ui, {-540, -960}, {540, 960}, {0, 0, 0, scene.dim});
       Rect(ui, {-300, -200}, {300, 200}, {1, 0.9f, 0.8f, 0.9f});
