@@ -240,6 +240,8 @@ class Renderer {
   // render target, or it changed in shape or in too many places since the
   // last frame (it is kept once it comes to rest).
   bool DrawLayered(const FrameContext& frame, const FrameContext::Pass& pass);
+  // Lets go of the layer's pixels once no frame has used it for a while (a level).
+  void LetIdleLayerGo(double now);
   // Draws the changed places of `frame` over the last picture, or all of it
   // when the last picture is not at hand, and shows the result.
   void SubmitChanged(const FrameContext& frame, std::span<const CanvasRect> changed);
@@ -260,6 +262,7 @@ class Renderer {
   TargetId m_Layer = 0;          // the interface's kept picture, premultiplied, clear where it draws nothing
   bool m_LayerHolds = false;     // it holds the picture of m_LayerShown's pass
   uint64_t m_LayerTextures = 0;  // the textures' changes when it was drawn
+  double m_LayerUsed = 0;        // real seconds, when last composed
   FrameContext m_LayerNow, m_LayerShown;  // the interface's pass alone: this frame's and the last one's
   std::unique_ptr<Impl> m_Impl;
   bool m_Drawing = true;

@@ -21,6 +21,8 @@ constexpr size_t kMaxLayerPlaces = 24;
 constexpr float kMaxLayerChangedShare = 0.5f;
 // The layer is composed over the screen in square cells of this many pixels.
 constexpr int kLayerCellPx = 16;
+// A layer that no frame has used for this long lets go of its pixels.
+constexpr double kLayerIdleSeconds = 5.0;
 }  // namespace
 
 bool Renderer::DrawLayered(const FrameContext& frame, const FrameContext::Pass& pass) {
@@ -57,10 +59,26 @@ bool Renderer::DrawLayered(const FrameContext& frame, const FrameContext::Pass& 
     // Its pages are still in use.
     gl.KeepTextures(m_LayerShown, Clock::Get().RealTime());
   }
+  m_LayerUsed = Clock::Get().RealTime();
   m_LayerHolds = true;
   m_LayerTextures = store.Changes();
   gl.ComposeLayer(frame, m_Layer);
   return true;
+}
+
+void Renderer::LetIdleLayerGo(double now) {
+  if (!m_Layer || now - m_LayerUsed < kLayerIdleSeconds) return;
+  TargetData& t = m_Impl->targets[m_Layer - 1];
+  if (!t.built) return;
+  GlTexture& tex = m_Impl->textures[t.texture];
+  glDeleteTextures(1, &tex.id);
+  glDeleteFramebuffers(1, &t.framebuffer);
+  glDeleteRenderbuffers(1, &t.depth);
+  tex.id = t.framebuffer = t.depth = 0;
+  t.built = false;
+  m_LayerHolds = false;
+  m_LayerNow = {};
+  m_LayerShown = {};
 }
 
 // Whether a list's picture can be kept and composed: it reads no render

@@ -554,6 +554,7 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
   } scene;
   const gfx::TextStyle outlined{.softness = 0.f, .outlineColor = {0, 0, 0, 1}, .outlineWidth = 0.2f};
   const gfx::Clip strip{{-200, -760}, {200, -640}};
+  Clock::Get().SetVirtual(true);
   r.SetClearColor(kBackdrop);
   r.SetFrameSource([&](gfx::FrameContext& f) {
     if (scene.writes) f.Clear(water, scene.water);
@@ -660,7 +661,19 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
       EXPECT_LE(stats.composedPx, scene.dim > 0.f ? whole : whole / 3);
     }
   }
+  // Frames without moving water (a level) leave the layer unused; after a
+  // while it lets go of its pixels, and is drawn afresh on coming back.
+  scene.writes = false;
+  for (int i = 0; i < 3; ++i) {
+    Clock::Get().AdvanceFrame(3.0);
+    r.Invalidate();
+    EXPECT_EQ(r.Draw(kScreen).composedPx, 0);
+  }
+  scene.writes = true;
+  EXPECT_EQ(r.Draw(kScreen).composedPx, 0) << "its last picture is gone";
+  EXPECT_EQ(r.Draw(kScreen).layerPx, whole);
   r.SetFrameSource({});
+  Clock::Get().SetVirtual(false);
 }
 
 // Pages are held at the screen's scale: each held pixel is the average of
