@@ -181,10 +181,13 @@ void Renderer::Submit(const FrameContext& frame, bool layered) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl.screenDepthFresh = true;
   std::span<const FrameContext::Pass> passes = frame.Passes();
-  for (size_t i = 0; i < passes.size(); ++i) {
-    bool interface = layered && i > 0 && i + 1 == passes.size();
-    if (!interface || !DrawLayered(frame, passes[i])) gl.DrawPass(frame, passes[i], m_ClearColor);
-  }
+  // Over passes that change every frame the interface is kept in its layer,
+  // which hides what lies under its opaque parts.
+  bool kept = layered && passes.size() > 1 && DrawLayered(frame, passes.back());
+  for (size_t i = 0; i + (kept ? 1 : 0) < passes.size(); ++i)
+    gl.DrawAroundHidden(frame, passes[i], m_ClearColor);
+  if (kept) gl.ComposeLayer(frame, m_Layer);
+  gl.hidden.reset();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

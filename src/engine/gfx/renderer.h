@@ -235,10 +235,10 @@ class Renderer {
   // when `layered` and the layer can hold it.
   void Submit(const FrameContext& frame, bool layered = false);
   // Brings the kept layer up to date with the interface's pass (nothing, its
-  // changed places, or all of it) and composes it over the screen. False,
-  // with nothing drawn, when the pass must be drawn straight: it samples a
-  // render target, or it changed in shape or in too many places since the
-  // last frame (it is kept once it comes to rest).
+  // changed places, or all of it), to be composed over the screen after the
+  // passes under it. False, with nothing drawn, when the pass must be drawn
+  // straight: it samples a render target, or it changed in shape or in too
+  // many places since the last frame (it is kept once it comes to rest).
   bool DrawLayered(const FrameContext& frame, const FrameContext::Pass& pass);
   // Lets go of the layer's pixels once no frame has used it for a while (a level).
   void LetIdleLayerGo(double now);

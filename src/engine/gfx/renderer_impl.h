@@ -102,6 +102,8 @@ struct Renderer::Impl {
   // The screen pixels being redrawn (x, y, width, height), when only a changed place is.
   std::optional<glm::ivec4> changed;
   bool intoLayer = false;  // canvas runs go into the kept interface layer
+  // The screen pixels that the kept layer hides with opaque colour, if any.
+  std::optional<glm::ivec4> hidden;
   // Quads over the screen cells that the kept layer covers.
   std::vector<Vertex> layerCells;
   std::vector<uint32_t> layerCellIndices;
@@ -140,6 +142,8 @@ struct Renderer::Impl {
                      std::span<const CanvasRect> places);
   void MarkLayerCells(const FrameContext& frame, const DrawList& list);
   void ComposeLayer(const FrameContext& frame, TargetId kept);
+  std::optional<glm::ivec4> HiddenUnder(const FrameContext& frame, const DrawList& list) const;
+  void DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
   void CopyToScreen(TargetId kept);
   bool EnsurePassShader(PassShader& shader);
   void UploadMesh(MeshData& m);

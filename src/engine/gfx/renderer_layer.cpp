@@ -23,6 +23,9 @@ constexpr float kMaxLayerChangedShare = 0.5f;
 constexpr int kLayerCellPx = 16;
 // A layer that no frame has used for this long lets go of its pixels.
 constexpr double kLayerIdleSeconds = 5.0;
+// What the layer hides is left undrawn under it when it is at least this many
+// pixels: a dialog's plate, not a button's.
+constexpr int64_t kMinHiddenPx = 128 * 128;
 }  // namespace
 
 bool Renderer::DrawLayered(const FrameContext& frame, const FrameContext::Pass& pass) {
@@ -62,7 +65,7 @@ bool Renderer::DrawLayered(const FrameContext& frame, const FrameContext::Pass& 
   m_LayerUsed = Clock::Get().RealTime();
   m_LayerHolds = true;
   m_LayerTextures = store.Changes();
-  gl.ComposeLayer(frame, m_Layer);
+  gl.hidden = gl.HiddenUnder(frame, list);
   return true;
 }
 
@@ -79,6 +82,48 @@ void Renderer::LetIdleLayerGo(double now) {
   m_LayerHolds = false;
   m_LayerNow = {};
   m_LayerShown = {};
+}
+
+// The largest rectangle of whole screen pixels inside an opaque cover of the
+// list, where the composed layer shows its own colour alone.
+std::optional<glm::ivec4> Renderer::Impl::HiddenUnder(const FrameContext& frame, const DrawList& list) const {
+  glm::ivec2 screen = frame.ScreenPx();
+  glm::vec2 canvas = frame.CanvasSize(), half = canvas * 0.5f;
+  glm::vec2 scale = glm::vec2(screen) / canvas;
+  std::optional<glm::ivec4> best;
+  int64_t bestPx = kMinHiddenPx - 1;
+  for (const Cover& c : list.Covers()) {
+    glm::ivec2 lo = glm::clamp(glm::ivec2(glm::ceil((c.min + half) * scale)), glm::ivec2(0), screen);
+    glm::ivec2 hi = glm::clamp(glm::ivec2(glm::floor((c.max + half) * scale)), glm::ivec2(0), screen);
+    glm::ivec2 size = glm::max(hi - lo, glm::ivec2(0));
+    int64_t px = int64_t{size.x} * size.y;
+    if (px > bestPx) bestPx = px, best = glm::ivec4(lo, size);
+  }
+  return best;
+}
+
+// A pass under the layer. On the screen, a full-screen or canvas pass is
+// drawn in up to four strips round what the layer hides; meshes (small
+// things, whose vertices each strip would shade again) are drawn whole.
+void Renderer::Impl::DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass,
+                                      glm::vec4 clearColor) {
+  if (!hidden || pass.target != 0 || pass.kind == FrameContext::Kind::Meshes) {
+    DrawPass(frame, pass, clearColor);
+    return;
+  }
+  glm::ivec2 screen = frame.ScreenPx();
+  glm::ivec4 h = *hidden;
+  const glm::ivec4 strips[] = {{0, 0, screen.x, h.y},
+                               {0, h.y + h.w, screen.x, screen.y - h.y - h.w},
+                               {0, h.y, h.x, h.w},
+                               {h.x + h.z, h.y, screen.x - h.x - h.z, h.w}};
+  for (const glm::ivec4& strip : strips) {
+    if (strip.z <= 0 || strip.w <= 0) continue;
+    changed = strip;
+    DrawPass(frame, pass, clearColor);
+  }
+  changed.reset();
+  glDisable(GL_SCISSOR_TEST);
 }
 
 // Whether a list's picture can be kept and composed: it reads no render

@@ -541,7 +541,8 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
 // straight while it changes as a whole. Composed over the screen, it gives the
 // picture of drawing it straight within rounding, through every blend the
 // canvas uses (over a half-transparent panel, opaque art, added glow, outlined
-// text, clips, opaque covers), and leaves what it doesn't cover untouched.
+// text, clips, opaque covers), composed only over the cells it covers; the
+// water under a dialog's opaque plate is not drawn.
 TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
   gfx::Renderer& r = gfx::Renderer::Get();
   gfx::TextureStore& store = gfx::TextureStore::Get();
@@ -583,7 +584,11 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
     ui.Covered({230, 190}, {400, 400}, cover);
     if (scene.dim > 0.f) {
       Rect(ui, {-540, -960}, {540, 960}, {0, 0, 0, scene.dim});
-      Rect(ui, {-300, -200}, {300, 200}, {1, 0.9f, 0.8f, 0.9f});
+      // Its opaque plate, with a glassy mark on it.
+      auto plate = static_cast<uint32_t>(ui.Indices().size());
+      Rect(ui, {-300, -200}, {300, 200}, {1, 0.9f, 0.8f, 1});
+      ui.Covered({-300, -200}, {300, 200}, plate);
+      Rect(ui, {-100, -50}, {100, 50}, {0, 0, 1, 0.5f}, paper);
     }
   });
   const int64_t whole = int64_t{kScreen.x} * kScreen.y;
@@ -638,7 +643,9 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
     switch (step.layer) {
       case Layer::Untouched:
         EXPECT_EQ(stats.layerPx, 0);
-        EXPECT_EQ(stats.drawCalls, 2) << "the water's pass and the layer's";
+        // The water's pass (round the dialog's opaque plate, in four strips,
+        // since the layer hides the water there) and the layer's.
+        EXPECT_EQ(stats.drawCalls, scene.dim > 0.f ? 5 : 2);
         break;
       case Layer::Places:
         EXPECT_GT(stats.layerPx, 0);
