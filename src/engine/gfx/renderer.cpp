@@ -283,6 +283,15 @@ PassShaderId Renderer::CreatePassShader(std::string fragmentSource, bool blends)
   return static_cast<PassShaderId>(m_Impl->passShaders.size());
 }
 
+PassShaderId Renderer::CreateGridShader(std::string vertexSource, std::string fragmentSource, bool blends) {
+  PassShader s;
+  s.vertexBody = std::move(vertexSource);
+  s.body = std::move(fragmentSource);
+  s.blends = blends;
+  m_Impl->passShaders.push_back(std::move(s));
+  return static_cast<PassShaderId>(m_Impl->passShaders.size());
+}
+
 int64_t Renderer::TextureBytes() const { return TextureStore::Get().Bytes(); }
 
 void Renderer::SetPageBudget(int64_t bytes) { m_Impl->pageBudget = bytes; }

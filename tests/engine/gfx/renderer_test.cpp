@@ -306,6 +306,57 @@ TEST_F(RendererPicture, FullScreenPassReadsASecondSource) {
   EXPECT_LT(pic.At({300, 0}).r, 0.1f);
 }
 
+// A grid pass covers its whole target with its cells, each point where its
+// vertex stage puts it and shaded there: the uv that the points carry (and
+// the pixel stage interpolates) is each pixel's own place, the source reads
+// through, and both sets of inputs reach both stages. A frame repeating it
+// is not drawn again; new inputs draw it.
+TEST_F(RendererPicture, AGridPassCoversItsTargetWithPointsShadedWhereTheyStand) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TargetId blue = r.CreateTarget({8, 8}, gfx::TargetFormat::Rgba8);
+  // Red and green: the place (interpolated from the points); blue: the
+  // source times the inputs, which come to 1 when all of them arrive.
+  gfx::PassShaderId place = r.CreateGridShader(
+      "out vec2 v_At; out float v_Sum;"
+      "void main() { v_At = GridUv(); v_Sum = u_Params.x + u_Params2.y + u_Time;"
+      "  gl_Position = vec4(v_At * 2.0 - 1.0, 0.0, 1.0); }",
+      "in vec2 v_At; in float v_Sum;"
+      "void main() { o_Color = vec4(v_At, texture(u_Source, v_At).b * v_Sum * u_Params.z, 1.0); }",
+      false);
+  glm::ivec2 cells{1};
+  glm::vec4 params2{0.f, 0.25f, 0.f, 0.f};
+  r.SetClearColor({0, 0, 0, 1});
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    f.Clear(blue, {0, 0, 1, 1});
+    f.Grid(place, cells, r.TargetTexture(blue), 0, {0.5f, 0.f, 1.f, 0.f}, params2, 0.25);
+  });
+  for (glm::ivec2 grid : {glm::ivec2(1, 1), glm::ivec2(7, 5), glm::ivec2(27, 24)}) {
+    cells = grid;
+    gfx::FrameStats stats = r.Draw(kScreen);
+    EXPECT_EQ(stats.quads, grid.x * grid.y) << grid.x << "x" << grid.y;
+    glm::ivec2 size;
+    std::vector<uint8_t> rgba = r.ReadPixels(size);
+    int worst = 0;
+    for (glm::ivec2 px : {glm::ivec2(0, 0), glm::ivec2(539, 959), glm::ivec2(269, 480), glm::ivec2(77, 901),
+                          glm::ivec2(500, 33)}) {
+      // Rows run top-down in the read-back, and the grid's v up.
+      glm::vec2 uv = (glm::vec2(px.x, size.y - 1 - px.y) + 0.5f) / glm::vec2(size);
+      const uint8_t* c = &rgba[(static_cast<size_t>(px.y) * size.x + px.x) * 4];
+      glm::ivec4 want(glm::round(glm::vec4(uv, 1.f, 1.f) * 255.f));
+      worst = std::max({worst, std::abs(c[0] - want.r), std::abs(c[1] - want.g), std::abs(c[2] - want.b)});
+    }
+    EXPECT_LE(worst, 1) << grid.x << "x" << grid.y;
+  }
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    f.Grid(place, cells, r.TargetTexture(blue), 0, {0.5f, 0.f, 1.f, 0.f}, params2, 0.25);
+  });
+  EXPECT_TRUE(r.Draw(kScreen).drawn);
+  EXPECT_FALSE(r.Draw(kScreen).drawn) << "the same grid again";
+  params2.y = 0.5f;
+  EXPECT_TRUE(r.Draw(kScreen).drawn) << "its second inputs changed";
+  r.SetFrameSource({});
+}
+
 // A frame equal to the last one is not drawn again; anything that can change
 // its picture draws it. A capture still shows it when the screen lost it.
 TEST_F(RendererPicture, AnUnchangedFrameIsNotDrawnAgainYetACaptureShowsIt) {
