@@ -32,8 +32,8 @@ void DrawList::Mesh(const std::vector<Vertex>& vertices, const std::vector<uint3
   b.indexCount += static_cast<uint32_t>(indices.size());
 }
 
-void DrawList::Covered(glm::vec2 min, glm::vec2 max) {
-  if (min.x < max.x && min.y < max.y) m_Covers.push_back({static_cast<uint32_t>(m_Indices.size()), min, max});
+void DrawList::Covered(glm::vec2 min, glm::vec2 max, uint32_t from) {
+  if (min.x < max.x && min.y < max.y && from < m_Indices.size()) m_Covers.push_back({from, min, max});
 }
 
 void DrawList::Clear() {

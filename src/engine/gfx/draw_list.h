@@ -45,7 +45,7 @@ struct Batch {
 };
 
 // An opaque rectangle drawn over what came before it in a list: that part of
-// everything before `index` is hidden.
+// everything before `index`, where the covering triangles begin, is hidden.
 struct Cover {
   uint32_t index = 0;
   glm::vec2 min{0.f}, max{0.f};
@@ -62,9 +62,10 @@ class DrawList {
   // Appends a triangle mesh (particles, trails, filled images).
   void Mesh(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices, TextureId texture,
             const Clip& clip, Blend blend = Blend::Normal);
-  // Marks that the triangles appended so far are hidden inside this
-  // rectangle, which the last ones appended cover with opaque colour.
-  void Covered(glm::vec2 min, glm::vec2 max);
+  // Marks that the triangles appended from index `from` on cover this
+  // rectangle with opaque colour, so that what was appended before them is
+  // hidden inside it.
+  void Covered(glm::vec2 min, glm::vec2 max, uint32_t from);
   void Clear();
 
   const std::vector<Vertex>& Vertices() const { return m_Vertices; }

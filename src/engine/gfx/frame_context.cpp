@@ -111,13 +111,8 @@ void AddRect(std::vector<CanvasRect>& rects, CanvasRect r, size_t maxRects) {
 // same or has changed places of its own.
 void AddUncovered(const CanvasRect& area, uint32_t index, const std::vector<Cover>& covers,
                   std::vector<CanvasRect>& out, size_t maxRects) {
-  std::vector<CanvasRect> parts{area}, next;
-  auto later = std::ranges::upper_bound(covers, index + 2, {}, &Cover::index);
-  for (auto c = later; c != covers.end() && !parts.empty(); ++c) {
-    next.clear();
-    for (const CanvasRect& part : parts) Subtract(part, {c->min, c->max}, next);
-    parts.swap(next);
-  }
+  std::vector<CanvasRect> parts, scratch;
+  Uncovered(area, index, covers, parts, scratch);
   for (const CanvasRect& part : parts) AddRect(out, part, maxRects);
 }
 
@@ -131,6 +126,17 @@ bool TriangleArea(const Vertex* v, const uint32_t* idx, const Clip& clip, glm::v
   return out.min.x < out.max.x && out.min.y < out.max.y;
 }
 }  // namespace
+
+void Uncovered(const CanvasRect& area, uint32_t index, std::span<const Cover> covers,
+               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch) {
+  parts.assign(1, area);
+  auto later = std::ranges::upper_bound(covers, index + 2, {}, &Cover::index);
+  for (auto c = later; c != covers.end() && !parts.empty(); ++c) {
+    scratch.clear();
+    for (const CanvasRect& part : parts) Subtract(part, {c->min, c->max}, scratch);
+    parts.swap(scratch);
+  }
+}
 
 Camera Camera::Orthographic(glm::vec2 halfSize, float nearZ, float farZ) {
   Camera c;

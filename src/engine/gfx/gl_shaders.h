@@ -59,6 +59,13 @@ void main() {
   o_Color = v_Color * fill + oc * outline * (1.0 - fill);
 })";
 
+// A kept premultiplied layer, texel for pixel, composed over the picture.
+inline constexpr const char* kLayerFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_Tex;
+out vec4 o_Color;
+void main() { o_Color = texelFetch(u_Tex, ivec2(gl_FragCoord.xy), 0); })";
+
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_Pos;
 layout(location = 1) in vec3 a_Normal;

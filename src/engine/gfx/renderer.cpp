@@ -30,8 +30,8 @@ constexpr float kMaxChangedShare = 0.5f;
 // Changed places are redrawn this many pixels wider than their triangles'
 // bounds, for rounding at their edges.
 constexpr int kChangedMarginPx = 1;
+}  // namespace
 
-// The screen pixels a canvas rectangle touches, as x, y, width, height.
 glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx) {
   glm::vec2 scale = glm::vec2(screenPx) / canvas;
   glm::ivec2 lo = glm::ivec2(glm::floor((r.min + canvas * 0.5f) * scale)) - kChangedMarginPx;
@@ -39,6 +39,37 @@ glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx)
   lo = glm::clamp(lo, glm::ivec2(0), screenPx);
   hi = glm::clamp(hi, glm::ivec2(0), screenPx);
   return {lo, hi - lo};
+}
+
+namespace {
+// Cuts screen rectangles (x, y, width, height) so that none overlaps another
+// and together they cover the same pixels.
+void MakeDisjoint(std::vector<glm::ivec4>& rects, std::vector<glm::ivec4>& scratch) {
+  scratch.clear();
+  for (const glm::ivec4& r : rects) {
+    size_t from = scratch.size();
+    scratch.push_back(r);
+    for (size_t o = 0; o < from; ++o) {
+      glm::ivec2 holeLo(scratch[o].x, scratch[o].y), holeHi = holeLo + glm::ivec2(scratch[o].z, scratch[o].w);
+      for (size_t i = from; i < scratch.size();) {
+        glm::ivec2 lo(scratch[i].x, scratch[i].y), hi = lo + glm::ivec2(scratch[i].z, scratch[i].w);
+        if (glm::any(glm::greaterThanEqual(lo, holeHi)) || glm::any(glm::greaterThanEqual(holeLo, hi))) {
+          ++i;
+          continue;
+        }
+        // Its parts below, above, left and right of the hole.
+        glm::ivec2 midLo(lo.x, std::max(lo.y, holeLo.y)), midHi(hi.x, std::min(hi.y, holeHi.y));
+        glm::ivec4 parts[4] = {{lo.x, lo.y, hi.x - lo.x, holeLo.y - lo.y},
+                               {lo.x, holeHi.y, hi.x - lo.x, hi.y - holeHi.y},
+                               {midLo.x, midLo.y, holeLo.x - midLo.x, midHi.y - midLo.y},
+                               {holeHi.x, midLo.y, midHi.x - holeHi.x, midHi.y - midLo.y}};
+        scratch.erase(scratch.begin() + static_cast<std::ptrdiff_t>(i));
+        for (const glm::ivec4& p : parts)
+          if (p.z > 0 && p.w > 0) scratch.insert(scratch.begin() + static_cast<std::ptrdiff_t>(i++), p);
+      }
+    }
+  }
+  rects.swap(scratch);
 }
 
 float PageScale(glm::ivec2 screenPx) {
@@ -87,6 +118,7 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   }
   Impl& gl = *m_Impl;
   double now = Clock::Get().RealTime();
+  LetIdleLayerGo(now);
   // Made (and sized) before the textures are counted; GL holds it only once used.
   if (!m_ScreenKept) {
     if (!m_Kept) m_Kept = CreateTarget(screenPx, TargetFormat::Rgba8);
@@ -119,7 +151,8 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
     gl.KeepTextures(m_Frame, now);
     SubmitChanged(m_Frame, m_Changed);
   } else {
-    Submit(m_Frame);
+    // Its targets may read what changed; the interface over them is kept.
+    Submit(m_Frame, m_Frame.WritesTargets());
     gl.stats.redrawnPx = int64_t{screenPx.x} * screenPx.y;
     m_KeptFresh = m_ScreenKept;
   }
@@ -134,7 +167,7 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   return m_LastStats;
 }
 
-void Renderer::Submit(const FrameContext& frame) {
+void Renderer::Submit(const FrameContext& frame, bool layered) {
   Impl& gl = *m_Impl;
   gl.screenPx = frame.ScreenPx();
   gl.pageScale = PageScale(gl.screenPx);
@@ -147,7 +180,14 @@ void Renderer::Submit(const FrameContext& frame) {
   // extra; a software GL pays a whole pass for a depth clear of its own.
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl.screenDepthFresh = true;
-  for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
+  std::span<const FrameContext::Pass> passes = frame.Passes();
+  // Over passes that change every frame the interface is kept in its layer,
+  // which hides what lies under its opaque parts.
+  bool kept = layered && passes.size() > 1 && DrawLayered(frame, passes.back());
+  for (size_t i = 0; i + (kept ? 1 : 0) < passes.size(); ++i)
+    gl.DrawAroundHidden(frame, passes[i], m_ClearColor);
+  if (kept) gl.ComposeLayer(frame, m_Layer);
+  gl.hidden.reset();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -164,27 +204,52 @@ void Renderer::SubmitChanged(const FrameContext& frame, std::span<const CanvasRe
     gl.screenPx = screen;
     gl.pageScale = PageScale(screen);
     gl.uploaded = nullptr;
-    glm::ivec2 size;
-    for (const CanvasRect& r : changed) {
-      glm::ivec4 px = PixelRect(r, frame.CanvasSize(), screen);
-      if (px.z <= 0 || px.w <= 0) continue;
-      gl.changed = px;
-      gl.BindTarget(0, size);
-      gl.UseChangedScissor();
-      glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      gl.screenDepthFresh = true;
-      for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
-      gl.stats.redrawnPx += int64_t{px.z} * px.w;
-      if (!into) m_Redrawn.push_back(px);
-    }
-    gl.changed.reset();
-    glDisable(GL_SCISSOR_TEST);
+    if (Impl::PlacesInOneGo(frame, m_ClearColor))
+      SubmitPlaces(frame, changed, into == 0);
+    else
+      SubmitEachPlace(frame, changed, into == 0);
   }
   gl.screenTarget = 0;
   m_KeptFresh = true;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (into) gl.CopyToScreen(into);
+}
+
+void Renderer::SubmitPlaces(const FrameContext& frame, std::span<const CanvasRect> changed, bool onScreen) {
+  Impl& gl = *m_Impl;
+  // Places that overlap would blend twice where they meet.
+  m_Places.clear();
+  for (const CanvasRect& r : changed) {
+    glm::ivec4 px = PixelRect(r, frame.CanvasSize(), frame.ScreenPx());
+    if (px.z > 0 && px.w > 0) m_Places.push_back(px);
+  }
+  MakeDisjoint(m_Places, m_Redrawn);
+  gl.DrawPlaces(frame, m_Places, m_ClearColor);
+  for (const glm::ivec4& px : m_Places) gl.stats.redrawnPx += int64_t{px.z} * px.w;
+  m_Redrawn.clear();
+  if (onScreen) m_Redrawn = m_Places;
+}
+
+void Renderer::SubmitEachPlace(const FrameContext& frame, std::span<const CanvasRect> changed,
+                               bool onScreen) {
+  Impl& gl = *m_Impl;
+  glm::ivec2 screen = frame.ScreenPx();
+  glm::ivec2 size;
+  for (const CanvasRect& r : changed) {
+    glm::ivec4 px = PixelRect(r, frame.CanvasSize(), screen);
+    if (px.z <= 0 || px.w <= 0) continue;
+    gl.changed = px;
+    gl.BindTarget(0, size);
+    gl.UseChangedScissor();
+    glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl.screenDepthFresh = true;
+    for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
+    gl.stats.redrawnPx += int64_t{px.z} * px.w;
+    if (onScreen) m_Redrawn.push_back(px);
+  }
+  gl.changed.reset();
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Finish() {

@@ -8,9 +8,12 @@
 // the last drawn one's, and that renders into no target, is not drawn again:
 // the screen already shows it (a capture draws it afresh). A frame that
 // differs from it only in a few small places redraws just those places over
-// a kept copy of the last picture, which then goes to the screen. With drawing
-// switched off the source still runs and resources are still created, but
-// nothing touches GL. One instance per process (Renderer::Get()).
+// a kept copy of the last picture, which then goes to the screen. A frame
+// that renders into targets (moving water) is drawn whole but for its
+// interface (the last canvas pass, over the world's): that is kept in a layer
+// of its own, redrawn only where it changed and composed over the screen.
+// With drawing switched off the source still runs and resources are still
+// created, but nothing touches GL. One instance per process (Renderer::Get()).
 //
 //   gfx::Renderer::Get().SetFrameSource([](gfx::FrameContext& frame) {
 //     gfx::DrawList& ui = frame.Canvas();   // canvas units, origin at the centre, y up
@@ -83,6 +86,12 @@ struct CanvasRect {
   float Area() const { return std::max(max.x - min.x, 0.f) * std::max(max.y - min.y, 0.f); }
 };
 
+// The parts of `area` that no cover drawn after the triangle at `index` hides
+// (`covers` in the order they were drawn), into `parts`; `scratch` is room
+// to work in.
+void Uncovered(const CanvasRect& area, uint32_t index, std::span<const Cover> covers,
+               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch);
+
 class FrameContext {
  public:
   glm::ivec2 ScreenPx() const { return m_ScreenPx; }
@@ -149,10 +158,12 @@ class FrameContext {
 
 struct FrameStats {
   int drawCalls = 0;
-  int quads = 0;          // triangles drawn / 2
-  double sourceMs = 0.0;  // time in the frame source (game side, not GL)
-  bool drawn = false;     // GL drew a new picture (false: unchanged, or drawing off)
-  int64_t redrawnPx = 0;  // screen pixels drawn afresh: all of them, or those of the changed places
+  int quads = 0;           // triangles drawn / 2
+  double sourceMs = 0.0;   // time in the frame source (game side, not GL)
+  bool drawn = false;      // GL drew a new picture (false: unchanged, or drawing off)
+  int64_t redrawnPx = 0;   // screen pixels drawn afresh: all of them, or those of the changed places
+  int64_t layerPx = 0;     // pixels of the kept interface layer drawn afresh
+  int64_t composedPx = 0;  // screen pixels that layer was composed over
 };
 
 class Renderer {
@@ -234,18 +245,39 @@ class Renderer {
 
  private:
   struct Impl;
-  void Submit(const FrameContext& frame);
+  // Draws the whole frame; its last pass through the kept interface layer
+  // when `layered` and the layer can hold it.
+  void Submit(const FrameContext& frame, bool layered = false);
+  // Brings the kept layer up to date with the interface's pass (nothing, its
+  // changed places, or all of it), to be composed over the screen after the
+  // passes under it. False, with nothing drawn, when the pass must be drawn
+  // straight: it samples a render target, or it changed in shape or in too
+  // many places since the last frame (it is kept once it comes to rest).
+  bool DrawLayered(const FrameContext& frame, const FrameContext::Pass& pass);
+  // Lets go of the layer's pixels once no frame has used it for a while (a level).
+  void LetIdleLayerGo(double now);
   // Draws the changed places of `frame` over the last picture, or all of it
   // when the last picture is not at hand, and shows the result.
   void SubmitChanged(const FrameContext& frame, std::span<const CanvasRect> changed);
+  // Draws the changed places all in one go (every pass a canvas pass on the
+  // screen, under an opaque clear colour), or each on its own, scissored.
+  // The places go to RedrawnPlaces when drawn `onScreen`.
+  void SubmitPlaces(const FrameContext& frame, std::span<const CanvasRect> changed, bool onScreen);
+  void SubmitEachPlace(const FrameContext& frame, std::span<const CanvasRect> changed, bool onScreen);
   std::function<void(FrameContext&)> m_Source;
   FrameContext m_Frame;
   FrameContext m_Shown;  // the last frame drawn
   std::vector<CanvasRect> m_Changed;
   std::vector<glm::ivec4> m_Redrawn;
-  TargetId m_Kept = 0;       // a copy of the screen's picture, for frames that change little
-  bool m_KeptFresh = false;  // the screen or that copy holds the last frame drawn
+  std::vector<glm::ivec4> m_Places;  // the changed places on the screen, none overlapping
+  TargetId m_Kept = 0;               // a copy of the screen's picture, for frames that change little
+  bool m_KeptFresh = false;          // the screen or that copy holds the last frame drawn
   bool m_ScreenKept = false;
+  TargetId m_Layer = 0;          // the interface's kept picture, premultiplied, clear where it draws nothing
+  bool m_LayerHolds = false;     // it holds the picture of m_LayerShown's pass
+  uint64_t m_LayerTextures = 0;  // the textures' changes when it was drawn
+  double m_LayerUsed = 0;        // real seconds, when last composed
+  FrameContext m_LayerNow, m_LayerShown;  // the interface's pass alone: this frame's and the last one's
   std::unique_ptr<Impl> m_Impl;
   bool m_Drawing = true;
   bool m_Invalid = true;

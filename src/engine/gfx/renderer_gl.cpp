@@ -28,24 +28,16 @@ bool HasExtension(const char* name) {
   return false;
 }
 
-void SetBlend(Blend blend) {
+// Into a kept layer, added colour leaves the layer's coverage as it is, so
+// that the layer composed over a picture adds the same colour to it.
+void SetBlend(Blend blend, bool intoLayer = false) {
   glEnable(GL_BLEND);
-  if (blend == Blend::Additive)
+  if (blend == Blend::Additive && intoLayer)
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  else if (blend == Blend::Additive)
     glBlendFunc(GL_ONE, GL_ONE);
   else
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-// Whether a triangle can show: some corner not fully transparent, some area
-// (a part shrunk to nothing covers no pixel, yet would cost a draw call where
-// its texture differs from its neighbours'), and its bounds meet the clip.
-bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, glm::vec2 hi) {
-  if (a.color.a <= 0.f && b.color.a <= 0.f && c.color.a <= 0.f) return false;
-  glm::vec2 ab = b.pos - a.pos, ac = c.pos - a.pos;
-  if (ab.x * ac.y - ab.y * ac.x == 0.f) return false;
-  glm::vec2 mn = glm::min(a.pos, glm::min(b.pos, c.pos));
-  glm::vec2 mx = glm::max(a.pos, glm::max(b.pos, c.pos));
-  return mx.x > lo.x && mx.y > lo.y && mn.x < hi.x && mn.y < hi.y;
 }
 
 bool AllOpaque(const std::vector<uint8_t>& rgba) {
@@ -54,12 +46,21 @@ bool AllOpaque(const std::vector<uint8_t>& rgba) {
   return !rgba.empty();
 }
 
+}  // namespace
+
 bool SameState(const Batch& a, const Batch& b) {
   return a.texture == b.texture && a.blend == b.blend && a.shader == b.shader && a.clip == b.clip &&
          a.text == b.text;
 }
 
-}  // namespace
+bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, glm::vec2 hi) {
+  if (a.color.a <= 0.f && b.color.a <= 0.f && c.color.a <= 0.f) return false;
+  glm::vec2 ab = b.pos - a.pos, ac = c.pos - a.pos;
+  if (ab.x * ac.y - ab.y * ac.x == 0.f) return false;
+  glm::vec2 mn = glm::min(a.pos, glm::min(b.pos, c.pos));
+  glm::vec2 mx = glm::max(a.pos, glm::max(b.pos, c.pos));
+  return mx.x > lo.x && mx.y > lo.y && mn.x < hi.x && mn.y < hi.y;
+}
 
 bool CanvasProgram::Build(const char* fragment, const char* name) {
   if (!program.Build(shaders::kCanvasVertex, fragment, name)) return false;
@@ -74,7 +75,7 @@ bool CanvasProgram::Build(const char* fragment, const char* name) {
 
 bool Renderer::Impl::Init() {
   if (!sprite.Build(shaders::kSpriteFragment, "sprite") || !text.Build(shaders::kTextFragment, "text") ||
-      !grey.Build(shaders::kGreyFragment, "grey"))
+      !grey.Build(shaders::kGreyFragment, "grey") || !layer.Build(shaders::kLayerFragment, "layer"))
     return false;
   if (!mesh.Build(shaders::kMeshVertex, shaders::kMeshFragment, "mesh")) return false;
   glUseProgram(mesh.Id());
@@ -147,6 +148,7 @@ void Renderer::Impl::Shutdown() {
   sprite.program.Destroy();
   text.program.Destroy();
   grey.program.Destroy();
+  layer.program.Destroy();
   mesh.Destroy();
   glDeleteTextures(1, &white);
   glDeleteBuffers(1, &canvasVbo);
@@ -391,7 +393,7 @@ void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list,
   glBindVertexArray(0);
 }
 
-void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size) {
+void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size, bool scissored) {
   const Batch& b = *run.batch;
   CanvasProgram& p = b.shader == Shader::Text ? text : b.shader == Shader::Grey ? grey : sprite;
   glUseProgram(p.program.Id());
@@ -407,10 +409,11 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
   if (run.solid && Opaque(b.texture))
     glDisable(GL_BLEND);
   else
-    SetBlend(b.blend);
+    SetBlend(b.blend, intoLayer);
   bool clipped =
       b.clip.min.x > -kNoClip || b.clip.min.y > -kNoClip || b.clip.max.x < kNoClip || b.clip.max.y < kNoClip;
-  if (clipped) {
+  // Triangles cut to their clip and place already need no scissor.
+  if (scissored && clipped) {
     // Canvas y runs up like GL's window y, so only the origin moves.
     glm::vec2 scale = glm::vec2(size) / (canvasHalf * 2.f);
     glm::ivec2 lo = glm::ivec2(glm::floor((glm::max(b.clip.min, -canvasHalf) + canvasHalf) * scale));
@@ -421,7 +424,7 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
-  } else {
+  } else if (scissored) {
     UseChangedScissor();
   }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,

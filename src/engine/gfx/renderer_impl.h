@@ -54,6 +54,18 @@ struct PassShader {
   bool blends = true;
 };
 
+// The screen pixels a canvas rectangle touches (a pixel wider each way, for
+// rounding at its edges), as x, y from the bottom left, width, height.
+glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx);
+
+// Whether a triangle can show: some corner not fully transparent, some area
+// (a part shrunk to nothing covers no pixel, yet would cost a draw call where
+// its texture differs from its neighbours'), and its bounds meet `lo`..`hi`.
+bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, glm::vec2 hi);
+
+// Whether two batches draw with the same state (and may join one draw call).
+bool SameState(const Batch& a, const Batch& b);
+
 struct Renderer::Impl {
   bool glReady = false;
   TargetFormat targetFormat = TargetFormat::Rgba8;
@@ -62,7 +74,7 @@ struct Renderer::Impl {
   std::vector<PassShader> passShaders;  // id - 1
 
   // --- GL ---
-  CanvasProgram sprite, text, grey;
+  CanvasProgram sprite, text, grey, layer;
   GlProgram mesh;
   GLint meshMvp = -1, meshModel = -1, meshTint = -1, meshLight = -1;
   PassShader copy;
@@ -74,6 +86,12 @@ struct Renderer::Impl {
   std::vector<uint32_t> indices;      // the frame's kept triangles
   std::vector<Vertex> placeVertices;  // those that a changed place draws
   std::vector<uint32_t> remap;        // a list's vertex to its place in them
+  // For drawing changed places in one go: the places in canvas units, the
+  // covers that meet each (cut to it; from coverStart[place]), and room to
+  // work in.
+  std::vector<CanvasRect> placeRects, shownParts, scratchParts;
+  std::vector<Cover> placeCovers;
+  std::vector<size_t> coverStart;
   struct Run {
     const Batch* batch;
     uint32_t first, count;
@@ -86,6 +104,13 @@ struct Renderer::Impl {
   TargetId screenTarget = 0;
   // The screen pixels being redrawn (x, y, width, height), when only a changed place is.
   std::optional<glm::ivec4> changed;
+  bool intoLayer = false;  // canvas runs go into the kept interface layer
+  // The screen pixels that the kept layer hides with opaque colour, if any.
+  std::optional<glm::ivec4> hidden;
+  // Quads over the screen cells that the kept layer covers.
+  std::vector<Vertex> layerCells;
+  std::vector<uint32_t> layerCellIndices;
+  int64_t cellsPx = 0;
   const DrawList* uploaded = nullptr;  // whose vertices the canvas buffer holds, this frame
   // Screen pixels per canvas unit, at most 1: the size pages are held at.
   float pageScale = 1.f;
@@ -104,12 +129,26 @@ struct Renderer::Impl {
   void BuildTarget(TargetData& t);
   void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
   void DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size);
-  void DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size);
+  // Draws a run, scissored to its batch's clip and the changed place unless
+  // its triangles were cut to them.
+  void DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size, bool scissored = true);
+  // Whether DrawPlaces can draw the changed places of this frame.
+  static bool PlacesInOneGo(const FrameContext& frame, glm::vec4 clearColor);
+  // Draws the changed places (disjoint screen rectangles) of a frame whose
+  // passes are all canvas passes on the screen, all in one go.
+  void DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places, glm::vec4 clearColor);
   void DrawMeshes(const FrameContext::Pass& pass);
   void DrawFullScreen(const FrameContext::Pass& pass);
   void DrawGrid(const FrameContext::Pass& pass);
   void BindGrid(glm::ivec2 cells);
   void UseChangedScissor();
+  bool Layerable(const DrawList& list) const;
+  void DrawIntoLayer(const FrameContext& frame, const DrawList& list, TargetId layer,
+                     std::span<const CanvasRect> places);
+  void MarkLayerCells(const FrameContext& frame, const DrawList& list);
+  void ComposeLayer(const FrameContext& frame, TargetId kept);
+  std::optional<glm::ivec4> HiddenUnder(const FrameContext& frame, const DrawList& list) const;
+  void DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
   void CopyToScreen(TargetId kept);
   bool EnsurePassShader(PassShader& shader);
   void UploadMesh(MeshData& m);

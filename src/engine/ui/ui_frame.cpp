@@ -160,7 +160,7 @@ void Frame::Draw(gfx::DrawList& out) {
     size_t before = out.Indices().size();
     item->graphic->Emit(out, item->toCanvas, item->alpha, item->clip);
     // What it covers with opaque colour needs no drawing again where nothing over it changes.
-    if (m_Opaque[i] && out.Indices().size() > before) out.Covered(m_Opaque[i]->min, m_Opaque[i]->max);
+    if (m_Opaque[i]) out.Covered(m_Opaque[i]->min, m_Opaque[i]->max, static_cast<uint32_t>(before));
   }
 }
 

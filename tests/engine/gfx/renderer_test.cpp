@@ -427,8 +427,9 @@ TEST_F(RendererPicture, AnUnchangedFrameIsNotDrawnAgainYetACaptureShowsIt) {
 // that drawing it whole gives: the old place of what moved or faded out is
 // painted again, blended parts are not blended twice, and clips, full-screen
 // passes and meshes under a changed place still show, and what an opaque
-// part drawn over a change hides is not redrawn. Anything more than corners
-// and colours changing draws the whole frame.
+// part drawn over a change hides is not redrawn, though the opaque part
+// itself is when it changes. Anything more than corners and colours changing
+// draws the whole frame.
 TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   gfx::Renderer& r = gfx::Renderer::Get();
   gfx::TextureStore& store = gfx::TextureStore::Get();
@@ -444,43 +445,61 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   struct Scene {
     glm::vec2 a{-300, 300}, b{300, -300}, c{0, -700}, over{300, 300};
     glm::vec4 aColor{1, 0, 0, 0.6f}, bColor{0, 0, 1, 1}, underColor{0, 1, 1, 1};
+    glm::vec4 panelColor{0.2f, 0.3f, 0.9f, 1}, pairColor{1, 1, 1, 0.4f};
     float meshX = 0.f;
     glm::vec4 backdrop{1.f};
   } scene;
   const gfx::Clip strip{{-200, -760}, {200, -640}};
+  const gfx::TextStyle outlined{.softness = 0.f, .outlineColor = {0, 0, 0, 1}, .outlineWidth = 0.2f};
+  // With a full-screen pass and a mesh each place is drawn on its own;
+  // without them, all places go in one draw call a run.
+  bool world = true;
   Clock::Get().SetVirtual(true);
   r.SetClearColor(kBackdrop);
   r.SetFrameSource([&](gfx::FrameContext& f) {
-    f.FullScreen(0, paper, 0, glm::vec4(0.5f));  // half over the clear colour
-    Rect(f.Canvas(), {-500, -900}, {500, 900}, scene.backdrop * glm::vec4(1, 1, 1, 0.5f), paper);
+    if (world) f.FullScreen(0, paper, 0, glm::vec4(0.5f));  // half over the clear colour
+    // A backdrop shaded from corner to corner, which is cut as triangles.
+    glm::vec4 shade = scene.backdrop * glm::vec4(1, 1, 1, 0.5f);
+    Vertex backdrop[4] = {{{-500, -900}, {0, 0}, shade},
+                          {{500, -900}, {1, 0}, shade * glm::vec4(0.5f, 1, 1, 1)},
+                          {{500, 900}, {1, 1}, shade * glm::vec4(1, 0.5f, 1, 1.5f)},
+                          {{-500, 900}, {0, 1}, shade * glm::vec4(1, 1, 0.5f, 1)}};
+    f.Canvas().Quad(backdrop, paper, {});
     gfx::MeshDraw m{square,
                     0,
                     glm::scale(glm::translate(glm::mat4(1.f), {scene.meshX, 0.f, 0.f}), glm::vec3(0.1f)),
                     {1, 1, 0, 1}};
-    f.Meshes(gfx::Camera::Orthographic({2.f, 2.f * 960.f / 540.f}), std::span(&m, 1));
+    if (world) f.Meshes(gfx::Camera::Orthographic({2.f, 2.f * 960.f / 540.f}), std::span(&m, 1));
     Rect(f.Canvas(), {-420, 180}, {-180, 420}, {0, 1, 0, 0.5f});  // a glassy panel under the first marker
+    TextLine(f.Canvas(), "Lumbrel", {-410, 300}, 60.f, {1, 1, 1, 1}, outlined);
+    // Two glassy markers half a pixel apart: their places stay apart but touch pixels.
+    Rect(f.Canvas(), {-400, 200}, {-350, 250}, scene.pairColor);
+    Rect(f.Canvas(), {-349, 200}, {-300, 250}, scene.pairColor * glm::vec4(1, 0.5f, 0.5f, 1));
     Rect(f.Canvas(), scene.a, scene.a + glm::vec2(61.3f), scene.aColor);
     Rect(f.Canvas(), scene.b, scene.b + glm::vec2(40.f), scene.bColor, paper);
     Rect(f.Canvas(), scene.c, scene.c + glm::vec2(80.f), {1, 0, 1, 0.8f}, 0, {0, 0}, {1, 1}, strip);
     Rect(f.Canvas(), {-40, -40}, {40, 40}, {1, 1, 1, 0.5f});  // over the mesh
     // A marker mostly under an opaque panel, which says so, and one over it.
     Rect(f.Canvas(), {200, 200}, {300, 300}, scene.underColor, paper);
-    Rect(f.Canvas(), {230, 190}, {400, 400}, {0.2f, 0.3f, 0.9f, 1});
-    f.Canvas().Covered({230, 190}, {400, 400});
+    auto panel = static_cast<uint32_t>(f.Canvas().Indices().size());
+    Rect(f.Canvas(), {230, 190}, {400, 400}, scene.panelColor);
+    f.Canvas().Covered({230, 190}, {400, 400}, panel);
     Rect(f.Canvas(), scene.over, scene.over + glm::vec2(40.f), {1, 1, 0, 0.7f});
   });
   const int64_t whole = int64_t{kScreen.x} * kScreen.y;
   struct Step {
     const char* what;
     std::function<void()> make;
-    bool few;            // only the changed places are redrawn
-    int64_t mostPx = 0;  // at most so many pixels (0: a twentieth of the screen)
+    bool few;              // only the changed places are redrawn
+    int64_t mostPx = 0;    // at most so many pixels (0: a twentieth of the screen)
+    bool ofWorld = false;  // it changes the world's passes
   };
   const Step steps[] = {
       {"a marker moves by a fraction of a pixel", [&] { scene.a.y += 0.7f; }, true},
       {"a marker bobs over a glassy panel", [&] { scene.a.y += 7.3f; }, true},
       {"two markers far apart change", [&] { scene.aColor.g = 0.5f, scene.b += glm::vec2(9.f, -4.f); }, true},
       {"a marker fades out", [&] { scene.bColor.a = 0.f; }, true},
+      {"two glassy markers half a pixel apart change", [&] { scene.pairColor.a = 0.7f; }, true},
       {"it comes back elsewhere",
        [&] {
          scene.bColor.a = 1.f, scene.b = {-300, -500};
@@ -498,46 +517,225 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
        },
        true, 20 * 54},
       {"a marker over the opaque panel moves", [&] { scene.over.y += 5.f; }, true},
-      {"the mesh moves", [&] { scene.meshX = 0.3f; }, false},
+      {"the opaque panel itself changes colour",
+       [&] {
+         scene.panelColor = {0.9f, 0.3f, 0.2f, 1};
+       },
+       true},
+      {"the mesh moves", [&] { scene.meshX = 0.3f; }, false, 0, true},
       {"most of the screen changes",
        [&] {
          scene.backdrop = {0.5f, 1, 1, 1};
        },
        false},
   };
-  for (bool screenKept : {true, false}) {
-    SCOPED_TRACE(screenKept ? "the screen keeps its picture" : "a kept copy goes to the screen");
-    r.SetScreenKept(screenKept);
-    // Every step drawn whole first, for the pictures to hold the changed frames to.
-    scene = {};
-    std::vector<std::vector<uint8_t>> wholePictures;
-    glm::ivec2 size;
-    for (const Step& step : steps) {
-      step.make();
+  // Cutting a triangle to a place moves its edges and attributes by a
+  // rounding, which may move a channel by a step or two.
+  auto differ = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int most = a.size() == b.size() ? 0 : 255;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) most = std::max(most, std::abs(a[i] - b[i]));
+    return most;
+  };
+  for (bool screenKept : {true, false})
+    for (bool withWorld : {true, false}) {
+      SCOPED_TRACE(screenKept ? "the screen keeps its picture" : "a kept copy goes to the screen");
+      SCOPED_TRACE(withWorld ? "each place on its own" : "all places in one go");
+      r.SetScreenKept(screenKept);
+      world = withWorld;
+      // Every step drawn whole first, for the pictures to hold the changed frames to.
+      scene = {};
+      std::vector<std::vector<uint8_t>> wholePictures;
+      std::vector<int> wholeCalls;
+      glm::ivec2 size;
+      for (const Step& step : steps) {
+        step.make();
+        r.Invalidate();
+        gfx::FrameStats stats = r.Draw(kScreen);
+        EXPECT_EQ(stats.redrawnPx, whole);
+        wholePictures.push_back(r.ReadPixels(size));
+        wholeCalls.push_back(stats.drawCalls);
+      }
+      scene = {};
       r.Invalidate();
-      EXPECT_EQ(r.Draw(kScreen).redrawnPx, whole);
-      wholePictures.push_back(r.ReadPixels(size));
+      r.Draw(kScreen);
+      for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].make();
+        if (steps[i].ofWorld && !world) continue;
+        gfx::FrameStats stats = r.Draw(kScreen);
+        ASSERT_TRUE(stats.drawn) << steps[i].what;
+        // Without a kept screen the first changed frame after a whole one fills the copy.
+        bool few = steps[i].few && (screenKept || i > 0);
+        if (few)
+          EXPECT_LE(stats.redrawnPx, steps[i].mostPx ? steps[i].mostPx : whole / 20) << steps[i].what;
+        else
+          EXPECT_EQ(stats.redrawnPx, whole) << steps[i].what;
+        // In one go, every place takes the draw calls of one frame drawn whole,
+        // and one for the clear (a copy to the screen one more).
+        if (few && !world) EXPECT_LE(stats.drawCalls, wholeCalls[i] + 2) << steps[i].what;
+        // The places redrawn on the screen are all that a window need show again.
+        int64_t shownPx = 0;
+        for (const glm::ivec4& p : r.RedrawnPlaces()) shownPx += int64_t{p.z} * p.w;
+        EXPECT_EQ(shownPx, screenKept && stats.redrawnPx < whole ? stats.redrawnPx : 0) << steps[i].what;
+        EXPECT_LE(differ(r.ReadPixels(size), wholePictures[i]), world ? 0 : 2)
+            << steps[i].what << ": not the picture drawn whole";
+      }
     }
-    scene = {};
+  world = true;
+  r.SetScreenKept(true);
+  r.SetFrameSource({});
+  Clock::Get().SetVirtual(false);
+}
+
+// Over passes that render into a target every frame (moving water), the
+// last canvas pass, the interface, is kept in a layer of its own: not drawn
+// again while it stays the same, redrawn only where it changed, and drawn
+// straight while it changes as a whole. Composed over the screen, it gives the
+// picture of drawing it straight within rounding, through every blend the
+// canvas uses (over a half-transparent panel, opaque art, added glow, outlined
+// text, clips, opaque covers), composed only over the cells it covers; the
+// water under a dialog's opaque plate is not drawn.
+TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TextureStore& store = gfx::TextureStore::Get();
+  gfx::TextureId paper = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
+  std::vector<uint8_t>& texels = store.Find(paper)->pixels;
+  for (size_t i = 0; i < texels.size(); ++i)
+    texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 40 * (i % 7));
+  gfx::TargetId water = r.CreateTarget({16, 16}, gfx::TargetFormat::Rgba8);
+  struct Scene {
+    glm::vec4 water{0.1f, 0.5f, 0.7f, 1};
+    glm::vec2 marker{-300, 300};
+    glm::vec4 glow{1, 0.6f, 0.2f, 0.5f}, under{0, 1, 1, 1};
+    float dim = 0.f;  // a dialog's dim over everything, when above 0
+    bool glowing = true;
+    bool writes = true;
+  } scene;
+  const gfx::TextStyle outlined{.softness = 0.f, .outlineColor = {0, 0, 0, 1}, .outlineWidth = 0.2f};
+  const gfx::Clip strip{{-200, -760}, {200, -640}};
+  Clock::Get().SetVirtual(true);
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    if (scene.writes) f.Clear(water, scene.water);
+    f.FullScreen(0, r.TargetTexture(water), 0);
+    gfx::DrawList& ui = f.Canvas();
+    Rect(ui, {-420, 180}, {-180, 420}, {0, 1, 0, 0.5f}, paper);  // a glassy panel
+    Rect(ui, scene.marker, scene.marker + glm::vec2(61.3f), {1, 0, 0, 0.6f});
+    Rect(ui, {100, 500}, {400, 800}, glm::vec4(1.f), paper);  // opaque art, drawn without blending
+    Vertex glow[4] = {{{-450, 100}, {0, 0}, scene.glow},
+                      {{-150, 100}, {1, 0}, scene.glow},
+                      {{-150, 250}, {1, 1}, scene.glow},
+                      {{-450, 250}, {0, 1}, scene.glow}};
+    if (scene.glowing)
+      ui.Quad(glow, 0, {}, gfx::Blend::Additive);  // half over the panel, half over the water
+    TextLine(ui, "Lumbrel 40", {-480, -300}, 100.f, {1, 1, 1, 1}, outlined);
+    Rect(ui, {-100, -800}, {100, -600}, {1, 0, 1, 0.8f}, 0, {0, 0}, {1, 1}, strip);
+    Rect(ui, {200, 200}, {300, 300}, scene.under, paper);  // mostly under an opaque cover
+    auto cover = static_cast<uint32_t>(ui.Indices().size());
+    Rect(ui, {230, 190}, {400, 400}, {0.2f, 0.3f, 0.9f, 1});
+    ui.Covered({230, 190}, {400, 400}, cover);
+    if (scene.dim > 0.f) {
+      Rect(ui, {-540, -960}, {540, 960}, {0, 0, 0, scene.dim});
+      // Its opaque plate, with a glassy mark on it.
+      auto plate = static_cast<uint32_t>(ui.Indices().size());
+      Rect(ui, {-300, -200}, {300, 200}, {1, 0.9f, 0.8f, 1});
+      ui.Covered({-300, -200}, {300, 200}, plate);
+      Rect(ui, {-100, -50}, {100, 50}, {0, 0, 1, 0.5f}, paper);
+    }
+  });
+  const int64_t whole = int64_t{kScreen.x} * kScreen.y;
+  // What the layer must draw: nothing, a few places, all of it, or none
+  // since the pass is drawn straight.
+  enum class Layer { Untouched, Places, Whole, Straight };
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+    Layer layer;
+  };
+  const Step steps[] = {
+      {"a new interface is drawn straight", [] {}, Layer::Straight},
+      {"it comes to rest: drawn whole into the layer", [] {}, Layer::Whole},
+      {"only the water moves", [] {}, Layer::Untouched},
+      {"a marker moves over the glassy panel", [&] { scene.marker.y += 7.3f; }, Layer::Places},
+      {"the glow pulses", [&] { scene.glow.a = 0.9f; }, Layer::Places},
+      {"a marker under an opaque cover changes",
+       [&] {
+         scene.under = {1, 0, 0, 1};
+       },
+       Layer::Places},
+      {"a texture's pixels change", [&] { store.Touch(paper); }, Layer::Whole},
+      {"a dialog opens with its dim", [&] { scene.dim = 0.6f; }, Layer::Straight},
+      {"the dialog rests, but dims the glow, which the screen clipped at white: straight", [] {},
+       Layer::Straight},
+      {"the glow ends", [&] { scene.glowing = false; }, Layer::Straight},
+      {"the dialog rests", [] {}, Layer::Whole},
+      {"the water moves under the dialog", [] {}, Layer::Untouched},
+      {"the dim fades over the whole screen", [&] { scene.dim = 0.3f; }, Layer::Straight},
+      {"the dialog closes", [&] { scene.dim = 0.f; }, Layer::Straight},
+      {"a marker moves as the interface comes to rest", [&] { scene.marker.x += 40.f; }, Layer::Whole},
+  };
+  auto straight = [&](std::vector<uint8_t>& out) {
+    // The same picture with the water's target left as it is: drawn whole, straight.
+    scene.writes = false;
     r.Invalidate();
-    r.Draw(kScreen);
-    for (size_t i = 0; i < std::size(steps); ++i) {
-      steps[i].make();
-      gfx::FrameStats stats = r.Draw(kScreen);
-      ASSERT_TRUE(stats.drawn) << steps[i].what;
-      // Without a kept screen the first changed frame after a whole one fills the copy.
-      if (steps[i].few && (screenKept || i > 0))
-        EXPECT_LE(stats.redrawnPx, steps[i].mostPx ? steps[i].mostPx : whole / 20) << steps[i].what;
-      else
-        EXPECT_EQ(stats.redrawnPx, whole) << steps[i].what;
-      // The places redrawn on the screen are all that a window need show again.
-      int64_t shownPx = 0;
-      for (const glm::ivec4& p : r.RedrawnPlaces()) shownPx += int64_t{p.z} * p.w;
-      EXPECT_EQ(shownPx, screenKept && stats.redrawnPx < whole ? stats.redrawnPx : 0) << steps[i].what;
-      EXPECT_TRUE(r.ReadPixels(size) == wholePictures[i]) << steps[i].what << ": not the picture drawn whole";
+    gfx::FrameStats stats = r.Draw(kScreen);
+    EXPECT_EQ(stats.layerPx, 0);
+    glm::ivec2 size;
+    out = r.ReadPixels(size);
+    scene.writes = true;
+  };
+  std::vector<uint8_t> layered, reference;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    SCOPED_TRACE(step.what);
+    step.make();
+    scene.water = glm::vec4(0.1f + 0.05f * float(i), 0.5f, 0.7f - 0.03f * float(i), 1.f);
+    gfx::FrameStats stats = r.Draw(kScreen);
+    ASSERT_TRUE(stats.drawn);
+    switch (step.layer) {
+      case Layer::Untouched:
+        EXPECT_EQ(stats.layerPx, 0);
+        // The water's pass (round the dialog's opaque plate, in four strips,
+        // since the layer hides the water there) and the layer's.
+        EXPECT_EQ(stats.drawCalls, scene.dim > 0.f ? 5 : 2);
+        break;
+      case Layer::Places:
+        EXPECT_GT(stats.layerPx, 0);
+        EXPECT_LE(stats.layerPx, whole / 20);
+        EXPECT_EQ(stats.drawCalls > 2, true);
+        break;
+      case Layer::Whole:
+        EXPECT_EQ(stats.layerPx, whole);
+        break;
+      case Layer::Straight:
+        EXPECT_EQ(stats.layerPx, 0);
+        break;
+    }
+    glm::ivec2 size;
+    layered = r.ReadPixels(size);
+    straight(reference);
+    ASSERT_EQ(layered.size(), reference.size());
+    int most = 0;
+    for (size_t p = 0; p < layered.size(); ++p)
+      most = std::max(most, std::abs(int(layered[p]) - int(reference[p])));
+    EXPECT_LE(most, 2) << "not the picture drawn straight";
+    // It is composed only over the cells its triangles meet: without the dim,
+    // under a third of the screen.
+    if (step.layer != Layer::Straight) {
+      EXPECT_GT(stats.composedPx, 0);
+      EXPECT_LE(stats.composedPx, scene.dim > 0.f ? whole : whole / 3);
     }
   }
-  r.SetScreenKept(true);
+  // Frames without moving water (a level) leave the layer unused; after a
+  // while it lets go of its pixels, and is drawn afresh on coming back.
+  scene.writes = false;
+  for (int i = 0; i < 3; ++i) {
+    Clock::Get().AdvanceFrame(3.0);
+    r.Invalidate();
+    EXPECT_EQ(r.Draw(kScreen).composedPx, 0);
+  }
+  scene.writes = true;
+  EXPECT_EQ(r.Draw(kScreen).composedPx, 0) << "its last picture is gone";
+  EXPECT_EQ(r.Draw(kScreen).layerPx, whole);
   r.SetFrameSource({});
   Clock::Get().SetVirtual(false);
 }

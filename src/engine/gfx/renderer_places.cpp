@@ -1,0 +1,233 @@
+// Redraws the changed places of a frame in one go. Each triangle that shows in
+// a place is cut on the CPU to the parts of the place that no opaque cover
+// drawn after it hides, so that one draw call for each run of equal state
+// serves every place, with no scissor and no clear of its own, and what lies
+// under an opaque plate is not shaded again.
+#include <algorithm>
+#include <tuple>
+
+#include "engine/gfx/renderer_impl.h"
+
+namespace gfx {
+namespace {
+// A triangle cut by the four sides of an upright rectangle keeps at most
+// seven corners.
+constexpr int kMaxCutCorners = 8;
+
+// The point where the edge from `a` to `b` crosses the line where the `axis`
+// coordinate is `at`, with every attribute carried along. It is worked from
+// the end that sorts first, so that an edge two triangles share is cut at the
+// very same point from either.
+Vertex Crossing(const Vertex& a, const Vertex& b, int axis, float at) {
+  bool turn = std::tie(b.pos.x, b.pos.y) < std::tie(a.pos.x, a.pos.y);
+  const Vertex& p = turn ? b : a;
+  const Vertex& q = turn ? a : b;
+  float t = (at - p.pos[axis]) / (q.pos[axis] - p.pos[axis]);
+  Vertex v;
+  v.pos = p.pos + (q.pos - p.pos) * t;
+  v.pos[axis] = at;
+  v.uv = p.uv + (q.uv - p.uv) * t;
+  // Colours are drawn premultiplied: that is what runs straight along an edge.
+  v.color.a = p.color.a + (q.color.a - p.color.a) * t;
+  glm::vec3 pp = glm::vec3(p.color) * p.color.a, qq = glm::vec3(q.color) * q.color.a;
+  glm::vec3 straight = glm::vec3(p.color) + (glm::vec3(q.color) - glm::vec3(p.color)) * t;
+  v.color = glm::vec4(v.color.a > 0.f ? (pp + (qq - pp) * t) / v.color.a : straight, v.color.a);
+  return v;
+}
+
+// Keeps the part of a convex polygon on one side of an axis line: where the
+// coordinate is at least `at` (`above`), or at most.
+int CutSide(const Vertex* in, int n, Vertex* out, int axis, float at, bool above) {
+  int m = 0;
+  for (int i = 0; i < n; ++i) {
+    const Vertex& a = in[i];
+    const Vertex& b = in[(i + 1) % n];
+    bool aIn = above ? a.pos[axis] >= at : a.pos[axis] <= at;
+    bool bIn = above ? b.pos[axis] >= at : b.pos[axis] <= at;
+    if (aIn) out[m++] = a;
+    if (aIn != bIn) out[m++] = Crossing(a, b, axis, at);
+  }
+  return m;
+}
+
+// Appends the part of a triangle inside `r` as a fan of triangles; a triangle
+// wholly inside goes as it is.
+void AddCut(const Vertex& a, const Vertex& b, const Vertex& c, const CanvasRect& box, const CanvasRect& r,
+            std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
+  auto base = static_cast<uint32_t>(vertices.size());
+  if (glm::all(glm::lessThanEqual(r.min, box.min)) && glm::all(glm::lessThanEqual(box.max, r.max))) {
+    vertices.insert(vertices.end(), {a, b, c});
+    indices.insert(indices.end(), {base, base + 1, base + 2});
+    return;
+  }
+  Vertex p[kMaxCutCorners] = {a, b, c}, q[kMaxCutCorners];
+  int n = CutSide(p, 3, q, 0, r.min.x, true);
+  n = CutSide(q, n, p, 0, r.max.x, false);
+  n = CutSide(p, n, q, 1, r.min.y, true);
+  n = CutSide(q, n, p, 1, r.max.y, false);
+  if (n < 3) return;
+  vertices.insert(vertices.end(), p, p + n);
+  for (int i = 1; i + 1 < n; ++i)
+    indices.insert(indices.end(),
+                   {base, base + static_cast<uint32_t>(i), base + static_cast<uint32_t>(i + 1)});
+}
+
+// Whether the six indices at `i` draw an upright quad in one flat colour,
+// with each of its texture's axes along one of the screen's, as DrawList::Quad
+// lays out its corners (bottom left, bottom right, top right, top left): any
+// upright part of it is then a quad of the same kind.
+bool UprightQuad(const std::vector<Vertex>& v, const uint32_t* in) {
+  if (in[3] != in[0] || in[4] != in[2]) return false;
+  const Vertex &a = v[in[0]], &b = v[in[1]], &c = v[in[2]], &d = v[in[5]];
+  return a.pos.y == b.pos.y && c.pos.y == d.pos.y && a.pos.x == d.pos.x && b.pos.x == c.pos.x &&
+         a.pos.x != b.pos.x && a.pos.y != d.pos.y && a.uv.y == b.uv.y && c.uv.y == d.uv.y &&
+         a.uv.x == d.uv.x && b.uv.x == c.uv.x && a.color == b.color && a.color == c.color &&
+         a.color == d.color;
+}
+
+// Appends the part inside `r` of an upright quad (its six indices at `in`,
+// its bounds `box`); a quad wholly inside goes as it is.
+void AddQuadPart(const std::vector<Vertex>& v, const uint32_t* in, const CanvasRect& box, const CanvasRect& r,
+                 std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
+  auto base = static_cast<uint32_t>(vertices.size());
+  const Vertex &a = v[in[0]], &c = v[in[2]];
+  if (glm::all(glm::lessThanEqual(r.min, box.min)) && glm::all(glm::lessThanEqual(box.max, r.max))) {
+    vertices.insert(vertices.end(), {a, v[in[1]], c, v[in[5]]});
+  } else {
+    auto at = [&](glm::vec2 p) {
+      glm::vec2 t = (p - a.pos) / (c.pos - a.pos);
+      return Vertex{p, a.uv + (c.uv - a.uv) * t, a.color};
+    };
+    vertices.insert(vertices.end(), {at(r.min), at({r.max.x, r.min.y}), at(r.max), at({r.min.x, r.max.y})});
+  }
+  for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + k);
+}
+
+bool Empty(const CanvasRect& r) { return r.min.x >= r.max.x || r.min.y >= r.max.y; }
+
+CanvasRect Meet(const CanvasRect& a, const CanvasRect& b) {
+  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+// The clear, as a batch of plain opaque colour.
+const Batch kClearBatch{};
+}  // namespace
+
+bool Renderer::Impl::PlacesInOneGo(const FrameContext& frame, glm::vec4 clearColor) {
+  return clearColor.a >= 1.f && std::ranges::all_of(frame.Passes(), [](const FrameContext::Pass& p) {
+           return p.kind == FrameContext::Kind::Canvas && p.target == 0;
+         });
+}
+
+void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places,
+                                glm::vec4 clearColor) {
+  glm::ivec2 size;
+  if (places.empty() || !BindTarget(0, size)) return;
+  glDisable(GL_SCISSOR_TEST);
+  glm::vec2 half = frame.CanvasSize() * 0.5f;
+  glm::vec2 perPx = half * 2.f / glm::vec2(size);
+  placeRects.clear();
+  CanvasRect bound{half, -half};
+  for (const glm::ivec4& p : places) {
+    CanvasRect r{glm::vec2(p.x, p.y) * perPx - half, glm::vec2(p.x + p.z, p.y + p.w) * perPx - half};
+    placeRects.push_back(r);
+    bound = {glm::min(bound.min, r.min), glm::max(bound.max, r.max)};
+  }
+  placeVertices.clear();
+  indices.clear();
+  runs.clear();
+  // The clear colour first, over every place.
+  glm::vec4 clear = clearColor;
+  for (const CanvasRect& r : placeRects) {
+    auto base = static_cast<uint32_t>(placeVertices.size());
+    placeVertices.insert(placeVertices.end(), {{r.min, {0, 0}, clear},
+                                               {{r.max.x, r.min.y}, {0, 0}, clear},
+                                               {r.max, {0, 0}, clear},
+                                               {{r.min.x, r.max.y}, {0, 0}, clear}});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  runs.push_back({&kClearBatch, 0, static_cast<uint32_t>(indices.size()), true});
+  glm::vec2 scale = glm::vec2(size) / (half * 2.f);
+  for (const FrameContext::Pass& pass : frame.Passes()) {
+    const DrawList& list = pass.list;
+    const std::vector<Vertex>& v = list.Vertices();
+    const std::vector<uint32_t>& in = list.Indices();
+    // The covers that meet each place, cut to it.
+    placeCovers.clear();
+    coverStart.clear();
+    for (const CanvasRect& r : placeRects) {
+      coverStart.push_back(placeCovers.size());
+      for (const Cover& c : list.Covers()) {
+        CanvasRect inPlace = Meet({c.min, c.max}, r);
+        if (!Empty(inPlace)) placeCovers.push_back({c.index, inPlace.min, inPlace.max});
+      }
+    }
+    coverStart.push_back(placeCovers.size());
+    for (const Batch& b : list.Batches()) {
+      glm::vec2 lo = glm::max(b.clip.min, -half), hi = glm::min(b.clip.max, half);
+      // A clip lets through the whole pixels it touches, as its scissor does
+      // when the frame is drawn whole.
+      CanvasRect clip{glm::floor((lo + half) * scale) / scale - half,
+                      glm::ceil((hi + half) * scale) / scale - half};
+      auto first = static_cast<uint32_t>(indices.size());
+      bool solid = b.blend == Blend::Normal && b.shader != Shader::Text;
+      uint32_t end = b.firstIndex + b.indexCount;
+      for (uint32_t i = b.firstIndex; i + 2 < end; i += 3) {
+        if (i + 5 < end && UprightQuad(v, &in[i])) {
+          // A quad's parts are quads: two triangles each.
+          const Vertex &va = v[in[i]], &vc = v[in[i + 2]];
+          if (va.color.a <= 0.f) {
+            i += 3;
+            continue;
+          }
+          CanvasRect box{glm::min(va.pos, vc.pos), glm::max(va.pos, vc.pos)};
+          size_t before = indices.size();
+          for (size_t k = 0; k < placeRects.size(); ++k) {
+            CanvasRect area = Meet(Meet(box, clip), placeRects[k]);
+            if (Empty(area)) continue;
+            std::span<const Cover> covers(placeCovers.data() + coverStart[k],
+                                          placeCovers.data() + coverStart[k + 1]);
+            Uncovered(area, i + 3, covers, shownParts, scratchParts);
+            for (const CanvasRect& part : shownParts)
+              AddQuadPart(v, &in[i], box, part, placeVertices, indices);
+          }
+          if (indices.size() > before) solid = solid && va.color.a >= 1.f;
+          i += 3;
+          continue;
+        }
+        const Vertex &va = v[in[i]], &vb = v[in[i + 1]], &vc = v[in[i + 2]];
+        if (!Visible(va, vb, vc, glm::max(lo, bound.min), glm::min(hi, bound.max))) continue;
+        CanvasRect box{glm::min(va.pos, glm::min(vb.pos, vc.pos)),
+                       glm::max(va.pos, glm::max(vb.pos, vc.pos))};
+        size_t before = indices.size();
+        for (size_t k = 0; k < placeRects.size(); ++k) {
+          CanvasRect area = Meet(Meet(box, clip), placeRects[k]);
+          if (Empty(area)) continue;
+          std::span<const Cover> covers(placeCovers.data() + coverStart[k],
+                                        placeCovers.data() + coverStart[k + 1]);
+          Uncovered(area, i, covers, shownParts, scratchParts);
+          for (const CanvasRect& part : shownParts) AddCut(va, vb, vc, box, part, placeVertices, indices);
+        }
+        if (indices.size() > before)
+          solid = solid && va.color.a >= 1.f && vb.color.a >= 1.f && vc.color.a >= 1.f;
+      }
+      auto count = static_cast<uint32_t>(indices.size()) - first;
+      if (count == 0) continue;
+      if (runs.back().solid == solid && runs.back().batch != &kClearBatch && SameState(*runs.back().batch, b))
+        runs.back().count += count;
+      else
+        runs.push_back({&b, first, count, solid});
+    }
+  }
+  glBindVertexArray(canvasVao);
+  glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placeVertices.size() * sizeof(Vertex)),
+               placeVertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STREAM_DRAW);
+  uploaded = nullptr;
+  for (const Run& run : runs) DrawRun(run, half, size, false);
+  glBindVertexArray(0);
+}
+
+}  // namespace gfx
