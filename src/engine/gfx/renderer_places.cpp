@@ -27,7 +27,11 @@ Vertex Crossing(const Vertex& a, const Vertex& b, int axis, float at) {
   v.pos = p.pos + (q.pos - p.pos) * t;
   v.pos[axis] = at;
   v.uv = p.uv + (q.uv - p.uv) * t;
-  v.color = p.color + (q.color - p.color) * t;
+  // Colours are drawn premultiplied: that is what runs straight along an edge.
+  v.color.a = p.color.a + (q.color.a - p.color.a) * t;
+  glm::vec3 pp = glm::vec3(p.color) * p.color.a, qq = glm::vec3(q.color) * q.color.a;
+  glm::vec3 straight = glm::vec3(p.color) + (glm::vec3(q.color) - glm::vec3(p.color)) * t;
+  v.color = glm::vec4(v.color.a > 0.f ? (pp + (qq - pp) * t) / v.color.a : straight, v.color.a);
   return v;
 }
 
@@ -66,6 +70,37 @@ void AddCut(const Vertex& a, const Vertex& b, const Vertex& c, const CanvasRect&
   for (int i = 1; i + 1 < n; ++i)
     indices.insert(indices.end(),
                    {base, base + static_cast<uint32_t>(i), base + static_cast<uint32_t>(i + 1)});
+}
+
+// Whether the six indices at `i` draw an upright quad in one flat colour,
+// with each of its texture's axes along one of the screen's, as DrawList::Quad
+// lays out its corners (bottom left, bottom right, top right, top left): any
+// upright part of it is then a quad of the same kind.
+bool UprightQuad(const std::vector<Vertex>& v, const uint32_t* in) {
+  if (in[3] != in[0] || in[4] != in[2]) return false;
+  const Vertex &a = v[in[0]], &b = v[in[1]], &c = v[in[2]], &d = v[in[5]];
+  return a.pos.y == b.pos.y && c.pos.y == d.pos.y && a.pos.x == d.pos.x && b.pos.x == c.pos.x &&
+         a.pos.x != b.pos.x && a.pos.y != d.pos.y && a.uv.y == b.uv.y && c.uv.y == d.uv.y &&
+         a.uv.x == d.uv.x && b.uv.x == c.uv.x && a.color == b.color && a.color == c.color &&
+         a.color == d.color;
+}
+
+// Appends the part inside `r` of an upright quad (its six indices at `in`,
+// its bounds `box`); a quad wholly inside goes as it is.
+void AddQuadPart(const std::vector<Vertex>& v, const uint32_t* in, const CanvasRect& box, const CanvasRect& r,
+                 std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
+  auto base = static_cast<uint32_t>(vertices.size());
+  const Vertex &a = v[in[0]], &c = v[in[2]];
+  if (glm::all(glm::lessThanEqual(r.min, box.min)) && glm::all(glm::lessThanEqual(box.max, r.max))) {
+    vertices.insert(vertices.end(), {a, v[in[1]], c, v[in[5]]});
+  } else {
+    auto at = [&](glm::vec2 p) {
+      glm::vec2 t = (p - a.pos) / (c.pos - a.pos);
+      return Vertex{p, a.uv + (c.uv - a.uv) * t, a.color};
+    };
+    vertices.insert(vertices.end(), {at(r.min), at({r.max.x, r.min.y}), at(r.max), at({r.min.x, r.max.y})});
+  }
+  for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + k);
 }
 
 bool Empty(const CanvasRect& r) { return r.min.x >= r.max.x || r.min.y >= r.max.y; }
@@ -136,7 +171,30 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
                       glm::ceil((hi + half) * scale) / scale - half};
       auto first = static_cast<uint32_t>(indices.size());
       bool solid = b.blend == Blend::Normal && b.shader != Shader::Text;
-      for (uint32_t i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3) {
+      uint32_t end = b.firstIndex + b.indexCount;
+      for (uint32_t i = b.firstIndex; i + 2 < end; i += 3) {
+        if (i + 5 < end && UprightQuad(v, &in[i])) {
+          // A quad's parts are quads: two triangles each.
+          const Vertex &va = v[in[i]], &vc = v[in[i + 2]];
+          if (va.color.a <= 0.f) {
+            i += 3;
+            continue;
+          }
+          CanvasRect box{glm::min(va.pos, vc.pos), glm::max(va.pos, vc.pos)};
+          size_t before = indices.size();
+          for (size_t k = 0; k < placeRects.size(); ++k) {
+            CanvasRect area = Meet(Meet(box, clip), placeRects[k]);
+            if (Empty(area)) continue;
+            std::span<const Cover> covers(placeCovers.data() + coverStart[k],
+                                          placeCovers.data() + coverStart[k + 1]);
+            Uncovered(area, i + 3, covers, shownParts, scratchParts);
+            for (const CanvasRect& part : shownParts)
+              AddQuadPart(v, &in[i], box, part, placeVertices, indices);
+          }
+          if (indices.size() > before) solid = solid && va.color.a >= 1.f;
+          i += 3;
+          continue;
+        }
         const Vertex &va = v[in[i]], &vb = v[in[i + 1]], &vc = v[in[i + 2]];
         if (!Visible(va, vb, vc, glm::max(lo, bound.min), glm::min(hi, bound.max))) continue;
         CanvasRect box{glm::min(va.pos, glm::min(vb.pos, vc.pos)),

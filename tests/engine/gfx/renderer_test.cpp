@@ -407,7 +407,13 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   r.SetClearColor(kBackdrop);
   r.SetFrameSource([&](gfx::FrameContext& f) {
     if (world) f.FullScreen(0, paper, 0, glm::vec4(0.5f));  // half over the clear colour
-    Rect(f.Canvas(), {-500, -900}, {500, 900}, scene.backdrop * glm::vec4(1, 1, 1, 0.5f), paper);
+    // A backdrop shaded from corner to corner, which is cut as triangles.
+    glm::vec4 shade = scene.backdrop * glm::vec4(1, 1, 1, 0.5f);
+    Vertex backdrop[4] = {{{-500, -900}, {0, 0}, shade},
+                          {{500, -900}, {1, 0}, shade * glm::vec4(0.5f, 1, 1, 1)},
+                          {{500, 900}, {1, 1}, shade * glm::vec4(1, 0.5f, 1, 1.5f)},
+                          {{-500, 900}, {0, 1}, shade * glm::vec4(1, 1, 0.5f, 1)}};
+    f.Canvas().Quad(backdrop, paper, {});
     gfx::MeshDraw m{square,
                     0,
                     glm::scale(glm::translate(glm::mat4(1.f), {scene.meshX, 0.f, 0.f}), glm::vec3(0.1f)),
