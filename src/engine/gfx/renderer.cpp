@@ -151,8 +151,7 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
     gl.KeepTextures(m_Frame, now);
     SubmitChanged(m_Frame, m_Changed);
   } else {
-    // Its targets may read what changed; the interface over them is kept.
-    Submit(m_Frame, m_Frame.WritesTargets());
+    Submit(m_Frame, MovesEveryFrame(m_Frame));
     gl.stats.redrawnPx = int64_t{screenPx.x} * screenPx.y;
     m_KeptFresh = m_ScreenKept;
   }

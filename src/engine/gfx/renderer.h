@@ -254,6 +254,11 @@ class Renderer {
   // straight: it samples a render target, or it changed in shape or in too
   // many places since the last frame (it is kept once it comes to rest).
   bool DrawLayered(const FrameContext& frame, const FrameContext::Pass& pass);
+  // Whether the passes under the interface change every frame, so that the
+  // frame is drawn whole each time and its interface is kept: it renders into
+  // targets, or a full-screen pass's game time moved since the last frame
+  // drawn (moving water).
+  bool MovesEveryFrame(const FrameContext& frame) const;
   // Lets go of the layer's pixels once no frame has used it for a while (a level).
   void LetIdleLayerGo(double now);
   // Draws the changed places of `frame` over the last picture, or all of it
