@@ -83,8 +83,9 @@ void TankView::DrawStillWater(gfx::FrameContext& frame, gfx::TextureId picture, 
   if (swell) m_Wave->Step(dt), wave = m_Wave->Inputs();
   bool drift = m_Water && m_Water->LightInputs(light);
   glm::ivec2 cells = (frame.ScreenPx() + kStillCellPx - 1) / kStillCellPx;
-  frame.Grid(water_shaders::StillWater(swell, drift), cells, picture, 0, wave, light,
-             swell ? m_Wave->TimeX : 0.0);
+  // The swell runs on its own time; light drifting alone moves with the game's.
+  double time = swell ? m_Wave->TimeX : drift ? Clock::Get().GameTime() : 0.0;
+  frame.Grid(water_shaders::StillWater(swell, drift), cells, picture, 0, wave, light, time);
 }
 
 gfx::TargetId TankView::StillPicture(gfx::FrameContext& frame, glm::vec2 canvas) {
