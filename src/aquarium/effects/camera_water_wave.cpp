@@ -21,10 +21,10 @@ void CameraWaterWave::Step(float dt) {
 }
 
 void CameraWaterWave::Render(gfx::FrameContext& frame, gfx::TargetId field, float dt) {
-  if (!IsActiveAndEnabled() || !SCShader) {
+  if (!Sways()) {
     frame.Clear(field, water_shaders::kStillField);
     return;
   }
   Step(dt);
-  frame.FullScreen(material(), 0, field, {Speed, Speed_X, Speed_Y, Intensity}, 0, TimeX);
+  frame.FullScreen(material(), 0, field, Inputs(), 0, TimeX);
 }

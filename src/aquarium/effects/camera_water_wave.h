@@ -25,6 +25,10 @@ class CameraWaterWave : public Component {
   void OnDisable() override;
   // Adds the frame's time, wrapping past kTimeWrap.
   void Step(float dt);
+  // Whether the swell moves the picture: on, and its shader made.
+  bool Sways() const { return IsActiveAndEnabled() && SCShader; }
+  // The swell's inputs: speed, speed x, speed y, intensity.
+  glm::vec4 Inputs() const { return {Speed, Speed_X, Speed_Y, Intensity}; }
   // Fills the small water field `field` with the swell (or with a still
   // field when off); the tank draws the picture through it. The pass sees
   // TimeX as its time and speed, x, y, intensity as its inputs.

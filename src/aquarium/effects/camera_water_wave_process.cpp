@@ -67,6 +67,8 @@ CameraWaterWaveProcess::Step CameraWaterWaveProcess::Advance() {
   m_StepDrawn = false;
   if (_pointsQueue.empty()) {
     m_StepsSinceTouch = std::min(m_StepsSinceTouch + 1, kSettleSteps);
+    // Settled: the next touch starts from flat water.
+    if (!Rippling()) _renderTexture.initialised = false;
     return m_Step = Step::Update;
   }
   glm::vec2 point = _pointsQueue.front();

@@ -28,9 +28,15 @@ void TessellatedWater::OnFrame(float) {
   material.vectors["_DispOffset"] = disp;
 }
 
-void TessellatedWater::Render(gfx::FrameContext& frame, gfx::TargetId field) const {
+bool TessellatedWater::LightInputs(glm::vec4& out) const {
   EffectMaterial* material = GetNode().Get<EffectMaterial>();
-  if (!material || !IsActiveAndEnabled()) return;
+  if (!material || !IsActiveAndEnabled()) return false;
   glm::vec4 wave = material->GetVector("_WaveOffset"), disp = material->GetVector("_DispOffset");
-  frame.FullScreen(water_shaders::WaterLight(), 0, field, {wave.x, wave.y, disp.x, disp.y});
+  out = {wave.x, wave.y, disp.x, disp.y};
+  return true;
+}
+
+void TessellatedWater::Render(gfx::FrameContext& frame, gfx::TargetId field) const {
+  glm::vec4 inputs;
+  if (LightInputs(inputs)) frame.FullScreen(water_shaders::WaterLight(), 0, field, inputs);
 }

@@ -15,6 +15,9 @@ class TessellatedWater : public Component {
   void OnFrame(float dt) override;
   // The offsets at a running time; false when the object has no material.
   bool Offsets(double seconds, glm::vec4& wave, glm::vec4& disp) const;
+  // The light's inputs this frame (wave offset xy, displacement offset xy);
+  // false when it is off or has no material.
+  bool LightInputs(glm::vec4& out) const;
   // Adds the drifting light to the water field `field`.
   void Render(gfx::FrameContext& frame, gfx::TargetId field) const;
 };

@@ -8,16 +8,21 @@ std::string ScaleDefine() { return "#define FIELD_SCALE " + std::to_string(kFiel
 
 // Two crossing swells move the picture a few thousandths of the screen;
 // a soft band of light drifts over it, brightest near the surface.
-constexpr const char* kWave = R"(
-void main() {
-  float t = u_Time;
-  vec2 uv = v_Uv;
-  float s = u_Params.x, sx = u_Params.y, sy = u_Params.z, k = u_Params.w * 0.0012;
+// p = speed, speed x, speed y, intensity. Gives the offset (xy) and light (z).
+constexpr const char* kSwellAt = R"(
+vec3 SwellAt(vec2 uv, float t, vec4 p) {
+  float s = p.x, sx = p.y, sy = p.z, k = p.w * 0.0012;
   vec2 d = vec2(sin(uv.y * 18.0 + t * (1.0 + sx * 5.0)) + sin((uv.x + uv.y) * 11.0 + t * 1.3),
                 cos(uv.x * 16.0 + t * (1.0 + sy * 5.0)) + sin((uv.x - uv.y) * 9.0 - t * 1.1)) * k;
   float band = sin(uv.x * 7.0 + uv.y * 3.0 + t * s * 4.0) * sin(uv.x * 5.0 - uv.y * 4.0 - t * s * 3.0);
-  float light = max(band, 0.0) * 0.07 * smoothstep(0.3, 1.0, uv.y);
-  o_Color = vec4(0.5 + d * FIELD_SCALE, light, 1.0);
+  return vec3(d, max(band, 0.0) * 0.07 * smoothstep(0.3, 1.0, uv.y));
+}
+)";
+
+constexpr const char* kWave = R"(
+void main() {
+  vec3 w = SwellAt(v_Uv, u_Time, u_Params);
+  o_Color = vec4(0.5 + w.xy * FIELD_SCALE, w.z, 1.0);
 })";
 
 // The ripple simulation: r holds the surface height, g the last frame's.
@@ -56,19 +61,24 @@ void main() {
   o_Color = vec4(f.rg + slope * (0.02 * FIELD_SCALE), f.b + max(slope.x + slope.y, 0.0) * 0.35, 1.0);
 })";
 
-// Soft drifting bands of light from the surface, added to the field's light
-// (alpha 0, so the premultiplied blend adds). params: wave and disp offsets.
-constexpr const char* kWaterLight = R"(
-void main() {
-  vec2 uv = v_Uv;
-  vec2 w = u_Params.xy * 6.2831853, d = u_Params.zw * 6.2831853;
+// Soft drifting bands of light from the surface. p = wave and disp offsets.
+constexpr const char* kDriftAt = R"(
+float DriftAt(vec2 uv, vec4 p) {
+  vec2 w = p.xy * 6.2831853, d = p.zw * 6.2831853;
   float a = sin(uv.x * 9.0 + uv.y * 2.0 + w.x + sin(uv.y * 5.0 + d.x) * 0.8);
   float b = sin(uv.x * 6.0 - uv.y * 3.0 + w.y + sin(uv.x * 4.0 + d.y) * 0.8);
-  float light = pow(max(a * b, 0.0), 2.0) * 0.06 * smoothstep(0.35, 1.0, uv.y);
-  o_Color = vec4(0.0, 0.0, light, 0.0);
+  return pow(max(a * b, 0.0), 2.0) * 0.06 * smoothstep(0.35, 1.0, uv.y);
+}
+)";
+
+// The drifting light added to the field's light (alpha 0, so the
+// premultiplied blend adds).
+constexpr const char* kWaterLight = R"(
+void main() {
+  o_Color = vec4(0.0, 0.0, DriftAt(v_Uv, u_Params), 0.0);
 })";
 
-// The one full-size water pass: two reads a pixel.
+// The full-size water pass over a field (while ripples run): two reads a pixel.
 constexpr const char* kComposite = R"(
 void main() {
   vec3 f = texture(u_Source2, v_Uv).rgb;
@@ -76,8 +86,44 @@ void main() {
   o_Color = vec4(c.rgb + f.b * c.a, c.a);
 })";
 
-gfx::PassShaderId Make(const char* body, bool blends = true) {
+// The still water as a grid: each point works out the swell and the light
+// where it stands, and each pixel reads the picture once, at its point's
+// offset, with their light added. p = the swell's inputs, p2 = the drift's.
+constexpr const char* kGridPoint = R"(
+out vec2 v_Read;
+out float v_Light;
+void main() {
+  vec2 uv = GridUv();
+#if SWELL
+  vec3 w = SwellAt(uv, u_Time, u_Params);
+#else
+  vec3 w = vec3(0.0);
+#endif
+#if DRIFT
+  w.z += DriftAt(uv, u_Params2);
+#endif
+  v_Read = uv + w.xy;
+  v_Light = w.z;
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kGridPixel = R"(
+in vec2 v_Read;
+in float v_Light;
+void main() {
+  vec4 c = texture(u_Source, v_Read);
+  o_Color = vec4(c.rgb + v_Light * c.a, c.a);
+})";
+
+gfx::PassShaderId Make(const std::string& body, bool blends = true) {
   return gfx::Renderer::Get().CreatePassShader(ScaleDefine() + body, blends);
+}
+
+gfx::PassShaderId MakeStill(bool swell, bool drift) {
+  std::string defines =
+      std::string("#define SWELL ") + (swell ? "1" : "0") + "\n#define DRIFT " + (drift ? "1" : "0") + "\n";
+  // The picture is opaque, so it replaces what lies below.
+  return gfx::Renderer::Get().CreateGridShader(defines + kSwellAt + kDriftAt + kGridPoint, kGridPixel, false);
 }
 }  // namespace
 
@@ -93,18 +139,25 @@ gfx::PassShaderId RippleShow() {
 }
 
 gfx::PassShaderId WaterLight() {
-  static gfx::PassShaderId id = Make(kWaterLight);
+  static gfx::PassShaderId id = Make(std::string(kDriftAt) + kWaterLight);
   return id;
 }
 
 gfx::PassShaderId Wave() {
-  static gfx::PassShaderId id = Make(kWave);
+  static gfx::PassShaderId id = Make(std::string(kSwellAt) + kWave);
   return id;
 }
 
 gfx::PassShaderId Composite() {
   // The picture is opaque, so it replaces what lies below.
   static gfx::PassShaderId id = Make(kComposite, false);
+  return id;
+}
+
+gfx::PassShaderId StillWater(bool swell, bool drift) {
+  static gfx::PassShaderId ids[2][2] = {};
+  gfx::PassShaderId& id = ids[swell][drift];
+  if (!id) id = MakeStill(swell, drift);
   return id;
 }
 }  // namespace water_shaders

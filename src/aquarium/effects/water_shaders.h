@@ -1,7 +1,9 @@
 #pragma once
-// The water passes' fragment shaders, made once per process. The soft parts
-// (swell, light, ripples) are drawn at a fraction of the screen into a small
-// "water field" texture; one full-size pass then draws the picture through it.
+// The water passes' shaders, made once per process. Still water is one grid
+// pass: its points work out the swell and the light, and each pixel reads
+// the picture once. While ripples run, the soft parts (swell, light,
+// ripples) are drawn at a fraction of the screen into a small "water field"
+// texture, and one full-size pass draws the picture through it.
 // Field texel: r, g = displacement (0.5 + offset * kFieldScale), b = added light.
 #include "engine/gfx/renderer.h"
 
@@ -23,4 +25,8 @@ gfx::PassShaderId RippleShow();
 gfx::PassShaderId WaterLight();
 // The picture (source) through the field (second source), onto the screen.
 gfx::PassShaderId Composite();
+// The water without ripples in one grid pass, one read of the picture
+// (source) a pixel, with or without the swell (params, the Wave()'s) and the
+// drifting light (params2, the WaterLight()'s).
+gfx::PassShaderId StillWater(bool swell, bool drift);
 }  // namespace water_shaders

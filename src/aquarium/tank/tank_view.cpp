@@ -61,19 +61,31 @@ bool TankView::WaterOn() const {
          (m_Water && m_Water->IsActiveAndEnabled());
 }
 
-gfx::TextureId TankView::DrawField(gfx::FrameContext& frame) {
+bool TankView::Rippling() const {
+  return m_Ripples && m_Ripples->IsActiveAndEnabled() && m_Ripples->Rippling();
+}
+
+gfx::TextureId TankView::DrawField(gfx::FrameContext& frame, float dt) {
   gfx::TargetId field = Field(frame.ScreenPx());
-  double now = Clock::Get().GameTime();
-  float dt = m_LastTime < 0 ? 0.f : static_cast<float>(now - m_LastTime);
-  m_LastTime = now;
   if (m_Wave)
     m_Wave->Render(frame, field, dt);
   else
     frame.Clear(field, water_shaders::kStillField);
   if (m_Water) m_Water->Render(frame, field);
   gfx::TextureId texture = gfx::Renderer::Get().TargetTexture(field);
-  if (!m_Ripples || !m_Ripples->IsActiveAndEnabled()) return texture;
+  if (!Rippling()) return texture;
   return m_Ripples->Render(frame, texture);
+}
+
+void TankView::DrawStillWater(gfx::FrameContext& frame, gfx::TextureId picture, float dt) {
+  bool swell = m_Wave && m_Wave->Sways();
+  glm::vec4 wave{0.f}, light{0.f};
+  if (swell) m_Wave->Step(dt), wave = m_Wave->Inputs();
+  bool drift = m_Water && m_Water->LightInputs(light);
+  glm::ivec2 cells = (frame.ScreenPx() + kStillCellPx - 1) / kStillCellPx;
+  // The swell runs on its own time; light drifting alone moves with the game's.
+  double time = swell ? m_Wave->TimeX : drift ? Clock::Get().GameTime() : 0.0;
+  frame.Grid(water_shaders::StillWater(swell, drift), cells, picture, 0, wave, light, time);
 }
 
 gfx::TargetId TankView::StillPicture(gfx::FrameContext& frame, glm::vec2 canvas) {
@@ -105,10 +117,14 @@ void TankView::Draw(gfx::FrameContext& frame) {
     frame.Meshes(camera, m_Draws);
     return;
   }
-  gfx::TargetId picture = StillPicture(frame, canvas);
-  gfx::TextureId field = DrawField(frame);
-  frame.FullScreen(water_shaders::Composite(), gfx::Renderer::Get().TargetTexture(picture), 0, glm::vec4(1.f),
-                   field);
+  gfx::TextureId picture = gfx::Renderer::Get().TargetTexture(StillPicture(frame, canvas));
+  double now = Clock::Get().GameTime();
+  float dt = m_LastTime < 0 ? 0.f : static_cast<float>(now - m_LastTime);
+  m_LastTime = now;
+  if (Rippling())
+    frame.FullScreen(water_shaders::Composite(), picture, 0, glm::vec4(1.f), DrawField(frame, dt));
+  else
+    DrawStillWater(frame, picture, dt);
   // The fish swim over the water's picture, drawn crisp on the screen.
   frame.Meshes(camera, m_Draws);
 }

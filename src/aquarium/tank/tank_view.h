@@ -2,8 +2,10 @@
 // Draws the tank under the home screen's UI each frame: the background
 // picture through the swell, the drifting light and the ripples, then the
 // fish and the turtle over it under the tank camera. Sits on the tank's
-// root node. The water is worked out in a small field texture, a sixth of
-// the screen per side, and the kept picture is drawn through it in one pass.
+// root node. Still water is one grid pass over the kept picture, its swell
+// and light worked out at the grid's points; while ripples run, the water
+// is worked out in a small field texture, a sixth of the screen per side,
+// and the picture is drawn through it.
 #include <string>
 #include <vector>
 
@@ -21,6 +23,11 @@ class TankView : public Component {
  public:
   // The water field's size as a share of the screen's, per side.
   static constexpr int kFieldDivisor = 6;
+  // The still water's grid cell in screen pixels. The swell and the light
+  // change faster across the screen than down it; at this size the grid
+  // follows them within a fifth of a pixel. A software GL pays for every
+  // cell's edges, so the cells are no smaller.
+  static constexpr glm::ivec2 kStillCellPx{20, 40};
 
   Ref<MainBg> m_Bg;
   Ref<CameraWaterWave> m_Wave;
@@ -41,7 +48,10 @@ class TankView : public Component {
   // its tint or the screen changes.
   gfx::TargetId StillPicture(gfx::FrameContext& frame, glm::vec2 canvas);
   // Draws the frame's water field; gives the texture to draw the picture through.
-  gfx::TextureId DrawField(gfx::FrameContext& frame);
+  gfx::TextureId DrawField(gfx::FrameContext& frame, float dt);
+  // The water without ripples, straight onto the screen.
+  void DrawStillWater(gfx::FrameContext& frame, gfx::TextureId picture, float dt);
+  bool Rippling() const;
   gfx::TargetId m_Target = 0;
   gfx::TargetId m_Field = 0;
   std::string m_PictureKey;

@@ -41,6 +41,9 @@ bool SamePass(const FrameContext::Pass& a, const FrameContext::Pass& b) {
     case Kind::FullScreen:
       return a.shader == b.shader && a.source == b.source && a.source2 == b.source2 && a.color == b.color &&
              a.time == b.time;
+    case Kind::Grid:
+      return a.shader == b.shader && a.cells == b.cells && a.source == b.source && a.color == b.color &&
+             a.params2 == b.params2 && a.time == b.time;
   }
   return false;
 }
@@ -233,6 +236,18 @@ void FrameContext::FullScreen(PassShaderId shader, TextureId source, TargetId ta
   p.source = source;
   p.source2 = source2;
   p.color = params;
+  p.time = time.value_or(Clock::Get().GameTime());
+}
+
+void FrameContext::Grid(PassShaderId shader, glm::ivec2 cells, TextureId source, TargetId target,
+                        glm::vec4 params, glm::vec4 params2, std::optional<double> time) {
+  Pass& p = Next(Kind::Grid, target);
+  p.shader = shader;
+  p.cells = glm::max(cells, glm::ivec2(1));
+  p.source = source;
+  p.source2 = 0;
+  p.color = params;
+  p.params2 = params2;
   p.time = time.value_or(Clock::Get().GameTime());
 }
 

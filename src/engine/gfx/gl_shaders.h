@@ -115,6 +115,29 @@ in vec2 v_Uv;
 out vec4 o_Color;
 )";
 
+// A grid pass: one point per gl_VertexID, row by row, u_Cells + 1 a row.
+inline constexpr const char* kGridVertexHeader = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_Source;
+uniform vec4 u_Params;
+uniform vec4 u_Params2;
+uniform float u_Time;
+uniform ivec2 u_Cells;
+vec2 GridUv() {
+  int row = u_Cells.x + 1;
+  return vec2(float(gl_VertexID % row), float(gl_VertexID / row)) / vec2(u_Cells);
+}
+)";
+
+inline constexpr const char* kGridFragmentHeader = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_Source;
+uniform vec4 u_Params;
+uniform vec4 u_Params2;
+uniform float u_Time;
+out vec4 o_Color;
+)";
+
 inline constexpr const char* kCopyBody = "void main() { o_Color = texture(u_Source, v_Uv) * u_Params; }";
 
 }  // namespace gfx::shaders

@@ -151,8 +151,7 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
     gl.KeepTextures(m_Frame, now);
     SubmitChanged(m_Frame, m_Changed);
   } else {
-    // Its targets may read what changed; the interface over them is kept.
-    Submit(m_Frame, m_Frame.WritesTargets());
+    Submit(m_Frame, MovesEveryFrame(m_Frame));
     gl.stats.redrawnPx = int64_t{screenPx.x} * screenPx.y;
     m_KeptFresh = m_ScreenKept;
   }
@@ -342,6 +341,15 @@ MeshId Renderer::CreateMesh(std::vector<MeshVertex> vertices, std::vector<uint32
 
 PassShaderId Renderer::CreatePassShader(std::string fragmentSource, bool blends) {
   PassShader s;
+  s.body = std::move(fragmentSource);
+  s.blends = blends;
+  m_Impl->passShaders.push_back(std::move(s));
+  return static_cast<PassShaderId>(m_Impl->passShaders.size());
+}
+
+PassShaderId Renderer::CreateGridShader(std::string vertexSource, std::string fragmentSource, bool blends) {
+  PassShader s;
+  s.vertexBody = std::move(vertexSource);
   s.body = std::move(fragmentSource);
   s.blends = blends;
   m_Impl->passShaders.push_back(std::move(s));

@@ -113,20 +113,28 @@ class FrameContext {
   // shader's `u_Time` is `time` when given, else the game time.
   void FullScreen(PassShaderId shader, TextureId source, TargetId target, glm::vec4 params = glm::vec4(1.f),
                   TextureId source2 = 0, std::optional<double> time = std::nullopt);
+  // Draws `source` over all of `target` through a grid of `cells` cells whose
+  // points a grid shader's vertex stage places and shades (see
+  // Renderer::CreateGridShader): smooth work done per point, not per pixel.
+  // `params` and `params2` reach both stages; `time` as for FullScreen.
+  void Grid(PassShaderId shader, glm::ivec2 cells, TextureId source, TargetId target, glm::vec4 params,
+            glm::vec4 params2 = glm::vec4(0.f), std::optional<double> time = std::nullopt);
 
   // --- for the renderer ---
-  enum class Kind : uint8_t { Canvas, Meshes, Clear, FullScreen };
+  enum class Kind : uint8_t { Canvas, Meshes, Clear, FullScreen, Grid };
   struct Pass {
     Kind kind = Kind::Canvas;
     TargetId target = 0;
     DrawList list;                 // Canvas
     Camera camera;                 // Meshes
     std::vector<MeshDraw> meshes;  // Meshes
-    glm::vec4 color{0.f};          // Clear; FullScreen params
-    PassShaderId shader = 0;       // FullScreen
-    TextureId source = 0;          // FullScreen
+    glm::vec4 color{0.f};          // Clear; FullScreen and Grid params
+    PassShaderId shader = 0;       // FullScreen, Grid
+    TextureId source = 0;          // FullScreen, Grid
     TextureId source2 = 0;         // FullScreen, optional
-    double time = 0.0;             // FullScreen: the game time its shader sees
+    double time = 0.0;             // FullScreen, Grid: the game time its shader sees
+    glm::vec4 params2{0.f};        // Grid
+    glm::ivec2 cells{0};           // Grid
   };
   void Begin(glm::ivec2 screenPx);
   std::span<const Pass> Passes() const { return {m_Passes.data(), m_Used}; }
@@ -209,6 +217,12 @@ class Renderer {
   // `float u_Time`; output `out vec4 o_Color` (premultiplied). A shader that
   // covers its target with opaque colour needs no blending (`blends` false).
   PassShaderId CreatePassShader(std::string fragmentSource, bool blends = true);
+  // A grid pass's shader (GLSL ES 3.00 bodies after their headers). The
+  // vertex body's main sets `gl_Position` and its own outputs; it may call
+  // `vec2 GridUv()`, the point's place on the target (0..1, y up). Both
+  // stages see `u_Source`, `u_Params`, `u_Params2` and `u_Time`, in high
+  // precision; the fragment body declares its inputs and writes `o_Color`.
+  PassShaderId CreateGridShader(std::string vertexSource, std::string fragmentSource, bool blends = true);
 
   // Bytes of texture memory in use (atlases, glyphs, targets), for stats.
   int64_t TextureBytes() const;
@@ -240,6 +254,11 @@ class Renderer {
   // straight: it samples a render target, or it changed in shape or in too
   // many places since the last frame (it is kept once it comes to rest).
   bool DrawLayered(const FrameContext& frame, const FrameContext::Pass& pass);
+  // Whether the passes under the interface change every frame, so that the
+  // frame is drawn whole each time and its interface is kept: it renders into
+  // targets, or a full-screen pass's game time moved since the last frame
+  // drawn (moving water).
+  bool MovesEveryFrame(const FrameContext& frame) const;
   // Lets go of the layer's pixels once no frame has used it for a while (a level).
   void LetIdleLayerGo(double now);
   // Draws the changed places of `frame` over the last picture, or all of it

@@ -155,6 +155,10 @@ void Renderer::Impl::Shutdown() {
   glDeleteBuffers(1, &canvasIbo);
   glDeleteVertexArrays(1, &canvasVao);
   glDeleteVertexArrays(1, &emptyVao);
+  glDeleteBuffers(1, &gridIbo);
+  glDeleteVertexArrays(1, &gridVao);
+  gridVao = gridIbo = 0;
+  gridCells = glm::ivec2(0);
 }
 
 // The GL texture of an id, uploading (again) when its pixels are new.
@@ -319,6 +323,9 @@ void Renderer::Impl::DrawPass(const FrameContext& frame, const FrameContext::Pas
       break;
     case FrameContext::Kind::FullScreen:
       DrawFullScreen(pass);
+      break;
+    case FrameContext::Kind::Grid:
+      DrawGrid(pass);
       break;
   }
   if (pass.target != 0 && targets[pass.target - 1].mipmaps) {
@@ -501,13 +508,18 @@ void Renderer::Impl::CopyToScreen(TargetId kept) {
 bool Renderer::Impl::EnsurePassShader(PassShader& s) {
   if (s.program.Id() || s.tried) return s.program.Id() != 0;
   s.tried = true;
-  if (!s.program.Build(shaders::kFullScreenVertex, std::string(shaders::kFullScreenHeader) + s.body, "pass"))
-    return false;
+  bool grid = !s.vertexBody.empty();
+  bool built = grid ? s.program.Build(std::string(shaders::kGridVertexHeader) + s.vertexBody,
+                                      std::string(shaders::kGridFragmentHeader) + s.body, "grid")
+                    : s.program.Build(shaders::kFullScreenVertex,
+                                      std::string(shaders::kFullScreenHeader) + s.body, "pass");
+  if (!built) return false;
   glUseProgram(s.program.Id());
   glUniform1i(s.program.Uniform("u_Source"), 0);
-  glUniform1i(s.program.Uniform("u_Source2"), 1);
+  if (!grid) glUniform1i(s.program.Uniform("u_Source2"), 1);
   s.params = s.program.Uniform("u_Params");
   s.time = s.program.Uniform("u_Time");
+  if (grid) s.params2 = s.program.Uniform("u_Params2"), s.cells = s.program.Uniform("u_Cells");
   return true;
 }
 
@@ -529,6 +541,54 @@ void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   ++stats.drawCalls;
+}
+
+// Binds the triangles of a grid of `cells`, remaking them when the grid
+// changes: two a cell, their corners numbered row by row from the bottom
+// left, which is what the grid shader's vertex stage sees as gl_VertexID.
+void Renderer::Impl::BindGrid(glm::ivec2 cells) {
+  if (!gridVao) {
+    glGenVertexArrays(1, &gridVao);
+    glGenBuffers(1, &gridIbo);
+  }
+  glBindVertexArray(gridVao);
+  if (cells == gridCells) return;
+  gridCells = cells;
+  std::vector<uint32_t> corners;
+  corners.reserve(static_cast<size_t>(cells.x) * cells.y * 6);
+  auto row = static_cast<uint32_t>(cells.x + 1);
+  for (uint32_t y = 0; y < static_cast<uint32_t>(cells.y); ++y)
+    for (uint32_t x = 0; x < static_cast<uint32_t>(cells.x); ++x) {
+      uint32_t a = y * row + x, b = a + 1, c = a + row, d = c + 1;
+      corners.insert(corners.end(), {a, b, c, c, b, d});
+    }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gridIbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(uint32_t)),
+               corners.data(), GL_STATIC_DRAW);
+}
+
+// A grid pass: the target covered by the grid's triangles, no vertex data
+// but their corners' numbers.
+void Renderer::Impl::DrawGrid(const FrameContext::Pass& pass) {
+  if (pass.shader == 0 || pass.shader > passShaders.size()) return;
+  PassShader& s = passShaders[pass.shader - 1];
+  if (s.vertexBody.empty() || !EnsurePassShader(s)) return;
+  glUseProgram(s.program.Id());
+  glUniform4fv(s.params, 1, glm::value_ptr(pass.color));
+  glUniform4fv(s.params2, 1, glm::value_ptr(pass.params2));
+  glUniform1f(s.time, static_cast<float>(pass.time));
+  glUniform2i(s.cells, pass.cells.x, pass.cells.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, Texture(pass.source));
+  if (s.blends)
+    SetBlend(Blend::Normal);
+  else
+    glDisable(GL_BLEND);
+  BindGrid(pass.cells);
+  glDrawElements(GL_TRIANGLES, pass.cells.x * pass.cells.y * 6, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  ++stats.drawCalls;
+  stats.quads += pass.cells.x * pass.cells.y;
 }
 
 }  // namespace gfx

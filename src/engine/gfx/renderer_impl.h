@@ -47,8 +47,9 @@ struct MeshData {
 
 struct PassShader {
   std::string body;
+  std::string vertexBody;  // a grid shader's; empty for a full-screen one
   GlProgram program;
-  GLint params = -1, time = -1;
+  GLint params = -1, time = -1, params2 = -1, cells = -1;
   bool tried = false;
   bool blends = true;
 };
@@ -79,6 +80,8 @@ struct Renderer::Impl {
   PassShader copy;
   GLuint canvasVao = 0, canvasVbo = 0, canvasIbo = 0, emptyVao = 0;
   GLuint white = 0;
+  GLuint gridVao = 0, gridIbo = 0;  // the triangles of a grid of gridCells
+  glm::ivec2 gridCells{0};
   std::unordered_map<TextureId, GlTexture> textures;
   std::vector<uint32_t> indices;      // the frame's kept triangles
   std::vector<Vertex> placeVertices;  // those that a changed place draws
@@ -136,6 +139,8 @@ struct Renderer::Impl {
   void DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places, glm::vec4 clearColor);
   void DrawMeshes(const FrameContext::Pass& pass);
   void DrawFullScreen(const FrameContext::Pass& pass);
+  void DrawGrid(const FrameContext::Pass& pass);
+  void BindGrid(glm::ivec2 cells);
   void UseChangedScissor();
   bool Layerable(const DrawList& list) const;
   void DrawIntoLayer(const FrameContext& frame, const DrawList& list, TargetId layer,

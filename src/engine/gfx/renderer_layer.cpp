@@ -28,6 +28,18 @@ constexpr double kLayerIdleSeconds = 5.0;
 constexpr int64_t kMinHiddenPx = 128 * 128;
 }  // namespace
 
+bool Renderer::MovesEveryFrame(const FrameContext& frame) const {
+  if (frame.WritesTargets()) return true;
+  std::span<const FrameContext::Pass> now = frame.Passes(), was = m_Shown.Passes();
+  for (size_t i = 0; i < now.size() && i < was.size(); ++i) {
+    FrameContext::Kind kind = now[i].kind;
+    bool timed = kind != FrameContext::Kind::Canvas && kind != FrameContext::Kind::Meshes &&
+                 kind != FrameContext::Kind::Clear;
+    if (timed && was[i].kind == kind && was[i].time != now[i].time) return true;
+  }
+  return false;
+}
+
 bool Renderer::DrawLayered(const FrameContext& frame, const FrameContext::Pass& pass) {
   Impl& gl = *m_Impl;
   if (pass.kind != FrameContext::Kind::Canvas || pass.target != 0 || !gl.Layerable(pass.list)) return false;

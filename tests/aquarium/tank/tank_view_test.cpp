@@ -1,12 +1,17 @@
 // The tank's picture on real (software) GL: the background is drawn through
 // the water once and kept, redrawn when its tint changes, and a frame built
-// while drawing is off doesn't count as drawn.
+// while drawing is off doesn't count as drawn; still water is one grid pass
+// that looks like the water worked out pixel by pixel.
 #include <gtest/gtest.h>
 
 #include "aquarium/effects/camera_water_wave.h"
 #include "aquarium/effects/camera_water_wave_process.h"
+#include "aquarium/effects/effect_material.h"
+#include "aquarium/effects/tessellated_water.h"
+#include "aquarium/effects/water_shaders.h"
 #include "aquarium/tank/main_bg.h"
 #include "aquarium/tank/tank_view.h"
+#include "engine/core/clock.h"
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/host/app.h"
@@ -118,6 +123,92 @@ TEST_F(TankPicture, AFingerHeldOnTheWaterBendsThePictureRoundIt) {
   EXPECT_EQ(sim->size, kScreen);
   if (r.TargetColorFormat() == gfx::TargetFormat::Float32)
     EXPECT_EQ(sim->targetBytesPerPixel, 8) << "two 32-bit float channels";
+}
+
+// How far two read-backs differ: the mean over all channels, and the share
+// of pixels with a channel more than `step` levels apart.
+struct Difference {
+  double mean = 0, shareOver = 0;
+};
+Difference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int step) {
+  Difference d;
+  size_t pixels = a.size() / 4, over = 0;
+  for (size_t p = 0; p < pixels; ++p) {
+    int worst = 0;
+    for (size_t c = 0; c < 3; ++c) {
+      int delta = std::abs(static_cast<int>(a[p * 4 + c]) - static_cast<int>(b[p * 4 + c]));
+      d.mean += delta;
+      worst = std::max(worst, delta);
+    }
+    over += worst > step;
+  }
+  d.mean /= static_cast<double>(pixels * 3);
+  d.shareOver = static_cast<double>(over) / static_cast<double>(pixels);
+  return d;
+}
+
+// Still water costs one pass on the screen, reading the kept picture once a
+// pixel, and writes no target. Its picture is, within a level or two at the
+// edges, the one of the same swell and light worked out in a field and drawn
+// through it pixel by pixel (the way the water goes while ripples run), and
+// it follows the swell and light as they are at each pixel (the grid shader
+// with cells of two pixels) no less closely than that.
+TEST_F(TankPicture, StillWaterIsOneGridPassThatLooksLikeTheWaterWorkedOutPerPixel) {
+  Node& node = view->GetNode();
+  EffectMaterial& material = node.Add<EffectMaterial>();
+  material.vectors = {{"WaveSpeed", {0.6f, -0.45f, 0.f, 0.f}}, {"DispSpeed", {0.35f, 0.5f, 0.f, 0.f}}};
+  material.floats = {{"_WaveScale", 1.f}};
+  view->m_Water = Ref<TessellatedWater>(&node.Add<TessellatedWater>());
+  view->m_Wave->TimeX = 37.f;
+  Clock::Get().SetVirtual(true);
+  Clock::Get().AdvanceFrame(41.0);
+  scene.Step();
+  gfx::Renderer& r = gfx::Renderer::Get();
+  r.Draw(kScreen);  // the kept picture
+  gfx::FrameContext::Pass grid;
+  bool writes = true;
+  size_t passes = 0;
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    view->Draw(f);
+    passes = f.Passes().size();
+    writes = f.WritesTargets();
+    grid = f.Passes().front();
+  });
+  r.Draw(kScreen);
+  ASSERT_EQ(grid.kind, gfx::FrameContext::Kind::Grid);
+  EXPECT_EQ(passes, 2u) << "the water, then the fish";
+  EXPECT_FALSE(writes);
+  EXPECT_NE(grid.params2, glm::vec4(0.f)) << "the drifting light is on";
+  glm::ivec2 size;
+  std::vector<uint8_t> still = r.ReadPixels(size);
+
+  gfx::TargetId field = r.CreateTarget(kScreen / TankView::kFieldDivisor, gfx::TargetFormat::Float16);
+  enum class Way { PerPixel, Exact, Flat } way = Way::PerPixel;
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    if (way == Way::Flat) return f.FullScreen(0, grid.source, 0);
+    if (way == Way::Exact)
+      return f.Grid(grid.shader, kScreen / 2, grid.source, 0, grid.color, grid.params2, grid.time);
+    f.FullScreen(water_shaders::Wave(), 0, field, grid.color, 0, grid.time);
+    f.FullScreen(water_shaders::WaterLight(), 0, field, grid.params2);
+    f.FullScreen(water_shaders::Composite(), grid.source, 0, glm::vec4(1.f), r.TargetTexture(field));
+  });
+  auto draw = [&](Way w) {
+    way = w;
+    r.Draw(kScreen);
+    return r.ReadPixels(size);
+  };
+  std::vector<uint8_t> perPixel = draw(Way::PerPixel), exact = draw(Way::Exact), flat = draw(Way::Flat);
+  Clock::Get().SetVirtual(false);
+
+  constexpr int kLevels = 8;
+  Difference moved = Compare(perPixel, flat, kLevels), apart = Compare(perPixel, still, kLevels);
+  Difference gridOff = Compare(still, exact, kLevels), fieldOff = Compare(perPixel, exact, kLevels);
+  EXPECT_GT(moved.mean, 5.0) << "the water sways and lights the picture";
+  EXPECT_GT(moved.shareOver, 0.2);
+  EXPECT_LT(apart.mean, 0.75);
+  EXPECT_LT(apart.shareOver, 0.03);
+  EXPECT_LE(gridOff.mean, fieldOff.mean);
+  EXPECT_LE(gridOff.shareOver, fieldOff.shareOver);
 }
 
 }  // namespace

@@ -306,6 +306,57 @@ TEST_F(RendererPicture, FullScreenPassReadsASecondSource) {
   EXPECT_LT(pic.At({300, 0}).r, 0.1f);
 }
 
+// A grid pass covers its whole target with its cells, each point where its
+// vertex stage puts it and shaded there: the uv that the points carry (and
+// the pixel stage interpolates) is each pixel's own place, the source reads
+// through, and both sets of inputs reach both stages. A frame repeating it
+// is not drawn again; new inputs draw it.
+TEST_F(RendererPicture, AGridPassCoversItsTargetWithPointsShadedWhereTheyStand) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TargetId blue = r.CreateTarget({8, 8}, gfx::TargetFormat::Rgba8);
+  // Red and green: the place (interpolated from the points); blue: the
+  // source times the inputs, which come to 1 when all of them arrive.
+  gfx::PassShaderId place = r.CreateGridShader(
+      "out vec2 v_At; out float v_Sum;"
+      "void main() { v_At = GridUv(); v_Sum = u_Params.x + u_Params2.y + u_Time;"
+      "  gl_Position = vec4(v_At * 2.0 - 1.0, 0.0, 1.0); }",
+      "in vec2 v_At; in float v_Sum;"
+      "void main() { o_Color = vec4(v_At, texture(u_Source, v_At).b * v_Sum * u_Params.z, 1.0); }",
+      false);
+  glm::ivec2 cells{1};
+  glm::vec4 params2{0.f, 0.25f, 0.f, 0.f};
+  r.SetClearColor({0, 0, 0, 1});
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    f.Clear(blue, {0, 0, 1, 1});
+    f.Grid(place, cells, r.TargetTexture(blue), 0, {0.5f, 0.f, 1.f, 0.f}, params2, 0.25);
+  });
+  for (glm::ivec2 grid : {glm::ivec2(1, 1), glm::ivec2(7, 5), glm::ivec2(27, 24)}) {
+    cells = grid;
+    gfx::FrameStats stats = r.Draw(kScreen);
+    EXPECT_EQ(stats.quads, grid.x * grid.y) << grid.x << "x" << grid.y;
+    glm::ivec2 size;
+    std::vector<uint8_t> rgba = r.ReadPixels(size);
+    int worst = 0;
+    for (glm::ivec2 px : {glm::ivec2(0, 0), glm::ivec2(539, 959), glm::ivec2(269, 480), glm::ivec2(77, 901),
+                          glm::ivec2(500, 33)}) {
+      // Rows run top-down in the read-back, and the grid's v up.
+      glm::vec2 uv = (glm::vec2(px.x, size.y - 1 - px.y) + 0.5f) / glm::vec2(size);
+      const uint8_t* c = &rgba[(static_cast<size_t>(px.y) * size.x + px.x) * 4];
+      glm::ivec4 want(glm::round(glm::vec4(uv, 1.f, 1.f) * 255.f));
+      worst = std::max({worst, std::abs(c[0] - want.r), std::abs(c[1] - want.g), std::abs(c[2] - want.b)});
+    }
+    EXPECT_LE(worst, 1) << grid.x << "x" << grid.y;
+  }
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    f.Grid(place, cells, r.TargetTexture(blue), 0, {0.5f, 0.f, 1.f, 0.f}, params2, 0.25);
+  });
+  EXPECT_TRUE(r.Draw(kScreen).drawn);
+  EXPECT_FALSE(r.Draw(kScreen).drawn) << "the same grid again";
+  params2.y = 0.5f;
+  EXPECT_TRUE(r.Draw(kScreen).drawn) << "its second inputs changed";
+  r.SetFrameSource({});
+}
+
 // A frame equal to the last one is not drawn again; anything that can change
 // its picture draws it. A capture still shows it when the screen lost it.
 TEST_F(RendererPicture, AnUnchangedFrameIsNotDrawnAgainYetACaptureShowsIt) {
@@ -535,14 +586,13 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   Clock::Get().SetVirtual(false);
 }
 
-// Over passes that render into a target every frame (moving water), the
-// last canvas pass, the interface, is kept in a layer of its own: not drawn
-// again while it stays the same, redrawn only where it changed, and drawn
-// straight while it changes as a whole. Composed over the screen, it gives the
-// picture of drawing it straight within rounding, through every blend the
-// canvas uses (over a half-transparent panel, opaque art, added glow, outlined
-// text, clips, opaque covers), composed only over the cells it covers; the
-// water under a dialog's opaque plate is not drawn.
+// Over passes that change every frame (moving water: rendering into a target,
+// or a full-screen pass whose time moves), the last canvas pass, the interface, is kept in a layer of its
+// own: not drawn again while it stays the same, redrawn only where it changed, and drawn straight while it
+// changes as a whole. Composed over the screen, it gives the picture of drawing it straight within rounding,
+// through every blend the canvas uses (over a half-transparent panel, opaque art, added glow, outlined text,
+// clips, opaque covers), composed only over the cells it covers; the water under a dialog's opaque plate is
+// not drawn.
 TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
   gfx::Renderer& r = gfx::Renderer::Get();
   gfx::TextureStore& store = gfx::TextureStore::Get();
@@ -551,13 +601,15 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
   for (size_t i = 0; i < texels.size(); ++i)
     texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 40 * (i % 7));
   gfx::TargetId water = r.CreateTarget({16, 16}, gfx::TargetFormat::Rgba8);
+  gfx::PassShaderId swell = r.CreatePassShader(
+      "void main() { o_Color = vec4(texture(u_Source, v_Uv).rgb * (0.6 + 0.4 * fract(u_Time)), 1.0); }");
   struct Scene {
     glm::vec4 water{0.1f, 0.5f, 0.7f, 1};
     glm::vec2 marker{-300, 300};
     glm::vec4 glow{1, 0.6f, 0.2f, 0.5f}, under{0, 1, 1, 1};
     float dim = 0.f;  // a dialog's dim over everything, when above 0
     bool glowing = true;
-    bool writes = true;
+    bool writes = true, flowing = true;
   } scene;
   const gfx::TextStyle outlined{.softness = 0.f, .outlineColor = {0, 0, 0, 1}, .outlineWidth = 0.2f};
   const gfx::Clip strip{{-200, -760}, {200, -640}};
@@ -565,7 +617,7 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
   r.SetClearColor(kBackdrop);
   r.SetFrameSource([&](gfx::FrameContext& f) {
     if (scene.writes) f.Clear(water, scene.water);
-    f.FullScreen(0, r.TargetTexture(water), 0);
+    if (scene.flowing) f.FullScreen(swell, r.TargetTexture(water), 0);
     gfx::DrawList& ui = f.Canvas();
     Rect(ui, {-420, 180}, {-180, 420}, {0, 1, 0, 0.5f}, paper);  // a glassy panel
     Rect(ui, scene.marker, scene.marker + glm::vec2(61.3f), {1, 0, 0, 0.6f});
@@ -622,67 +674,74 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
       {"the dialog closes", [&] { scene.dim = 0.f; }, Layer::Straight},
       {"a marker moves as the interface comes to rest", [&] { scene.marker.x += 40.f; }, Layer::Whole},
   };
-  auto straight = [&](std::vector<uint8_t>& out) {
-    // The same picture with the water's target left as it is: drawn whole, straight.
-    scene.writes = false;
-    r.Invalidate();
-    gfx::FrameStats stats = r.Draw(kScreen);
-    EXPECT_EQ(stats.layerPx, 0);
-    glm::ivec2 size;
-    out = r.ReadPixels(size);
-    scene.writes = true;
-  };
-  std::vector<uint8_t> layered, reference;
-  for (size_t i = 0; i < std::size(steps); ++i) {
-    const Step& step = steps[i];
-    SCOPED_TRACE(step.what);
-    step.make();
-    scene.water = glm::vec4(0.1f + 0.05f * float(i), 0.5f, 0.7f - 0.03f * float(i), 1.f);
-    gfx::FrameStats stats = r.Draw(kScreen);
-    ASSERT_TRUE(stats.drawn);
-    switch (step.layer) {
-      case Layer::Untouched:
-        EXPECT_EQ(stats.layerPx, 0);
-        // The water's pass (round the dialog's opaque plate, in four strips,
-        // since the layer hides the water there) and the layer's.
-        EXPECT_EQ(stats.drawCalls, scene.dim > 0.f ? 5 : 2);
-        break;
-      case Layer::Places:
-        EXPECT_GT(stats.layerPx, 0);
-        EXPECT_LE(stats.layerPx, whole / 20);
-        EXPECT_EQ(stats.drawCalls > 2, true);
-        break;
-      case Layer::Whole:
-        EXPECT_EQ(stats.layerPx, whole);
-        break;
-      case Layer::Straight:
-        EXPECT_EQ(stats.layerPx, 0);
-        break;
-    }
-    glm::ivec2 size;
-    layered = r.ReadPixels(size);
-    straight(reference);
-    ASSERT_EQ(layered.size(), reference.size());
-    int most = 0;
-    for (size_t p = 0; p < layered.size(); ++p)
-      most = std::max(most, std::abs(int(layered[p]) - int(reference[p])));
-    EXPECT_LE(most, 2) << "not the picture drawn straight";
-    // It is composed only over the cells its triangles meet: without the dim,
-    // under a third of the screen.
-    if (step.layer != Layer::Straight) {
-      EXPECT_GT(stats.composedPx, 0);
-      EXPECT_LE(stats.composedPx, scene.dim > 0.f ? whole : whole / 3);
+  // How the water moves: its target drawn each frame, or its pass's time.
+  for (bool byTime : {false, true}) {
+    SCOPED_TRACE(byTime ? "the water's time moves" : "the water's target is drawn");
+    scene = {};
+    scene.writes = !byTime;
+    auto straight = [&](std::vector<uint8_t>& out) {
+      // The same picture with the water left as it is: drawn whole, straight.
+      scene.writes = false;
+      r.Invalidate();
+      gfx::FrameStats stats = r.Draw(kScreen);
+      EXPECT_EQ(stats.layerPx, 0);
+      glm::ivec2 size;
+      out = r.ReadPixels(size);
+      scene.writes = !byTime;
+    };
+    std::vector<uint8_t> layered, reference;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+      const Step& step = steps[i];
+      SCOPED_TRACE(step.what);
+      step.make();
+      scene.water = glm::vec4(0.1f + 0.05f * float(i), 0.5f, 0.7f - 0.03f * float(i), 1.f);
+      if (byTime) Clock::Get().AdvanceFrame(0.1);
+      gfx::FrameStats stats = r.Draw(kScreen);
+      ASSERT_TRUE(stats.drawn);
+      switch (step.layer) {
+        case Layer::Untouched:
+          EXPECT_EQ(stats.layerPx, 0);
+          // The water's pass (round the dialog's opaque plate, in four strips,
+          // since the layer hides the water there) and the layer's.
+          EXPECT_EQ(stats.drawCalls, scene.dim > 0.f ? 5 : 2);
+          break;
+        case Layer::Places:
+          EXPECT_GT(stats.layerPx, 0);
+          EXPECT_LE(stats.layerPx, whole / 20);
+          EXPECT_EQ(stats.drawCalls > 2, true);
+          break;
+        case Layer::Whole:
+          EXPECT_EQ(stats.layerPx, whole);
+          break;
+        case Layer::Straight:
+          EXPECT_EQ(stats.layerPx, 0);
+          break;
+      }
+      glm::ivec2 size;
+      layered = r.ReadPixels(size);
+      straight(reference);
+      ASSERT_EQ(layered.size(), reference.size());
+      int most = 0;
+      for (size_t p = 0; p < layered.size(); ++p)
+        most = std::max(most, std::abs(int(layered[p]) - int(reference[p])));
+      EXPECT_LE(most, 2) << "not the picture drawn straight";
+      // It is composed only over the cells its triangles meet: without the dim,
+      // under a third of the screen.
+      if (step.layer != Layer::Straight) {
+        EXPECT_GT(stats.composedPx, 0);
+        EXPECT_LE(stats.composedPx, scene.dim > 0.f ? whole : whole / 3);
+      }
     }
   }
   // Frames without moving water (a level) leave the layer unused; after a
   // while it lets go of its pixels, and is drawn afresh on coming back.
-  scene.writes = false;
+  scene.writes = scene.flowing = false;
   for (int i = 0; i < 3; ++i) {
     Clock::Get().AdvanceFrame(3.0);
     r.Invalidate();
     EXPECT_EQ(r.Draw(kScreen).composedPx, 0);
   }
-  scene.writes = true;
+  scene.writes = scene.flowing = true;
   EXPECT_EQ(r.Draw(kScreen).composedPx, 0) << "its last picture is gone";
   EXPECT_EQ(r.Draw(kScreen).layerPx, whole);
   r.SetFrameSource({});
