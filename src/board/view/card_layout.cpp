@@ -20,6 +20,11 @@ constexpr int kElevatorLayers = 4;
 // (left, bottom, right, top, in the plate's own units): what lies wholly
 // under that part, a lower tile's drop or face, is not drawn.
 constexpr glm::vec4 kTileOpaqueInset{44.f, 68.f, 71.f, 44.f};
+// Its straight edges are opaque too, a few units in (for filtering): the
+// plate is opaque in a cross of these two arms as well, which hides what
+// lies under its rim when a frame is redrawn in a few places.
+constexpr glm::vec4 kTileOpaqueAcross{22.f, 92.f, 49.f, 68.f};
+constexpr glm::vec4 kTileOpaqueDown{68.f, 46.f, 95.f, 22.f};
 
 // A picture centred on the face; sprites carry their own pivot at the face
 // centre, so a base and a face share one position.
@@ -101,7 +106,10 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
   select.HintGlow = Ref<Image>(hintGlow);
   Image& base = Picture(face, "BG", type == SpecialType::Target ? "tiles/target_amber" : "tiles/base_normal");
   base.SetType(Image::Type::Sliced);
-  if (type != SpecialType::Target) base.opaqueInset = kTileOpaqueInset;
+  if (type != SpecialType::Target) {
+    base.opaqueInset = kTileOpaqueInset;
+    base.moreOpaqueInsets = {kTileOpaqueAcross, kTileOpaqueDown};
+  }
   card.m_BGImage = Ref<Image>(base);
   card.m_RaycastImage = Ref<Image>(base);
   base.raycastTarget = true;

@@ -132,6 +132,8 @@ void Uncovered(const CanvasRect& area, uint32_t index, std::span<const Cover> co
   parts.assign(1, area);
   auto later = std::ranges::upper_bound(covers, index + 2, {}, &Cover::index);
   for (auto c = later; c != covers.end() && !parts.empty(); ++c) {
+    // The parts lie inside the area: a cover away from it leaves them be.
+    if (!Meet(area, {c->min, c->max})) continue;
     scratch.clear();
     for (const CanvasRect& part : parts) Subtract(part, {c->min, c->max}, scratch);
     parts.swap(scratch);

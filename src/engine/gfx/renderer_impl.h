@@ -87,10 +87,10 @@ struct Renderer::Impl {
   std::vector<Vertex> placeVertices;  // those that a changed place draws
   std::vector<uint32_t> remap;        // a list's vertex to its place in them
   // For drawing changed places in one go: the places in canvas units, the
-  // covers that meet each (cut to it; from coverStart[place]), and room to
-  // work in.
+  // covers near them, those that meet each (cut to it; from
+  // coverStart[place]), and room to work in.
   std::vector<CanvasRect> placeRects, shownParts, scratchParts;
-  std::vector<Cover> placeCovers;
+  std::vector<Cover> nearCovers, placeCovers;
   std::vector<size_t> coverStart;
   struct Run {
     const Batch* batch;

@@ -153,11 +153,14 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
     const std::vector<Vertex>& v = list.Vertices();
     const std::vector<uint32_t>& in = list.Indices();
     // The covers that meet each place, cut to it.
+    nearCovers.clear();
+    for (const Cover& c : list.Covers())
+      if (!Empty(Meet({c.min, c.max}, bound))) nearCovers.push_back(c);
     placeCovers.clear();
     coverStart.clear();
     for (const CanvasRect& r : placeRects) {
       coverStart.push_back(placeCovers.size());
-      for (const Cover& c : list.Covers()) {
+      for (const Cover& c : nearCovers) {
         CanvasRect inPlace = Meet({c.min, c.max}, r);
         if (!Empty(inPlace)) placeCovers.push_back({c.index, inPlace.min, inPlace.max});
       }

@@ -51,6 +51,11 @@ class Graphic : public UiComponent {
   // full alpha, as insets from its rectangle (left, bottom, right, top); the
   // frame builder then leaves out pictures wholly inside it. None by default.
   std::optional<glm::vec4> opaqueInset;
+  // Further opaque parts, as insets in the same way (the arms of a plate
+  // whose rounded corners leave it opaque in a cross). They hide nothing from
+  // the frame builder; a frame redrawn in a few places draws nothing under
+  // them. Only with `opaqueInset`, and at full alpha and upright as it.
+  std::vector<glm::vec4> moreOpaqueInsets;
   // A custom test on the local point (a mask's hole lets taps through).
   // Skipped once its owner is gone.
   void SetHitTest(const Tracked& owner, std::function<bool(glm::vec2 local)> test);

@@ -121,6 +121,8 @@ void Frame::Collect() {
 void Frame::MarkHidden() {
   m_Hidden.assign(m_Ordered.size(), false);
   m_Opaque.assign(m_Ordered.size(), std::nullopt);
+  m_MoreOpaqueOf.assign(m_Ordered.size(), {0, 0});
+  m_MoreOpaque.clear();
   m_Occluders.clear();
   for (size_t i = m_Ordered.size(); i-- > 0;) {
     const FrameItem& item = *m_Ordered[i];
@@ -139,15 +141,24 @@ void Frame::MarkHidden() {
     const glm::mat4& m = item.toCanvas;
     bool upright = m[0][1] == 0.f && m[1][0] == 0.f && m[0][0] > 0.f && m[1][1] > 0.f;
     if (!upright || item.alpha * item.graphic->Alpha() < 1.f) continue;
-    glm::vec4 inset = *item.graphic->opaqueInset;
-    Rect local = item.graphic->GetNode().LocalRect();
-    local.min += glm::vec2(inset.x, inset.y);
-    local.max -= glm::vec2(inset.z, inset.w);
-    if (local.min.x >= local.max.x || local.min.y >= local.max.y) continue;
-    Rect o = CanvasBounds(m, local);
-    o.min = glm::max(o.min, item.clip.min);
-    o.max = glm::min(o.max, item.clip.max);
-    if (o.min.x < o.max.x && o.min.y < o.max.y) m_Occluders.push_back(o), m_Opaque[i] = o;
+    // The part inside these insets, on the canvas and inside the clip.
+    auto opaque = [&](glm::vec4 inset) -> std::optional<Rect> {
+      Rect local = item.graphic->GetNode().LocalRect();
+      local.min += glm::vec2(inset.x, inset.y);
+      local.max -= glm::vec2(inset.z, inset.w);
+      if (local.min.x >= local.max.x || local.min.y >= local.max.y) return std::nullopt;
+      Rect o = CanvasBounds(m, local);
+      o.min = glm::max(o.min, item.clip.min);
+      o.max = glm::min(o.max, item.clip.max);
+      if (o.min.x >= o.max.x || o.min.y >= o.max.y) return std::nullopt;
+      return o;
+    };
+    m_Opaque[i] = opaque(*item.graphic->opaqueInset);
+    if (m_Opaque[i]) m_Occluders.push_back(*m_Opaque[i]);
+    size_t from = m_MoreOpaque.size();
+    for (glm::vec4 inset : item.graphic->moreOpaqueInsets)
+      if (std::optional<Rect> o = opaque(inset)) m_MoreOpaque.push_back(*o);
+    m_MoreOpaqueOf[i] = {from, m_MoreOpaque.size() - from};
   }
 }
 
@@ -161,6 +172,9 @@ void Frame::Draw(gfx::DrawList& out) {
     item->graphic->Emit(out, item->toCanvas, item->alpha, item->clip);
     // What it covers with opaque colour needs no drawing again where nothing over it changes.
     if (m_Opaque[i]) out.Covered(m_Opaque[i]->min, m_Opaque[i]->max, static_cast<uint32_t>(before));
+    auto [from, count] = m_MoreOpaqueOf[i];
+    for (size_t k = from; k < from + count; ++k)
+      out.Covered(m_MoreOpaque[k].min, m_MoreOpaque[k].max, static_cast<uint32_t>(before));
   }
 }
 

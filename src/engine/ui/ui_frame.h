@@ -65,6 +65,10 @@ class Frame {
   std::vector<bool> m_Hidden;                 // by place in m_Ordered
   std::vector<Rect> m_Occluders;              // canvas space, while marking
   std::vector<std::optional<Rect>> m_Opaque;  // by place in m_Ordered: the opaque part drawn, if any
+  // Further opaque parts drawn, for the draw list's covers: by place in
+  // m_Ordered, where its own begin in m_MoreOpaque and how many.
+  std::vector<Rect> m_MoreOpaque;
+  std::vector<std::pair<size_t, size_t>> m_MoreOpaqueOf;
 };
 
 // The renderer's frame source: the UI's draw list for this frame.

@@ -309,4 +309,40 @@ TEST_F(BoardTest, WhatATilesPlateHidesIsLeftOutAndThePictureStaysTheSame) {
   EXPECT_TRUE(picture == everything) << "what was left out would have shown";
 }
 
+// While the drops bob, a frame is redrawn only where they moved, and what
+// the stacked plates hide there (inside their opaque parts, the arms of the
+// cross included) is not drawn again: the picture is still the one drawn
+// whole.
+TEST_F(BoardTest, DropsBobbingOverStackedTilesRedrawAsTheWholePicture) {
+  ASSERT_TRUE(OpenDrawing());
+  ui::InstallFrameSource();
+  Start(layouts::FromCards(layouts::SmallPyramid()));
+  for (Card* view : SpecialManager::Instance().GetCardList())
+    if (auto* tile = dynamic_cast<CommonCard*>(view)) {
+      tile->m_CardData->SetHasWaterDrop(true);
+      tile->m_WaterDropUI->PlayShowAni();
+    }
+  gfx::Renderer& renderer = gfx::Renderer::Get();
+  Seconds(1.f);
+  renderer.Invalidate();
+  host::App::Get().DrawFrame();
+  int changed = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    Seconds(0.05f);
+    gfx::FrameStats stats = host::App::Get().DrawFrame();
+    glm::ivec2 size;
+    std::vector<uint8_t> picture = renderer.ReadPixels(size);
+    if (!stats.drawn || stats.redrawnPx >= int64_t{size.x} * size.y) continue;
+    ++changed;
+    renderer.Invalidate();
+    host::App::Get().DrawFrame();
+    std::vector<uint8_t> whole = renderer.ReadPixels(size);
+    // Cutting triangles to the places may move a channel by a rounding.
+    int most = 0;
+    for (size_t i = 0; i < whole.size(); ++i) most = std::max(most, std::abs(whole[i] - picture[i]));
+    ASSERT_LE(most, 2) << "frame " << frame << ": not the picture drawn whole";
+  }
+  EXPECT_GE(changed, 10) << "the drops' frames are redrawn in a few places";
+}
+
 }  // namespace

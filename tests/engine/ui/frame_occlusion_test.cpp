@@ -42,6 +42,15 @@ TEST_F(HiddenUnderPanel, WhollyCoveredPicturesAreLeftOut) {
       {"no opaque part", [&] { face.opaqueInset.reset(); }, [&] { face.opaqueInset = glm::vec4(50.f); }},
       {"insets that leave nothing", [&] { face.opaqueInset = glm::vec4(400.f); },
        [&] { face.opaqueInset = glm::vec4(50.f); }},
+      {"only further opaque parts, which hide nothing from the frame",
+       [&] {
+         face.opaqueInset = glm::vec4(400.f);
+         face.moreOpaqueInsets = {glm::vec4(50.f)};
+       },
+       [&] {
+         face.opaqueInset = glm::vec4(50.f);
+         face.moreOpaqueInsets.clear();
+       }},
   };
   for (const Case& c : shown) {
     c.make();
@@ -51,6 +60,17 @@ TEST_F(HiddenUnderPanel, WhollyCoveredPicturesAreLeftOut) {
   EXPECT_EQ(Quads(), 3u);
   // A hidden picture still takes no part in drawing, yet the ordered list (and taps) keep it.
   EXPECT_EQ(ui::Frame::Get().Ordered().size(), 4u);
+
+  // Every opaque part marks a cover in the draw list, from the panel's first triangle.
+  face.moreOpaqueInsets = {glm::vec4(100.f, 50.f, 100.f, 50.f)};
+  gfx::DrawList list;
+  ui::Frame::Get().Draw(list);
+  ASSERT_EQ(list.Covers().size(), 2u);
+  EXPECT_EQ(list.Covers()[0].min, glm::vec2(-250, -350));
+  EXPECT_EQ(list.Covers()[1].min, glm::vec2(-200, -350));
+  EXPECT_EQ(list.Covers()[1].max, glm::vec2(200, 350));
+  for (const gfx::Cover& c : list.Covers())
+    EXPECT_EQ(c.index, 6u) << "after the box past its edge, not the panel";
 }
 
 }  // namespace
