@@ -114,12 +114,12 @@ std::optional<glm::ivec4> Renderer::Impl::HiddenUnder(const FrameContext& frame,
   return best;
 }
 
-// A pass under the layer. On the screen, a full-screen or canvas pass is
-// drawn in up to four strips round what the layer hides; meshes (small
-// things, whose vertices each strip would shade again) are drawn whole.
+// A pass under the layer. On the screen it is drawn in up to four strips
+// round what the layer hides: the water and the fish under a dialog's plate
+// are not drawn.
 void Renderer::Impl::DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass,
                                       glm::vec4 clearColor) {
-  if (!hidden || pass.target != 0 || pass.kind == FrameContext::Kind::Meshes) {
+  if (!hidden || pass.target != 0) {
     DrawPass(frame, pass, clearColor);
     return;
   }
@@ -129,9 +129,12 @@ void Renderer::Impl::DrawAroundHidden(const FrameContext& frame, const FrameCont
                                {0, h.y + h.w, screen.x, screen.y - h.y - h.w},
                                {0, h.y, h.x, h.w},
                                {h.x + h.z, h.y, screen.x - h.x - h.z, h.w}};
+  // Each strip finds the screen's depth as the pass found it: the strips don't meet.
+  bool depthFresh = screenDepthFresh;
   for (const glm::ivec4& strip : strips) {
     if (strip.z <= 0 || strip.w <= 0) continue;
     changed = strip;
+    screenDepthFresh = depthFresh;
     DrawPass(frame, pass, clearColor);
   }
   changed.reset();

@@ -601,6 +601,11 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
   for (size_t i = 0; i < texels.size(); ++i)
     texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 40 * (i % 7));
   gfx::TargetId water = r.CreateTarget({16, 16}, gfx::TargetFormat::Rgba8);
+  gfx::MeshId square = r.CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
+                                     {{1, -1, 0}, {0, 0, 1}, {1, 0}},
+                                     {{1, 1, 0}, {0, 0, 1}, {1, 1}},
+                                     {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
+                                    {0, 1, 2, 0, 2, 3});
   gfx::PassShaderId swell = r.CreatePassShader(
       "void main() { o_Color = vec4(texture(u_Source, v_Uv).rgb * (0.6 + 0.4 * fract(u_Time)), 1.0); }");
   struct Scene {
@@ -618,6 +623,12 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
   r.SetFrameSource([&](gfx::FrameContext& f) {
     if (scene.writes) f.Clear(water, scene.water);
     if (scene.flowing) f.FullScreen(swell, r.TargetTexture(water), 0);
+    // A fish, half under the dialog's plate when there is one.
+    gfx::MeshDraw fish{square,
+                       paper,
+                       glm::scale(glm::translate(glm::mat4(1.f), {-0.9f, -0.3f, 0.f}), glm::vec3(0.4f)),
+                       {1, 0.8f, 0.2f, 1}};
+    if (scene.flowing) f.Meshes(gfx::Camera::Orthographic({2.f, 2.f * 960.f / 540.f}), std::span(&fish, 1));
     gfx::DrawList& ui = f.Canvas();
     Rect(ui, {-420, 180}, {-180, 420}, {0, 1, 0, 0.5f}, paper);  // a glassy panel
     Rect(ui, scene.marker, scene.marker + glm::vec2(61.3f), {1, 0, 0, 0.6f});
@@ -701,14 +712,15 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
       switch (step.layer) {
         case Layer::Untouched:
           EXPECT_EQ(stats.layerPx, 0);
-          // The water's pass (round the dialog's opaque plate, in four strips,
-          // since the layer hides the water there) and the layer's.
-          EXPECT_EQ(stats.drawCalls, scene.dim > 0.f ? 5 : 2);
+          // The water's pass, the fish and the layer's; under the dialog the
+          // water and the fish round its opaque plate, in four strips each,
+          // since the layer hides them there.
+          EXPECT_EQ(stats.drawCalls, scene.dim > 0.f ? 9 : 3);
           break;
         case Layer::Places:
           EXPECT_GT(stats.layerPx, 0);
           EXPECT_LE(stats.layerPx, whole / 20);
-          EXPECT_EQ(stats.drawCalls > 2, true);
+          EXPECT_GT(stats.drawCalls, 3);
           break;
         case Layer::Whole:
           EXPECT_EQ(stats.layerPx, whole);
