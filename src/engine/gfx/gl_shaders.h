@@ -66,35 +66,38 @@ uniform sampler2D u_Tex;
 out vec4 o_Color;
 void main() { o_Color = texelFetch(u_Tex, ivec2(gl_FragCoord.xy), 0); })";
 
+// A mesh's soft light is found at its vertices and carried with the tint: a
+// fish's flank bends gently, so the light between them is as smooth, and a
+// software GL shades each pixel with one texture read and a multiply.
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_Pos;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec2 a_Uv;
 uniform mat4 u_Mvp;
 uniform mat4 u_Model;
+uniform vec4 u_Tint;
+uniform vec3 u_LightDir;
 out vec2 v_Uv;
-out vec3 v_Normal;
+out vec4 v_Color;
 void main() {
   gl_Position = u_Mvp * vec4(a_Pos, 1.0);
   v_Uv = a_Uv;
-  v_Normal = mat3(u_Model) * a_Normal;
+  vec3 n = normalize(mat3(u_Model) * a_Normal);
+  float light = 0.65 + 0.35 * max(dot(n, u_LightDir), 0.0);
+  v_Color = vec4(u_Tint.rgb * (u_Tint.a * light), u_Tint.a);
 })";
 
 inline constexpr const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_Tex;
-uniform vec4 u_Tint;
-uniform vec3 u_LightDir;
 in vec2 v_Uv;
-in vec3 v_Normal;
+in vec4 v_Color;
 out vec4 o_Color;
 void main() {
-  vec3 n = normalize(v_Normal);
-  float light = 0.65 + 0.35 * max(dot(n, u_LightDir), 0.0);
-  vec4 c = texture(u_Tex, v_Uv) * vec4(u_Tint.rgb * u_Tint.a, u_Tint.a);
+  vec4 c = texture(u_Tex, v_Uv) * v_Color;
   // Clear texels leave no depth, so a cut-out drawing hides nothing behind it.
   if (c.a < 0.06) discard;
-  o_Color = vec4(c.rgb * light, c.a);
+  o_Color = c;
 })";
 
 inline constexpr const char* kFullScreenVertex = R"(#version 300 es

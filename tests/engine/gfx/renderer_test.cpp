@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/component_wise.hpp>
 
 #include "engine/core/clock.h"
 #include "engine/gfx/atlas.h"
@@ -832,6 +833,50 @@ TEST_F(RendererPicture, EachMeshPassOnTheScreenStartsWithClearDepth) {
   glm::vec3 c = pic.At({0, 0});
   EXPECT_GT(c.r, 0.6f);
   EXPECT_LT(c.g, 0.1f) << "the second pass's red square shows over the first's white one";
+}
+
+// A mesh's light follows its flank as it bends: a flank of a few columns,
+// turning from facing left to facing right, shows the picture that one of
+// many fine columns shows, within a step or two of 255 in each channel, and
+// the side turned from the light is darker than the side turned to it.
+TEST_F(RendererPicture, AMeshIsLitAsSmoothlyAsItsFlankBends) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  auto flank = [&](int columns) {
+    std::vector<gfx::MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    for (int i = 0; i <= columns; ++i) {
+      float t = static_cast<float>(i) / static_cast<float>(columns);
+      float turn = glm::radians(-60.f + 120.f * t);
+      glm::vec3 normal{std::sin(turn), 0.f, std::cos(turn)};
+      vertices.push_back({{-0.8f + 1.6f * t, -0.5f, 0.f}, normal, {t, 0.f}});
+      vertices.push_back({{-0.8f + 1.6f * t, 0.5f, 0.f}, normal, {t, 1.f}});
+      if (i == 0) continue;
+      auto k = static_cast<uint32_t>(2 * i);
+      indices.insert(indices.end(), {k - 2, k, k + 1, k - 2, k + 1, k - 1});
+    }
+    return r.CreateMesh(std::move(vertices), std::move(indices));
+  };
+  auto picture = [&](gfx::MeshId mesh) {
+    gfx::MeshDraw draw{mesh, 0, glm::mat4(1.f), {1.f, 0.8f, 0.6f, 1.f}};
+    r.SetFrameSource([&](gfx::FrameContext& f) {
+      f.Meshes(gfx::Camera::Orthographic({1.f, 1.f}), std::span(&draw, 1));
+    });
+    r.Draw(kScreen);
+    Picture pic;
+    pic.rgba = r.ReadPixels(pic.size);
+    r.SetFrameSource({});
+    return pic;
+  };
+  Picture coarse = picture(flank(8)), fine = picture(flank(256));
+  ASSERT_EQ(coarse.size, kScreen);
+  float worst = 0.f;
+  for (float y = -200.f; y <= 200.f; y += 20.f)
+    for (float x = -420.f; x <= 420.f; x += 6.f)
+      worst = std::max(worst, glm::compMax(glm::abs(coarse.At({x, y}) - fine.At({x, y}))));
+  EXPECT_LE(worst, 3.f / 255.f);
+  glm::vec3 away = fine.At({400, 0}), toward = fine.At({-150, 0});
+  EXPECT_LT(away.r + 0.05f, toward.r) << away.r << " " << toward.r;
+  EXPECT_NEAR(toward.g / toward.r, 0.8f, 0.03f) << "the tint colours the lit flank";
 }
 
 // The zero is plain: its middle is open, where an 8 (or a barred zero) has ink.
