@@ -171,6 +171,27 @@ bool FrameContext::SamePicture(const FrameContext& other) const {
   return m_ScreenPx == other.m_ScreenPx && std::ranges::equal(Passes(), other.Passes(), SamePass);
 }
 
+bool FrameContext::LooksLike(const FrameContext& other, float posTolerance, float uvTolerance,
+                             float colorTolerance) const {
+  if (m_ScreenPx != other.m_ScreenPx || !std::ranges::equal(Passes(), other.Passes(), SameShape))
+    return false;
+  for (size_t p = 0; p < m_Used; ++p) {
+    if (m_Passes[p].kind != Kind::Canvas) continue;
+    const std::vector<Vertex>& now = m_Passes[p].list.Vertices();
+    const std::vector<Vertex>& was = other.m_Passes[p].list.Vertices();
+    for (size_t i = 0; i < now.size(); ++i) {
+      const Vertex& a = now[i];
+      const Vertex& b = was[i];
+      glm::vec2 dp = glm::abs(a.pos - b.pos), du = glm::abs(a.uv - b.uv);
+      glm::vec4 dc = glm::abs(a.color - b.color);
+      if (std::max(dp.x, dp.y) > posTolerance || std::max(du.x, du.y) > uvTolerance ||
+          std::max(std::max(dc.r, dc.g), std::max(dc.b, dc.a)) > colorTolerance)
+        return false;
+    }
+  }
+  return true;
+}
+
 bool FrameContext::ChangedRects(const FrameContext& other, size_t maxRects,
                                 std::vector<CanvasRect>& out) const {
   out.clear();

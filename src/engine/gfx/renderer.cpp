@@ -27,6 +27,16 @@ constexpr float kWholePageScale = 0.95f;
 // of the screen, redraws only those places.
 constexpr size_t kMaxChangedRects = 24;
 constexpr float kMaxChangedShare = 0.5f;
+// A frame whose corners moved less than this share of a pixel from the
+// picture on the screen, whose uvs moved less than this (a tenth of a texel
+// of the largest page) and whose colours moved less than one step of 8-bit
+// colour is not drawn: no pixel could show it. The slow endless loops of a
+// level at rest (a bob of a few pixels over seconds, a glow's alpha over a
+// second) then draw a frame every few steps instead of every step; what is
+// shown is always within these bounds of the frame built.
+constexpr float kUnseenMovePx = 0.125f;
+constexpr float kUnseenUv = 1e-5f;
+constexpr float kUnseenColor = 1.f / 255.f;
 // Changed places are redrawn this many pixels wider than their triangles'
 // bounds, for rounding at their edges.
 constexpr int kChangedMarginPx = 1;
@@ -129,7 +139,9 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   // renders into a target is always drawn, since what it reads from one may
   // have changed with the last frame.
   if (!m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
-      !m_Frame.WritesTargets() && m_Frame.SamePicture(m_Shown)) {
+      !m_Frame.WritesTargets() &&
+      (m_Frame.SamePicture(m_Shown) ||
+       m_Frame.LooksLike(m_Shown, m_Frame.CanvasPerPixel() * kUnseenMovePx, kUnseenUv, kUnseenColor))) {
     gl.KeepTextures(m_Shown, now);
     gl.EvictIdleTextures(now);
     m_ShownStale = true;

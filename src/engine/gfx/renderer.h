@@ -5,8 +5,9 @@
 // canvas quads (a DrawList), tinted meshes under their own camera, clears
 // and full-screen passes, each aimed at the screen or a render target.
 // Passes are drawn in the order they were added. A frame whose passes equal
-// the last drawn one's, and that renders into no target, is not drawn again:
-// the screen already shows it (a capture draws it afresh). A frame that
+// the last drawn one's, or differ from them by less than a pixel can show,
+// and that renders into no target, is not drawn again: the screen already
+// shows it (a capture draws it afresh). A frame that
 // differs from it only in a few small places redraws just those places over
 // a kept copy of the last picture, which then goes to the screen. A frame
 // that renders into targets (moving water) is drawn whole but for its
@@ -142,6 +143,11 @@ class FrameContext {
   bool WritesTargets() const;
   // Same screen and the same passes with the same contents.
   bool SamePicture(const FrameContext& other) const;
+  // The same passes, whose canvas corners lie within `posTolerance` canvas
+  // units of `other`'s, their uvs within `uvTolerance` and colours within
+  // `colorTolerance` a channel: a picture that no screen pixel can tell apart.
+  bool LooksLike(const FrameContext& other, float posTolerance, float uvTolerance,
+                 float colorTolerance) const;
   // Where this frame's picture can differ from `other`'s, as at most
   // `maxRects` rectangles on the screen's canvas, when the two differ only in
   // the corners, uvs or colours of some of their canvas triangles (same

@@ -423,6 +423,48 @@ TEST_F(RendererPicture, AnUnchangedFrameIsNotDrawnAgainYetACaptureShowsIt) {
   Clock::Get().SetVirtual(false);
 }
 
+// A frame that differs from the picture on the screen by less than any pixel
+// can show (corners by under an eighth of a pixel, colours by under a step of
+// 8-bit colour) is not drawn; the difference counts from the picture shown,
+// so slow drifts are drawn once they add up, and the picture never strays
+// further than that from the frame built.
+TEST_F(RendererPicture, AChangeNoPixelCanShowIsNotDrawn) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  glm::vec2 offset{0.f};
+  glm::vec4 color{0, 1, 0, 1};
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    Rect(f.Canvas(), glm::vec2(-100) + offset, glm::vec2(100) + offset, color);
+  });
+  ASSERT_TRUE(r.Draw(kScreen).drawn);
+  // Two canvas units a pixel: an eighth of a pixel is a quarter of a unit.
+  struct Step {
+    const char* what;
+    float dx;
+    float green;
+    bool drawn;
+  };
+  const Step steps[] = {
+      {"a twentieth of a pixel", 0.1f, 1.f, false},
+      {"a tenth of a pixel from the picture shown", 0.2f, 1.f, false},
+      {"three twentieths from it", 0.3f, 1.f, true},
+      {"a twentieth from the new picture", 0.4f, 1.f, false},
+      {"half a step of colour", 0.4f, 1.f - 0.5f / 255.f, false},
+      {"two steps of colour", 0.4f, 1.f - 2.f / 255.f, true},
+      {"a whole pixel", 2.4f, 1.f - 2.f / 255.f, true},
+  };
+  for (const Step& s : steps) {
+    offset.x = s.dx;
+    color.g = s.green;
+    EXPECT_EQ(r.Draw(kScreen).drawn, s.drawn) << s.what;
+  }
+  Picture pic;
+  pic.rgba = r.ReadPixels(pic.size);
+  EXPECT_GT(pic.At({101.f, 0}).g, 0.9f) << "the quad moved a pixel right";
+  EXPECT_NEAR(pic.At({-99.5f, 0}).b, kBackdrop.b, 0.02f);
+  r.SetFrameSource({});
+}
+
 // A frame that changed in a few small places redraws only those, over the
 // screen's last picture or over a kept copy of it, and shows the very picture
 // that drawing it whole gives: the old place of what moved or faded out is
