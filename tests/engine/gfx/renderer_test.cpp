@@ -358,6 +358,59 @@ TEST_F(RendererPicture, AGridPassCoversItsTargetWithPointsShadedWhereTheyStand) 
   r.SetFrameSource({});
 }
 
+// The screen is not cleared under a first pass that paints all of it
+// opaquely, yet no earlier picture or depth shows through: a pass whose
+// shader fails, or one that blends, finds the clear colour under it, and a
+// mesh after an opaque pass finds clear depth.
+TEST_F(RendererPicture, NothingOfAnEarlierFrameShowsUnderTheFirstPass) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  const char* point = "void main() { gl_Position = vec4(GridUv() * 2.0 - 1.0, 0.0, 1.0); }";
+  gfx::PassShaderId opaque = r.CreateGridShader(point, "void main() { o_Color = u_Params; }", false);
+  gfx::PassShaderId glassy = r.CreateGridShader(point, "void main() { o_Color = u_Params; }", true);
+  gfx::PassShaderId broken = r.CreateGridShader(point, "void main() { o_Color = nothing; }", false);
+  gfx::MeshId square = r.CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
+                                     {{1, -1, 0}, {0, 0, 1}, {1, 0}},
+                                     {{1, 1, 0}, {0, 0, 1}, {1, 1}},
+                                     {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
+                                    {0, 1, 2, 0, 2, 3});
+  // An earlier frame leaves red over the screen and a near square's depth.
+  gfx::MeshDraw nearDraw{square, 0, glm::translate(glm::mat4(1.f), {0.f, 0.f, 50.f}), {1, 0, 0, 1}};
+  gfx::MeshDraw farDraw{square, 0, glm::translate(glm::mat4(1.f), {0.f, 0.f, -50.f}), {0, 1, 0, 1}};
+  struct Case {
+    gfx::PassShaderId shader;
+    glm::vec4 color;
+    const gfx::MeshDraw* mesh;
+    glm::vec3 corner, middle;
+  };
+  const glm::vec3 clear{0.f, 0.f, 1.f}, half{0.5f, 0.5f, 0.5f};
+  const Case cases[] = {
+      {broken, glm::vec4(1.f), nullptr, clear, clear},
+      {glassy, {0.5f, 0.5f, 0.f, 0.5f}, nullptr, half, half},
+      {opaque, {1.f, 1.f, 1.f, 1.f}, &farDraw, {1, 1, 1}, {0, 0.91f, 0}}};  // the far square lit
+  r.SetClearColor({0, 0, 1, 1});
+  for (const Case& c : cases) {
+    r.SetFrameSource([&](gfx::FrameContext& f) {
+      Rect(f.Canvas(), {-540, -960}, {540, 960}, {1, 0, 0, 1});
+      f.Meshes(gfx::Camera::Orthographic({2.f, 2.f}), std::span(&nearDraw, 1));
+    });
+    r.Draw(kScreen);
+    r.SetFrameSource([&](gfx::FrameContext& f) {
+      f.Grid(c.shader, {4, 4}, 0, 0, c.color);
+      if (c.mesh) f.Meshes(gfx::Camera::Orthographic({2.f, 2.f}), std::span(c.mesh, 1));
+    });
+    r.Draw(kScreen);
+    Picture pic;
+    pic.rgba = r.ReadPixels(pic.size);
+    for (auto [at, want] :
+         {std::pair{glm::vec2(-500, 900), c.corner}, std::pair{glm::vec2(0, 0), c.middle}}) {
+      glm::vec3 got = pic.At(at);
+      EXPECT_LT(glm::compMax(glm::abs(got - want)), 0.03f)
+          << c.shader << " at " << at.x << "," << at.y << ": " << got.r << " " << got.g << " " << got.b;
+    }
+  }
+  r.SetFrameSource({});
+}
+
 // A frame equal to the last one is not drawn again; anything that can change
 // its picture draws it. A capture still shows it when the screen lost it.
 TEST_F(RendererPicture, AnUnchangedFrameIsNotDrawnAgainYetACaptureShowsIt) {
