@@ -523,18 +523,6 @@ bool Renderer::Impl::EnsurePassShader(PassShader& s) {
   return true;
 }
 
-bool Renderer::Impl::PaintsWholeScreen(const FrameContext::Pass& pass) {
-  bool covers = pass.kind == FrameContext::Kind::FullScreen || pass.kind == FrameContext::Kind::Grid;
-  if (!covers || pass.target != 0) return false;
-  if (pass.kind == FrameContext::Kind::FullScreen && pass.shader == 0) return false;
-  if (pass.shader > passShaders.size()) return false;
-  PassShader& s = passShaders[pass.shader - 1];
-  bool grid = pass.kind == FrameContext::Kind::Grid;
-  if (grid != !s.vertexBody.empty() || s.blends || (grid && (pass.cells.x <= 0 || pass.cells.y <= 0)))
-    return false;
-  return EnsurePassShader(s);
-}
-
 void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {
   PassShader& s = pass.shader == 0 || pass.shader > passShaders.size() ? copy : passShaders[pass.shader - 1];
   if (!EnsurePassShader(s)) return;
