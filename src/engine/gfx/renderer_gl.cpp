@@ -523,20 +523,36 @@ bool Renderer::Impl::EnsurePassShader(PassShader& s) {
   return true;
 }
 
-void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {
-  PassShader& s = pass.shader == 0 || pass.shader > passShaders.size() ? copy : passShaders[pass.shader - 1];
-  if (!EnsurePassShader(s)) return;
+// A full-screen or grid pass's program with its params and game time, and
+// its blending (none for a shader that covers its target opaquely).
+void Renderer::Impl::UsePassShader(const PassShader& s, const FrameContext::Pass& pass) {
   glUseProgram(s.program.Id());
   glUniform4fv(s.params, 1, glm::value_ptr(pass.color));
   glUniform1f(s.time, static_cast<float>(pass.time));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, Texture(pass.source2));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, Texture(pass.source));
   if (s.blends)
     SetBlend(Blend::Normal);
   else
     glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::UploadCanvas(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  glBindVertexArray(canvasVao);
+  glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+               GL_STREAM_DRAW);
+  uploaded = nullptr;
+}
+
+void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {
+  PassShader& s = pass.shader == 0 || pass.shader > passShaders.size() ? copy : passShaders[pass.shader - 1];
+  if (!EnsurePassShader(s)) return;
+  UsePassShader(s, pass);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, Texture(pass.source2));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, Texture(pass.source));
   glBindVertexArray(emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
@@ -573,17 +589,11 @@ void Renderer::Impl::DrawGrid(const FrameContext::Pass& pass) {
   if (pass.shader == 0 || pass.shader > passShaders.size()) return;
   PassShader& s = passShaders[pass.shader - 1];
   if (s.vertexBody.empty() || !EnsurePassShader(s)) return;
-  glUseProgram(s.program.Id());
-  glUniform4fv(s.params, 1, glm::value_ptr(pass.color));
+  UsePassShader(s, pass);
   glUniform4fv(s.params2, 1, glm::value_ptr(pass.params2));
-  glUniform1f(s.time, static_cast<float>(pass.time));
   glUniform2i(s.cells, pass.cells.x, pass.cells.y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, Texture(pass.source));
-  if (s.blends)
-    SetBlend(Blend::Normal);
-  else
-    glDisable(GL_BLEND);
   BindGrid(pass.cells);
   glDrawElements(GL_TRIANGLES, pass.cells.x * pass.cells.y * 6, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);

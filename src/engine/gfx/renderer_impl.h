@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -138,6 +139,10 @@ struct Renderer::Impl {
   // passes are all canvas passes on the screen, all in one go.
   void DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places, glm::vec4 clearColor);
   void DrawMeshes(const FrameContext::Pass& pass);
+  void UsePassShader(const PassShader& s, const FrameContext::Pass& pass);
+  // Sends vertices and indices for canvas triangles drawn from them alone
+  // (not a list's own vertices), leaving the canvas vertex array bound.
+  void UploadCanvas(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
   void DrawFullScreen(const FrameContext::Pass& pass);
   void DrawGrid(const FrameContext::Pass& pass);
   void BindGrid(glm::ivec2 cells);

@@ -269,13 +269,7 @@ void Renderer::Impl::ComposeLayer(const FrameContext& frame, TargetId kept) {
   glBindTexture(GL_TEXTURE_2D, Texture(targets[kept - 1].texture));
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(canvasVao);
-  glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(layerCells.size() * sizeof(Vertex)),
-               layerCells.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(layerCellIndices.size() * sizeof(uint32_t)),
-               layerCellIndices.data(), GL_STREAM_DRAW);
-  uploaded = nullptr;
+  UploadCanvas(layerCells, layerCellIndices);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(layerCellIndices.size()), GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   ++stats.drawCalls;

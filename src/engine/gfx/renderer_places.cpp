@@ -148,6 +148,18 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
   }
   runs.push_back({&kClearBatch, 0, static_cast<uint32_t>(indices.size()), true});
   glm::vec2 scale = glm::vec2(size) / (half * 2.f);
+  // Each part of the places that `box` (within `clip`) meets and that no cover
+  // drawn after triangle `index` hides.
+  auto forShownParts = [&](const CanvasRect& box, const CanvasRect& clip, uint32_t index, auto&& emit) {
+    for (size_t k = 0; k < placeRects.size(); ++k) {
+      CanvasRect area = Meet(Meet(box, clip), placeRects[k]);
+      if (Empty(area)) continue;
+      std::span<const Cover> covers(placeCovers.data() + coverStart[k],
+                                    placeCovers.data() + coverStart[k + 1]);
+      Uncovered(area, index, covers, shownParts, scratchParts);
+      for (const CanvasRect& part : shownParts) emit(part);
+    }
+  };
   for (const FrameContext::Pass& pass : frame.Passes()) {
     const DrawList& list = pass.list;
     const std::vector<Vertex>& v = list.Vertices();
@@ -185,15 +197,9 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
           }
           CanvasRect box{glm::min(va.pos, vc.pos), glm::max(va.pos, vc.pos)};
           size_t before = indices.size();
-          for (size_t k = 0; k < placeRects.size(); ++k) {
-            CanvasRect area = Meet(Meet(box, clip), placeRects[k]);
-            if (Empty(area)) continue;
-            std::span<const Cover> covers(placeCovers.data() + coverStart[k],
-                                          placeCovers.data() + coverStart[k + 1]);
-            Uncovered(area, i + 3, covers, shownParts, scratchParts);
-            for (const CanvasRect& part : shownParts)
-              AddQuadPart(v, &in[i], box, part, placeVertices, indices);
-          }
+          forShownParts(box, clip, i + 3, [&](const CanvasRect& part) {
+            AddQuadPart(v, &in[i], box, part, placeVertices, indices);
+          });
           if (indices.size() > before) solid = solid && va.color.a >= 1.f;
           i += 3;
           continue;
@@ -203,14 +209,8 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
         CanvasRect box{glm::min(va.pos, glm::min(vb.pos, vc.pos)),
                        glm::max(va.pos, glm::max(vb.pos, vc.pos))};
         size_t before = indices.size();
-        for (size_t k = 0; k < placeRects.size(); ++k) {
-          CanvasRect area = Meet(Meet(box, clip), placeRects[k]);
-          if (Empty(area)) continue;
-          std::span<const Cover> covers(placeCovers.data() + coverStart[k],
-                                        placeCovers.data() + coverStart[k + 1]);
-          Uncovered(area, i, covers, shownParts, scratchParts);
-          for (const CanvasRect& part : shownParts) AddCut(va, vb, vc, box, part, placeVertices, indices);
-        }
+        forShownParts(box, clip, i,
+                      [&](const CanvasRect& part) { AddCut(va, vb, vc, box, part, placeVertices, indices); });
         if (indices.size() > before)
           solid = solid && va.color.a >= 1.f && vb.color.a >= 1.f && vc.color.a >= 1.f;
       }
@@ -222,13 +222,7 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
         runs.push_back({&b, first, count, solid});
     }
   }
-  glBindVertexArray(canvasVao);
-  glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placeVertices.size() * sizeof(Vertex)),
-               placeVertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-               indices.data(), GL_STREAM_DRAW);
-  uploaded = nullptr;
+  UploadCanvas(placeVertices, indices);
   for (const Run& run : runs) DrawRun(run, half, size, false);
   glBindVertexArray(0);
 }

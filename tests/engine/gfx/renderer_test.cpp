@@ -34,6 +34,25 @@ void Rect(gfx::DrawList& list, glm::vec2 lo, glm::vec2 hi, glm::vec4 color, gfx:
   list.Quad(q, tex, clip);
 }
 
+// A square two world units wide facing the camera, uv 0..1.
+gfx::MeshId UnitSquare() {
+  return gfx::Renderer::Get().CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
+                                          {{1, -1, 0}, {0, 0, 1}, {1, 0}},
+                                          {{1, 1, 0}, {0, 0, 1}, {1, 1}},
+                                          {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
+                                         {0, 1, 2, 0, 2, 3});
+}
+
+// A small opaque texture of uneven colours, so that a texel read shows.
+gfx::TextureId PaperTexture() {
+  gfx::TextureStore& store = gfx::TextureStore::Get();
+  gfx::TextureId paper = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
+  std::vector<uint8_t>& texels = store.Find(paper)->pixels;
+  for (size_t i = 0; i < texels.size(); ++i)
+    texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 40 * (i % 7));
+  return paper;
+}
+
 // Nine quads: corners keep their native size, edges and centre stretch.
 void NineSlice(gfx::DrawList& list, const gfx::Sprite& s, glm::vec2 lo, glm::vec2 hi) {
   float xs[4] = {lo.x, lo.x + s.border.x, hi.x - s.border.z, hi.x};
@@ -125,11 +144,7 @@ TEST_F(RendererPicture, DrawsQuadsNineSliceTextAndMeshes) {
 
   gfx::Renderer& r = gfx::Renderer::Get();
   gfx::TargetId target = r.CreateTarget({256, 256});
-  gfx::MeshId square = r.CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
-                                     {{1, -1, 0}, {0, 0, 1}, {1, 0}},
-                                     {{1, 1, 0}, {0, 0, 1}, {1, 1}},
-                                     {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
-                                    {0, 1, 2, 0, 2, 3});
+  gfx::MeshId square = UnitSquare();
   gfx::TextStyle outlined{.softness = 0.f, .outlineColor = {0, 0, 0, 1}, .outlineWidth = 0.2f};
   r.SetClearColor(kBackdrop);
   r.SetFrameSource([&](gfx::FrameContext& f) {
@@ -368,11 +383,7 @@ TEST_F(RendererPicture, NothingOfAnEarlierFrameShowsUnderTheFirstPass) {
   gfx::PassShaderId opaque = r.CreateGridShader(point, "void main() { o_Color = u_Params; }", false);
   gfx::PassShaderId glassy = r.CreateGridShader(point, "void main() { o_Color = u_Params; }", true);
   gfx::PassShaderId broken = r.CreateGridShader(point, "void main() { o_Color = nothing; }", false);
-  gfx::MeshId square = r.CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
-                                     {{1, -1, 0}, {0, 0, 1}, {1, 0}},
-                                     {{1, 1, 0}, {0, 0, 1}, {1, 1}},
-                                     {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
-                                    {0, 1, 2, 0, 2, 3});
+  gfx::MeshId square = UnitSquare();
   // An earlier frame leaves red over the screen and a near square's depth.
   gfx::MeshDraw nearDraw{square, 0, glm::translate(glm::mat4(1.f), {0.f, 0.f, 50.f}), {1, 0, 0, 1}};
   gfx::MeshDraw farDraw{square, 0, glm::translate(glm::mat4(1.f), {0.f, 0.f, -50.f}), {0, 1, 0, 1}};
@@ -528,16 +539,8 @@ TEST_F(RendererPicture, AChangeNoPixelCanShowIsNotDrawn) {
 // draws the whole frame.
 TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
   gfx::Renderer& r = gfx::Renderer::Get();
-  gfx::TextureStore& store = gfx::TextureStore::Get();
-  gfx::TextureId paper = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
-  std::vector<uint8_t>& texels = store.Find(paper)->pixels;
-  for (size_t i = 0; i < texels.size(); ++i)
-    texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 40 * (i % 7));
-  gfx::MeshId square = r.CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
-                                     {{1, -1, 0}, {0, 0, 1}, {1, 0}},
-                                     {{1, 1, 0}, {0, 0, 1}, {1, 1}},
-                                     {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
-                                    {0, 1, 2, 0, 2, 3});
+  gfx::TextureId paper = PaperTexture();
+  gfx::MeshId square = UnitSquare();
   struct Scene {
     glm::vec2 a{-300, 300}, b{300, -300}, c{0, -700}, over{300, 300};
     glm::vec4 aColor{1, 0, 0, 0.6f}, bColor{0, 0, 1, 1}, underColor{0, 1, 1, 1};
@@ -692,16 +695,9 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
 TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
   gfx::Renderer& r = gfx::Renderer::Get();
   gfx::TextureStore& store = gfx::TextureStore::Get();
-  gfx::TextureId paper = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
-  std::vector<uint8_t>& texels = store.Find(paper)->pixels;
-  for (size_t i = 0; i < texels.size(); ++i)
-    texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 40 * (i % 7));
+  gfx::TextureId paper = PaperTexture();
   gfx::TargetId water = r.CreateTarget({16, 16}, gfx::TargetFormat::Rgba8);
-  gfx::MeshId square = r.CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
-                                     {{1, -1, 0}, {0, 0, 1}, {1, 0}},
-                                     {{1, 1, 0}, {0, 0, 1}, {1, 1}},
-                                     {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
-                                    {0, 1, 2, 0, 2, 3});
+  gfx::MeshId square = UnitSquare();
   gfx::PassShaderId swell = r.CreatePassShader(
       "void main() { o_Color = vec4(texture(u_Source, v_Uv).rgb * (0.6 + 0.4 * fract(u_Time)), 1.0); }");
   struct Scene {
@@ -909,11 +905,7 @@ TEST_F(RendererPicture, APageIsHeldAtTheScreensScale) {
 // not hidden by the depth an earlier one left.
 TEST_F(RendererPicture, EachMeshPassOnTheScreenStartsWithClearDepth) {
   gfx::Renderer& r = gfx::Renderer::Get();
-  gfx::MeshId square = r.CreateMesh({{{-1, -1, 0}, {0, 0, 1}, {0, 0}},
-                                     {{1, -1, 0}, {0, 0, 1}, {1, 0}},
-                                     {{1, 1, 0}, {0, 0, 1}, {1, 1}},
-                                     {{-1, 1, 0}, {0, 0, 1}, {0, 1}}},
-                                    {0, 1, 2, 0, 2, 3});
+  gfx::MeshId square = UnitSquare();
   r.SetFrameSource([&](gfx::FrameContext& f) {
     gfx::MeshDraw nearDraw{square, 0, glm::mat4(1.f), {1, 1, 1, 1}};
     gfx::MeshDraw farDraw{square, 0, glm::translate(glm::mat4(1.f), {0.f, 0.f, -1.f}), {1, 0, 0, 1}};
