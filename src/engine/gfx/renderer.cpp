@@ -201,8 +201,11 @@ void Renderer::Submit(const FrameContext& frame, bool layered) {
   // Over passes that change every frame the interface is kept in its layer,
   // which hides what lies under its opaque parts.
   bool kept = layered && passes.size() > 1 && DrawLayered(frame, passes.back());
-  for (size_t i = 0; i + (kept ? 1 : 0) < passes.size(); ++i)
+  size_t drawn = passes.size() - (kept ? 1 : 0);
+  for (size_t i = 0; i < drawn; ++i) {
     gl.DrawAroundHidden(frame, passes[i], m_ClearColor);
+    if (i + 1 < passes.size()) gl.ShadeWholeScreenPassEarly(passes[i]);
+  }
   if (kept) gl.ComposeLayer(frame, m_Layer);
   gl.hidden.reset();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
