@@ -1,6 +1,7 @@
 #include "aquarium/tank/tank_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "aquarium/effects/camera_water_wave.h"
 #include "aquarium/effects/camera_water_wave_process.h"
@@ -26,6 +27,11 @@ void TankView::OnEnable() {
 }
 
 void TankView::OnDisable() { ui::WorldPasses().Remove(*this, kPassKey); }
+
+void TankView::OnDestroy() {
+  gfx::Renderer::Get().ReleaseTarget(std::exchange(m_Target, 0));
+  gfx::Renderer::Get().ReleaseTarget(std::exchange(m_Field, 0));
+}
 
 void TankView::DrawBackground(gfx::DrawList& list, glm::vec2 canvas) const {
   if (!m_Bg) return;
