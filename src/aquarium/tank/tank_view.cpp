@@ -11,6 +11,7 @@
 #include "aquarium/tank/main_bg.h"
 #include "aquarium/tank/water_splash.h"
 #include "engine/core/clock.h"
+#include "engine/gfx/texture_store.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_frame.h"
 
@@ -31,6 +32,9 @@ void TankView::OnDisable() { ui::WorldPasses().Remove(*this, kPassKey); }
 void TankView::OnDestroy() {
   gfx::Renderer::Get().ReleaseTarget(std::exchange(m_Target, 0));
   gfx::Renderer::Get().ReleaseTarget(std::exchange(m_Field, 0));
+  // The fish's shapes, read from their pages' coverage, are built once and
+  // kept; a kind first seen on a later visit reads its page again.
+  gfx::TextureStore::Get().DropCoverages();
 }
 
 void TankView::DrawBackground(gfx::DrawList& list, glm::vec2 canvas) const {

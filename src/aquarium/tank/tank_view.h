@@ -37,7 +37,8 @@ class TankView : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  // The kept picture and the water field go with the tank.
+  // The kept picture, the water field and the fish pages' coverage go with
+  // the tank.
   void OnDestroy() override;
   void Draw(gfx::FrameContext& frame);
 
