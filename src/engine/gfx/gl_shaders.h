@@ -59,12 +59,15 @@ void main() {
   o_Color = v_Color * fill + oc * outline * (1.0 - fill);
 })";
 
-// A kept premultiplied layer, texel for pixel, composed over the picture.
+// A kept premultiplied layer, texel for pixel, composed over the picture: its
+// quads carry each corner's screen place as uv, read nearest (in high
+// precision, which tells a tall screen's rows apart).
 inline constexpr const char* kLayerFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_Tex;
+in highp vec2 v_Uv;
 out vec4 o_Color;
-void main() { o_Color = texelFetch(u_Tex, ivec2(gl_FragCoord.xy), 0); })";
+void main() { o_Color = texture(u_Tex, v_Uv); })";
 
 // A mesh's soft light is found at its vertices and carried with the tint: a
 // fish's flank bends gently, so the light between them is as smooth, and a

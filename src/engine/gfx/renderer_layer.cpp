@@ -199,7 +199,9 @@ void Renderer::Impl::DrawIntoLayer(const FrameContext& frame, const DrawList& li
 }
 
 // Marks the cells that some triangle of the list may touch and makes quads
-// of them, a run of neighbouring cells in a row a quad.
+// of them: a run of neighbouring cells in a row, grown down while the rows
+// below hold the same run. A software GL shades the blocks along each quad's
+// diagonal twice, so fewer, taller quads cost less.
 void Renderer::Impl::MarkLayerCells(const FrameContext& frame, const DrawList& list) {
   glm::ivec2 screen = frame.ScreenPx();
   glm::ivec2 cells = (screen + kLayerCellPx - 1) / kLayerCellPx;
@@ -223,15 +225,14 @@ void Renderer::Impl::MarkLayerCells(const FrameContext& frame, const DrawList& l
       for (int y = c0.y; y <= c1.y; ++y)
         std::fill_n(marked.begin() + y * cells.x + c0.x, c1.x - c0.x + 1, uint8_t{1});
     }
-  layerCells.clear();
-  layerCellIndices.clear();
-  cellsPx = 0;
-  glm::vec2 unitsPerPx = canvas / glm::vec2(screen);
-  auto corner = [&](int x, int y) {
-    glm::ivec2 px = glm::min(glm::ivec2(x, y) * kLayerCellPx, screen);
-    return Vertex{glm::vec2(px) * unitsPerPx - half, glm::vec2(0.f), glm::vec4(1.f)};
+  struct Rect {
+    int x0, x1, y0, y1;
   };
-  for (int y = 0; y < cells.y; ++y)
+  std::vector<Rect> rects;
+  std::vector<size_t> open, nowOpen;
+  for (int y = 0; y < cells.y; ++y) {
+    nowOpen.clear();
+    size_t above = 0;
     for (int x = 0; x < cells.x;) {
       if (!marked[static_cast<size_t>(y) * cells.x + x]) {
         ++x;
@@ -239,16 +240,36 @@ void Renderer::Impl::MarkLayerCells(const FrameContext& frame, const DrawList& l
       }
       int end = x;
       while (end < cells.x && marked[static_cast<size_t>(y) * cells.x + end]) ++end;
-      auto first = static_cast<uint32_t>(layerCells.size());
-      layerCells.insert(layerCells.end(),
-                        {corner(x, y), corner(end, y), corner(end, y + 1), corner(x, y + 1)});
-      glm::ivec2 lo = glm::ivec2(x, y) * kLayerCellPx,
-                 hi = glm::min(glm::ivec2(end, y + 1) * kLayerCellPx, screen);
-      cellsPx += int64_t{hi.x - lo.x} * (hi.y - lo.y);
-      layerCellIndices.insert(layerCellIndices.end(),
-                              {first, first + 1, first + 2, first, first + 2, first + 3});
+      while (above < open.size() && rects[open[above]].x0 < x) ++above;
+      if (above < open.size() && rects[open[above]].x0 == x && rects[open[above]].x1 == end) {
+        rects[open[above]].y1 = y + 1;
+        nowOpen.push_back(open[above]);
+      } else {
+        nowOpen.push_back(rects.size());
+        rects.push_back({x, end, y, y + 1});
+      }
       x = end;
     }
+    std::swap(open, nowOpen);
+  }
+  layerCells.clear();
+  layerCellIndices.clear();
+  cellsPx = 0;
+  glm::vec2 unitsPerPx = canvas / glm::vec2(screen);
+  auto corner = [&](int x, int y) {
+    glm::ivec2 px = glm::min(glm::ivec2(x, y) * kLayerCellPx, screen);
+    return Vertex{glm::vec2(px) * unitsPerPx - half, glm::vec2(px) / glm::vec2(screen), glm::vec4(1.f)};
+  };
+  for (const Rect& r : rects) {
+    auto first = static_cast<uint32_t>(layerCells.size());
+    layerCells.insert(layerCells.end(),
+                      {corner(r.x0, r.y0), corner(r.x1, r.y0), corner(r.x1, r.y1), corner(r.x0, r.y1)});
+    glm::ivec2 lo = glm::ivec2(r.x0, r.y0) * kLayerCellPx,
+               hi = glm::min(glm::ivec2(r.x1, r.y1) * kLayerCellPx, screen);
+    cellsPx += int64_t{hi.x - lo.x} * (hi.y - lo.y);
+    layerCellIndices.insert(layerCellIndices.end(),
+                            {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
 }
 
 // The layer over the screen's picture, premultiplied "over", in its cells.
@@ -262,12 +283,17 @@ void Renderer::Impl::ComposeLayer(const FrameContext& frame, TargetId kept) {
   glUniform2f(layer.canvasHalf, half.x, half.y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, Texture(targets[kept - 1].texture));
+  // Read texel for pixel: the nearest texel is the pixel's own, and cheaper
+  // to find than by filtering or by the fragment's integer place.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   UploadCanvas(layerCells, layerCellIndices);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(layerCellIndices.size()), GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   ++stats.drawCalls;
+  stats.quads += static_cast<int>(layerCellIndices.size() / 6);
   stats.composedPx += cellsPx;
 }
 

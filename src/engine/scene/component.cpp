@@ -32,7 +32,7 @@ void BuildScope::Activate(Component& c) {
     logging::Guard("OnCreate", [&] { c.OnCreate(); });
     if (!c.IsAlive() || !c.IsActiveAndEnabled() || c.m_Live) return;
   }
-  c.m_Live = true;
+  c.SetLive(true);
   logging::Guard("OnEnable", [&] { c.OnEnable(); });
   if (!c.m_Started) Scene::Get().QueueStart(c);
 }
@@ -43,10 +43,24 @@ void Component::SetEnabled(bool enabled) {
   if (enabled) {
     BuildScope::Activate(*this);
   } else if (m_Live) {
-    m_Live = false;
+    SetLive(false);
     Scene::Get().GetScheduler().CancelAll(*this);
     logging::Guard("OnDisable", [&] { OnDisable(); });
   }
+}
+
+void Component::OnFrame(float) { DropFrameWork(); }
+
+void Component::SetLive(bool live) {
+  if (m_Live == live) return;
+  m_Live = live;
+  if (m_FrameWork && m_Node) m_Node->AddFrameWorkers(live ? 1 : -1);
+}
+
+void Component::DropFrameWork() {
+  if (!m_FrameWork) return;
+  m_FrameWork = false;
+  if (m_Live && m_Node) m_Node->AddFrameWorkers(-1);
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -19,6 +19,8 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   // Enabled and on an active node: lifecycle calls reach it.
   bool IsActiveAndEnabled() const;
+  // One of the interface's components (those the frame builder looks for).
+  bool IsUi() const { return m_Ui; }
 
   // Starts a routine owned by this component; its first step runs now.
   RoutineHandle StartRoutine(Routine routine);
@@ -34,18 +36,32 @@ class Component : public Tracked {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnFrame(float dt) {}
+  // Runs every frame while live and started. This base version marks the
+  // component as having no work a frame, so that the frame walk leaves it
+  // out from then on: an override never calls it.
+  virtual void OnFrame(float dt);
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnAppPause(bool paused) {}
+
+ protected:
+  // Set by the interface's components, so that the frame builder tells them
+  // from the others without a cast.
+  bool m_Ui = false;
 
  private:
   friend class Node;
   friend class Scene;
   friend class BuildScope;
+  // Live and with work a frame, a component counts in the frame workers of
+  // its node and the nodes above; these keep that count as they change.
+  void SetLive(bool live);
+  void DropFrameWork();
   Node* m_Node = nullptr;
   bool m_Enabled = true;
   bool m_Created = false;
   bool m_Started = false;
   bool m_Live = false;  // between OnEnable and OnDisable
+  // Not yet known to lack an OnFrame of its own, and not removed.
+  bool m_FrameWork = true;
 };

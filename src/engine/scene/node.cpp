@@ -28,6 +28,7 @@ std::unique_ptr<Node> Node::Detach() {
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
+  if (m_FrameWorkers) m_Parent->AddFrameWorkers(-m_FrameWorkers);
   m_Parent = nullptr;
   return self;
 }
@@ -42,6 +43,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
   std::unique_ptr<Node> self = Detach();
   m_Parent = parent;
   parent->m_Children.push_back(std::move(self));
+  if (m_FrameWorkers) parent->AddFrameWorkers(m_FrameWorkers);
   if (keepWorld) {
     glm::mat4 local = glm::inverse(parent->WorldMatrix()) * world;
     glm::vec3 pos = glm::vec3(local[3]);
@@ -129,6 +131,10 @@ void Node::SetActive(bool active) {
     Deactivate();
 }
 
+void Node::AddFrameWorkers(int delta) {
+  for (Node* n = this; n; n = n->m_Parent) n->m_FrameWorkers += delta;
+}
+
 void Node::Attach(std::unique_ptr<Component> c) {
   c->m_Node = this;
   Component& ref = *c;
@@ -140,11 +146,12 @@ void Node::RemoveComponent(Component& c) {
   auto it = std::find_if(m_Components.begin(), m_Components.end(), [&](auto& p) { return p.get() == &c; });
   if (it == m_Components.end()) return;
   if (c.m_Live) {
-    c.m_Live = false;
+    c.SetLive(false);
     logging::Guard("OnDisable", [&] { c.OnDisable(); });
   }
   Scene::Get().GetScheduler().CancelAll(c);
   if (c.m_Created) logging::Guard("OnDestroy", [&] { c.OnDestroy(); });
+  c.DropFrameWork();
   c.MarkDead();
   Scene::Get().KeepUntilEndOfFrame(std::move(*it));
   m_Components.erase(it);
@@ -165,7 +172,7 @@ void Node::Deactivate() {
     Component& c = *m_Components[i];
     Scene::Get().GetScheduler().CancelAll(c);
     if (!c.m_Live) continue;
-    c.m_Live = false;
+    c.SetLive(false);
     if (!Scene::Get().ShuttingDown()) logging::Guard("OnDisable", [&] { c.OnDisable(); });
   }
 }
@@ -208,16 +215,28 @@ void Node::SetEulerAngles(glm::vec3 degrees) { localRotation = glm::quat(glm::ra
 glm::vec3 Node::EulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
 
 Rect Node::LocalRect() const {
-  glm::vec2 parentSize = m_Parent ? m_Parent->RectSize() : glm::vec2(0.f);
+  if (!m_Parent) return LocalRectIn(nullptr);
+  Rect pr = m_Parent->LocalRect();
+  return LocalRectIn(&pr);
+}
+
+Rect Node::LocalRectIn(const Rect* parentRect) const {
+  glm::vec2 parentSize = parentRect ? parentRect->Size() : glm::vec2(0.f);
   glm::vec2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
   glm::vec2 min = -pivot * size;
   return {min, min + size};
 }
 
 glm::mat4 Node::LocalMatrix() const {
+  if (!m_Parent) return LocalMatrixIn(nullptr);
+  Rect pr = m_Parent->LocalRect();
+  return LocalMatrixIn(&pr);
+}
+
+glm::mat4 Node::LocalMatrixIn(const Rect* parentRect) const {
   glm::vec2 anchorPoint{0.f};
-  if (m_Parent) {
-    Rect pr = m_Parent->LocalRect();
+  if (parentRect) {
+    const Rect& pr = *parentRect;
     glm::vec2 anchorMinPt = pr.min + pr.Size() * anchorMin;
     glm::vec2 anchorMaxPt = pr.min + pr.Size() * anchorMax;
     // With stretched anchors the pivot sits at the pivot's place between them.

@@ -137,6 +137,11 @@ class Node final : public Tracked {
 
   // The node's rectangle in its own space (pivot at the origin).
   Rect LocalRect() const;
+  // The same, and the placement below, against its parent's rectangle when
+  // that is already known (a walk down the tree passes it on; null for a
+  // node without a parent), without working the parents out again.
+  Rect LocalRectIn(const Rect* parentRect) const;
+  glm::mat4 LocalMatrixIn(const Rect* parentRect) const;
   glm::vec2 RectSize() const { return LocalRect().Size(); }
   // Parent space -> this node's space, and this node -> world.
   glm::mat4 LocalMatrix() const;
@@ -155,6 +160,7 @@ class Node final : public Tracked {
 
  private:
   friend class Scene;
+  friend class Component;
   void Attach(std::unique_ptr<Component> c);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -163,6 +169,8 @@ class Node final : public Tracked {
     for (auto& c : m_Children)
       if (includeInactive || c->m_ActiveSelf) c->CollectInChildren(out, includeInactive);
   }
+  // Adds to the frame workers of this node and every node above it.
+  void AddFrameWorkers(int delta);
   void Activate();    // hierarchy became active: create/enable components
   void Deactivate();  // hierarchy became inactive: disable components
   void MarkDestroyed();
@@ -173,6 +181,9 @@ class Node final : public Tracked {
   Scene* m_Scene = nullptr;  // set on roots; children ask their root
   std::vector<std::unique_ptr<Node>> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
+  // Live components in this subtree that may have work a frame (see
+  // Component::OnFrame); the frame walk passes by a subtree with none.
+  int m_FrameWorkers = 0;
   bool m_ActiveSelf = true;
   bool m_Destroying = false;
   bool m_Persistent = false;

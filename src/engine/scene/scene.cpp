@@ -84,6 +84,10 @@ void Scene::AdvanceLoad() {
 }
 
 void Scene::RunStarts() {
+  // What the last pass left queued can't start until it is enabled again,
+  // which queues it anew: with nothing queued since, there is nothing to do.
+  if (!m_StartsQueued) return;
+  m_StartsQueued = false;
   // Starts queued during a start run in the same pass.
   for (size_t i = 0; i < m_StartQueue.size(); ++i) {
     Ref<Component> c = m_StartQueue[i];
@@ -95,10 +99,12 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFrame(Node& n, float dt) {
-  if (!n.ActiveSelf() || n.Destroying()) return;
+  // A subtree where no component has work a frame is passed by whole.
+  if (!n.ActiveSelf() || n.Destroying() || n.m_FrameWorkers == 0) return;
   for (size_t i = 0; i < n.m_Components.size(); ++i) {
     Component* c = n.m_Components[i].get();
-    if (c->m_Live && c->m_Started && c->IsAlive()) logging::Guard("OnFrame", [&] { c->OnFrame(dt); });
+    if (c->m_FrameWork && c->m_Live && c->m_Started && c->IsAlive())
+      logging::Guard("OnFrame", [&] { c->OnFrame(dt); });
   }
   for (size_t i = 0; i < n.m_Children.size(); ++i) RunFrame(*n.m_Children[i], dt);
 }
@@ -145,6 +151,7 @@ void Scene::Shutdown() {
   if (m_ShuttingDown) return;
   m_ShuttingDown = true;
   m_StartQueue.clear();
+  m_StartsQueued = false;
   m_PendingLoad.reset();
   m_Root.reset();
   m_Persistent.reset();

@@ -53,7 +53,10 @@ class Scene {
   // Engine internals.
   void QueueDestroy(std::unique_ptr<Node> node) { m_Graveyard.push_back(std::move(node)); }
   void KeepUntilEndOfFrame(std::unique_ptr<Component> c) { m_DeadComponents.push_back(std::move(c)); }
-  void QueueStart(Component& c) { m_StartQueue.push_back(Ref<Component>(c)); }
+  void QueueStart(Component& c) {
+    m_StartQueue.push_back(Ref<Component>(c));
+    m_StartsQueued = true;
+  }
   class Scheduler& GetScheduler();
 
   Scene();
@@ -78,6 +81,7 @@ class Scene {
   std::vector<std::unique_ptr<Node>> m_Graveyard;
   std::vector<std::unique_ptr<Component>> m_DeadComponents;
   std::vector<Ref<Component>> m_StartQueue;
+  bool m_StartsQueued = false;  // since the last pass over the start queue
   std::unique_ptr<class Scheduler> m_Scheduler;
   int64_t m_Frame = 0;
   float m_Dt = kFrameSeconds;

@@ -26,7 +26,7 @@ bool Graphic::HitsLocal(glm::vec2 local) const {
 }
 
 const UiMesh& Graphic::Mesh() {
-  glm::vec2 size = GetNode().RectSize();
+  glm::vec2 size = m_KnownRect ? m_KnownRect->Size() : GetNode().RectSize();
   if (!m_Dirty && size == m_BuiltSize) return m_Mesh;
   m_Dirty = false;
   m_BuiltSize = size;
@@ -43,6 +43,15 @@ void Graphic::Build(UiMesh& mesh) { mesh.AddQuad(GetNode().LocalRect(), {0, 0}, 
 void Graphic::Emit(gfx::DrawList& out, const glm::mat4& toCanvas, float alpha, const gfx::Clip& clip) {
   const UiMesh& mesh = Mesh();
   EmitMesh(out, mesh, toCanvas, alpha, clip);
+}
+
+void Graphic::EmitWithin(const Rect& local, gfx::DrawList& out, const glm::mat4& toCanvas, float alpha,
+                         const gfx::Clip& clip) {
+  struct Known {
+    const Rect*& at;
+    ~Known() { at = nullptr; }
+  } known{m_KnownRect = &local};
+  Emit(out, toCanvas, alpha, clip);
 }
 
 void Graphic::EmitMesh(gfx::DrawList& out, const UiMesh& mesh, const glm::mat4& toCanvas, float alpha,

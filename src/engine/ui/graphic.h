@@ -69,6 +69,10 @@ class Graphic : public UiComponent {
 
   // Emits the mesh transformed by `toCanvas` with the inherited alpha.
   virtual void Emit(gfx::DrawList& out, const glm::mat4& toCanvas, float alpha, const gfx::Clip& clip);
+  // Emit, by a caller that knows the node's rectangle now (the frame
+  // builder, from its walk): the mesh's size check takes it from there.
+  void EmitWithin(const Rect& local, gfx::DrawList& out, const glm::mat4& toCanvas, float alpha,
+                  const gfx::Clip& clip);
 
  protected:
   // Fills the mesh in local space; the base draws the rectangle untextured.
@@ -80,6 +84,7 @@ class Graphic : public UiComponent {
  private:
   UiMesh m_Mesh;
   glm::vec2 m_BuiltSize{-1.f};
+  const Rect* m_KnownRect = nullptr;  // during EmitWithin
   bool m_Dirty = true;
   std::function<bool(glm::vec2)> m_HitTest;
   std::shared_ptr<detail::Liveness> m_HitOwner;

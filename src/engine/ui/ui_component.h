@@ -1,11 +1,12 @@
 #pragma once
-// The common base of the components the frame builder looks for, so that
-// it tells them apart with one cast per component rather than one per kind.
+// The common base of the components the frame builder looks for: it finds
+// them by a mark every one sets (no cast), and tells them apart by kind.
 #include "engine/scene/component.h"
 
 enum class UiKind { Canvas, Group, Mask, Layout, Graphic };
 
 class UiComponent : public Component {
  public:
+  UiComponent() { m_Ui = true; }
   virtual UiKind Kind() const = 0;
 };

@@ -48,14 +48,14 @@ int Frame::NewGroup(int layer, int order, bool raycasts) {
   return static_cast<int>(m_GroupCount++);
 }
 
-void Frame::Walk(Node& n, const glm::mat4& parent, State st) {
+void Frame::Walk(Node& n, const glm::mat4& parent, const Rect* parentRect, State st) {
   if (!n.ActiveSelf() || n.Destroying()) return;
   // One pass finds the UI components; placement changes act first.
   UiComponent* found[kMaxUiComponents];
   size_t count = 0;
   for (const auto& c : n.Components())
-    if (c->Enabled() && count < kMaxUiComponents)
-      if (auto* ui = dynamic_cast<UiComponent*>(c.get())) found[count++] = ui;
+    if (c->Enabled() && c->IsUi() && count < kMaxUiComponents)
+      found[count++] = static_cast<UiComponent*>(c.get());
   for (size_t i = 0; i < count; ++i) {
     if (found[i]->Kind() == UiKind::Canvas) {
       auto* canvas = static_cast<Canvas*>(found[i]);
@@ -67,14 +67,17 @@ void Frame::Walk(Node& n, const glm::mat4& parent, State st) {
       static_cast<LayoutGroup*>(found[i])->RebuildIfChanged();
     }
   }
-  glm::mat4 m = parent * n.LocalMatrix();
+  // The placement inputs above this node are settled: its rectangle and
+  // matrix follow from its parent's, passed down.
+  Rect local = n.LocalRectIn(parentRect);
+  glm::mat4 m = parent * n.LocalMatrixIn(parentRect);
   for (size_t i = 0; i < count; ++i) {
     if (found[i]->Kind() == UiKind::Group) {
       auto* group = static_cast<CanvasGroup*>(found[i]);
       st.alpha *= group->alpha;
       st.raycastable = st.raycastable && group->blocksRaycasts;
     } else if (found[i]->Kind() == UiKind::Mask) {
-      Rect b = CanvasBounds(m, n.LocalRect());
+      Rect b = CanvasBounds(m, local);
       st.clip.min = glm::max(st.clip.min, b.min);
       st.clip.max = glm::min(st.clip.max, b.max);
     }
@@ -82,7 +85,7 @@ void Frame::Walk(Node& n, const glm::mat4& parent, State st) {
   for (size_t i = 0; i < count && st.group >= 0; ++i) {
     if (found[i]->Kind() != UiKind::Graphic) continue;
     auto* g = static_cast<Graphic*>(found[i]);
-    FrameItem item{g, m, st.alpha, st.clip, CanvasBounds(m, n.LocalRect()), true, st.raycastable};
+    FrameItem item{g, m, st.alpha, st.clip, local, CanvasBounds(m, local), true, st.raycastable};
     Group& group = m_Groups[static_cast<size_t>(st.group)];
     item.raycastable = item.raycastable && group.raycasts;
     bool clipped =
@@ -91,7 +94,7 @@ void Frame::Walk(Node& n, const glm::mat4& parent, State st) {
     if (clipped) item.raycastable = false;
     group.items.push_back(item);
   }
-  for (size_t i = 0; i < n.ChildCount(); ++i) Walk(*n.Child(i), m, st);
+  for (size_t i = 0; i < n.ChildCount(); ++i) Walk(*n.Child(i), m, &local, st);
 }
 
 void Frame::Collect() {
@@ -100,8 +103,8 @@ void Frame::Collect() {
   glm::mat4 world =
       glm::scale(glm::mat4(1.f), glm::vec3(kCanvasUnitsPerWorldUnit, kCanvasUnitsPerWorldUnit, 1.f));
   Scene& scene = Scene::Get();
-  Walk(scene.Root(), world, {});
-  Walk(scene.PersistentRoot(), world, {});
+  Walk(scene.Root(), world, nullptr, {});
+  Walk(scene.PersistentRoot(), world, nullptr, {});
   m_Sorted.clear();
   for (size_t i = 0; i < m_GroupCount; ++i) m_Sorted.push_back(static_cast<int>(i));
   std::sort(m_Sorted.begin(), m_Sorted.end(), [&](int a, int b) {
@@ -143,7 +146,7 @@ void Frame::MarkHidden() {
     if (!upright || item.alpha * item.graphic->Alpha() < 1.f) continue;
     // The part inside these insets, on the canvas and inside the clip.
     auto opaque = [&](glm::vec4 inset) -> std::optional<Rect> {
-      Rect local = item.graphic->GetNode().LocalRect();
+      Rect local = item.local;
       local.min += glm::vec2(inset.x, inset.y);
       local.max -= glm::vec2(inset.z, inset.w);
       if (local.min.x >= local.max.x || local.min.y >= local.max.y) return std::nullopt;
@@ -169,7 +172,7 @@ void Frame::Draw(gfx::DrawList& out) {
     const FrameItem* item = m_Ordered[i];
     if (!item->draws || m_Hidden[i]) continue;
     size_t before = out.Indices().size();
-    item->graphic->Emit(out, item->toCanvas, item->alpha, item->clip);
+    item->graphic->EmitWithin(item->local, out, item->toCanvas, item->alpha, item->clip);
     // What it covers with opaque colour needs no drawing again where nothing over it changes.
     if (m_Opaque[i]) out.Covered(m_Opaque[i]->min, m_Opaque[i]->max, static_cast<uint32_t>(before));
     auto [from, count] = m_MoreOpaqueOf[i];

@@ -21,6 +21,7 @@ struct FrameItem {
   glm::mat4 toCanvas{1.f};
   float alpha = 1.f;
   gfx::Clip clip;
+  Rect local;               // the node's rectangle in its own space
   Rect bounds;              // canvas space, axis-aligned
   bool draws = true;        // visible (not transparent, not clipped away)
   bool raycastable = true;  // the groups above let taps through
@@ -54,7 +55,8 @@ class Frame {
     gfx::Clip clip;
     int group = -1;
   };
-  void Walk(Node& n, const glm::mat4& parent, State st);
+  // `parentRect`: the parent's rectangle in its own space (null at a root).
+  void Walk(Node& n, const glm::mat4& parent, const Rect* parentRect, State st);
   void MarkHidden();
   int NewGroup(int layer, int order, bool raycasts);
 

@@ -690,8 +690,8 @@ TEST_F(RendererPicture, AFrameThatChangedInFewPlacesRedrawsOnlyThem) {
 // own: not drawn again while it stays the same, redrawn only where it changed, and drawn straight while it
 // changes as a whole. Composed over the screen, it gives the picture of drawing it straight within rounding,
 // through every blend the canvas uses (over a half-transparent panel, opaque art, added glow, outlined text,
-// clips, opaque covers), composed only over the cells it covers; the water under a dialog's opaque plate is
-// not drawn.
+// clips, opaque covers), composed only over the cells it covers, joined into tall rectangles; the water under
+// a dialog's opaque plate is not drawn.
 TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
   gfx::Renderer& r = gfx::Renderer::Get();
   gfx::TextureStore& store = gfx::TextureStore::Get();
@@ -808,6 +808,9 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
           // water and the fish round its opaque plate, in four strips each,
           // since the layer hides them there.
           EXPECT_EQ(stats.drawCalls, scene.dim > 0.f ? 9 : 3);
+          // The layer's cells join into rectangles as tall as the shapes
+          // over them: the dim's cover the screen in one.
+          EXPECT_LE(stats.quads, scene.dim > 0.f ? 1 : 16);
           break;
         case Layer::Places:
           EXPECT_GT(stats.layerPx, 0);
