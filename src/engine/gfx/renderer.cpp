@@ -150,9 +150,15 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   }
   gl.stats = {0, 0, sourceMs};
   m_Redrawn.clear();
+  bool overShown = !m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
+                   !m_Frame.WritesTargets();
+  // What changed too little to show stays as it is on the screen, so that
+  // this frame redraws only what did show (a glow's step of colour, not every
+  // bobbing drop's twentieth of a pixel besides).
+  if (overShown)
+    m_Frame.KeepUnseen(m_Shown, m_Frame.CanvasPerPixel() * kUnseenMovePx, kUnseenUv, kUnseenColor);
   // A frame that changed in a few small places redraws them over the kept picture.
-  bool few = !m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
-             !m_Frame.WritesTargets() && m_Frame.ChangedRects(m_Shown, kMaxChangedRects, m_Changed);
+  bool few = overShown && m_Frame.ChangedRects(m_Shown, kMaxChangedRects, m_Changed);
   if (few) {
     float changed = 0.f;
     for (const CanvasRect& r : m_Changed) changed += r.Area();
