@@ -19,8 +19,10 @@ namespace {
 // covering at most this share of the screen; past that it is drawn straight.
 constexpr size_t kMaxLayerPlaces = 24;
 constexpr float kMaxLayerChangedShare = 0.5f;
-// The layer is composed over the screen in square cells of this many pixels.
-constexpr int kLayerCellPx = 16;
+// The layer is composed over the screen in square cells of this many pixels:
+// small, to follow round and slanted art closely, since the cells of a shape
+// join into a few tall rectangles.
+constexpr int kLayerCellPx = 4;
 // A layer that no frame has used for this long lets go of its pixels.
 constexpr double kLayerIdleSeconds = 5.0;
 // What the layer hides is left undrawn under it when it is at least this many
