@@ -337,12 +337,26 @@ TargetId Renderer::CreateTarget(glm::ivec2 size, const TargetOptions& options) {
 void Renderer::ResizeTarget(TargetId target, glm::ivec2 size) {
   if (target == 0 || target > m_Impl->targets.size()) return;
   TargetData& t = m_Impl->targets[target - 1];
+  if (t.released) return;
   size = glm::max(size, glm::ivec2(1));
   if (t.size == size) return;
   t.size = size;
   t.built = false;
   if (TextureImage* image = TextureStore::Get().Find(t.texture)) {
     image->size = size;
+    TextureStore::Get().Touch(t.texture);
+  }
+}
+
+void Renderer::ReleaseTarget(TargetId target) {
+  if (target == 0 || target > m_Impl->targets.size()) return;
+  TargetData& t = m_Impl->targets[target - 1];
+  if (t.released) return;
+  if (t.built) m_Impl->DropTarget(t);
+  t.released = true;
+  // It holds nothing now; a frame that still showed it is drawn afresh.
+  if (TextureImage* image = TextureStore::Get().Find(t.texture)) {
+    image->size = {0, 0};
     TextureStore::Get().Touch(t.texture);
   }
 }

@@ -290,6 +290,15 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
   t.built = true;
 }
 
+void Renderer::Impl::DropTarget(TargetData& t) {
+  GlTexture& tex = textures[t.texture];
+  glDeleteTextures(1, &tex.id);
+  glDeleteFramebuffers(1, &t.framebuffer);
+  glDeleteRenderbuffers(1, &t.depth);
+  tex.id = t.framebuffer = t.depth = 0;
+  t.built = false;
+}
+
 bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
   if (id == 0 && screenTarget == 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -298,6 +307,7 @@ bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
     if (id == 0) id = screenTarget;
     if (id > targets.size()) return false;
     TargetData& t = targets[id - 1];
+    if (t.released) return false;
     if (!t.built) BuildTarget(t);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     size = t.size;

@@ -38,6 +38,7 @@ struct TargetData {
   TargetWrap wrap = TargetWrap::Clamp;
   GLuint framebuffer = 0, depth = 0;
   bool built = false;
+  bool released = false;  // its owner has gone: never built again
 };
 
 struct MeshData {
@@ -129,6 +130,8 @@ struct Renderer::Impl {
   bool Opaque(TextureId id) const;
   bool BindTarget(TargetId id, glm::ivec2& size);
   void BuildTarget(TargetData& t);
+  // Frees what GL holds of a target (its colour, framebuffer and depth).
+  void DropTarget(TargetData& t);
   void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
   void DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size);
   // Draws a run, scissored to its batch's clip and the changed place unless

@@ -87,12 +87,7 @@ void Renderer::LetIdleLayerGo(double now) {
   if (!m_Layer || now - m_LayerUsed < kLayerIdleSeconds) return;
   TargetData& t = m_Impl->targets[m_Layer - 1];
   if (!t.built) return;
-  GlTexture& tex = m_Impl->textures[t.texture];
-  glDeleteTextures(1, &tex.id);
-  glDeleteFramebuffers(1, &t.framebuffer);
-  glDeleteRenderbuffers(1, &t.depth);
-  tex.id = t.framebuffer = t.depth = 0;
-  t.built = false;
+  m_Impl->DropTarget(t);
   m_LayerHolds = false;
   m_LayerNow = {};
   m_LayerShown = {};
