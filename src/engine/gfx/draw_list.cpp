@@ -1,5 +1,8 @@
 #include "engine/gfx/draw_list.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace gfx {
 
 Batch& DrawList::BatchFor(TextureId texture, const Clip& clip, Blend blend, Shader shader,
@@ -41,6 +44,40 @@ void DrawList::Clear() {
   m_Indices.clear();
   m_Batches.clear();
   m_Covers.clear();
+}
+
+void DrawList::KeepUnseen(const DrawList& shown, float posTolerance, float uvTolerance,
+                          float colorTolerance) {
+  size_t n = m_Vertices.size();
+  if (shown.m_Vertices.size() != n || shown.m_Indices != m_Indices) return;
+  // Each corner's piece, as the root of the corners joined to it.
+  static thread_local std::vector<uint32_t> root;
+  static thread_local std::vector<uint8_t> moved;
+  root.resize(n);
+  std::iota(root.begin(), root.end(), 0u);
+  auto find = [&](uint32_t v) {
+    while (root[v] != v) v = root[v] = root[root[v]];
+    return v;
+  };
+  for (size_t i = 0; i + 2 < m_Indices.size(); i += 3) {
+    uint32_t a = find(m_Indices[i]);
+    for (size_t k = 1; k < 3; ++k) {
+      uint32_t b = find(m_Indices[i + k]);
+      if (a != b) root[std::max(a, b)] = std::min(a, b), a = std::min(a, b);
+    }
+  }
+  moved.assign(n, 0);
+  for (size_t v = 0; v < n; ++v) {
+    const Vertex& a = m_Vertices[v];
+    const Vertex& b = shown.m_Vertices[v];
+    glm::vec2 dp = glm::abs(a.pos - b.pos), du = glm::abs(a.uv - b.uv);
+    glm::vec4 dc = glm::abs(a.color - b.color);
+    if (std::max(dp.x, dp.y) > posTolerance || std::max(du.x, du.y) > uvTolerance ||
+        std::max(std::max(dc.r, dc.g), std::max(dc.b, dc.a)) > colorTolerance)
+      moved[find(static_cast<uint32_t>(v))] = 1;
+  }
+  for (size_t v = 0; v < n; ++v)
+    if (!moved[find(static_cast<uint32_t>(v))]) m_Vertices[v] = shown.m_Vertices[v];
 }
 
 }  // namespace gfx

@@ -67,6 +67,12 @@ class DrawList {
   // hidden inside it.
   void Covered(glm::vec2 min, glm::vec2 max, uint32_t from);
   void Clear();
+  // Takes back `shown`'s corners for every piece (triangles joined by shared
+  // corners: a quad, a mesh) none of whose corners moved further from them
+  // than `posTolerance` canvas units, `uvTolerance` in uv and
+  // `colorTolerance` a channel, so that only pieces that changed by more are
+  // drawn again. The lists must have the same indices.
+  void KeepUnseen(const DrawList& shown, float posTolerance, float uvTolerance, float colorTolerance);
 
   const std::vector<Vertex>& Vertices() const { return m_Vertices; }
   const std::vector<uint32_t>& Indices() const { return m_Indices; }

@@ -192,6 +192,14 @@ bool FrameContext::LooksLike(const FrameContext& other, float posTolerance, floa
   return true;
 }
 
+void FrameContext::KeepUnseen(const FrameContext& shown, float posTolerance, float uvTolerance,
+                              float colorTolerance) {
+  if (m_ScreenPx != shown.m_ScreenPx || !std::ranges::equal(Passes(), shown.Passes(), SameShape)) return;
+  for (size_t p = 0; p < m_Used; ++p)
+    if (m_Passes[p].kind == Kind::Canvas)
+      m_Passes[p].list.KeepUnseen(shown.m_Passes[p].list, posTolerance, uvTolerance, colorTolerance);
+}
+
 bool FrameContext::ChangedRects(const FrameContext& other, size_t maxRects,
                                 std::vector<CanvasRect>& out) const {
   out.clear();

@@ -150,9 +150,15 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   }
   gl.stats = {0, 0, sourceMs};
   m_Redrawn.clear();
+  bool overShown = !m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
+                   !m_Frame.WritesTargets();
+  // What changed too little to show stays as it is on the screen, so that
+  // this frame redraws only what did show (a glow's step of colour, not every
+  // bobbing drop's twentieth of a pixel besides).
+  if (overShown)
+    m_Frame.KeepUnseen(m_Shown, m_Frame.CanvasPerPixel() * kUnseenMovePx, kUnseenUv, kUnseenColor);
   // A frame that changed in a few small places redraws them over the kept picture.
-  bool few = !m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
-             !m_Frame.WritesTargets() && m_Frame.ChangedRects(m_Shown, kMaxChangedRects, m_Changed);
+  bool few = overShown && m_Frame.ChangedRects(m_Shown, kMaxChangedRects, m_Changed);
   if (few) {
     float changed = 0.f;
     for (const CanvasRect& r : m_Changed) changed += r.Area();
@@ -195,8 +201,11 @@ void Renderer::Submit(const FrameContext& frame, bool layered) {
   // Over passes that change every frame the interface is kept in its layer,
   // which hides what lies under its opaque parts.
   bool kept = layered && passes.size() > 1 && DrawLayered(frame, passes.back());
-  for (size_t i = 0; i + (kept ? 1 : 0) < passes.size(); ++i)
+  size_t drawn = passes.size() - (kept ? 1 : 0);
+  for (size_t i = 0; i < drawn; ++i) {
     gl.DrawAroundHidden(frame, passes[i], m_ClearColor);
+    if (i + 1 < passes.size()) gl.ShadeWholeScreenPassEarly(passes[i]);
+  }
   if (kept) gl.ComposeLayer(frame, m_Layer);
   gl.hidden.reset();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -328,12 +337,26 @@ TargetId Renderer::CreateTarget(glm::ivec2 size, const TargetOptions& options) {
 void Renderer::ResizeTarget(TargetId target, glm::ivec2 size) {
   if (target == 0 || target > m_Impl->targets.size()) return;
   TargetData& t = m_Impl->targets[target - 1];
+  if (t.released) return;
   size = glm::max(size, glm::ivec2(1));
   if (t.size == size) return;
   t.size = size;
   t.built = false;
   if (TextureImage* image = TextureStore::Get().Find(t.texture)) {
     image->size = size;
+    TextureStore::Get().Touch(t.texture);
+  }
+}
+
+void Renderer::ReleaseTarget(TargetId target) {
+  if (target == 0 || target > m_Impl->targets.size()) return;
+  TargetData& t = m_Impl->targets[target - 1];
+  if (t.released) return;
+  if (t.built) m_Impl->DropTarget(t);
+  t.released = true;
+  // It holds nothing now; a frame that still showed it is drawn afresh.
+  if (TextureImage* image = TextureStore::Get().Find(t.texture)) {
+    image->size = {0, 0};
     TextureStore::Get().Touch(t.texture);
   }
 }

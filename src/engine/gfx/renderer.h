@@ -7,7 +7,8 @@
 // Passes are drawn in the order they were added. A frame whose passes equal
 // the last drawn one's, or differ from them by less than a pixel can show,
 // and that renders into no target, is not drawn again: the screen already
-// shows it (a capture draws it afresh). A frame that
+// shows it (a capture draws it afresh); of a frame that is drawn, what changed
+// that little stays as shown. A frame that
 // differs from it only in a few small places redraws just those places over
 // a kept copy of the last picture, which then goes to the screen. A frame
 // that renders into targets (moving water) is drawn whole but for its
@@ -148,6 +149,12 @@ class FrameContext {
   // `colorTolerance` a channel: a picture that no screen pixel can tell apart.
   bool LooksLike(const FrameContext& other, float posTolerance, float uvTolerance,
                  float colorTolerance) const;
+  // Takes back `shown`'s corners, uvs and colours for every piece of canvas
+  // triangles that changed by no more than those tolerances from it (see
+  // DrawList::KeepUnseen), when the two have the same passes but for them:
+  // a frame that must be drawn for one change then redraws only that, while
+  // the others add up until they show.
+  void KeepUnseen(const FrameContext& shown, float posTolerance, float uvTolerance, float colorTolerance);
   // Where this frame's picture can differ from `other`'s, as at most
   // `maxRects` rectangles on the screen's canvas, when the two differ only in
   // the corners, uvs or colours of some of their canvas triangles (same
@@ -214,6 +221,10 @@ class Renderer {
   TargetId CreateTarget(glm::ivec2 size, TargetFormat finest = TargetFormat::Float32);
   TargetId CreateTarget(glm::ivec2 size, const TargetOptions& options);
   void ResizeTarget(TargetId target, glm::ivec2 size);
+  // Lets go of a target for good once what drew into it has gone (its screen
+  // was left): GL frees its pixels and depth, and it is never built again (a
+  // later draw into it or resize does nothing).
+  void ReleaseTarget(TargetId target);
   TextureId TargetTexture(TargetId target) const;
   TargetFormat TargetColorFormat() const;
 

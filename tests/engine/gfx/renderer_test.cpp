@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
@@ -529,6 +530,69 @@ TEST_F(RendererPicture, AChangeNoPixelCanShowIsNotDrawn) {
   r.SetFrameSource({});
 }
 
+// A frame drawn because one thing changed enough to show redraws that thing
+// alone: another that moved too little to show stays as it is on the screen
+// until its own change adds up, and the picture is then the one of drawing
+// whole what is shown.
+TEST_F(RendererPicture, AChangeTooSmallToShowWaitsWhileAnotherIsDrawn) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  // A drop that creeps right and a glow whose colour steps, far apart.
+  const glm::vec2 dropLo{-400, -400}, glowLo{300, 300};
+  float dropX = 0.f, glowRed = 0.5f;
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    Rect(f.Canvas(), dropLo + glm::vec2(dropX, 0), dropLo + glm::vec2(dropX + 50, 50), {0, 1, 0, 1});
+    Rect(f.Canvas(), glowLo, glowLo + glm::vec2(100), {glowRed, 0.5f, 0, 0.6f});
+  });
+  // Two canvas units a pixel: an eighth of a pixel is a quarter of a unit.
+  struct Step {
+    const char* what;
+    float dropX, glowRed;    // the frame built
+    bool drop, glow;         // which of them is redrawn
+    float shownX, shownRed;  // what the screen then shows
+  };
+  const float step = 2.f / 255.f;
+  const Step steps[] = {
+      {"the glow steps, the drop creeps a tenth of a pixel", 0.2f, 0.5f + step, false, true, 0.f,
+       0.5f + step},
+      {"the drop's creep adds up to a fifth", 0.4f, 0.5f + step, true, false, 0.4f, 0.5f + step},
+      {"both change", 1.4f, 0.5f + 2 * step, true, true, 1.4f, 0.5f + 2 * step},
+      {"the glow steps again, the drop a tenth", 1.6f, 0.5f + 3 * step, false, true, 1.4f, 0.5f + 3 * step},
+  };
+  glm::ivec2 size;
+  std::vector<std::vector<uint8_t>> shown;
+  for (const Step& s : steps) {
+    dropX = s.shownX, glowRed = s.shownRed;
+    r.Invalidate();
+    r.Draw(kScreen);
+    shown.push_back(r.ReadPixels(size));
+  }
+  dropX = 0.f, glowRed = 0.5f;
+  r.Invalidate();
+  ASSERT_TRUE(r.Draw(kScreen).drawn);
+  auto redrawn = [&](glm::vec2 lo, glm::vec2 hi) {
+    glm::ivec2 a = Px({lo.x, hi.y}), b = Px({hi.x, lo.y});  // top left, bottom right (rows down)
+    glm::ivec2 pxLo{a.x, kScreen.y - b.y}, pxHi{b.x, kScreen.y - a.y};
+    return std::ranges::any_of(r.RedrawnPlaces(), [&](const glm::ivec4& p) {
+      return p.x < pxHi.x && pxLo.x < p.x + p.z && p.y < pxHi.y && pxLo.y < p.y + p.w;
+    });
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& s = steps[i];
+    dropX = s.dropX, glowRed = s.glowRed;
+    gfx::FrameStats stats = r.Draw(kScreen);
+    ASSERT_TRUE(stats.drawn) << s.what;
+    ASSERT_LT(stats.redrawnPx, int64_t{kScreen.x} * kScreen.y) << s.what;
+    EXPECT_EQ(redrawn(dropLo, dropLo + glm::vec2(52, 50)), s.drop) << s.what;
+    EXPECT_EQ(redrawn(glowLo, glowLo + glm::vec2(100)), s.glow) << s.what;
+    std::vector<uint8_t> now = r.ReadPixels(size);
+    int most = 0;
+    for (size_t k = 0; k < now.size(); ++k) most = std::max(most, std::abs(now[k] - shown[i][k]));
+    EXPECT_LE(most, 2) << s.what << ": not the picture of what is shown, drawn whole";
+  }
+  r.SetFrameSource({});
+}
+
 // A frame that changed in a few small places redraws only those, over the
 // screen's last picture or over a kept copy of it, and shows the very picture
 // that drawing it whole gives: the old place of what moved or faded out is
@@ -853,6 +917,47 @@ TEST_F(RendererPicture, TheInterfaceOverMovingWaterIsKeptInALayer) {
   EXPECT_EQ(r.Draw(kScreen).layerPx, whole);
   r.SetFrameSource({});
   Clock::Get().SetVirtual(false);
+}
+
+// What is kept as shown goes by whole pieces: a quad, or a mesh of triangles
+// joined by shared corners, takes its new corners when any one of them moved
+// too far, and keeps every shown one otherwise.
+TEST(KeepUnseen, GoesByWholePieces) {
+  // Three pieces: a quad, a mesh of two quads sharing an edge, a lone quad.
+  auto build = [](gfx::DrawList& list, const std::array<glm::vec2, 10>& moves) {
+    list.Clear();
+    auto at = [&](int i, glm::vec2 p) {
+      return Vertex{p + moves[static_cast<size_t>(i)], {0, 0}, glm::vec4(1)};
+    };
+    Vertex q[4] = {at(0, {0, 0}), at(1, {10, 0}), at(2, {10, 10}), at(3, {0, 10})};
+    list.Quad(q, 0, {});
+    std::vector<Vertex> strip = {at(4, {20, 0}),  at(5, {30, 0}),  at(6, {40, 0}),
+                                 at(7, {20, 10}), at(8, {30, 10}), at(9, {40, 10})};
+    list.Mesh(strip, {0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4}, 0, {});
+  };
+  struct Case {
+    const char* what;
+    int far;  // the corner that moved too far, or -1
+    bool quadNew, meshNew;
+  };
+  const Case cases[] = {{"nothing moved too far", -1, false, false},
+                        {"one corner of the quad", 2, true, false},
+                        {"the mesh's far corner", 6, false, true},
+                        {"the mesh's first corner", 4, false, true}};
+  for (const Case& c : cases) {
+    std::array<glm::vec2, 10> small;
+    small.fill({0.1f, -0.1f});
+    if (c.far >= 0) small[static_cast<size_t>(c.far)] = {1.f, 0.f};
+    gfx::DrawList shown, now;
+    build(shown, {});
+    build(now, small);
+    now.KeepUnseen(shown, 0.25f, 1e-5f, 1.f / 255.f);
+    for (size_t v = 0; v < now.Vertices().size(); ++v) {
+      bool isNew = v < 4 ? c.quadNew : c.meshNew;
+      glm::vec2 want = shown.Vertices()[v].pos + (isNew ? small[v] : glm::vec2(0));
+      EXPECT_EQ(now.Vertices()[v].pos, want) << c.what << ", corner " << v;
+    }
+  }
 }
 
 // Pages are held at the screen's scale: each held pixel is the average of
