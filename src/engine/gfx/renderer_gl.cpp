@@ -557,14 +557,18 @@ void Renderer::Impl::UploadCanvas(std::span<const Vertex> vertices, std::span<co
   uploaded = nullptr;
 }
 
-// A software GL shades a frame's draws only once they are flushed: handed a
-// pass over the whole screen (the water) as soon as it is drawn, it shades
-// that while the frame's other passes are set up. A tiling GPU would pay for
-// the frame split in two instead, so only a software GL is handed it early.
-void Renderer::Impl::ShadeWholeScreenPassEarly(const FrameContext::Pass& pass) {
-  bool whole = pass.target == 0 &&
-               (pass.kind == FrameContext::Kind::FullScreen || pass.kind == FrameContext::Kind::Grid);
-  if (softwareGl && whole) glFlush();
+// A software GL shades a frame's draws only once they are flushed: handed the
+// screen's clear, and a pass over the whole screen (the water), as soon as
+// each is drawn, it works on them while the rest of the frame is set up. A
+// tiling GPU would pay for the frame split up instead, so only a software GL
+// is handed them early.
+void Renderer::Impl::HandToRasteriser() {
+  if (softwareGl) glFlush();
+}
+
+bool Renderer::Impl::WholeScreen(const FrameContext::Pass& pass) {
+  return pass.target == 0 &&
+         (pass.kind == FrameContext::Kind::FullScreen || pass.kind == FrameContext::Kind::Grid);
 }
 
 void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {

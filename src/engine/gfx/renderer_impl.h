@@ -148,7 +148,9 @@ struct Renderer::Impl {
   // (not a list's own vertices), leaving the canvas vertex array bound.
   void UploadCanvas(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
   void DrawFullScreen(const FrameContext::Pass& pass);
-  void ShadeWholeScreenPassEarly(const FrameContext::Pass& pass);
+  void HandToRasteriser();
+  // Whether a pass covers the whole screen with one shader (the water).
+  static bool WholeScreen(const FrameContext::Pass& pass);
   void DrawGrid(const FrameContext::Pass& pass);
   void BindGrid(glm::ivec2 cells);
   void UseChangedScissor();
