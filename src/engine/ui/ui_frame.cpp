@@ -1,5 +1,7 @@
 #include "engine/ui/ui_frame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <typeinfo>
 
@@ -26,6 +28,23 @@ Rect CanvasBounds(const glm::mat4& m, Rect r) {
     out.max = glm::max(out.max, p);
   }
   return out;
+}
+
+// The grid that MarkHidden files occluders in: cells a side and their size
+// in canvas units, centred on the canvas; what lies outside falls in the
+// cells at its edges.
+constexpr int kOccluderGrid = 16;
+constexpr float kOccluderCell = 256.f;
+constexpr float kOccluderOrigin = -kOccluderGrid * kOccluderCell / 2.f;
+
+int OccluderCell(float v) {
+  float c = std::floor((v - kOccluderOrigin) / kOccluderCell);
+  if (!(c > 0.f)) return 0;
+  return c >= kOccluderGrid - 1 ? kOccluderGrid - 1 : static_cast<int>(c);
+}
+
+bool Holds(const Rect& o, const Rect& r) {
+  return glm::all(glm::greaterThanEqual(r.min, o.min)) && glm::all(glm::lessThanEqual(r.max, o.max));
 }
 
 bool Overlaps(Rect a, const gfx::Clip& c) {
@@ -128,6 +147,27 @@ void Frame::Collect() {
     for (const FrameItem& item : m_Groups[static_cast<size_t>(gi)].items) m_Ordered.push_back(&item);
 }
 
+void Frame::AddOccluder(const Rect& o) {
+  auto index = static_cast<uint32_t>(m_Occluders.size());
+  m_Occluders.push_back(o);
+  for (int y = OccluderCell(o.min.y); y <= OccluderCell(o.max.y); ++y)
+    for (int x = OccluderCell(o.min.x); x <= OccluderCell(o.max.x); ++x) {
+      auto cell = static_cast<size_t>(y * kOccluderGrid + x);
+      if (m_OccluderCells[cell].empty()) m_UsedCells.push_back(cell);
+      m_OccluderCells[cell].push_back(index);
+    }
+}
+
+bool Frame::Occluded(const Rect& shown) const {
+  if (!(shown.min.x <= shown.max.x && shown.min.y <= shown.max.y))
+    return std::any_of(m_Occluders.begin(), m_Occluders.end(),
+                       [&](const Rect& o) { return Holds(o, shown); });
+  auto cell = static_cast<size_t>(OccluderCell(shown.min.y) * kOccluderGrid + OccluderCell(shown.min.x));
+  for (uint32_t k : m_OccluderCells[cell])
+    if (Holds(m_Occluders[k], shown)) return true;
+  return false;
+}
+
 // From the top down: a picture (an Image, which draws inside its rectangle)
 // wholly inside the opaque part of a graphic drawn over it can't show.
 void Frame::MarkHidden() {
@@ -136,18 +176,14 @@ void Frame::MarkHidden() {
   m_MoreOpaqueOf.assign(m_Ordered.size(), {0, 0});
   m_MoreOpaque.clear();
   m_Occluders.clear();
+  m_OccluderCells.resize(static_cast<size_t>(kOccluderGrid * kOccluderGrid));
+  for (size_t cell : m_UsedCells) m_OccluderCells[cell].clear();
+  m_UsedCells.clear();
   for (size_t i = m_Ordered.size(); i-- > 0;) {
     const FrameItem& item = *m_Ordered[i];
     if (!item.draws) continue;
     Rect shown{glm::max(item.bounds.min, item.clip.min), glm::min(item.bounds.max, item.clip.max)};
-    if (typeid(*item.graphic) == typeid(Image)) {
-      for (const Rect& o : m_Occluders)
-        if (glm::all(glm::greaterThanEqual(shown.min, o.min)) &&
-            glm::all(glm::lessThanEqual(shown.max, o.max))) {
-          m_Hidden[i] = true;
-          break;
-        }
-    }
+    if (typeid(*item.graphic) == typeid(Image)) m_Hidden[i] = Occluded(shown);
     if (m_Hidden[i] || !item.graphic->opaqueInset) continue;
     // Only an upright, fully opaque graphic hides what lies under it.
     const glm::mat4& m = item.toCanvas;
@@ -166,7 +202,7 @@ void Frame::MarkHidden() {
       return o;
     };
     m_Opaque[i] = opaque(*item.graphic->opaqueInset);
-    if (m_Opaque[i]) m_Occluders.push_back(*m_Opaque[i]);
+    if (m_Opaque[i]) AddOccluder(*m_Opaque[i]);
     size_t from = m_MoreOpaque.size();
     for (glm::vec4 inset : item.graphic->moreOpaqueInsets)
       if (std::optional<Rect> o = opaque(inset)) m_MoreOpaque.push_back(*o);

@@ -64,8 +64,15 @@ class Frame {
   size_t m_GroupCount = 0;
   std::vector<int> m_Sorted;
   std::vector<const FrameItem*> m_Ordered;
-  std::vector<bool> m_Hidden;                 // by place in m_Ordered
-  std::vector<Rect> m_Occluders;              // canvas space, while marking
+  std::vector<bool> m_Hidden;     // by place in m_Ordered
+  std::vector<Rect> m_Occluders;  // canvas space, while marking
+  // Each occluder by the cells of a coarse grid over the canvas that it
+  // overlaps (its place in m_Occluders): an occluder that holds a picture
+  // holds its corner, so only the corner's cell is looked through.
+  std::vector<std::vector<uint32_t>> m_OccluderCells;
+  std::vector<size_t> m_UsedCells;
+  void AddOccluder(const Rect& o);
+  bool Occluded(const Rect& shown) const;
   std::vector<std::optional<Rect>> m_Opaque;  // by place in m_Ordered: the opaque part drawn, if any
   // Further opaque parts drawn, for the draw list's covers: by place in
   // m_Ordered, where its own begin in m_MoreOpaque and how many.

@@ -2,6 +2,7 @@
 // out of the frame's draw list; anything that may show stays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 
@@ -71,6 +72,42 @@ TEST_F(HiddenUnderPanel, WhollyCoveredPicturesAreLeftOut) {
   EXPECT_EQ(list.Covers()[1].max, glm::vec2(200, 350));
   for (const gfx::Cover& c : list.Covers())
     EXPECT_EQ(c.index, 6u) << "after the box past its edge, not the panel";
+}
+
+// Plates and pictures strewn over the canvas and far past it, a few plates
+// wider than the screen: a picture is left out exactly when a plate drawn over
+// it, itself shown, holds it whole, as a look through every plate finds.
+TEST_F(HiddenUnderPanel, APictureIsLeftOutWhereverAPlateAboveHoldsIt) {
+  panel.SetActive(false);
+  uint32_t seed = 12345;
+  auto next = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 400; ++i) {
+    bool plate = i % 3 == 0;
+    glm::vec2 size = plate ? glm::vec2(next(50, i % 30 == 0 ? 4000 : 700), next(50, 700))
+                           : glm::vec2(next(10, 250), next(10, 250));
+    Node& n = Box(canvasNode, "Box", {next(-2800, 2800), next(-2800, 2800)}, size);
+    if (plate) n.Get<Image>()->opaqueInset = glm::vec4(0.f);
+  }
+  size_t drawn = Quads();
+
+  std::vector<Rect> plates;
+  size_t shown = 0;
+  const auto& items = ui::Frame::Get().Ordered();
+  for (size_t i = items.size(); i-- > 0;) {
+    const ui::FrameItem& item = *items[i];
+    Rect r{glm::max(item.bounds.min, item.clip.min), glm::min(item.bounds.max, item.clip.max)};
+    bool held = std::any_of(plates.begin(), plates.end(), [&](const Rect& p) {
+      return glm::all(glm::greaterThanEqual(r.min, p.min)) && glm::all(glm::lessThanEqual(r.max, p.max));
+    });
+    if (held) continue;
+    ++shown;
+    if (item.graphic->opaqueInset) plates.push_back(r);
+  }
+  EXPECT_EQ(drawn, shown);
+  EXPECT_LT(shown, items.size() - 40) << "the strewing hides a good many";
 }
 
 }  // namespace
