@@ -70,6 +70,7 @@ bool SameState(const Batch& a, const Batch& b);
 
 struct Renderer::Impl {
   bool glReady = false;
+  bool softwareGl = false;  // the GL rasterises on the CPU
   TargetFormat targetFormat = TargetFormat::Rgba8;
   std::vector<TargetData> targets;      // id - 1
   std::vector<MeshData> meshes;         // id - 1
@@ -147,6 +148,9 @@ struct Renderer::Impl {
   // (not a list's own vertices), leaving the canvas vertex array bound.
   void UploadCanvas(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
   void DrawFullScreen(const FrameContext::Pass& pass);
+  void HandToRasteriser();
+  // Whether a pass covers the whole screen with one shader (the water).
+  static bool WholeScreen(const FrameContext::Pass& pass);
   void DrawGrid(const FrameContext::Pass& pass);
   void BindGrid(glm::ivec2 cells);
   void UseChangedScissor();
