@@ -1,6 +1,7 @@
 #include "aquarium/effects/camera_water_wave_process.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "aquarium/effects/water_shaders.h"
 #include "aquarium/effects/water_wave_process_input.h"
@@ -31,6 +32,12 @@ void CameraWaterWaveProcess::AdaptTextureAndMaterial() {
   _renderTexture = CreateTextureForScreen(screen.x, screen.y);
   if (!WaterWaveShowMat) WaterWaveShowMat = water_shaders::RippleShow();
   if (!WaterWaveMat) WaterWaveMat = water_shaders::RippleStep();
+}
+
+void CameraWaterWaveProcess::OnDestroy() {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  for (gfx::TargetId& buffer : _renderTexture.buffers) r.ReleaseTarget(std::exchange(buffer, 0));
+  r.ReleaseTarget(std::exchange(m_Field, 0));
 }
 
 void CameraWaterWaveProcess::OnEnable() {

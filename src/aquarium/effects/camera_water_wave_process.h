@@ -50,6 +50,8 @@ class CameraWaterWaveProcess : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnFrame(float dt) override;
+  // The simulation's buffers and the bent field go with the tank.
+  void OnDestroy() override;
 
   static RippleTexture CreateTextureForScreen(int width, int height);
   void AdaptTextureAndMaterial();

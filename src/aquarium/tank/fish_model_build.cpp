@@ -4,6 +4,7 @@
 #include <map>
 
 #include "aquarium/tank/fish_model.h"
+#include "aquarium/tank/fish_sheet.h"
 #include "engine/gfx/texture_store.h"
 
 namespace {
@@ -22,6 +23,9 @@ constexpr float kFinLift = 0.012f;  // a flank fin stands this far off the body
 // grid adds nothing at the size a fish is drawn.
 constexpr int kGridX = 16, kGridY = 12, kFinGrid = 10;
 constexpr float kBlurShare = 0.09f;  // blur radius for the rounding, of the height
+// A bilinear read of a page held at half size or more (the screen's scale)
+// blends no texel of the drawing further than this from its uv.
+constexpr int kReadReach = 4;
 
 struct Kind {
   const char* asset;
@@ -59,6 +63,12 @@ struct Alpha {
     int y = std::clamp(static_cast<int>(t.y * size.y), 0, size.y - 1);
     return (*coverage)[static_cast<size_t>(y) * size.x + x] / 255.f;
   }
+  // Whether a draw of the picture between uv `from` and `to` can show a pixel.
+  bool AnySeen(glm::vec2 from, glm::vec2 to) const {
+    if (!coverage) return true;
+    return fish_sheet::AnySeen(*coverage, size, glm::mix(sprite->uvMin, sprite->uvMax, from),
+                               glm::mix(sprite->uvMin, sprite->uvMax, to), kReadReach);
+  }
   float Blurred(glm::vec2 uv, glm::vec2 r) const {
     float sum = 0.f;
     for (int j = -2; j <= 2; ++j)
@@ -83,7 +93,6 @@ template <class Lift>
 gfx::MeshId Face(const gfx::Sprite& sprite, const Alpha& alpha, float scale, int nx, int ny, Lift lift,
                  float side) {
   std::vector<gfx::MeshVertex> verts;
-  std::vector<uint32_t> idx;
   glm::vec2 size = sprite.size * scale;
   auto place = [&](glm::vec2 uv) {
     float h = lift(uv) * side;
@@ -96,13 +105,14 @@ gfx::MeshId Face(const gfx::Sprite& sprite, const Alpha& alpha, float scale, int
   };
   for (int j = 0; j <= ny; ++j)
     for (int i = 0; i <= nx; ++i) place({float(i) / nx, float(j) / ny});
-  for (int j = 0; j < ny; ++j)
-    for (int i = 0; i < nx; ++i) {
-      glm::vec2 c{(i + 0.5f) / nx, (j + 0.5f) / ny};
-      if (alpha.coverage && alpha.Blurred(c, {1.f / nx, 1.f / ny}) <= 0.f) continue;
-      uint32_t a = j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
-      idx.insert(idx.end(), {a, b, e, a, e, d});
-    }
+  // A cell is drawn where the rounding found the drawing near, unless none
+  // of its texels can show.
+  auto drawn = [&](int i, int j) {
+    glm::vec2 c{(i + 0.5f) / nx, (j + 0.5f) / ny};
+    if (alpha.coverage && alpha.Blurred(c, {1.f / nx, 1.f / ny}) <= 0.f) return false;
+    return alpha.AnySeen({float(i) / nx, float(j) / ny}, {float(i + 1) / nx, float(j + 1) / ny});
+  };
+  std::vector<uint32_t> idx = fish_sheet::Triangles(verts, nx, ny, drawn);
   return gfx::Renderer::Get().CreateMesh(std::move(verts), std::move(idx));
 }
 
@@ -116,10 +126,11 @@ void Sheet(FishModel::Part& p, const gfx::Sprite& sprite, const Alpha& alpha, fl
 
 // An oval filling the body inside its flanks, wearing the middle of the
 // drawing (shrunk toward its centre, where the picture is solid).
-gfx::MeshId Core(const gfx::Sprite& sprite, float scale, float thick) {
+gfx::MeshId Core(const gfx::Sprite& sprite, const Alpha& alpha, float scale, float thick) {
   glm::vec2 size = sprite.size * scale;
   glm::vec3 half{thick * kCoreShare, size.y * 0.5f * kCoreShare, size.x * 0.5f * kCoreShare};
   std::vector<gfx::MeshVertex> verts;
+  std::vector<glm::vec2> uvs;  // on the drawing, 0..1
   std::vector<uint32_t> idx;
   for (int j = 0; j <= kCoreRings; ++j) {
     float lat = 3.14159265f * (static_cast<float>(j) / kCoreRings - 0.5f);
@@ -129,12 +140,17 @@ gfx::MeshId Core(const gfx::Sprite& sprite, float scale, float thick) {
       glm::vec3 pos = unit * half;
       glm::vec2 uv{0.5f + pos.z / size.x * kCoreShare, 0.5f + pos.y / size.y * kCoreShare};
       verts.push_back({pos, glm::normalize(unit / half), glm::mix(sprite.uvMin, sprite.uvMax, uv)});
+      uvs.push_back(uv);
     }
   }
   for (int j = 0; j < kCoreRings; ++j)
     for (int i = 0; i < kCoreSegments; ++i) {
       uint32_t a = static_cast<uint32_t>(j * (kCoreSegments + 1) + i), b = a + 1;
       uint32_t d = a + kCoreSegments + 1, e = d + 1;
+      // A patch that wears only clear texels would never show a pixel.
+      glm::vec2 lo = glm::min(glm::min(uvs[a], uvs[b]), glm::min(uvs[d], uvs[e]));
+      glm::vec2 hi = glm::max(glm::max(uvs[a], uvs[b]), glm::max(uvs[d], uvs[e]));
+      if (!alpha.AnySeen(lo, hi)) continue;
       idx.insert(idx.end(), {a, d, e, a, e, b});
     }
   return gfx::Renderer::Get().CreateMesh(std::move(verts), std::move(idx));
@@ -192,7 +208,7 @@ KindMeshes BuildKind(const Kind& kind) {
   // Inside the flanks, a solid core closes the body between them, so a
   // fish seen head-on shows a face-coloured oval rather than two rims.
   FishModel::Part core = b;
-  core.mesh = Core(*body, scale, thick), core.meshFar = 0, core.core = true;
+  core.mesh = Core(*body, bodyAlpha, scale, thick), core.meshFar = 0, core.core = true;
   out.parts.push_back(core);
   // The near fin lies on the flank, standing just off the inflated body.
   auto finLift = [&](glm::vec2 uv) { return bodyLift(uv) + kFinLift; };

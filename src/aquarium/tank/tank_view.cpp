@@ -1,6 +1,7 @@
 #include "aquarium/tank/tank_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "aquarium/effects/camera_water_wave.h"
 #include "aquarium/effects/camera_water_wave_process.h"
@@ -10,6 +11,7 @@
 #include "aquarium/tank/main_bg.h"
 #include "aquarium/tank/water_splash.h"
 #include "engine/core/clock.h"
+#include "engine/gfx/texture_store.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_frame.h"
 
@@ -26,6 +28,14 @@ void TankView::OnEnable() {
 }
 
 void TankView::OnDisable() { ui::WorldPasses().Remove(*this, kPassKey); }
+
+void TankView::OnDestroy() {
+  gfx::Renderer::Get().ReleaseTarget(std::exchange(m_Target, 0));
+  gfx::Renderer::Get().ReleaseTarget(std::exchange(m_Field, 0));
+  // The fish's shapes, read from their pages' coverage, are built once and
+  // kept; a kind first seen on a later visit reads its page again.
+  gfx::TextureStore::Get().DropCoverages();
+}
 
 void TankView::DrawBackground(gfx::DrawList& list, glm::vec2 canvas) const {
   if (!m_Bg) return;

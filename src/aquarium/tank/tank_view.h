@@ -37,6 +37,9 @@ class TankView : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // The kept picture, the water field and the fish pages' coverage go with
+  // the tank.
+  void OnDestroy() override;
   void Draw(gfx::FrameContext& frame);
 
  private:

@@ -225,13 +225,17 @@ void Renderer::Submit(const FrameContext& frame, bool layered) {
   // The screen's depth is cleared with its colour, where it costs nothing
   // extra; a software GL pays a whole pass for a depth clear of its own.
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl.HandToRasteriser();
   gl.screenDepthFresh = true;
   std::span<const FrameContext::Pass> passes = frame.Passes();
   // Over passes that change every frame the interface is kept in its layer,
   // which hides what lies under its opaque parts.
   bool kept = layered && passes.size() > 1 && DrawLayered(frame, passes.back());
-  for (size_t i = 0; i + (kept ? 1 : 0) < passes.size(); ++i)
+  size_t drawn = passes.size() - (kept ? 1 : 0);
+  for (size_t i = 0; i < drawn; ++i) {
     gl.DrawAroundHidden(frame, passes[i], m_ClearColor);
+    if (i + 1 < passes.size() && Impl::WholeScreen(passes[i])) gl.HandToRasteriser();
+  }
   if (kept) gl.ComposeLayer(frame, m_Layer);
   gl.hidden.reset();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -364,12 +368,26 @@ TargetId Renderer::CreateTarget(glm::ivec2 size, const TargetOptions& options) {
 void Renderer::ResizeTarget(TargetId target, glm::ivec2 size) {
   if (target == 0 || target > m_Impl->targets.size()) return;
   TargetData& t = m_Impl->targets[target - 1];
+  if (t.released) return;
   size = glm::max(size, glm::ivec2(1));
   if (t.size == size) return;
   t.size = size;
   t.built = false;
   if (TextureImage* image = TextureStore::Get().Find(t.texture)) {
     image->size = size;
+    TextureStore::Get().Touch(t.texture);
+  }
+}
+
+void Renderer::ReleaseTarget(TargetId target) {
+  if (target == 0 || target > m_Impl->targets.size()) return;
+  TargetData& t = m_Impl->targets[target - 1];
+  if (t.released) return;
+  if (t.built) m_Impl->DropTarget(t);
+  t.released = true;
+  // It holds nothing now; a frame that still showed it is drawn afresh.
+  if (TextureImage* image = TextureStore::Get().Find(t.texture)) {
+    image->size = {0, 0};
     TextureStore::Get().Touch(t.texture);
   }
 }

@@ -221,6 +221,10 @@ class Renderer {
   TargetId CreateTarget(glm::ivec2 size, TargetFormat finest = TargetFormat::Float32);
   TargetId CreateTarget(glm::ivec2 size, const TargetOptions& options);
   void ResizeTarget(TargetId target, glm::ivec2 size);
+  // Lets go of a target for good once what drew into it has gone (its screen
+  // was left): GL frees its pixels and depth, and it is never built again (a
+  // later draw into it or resize does nothing).
+  void ReleaseTarget(TargetId target);
   TextureId TargetTexture(TargetId target) const;
   TargetFormat TargetColorFormat() const;
 

@@ -109,6 +109,8 @@ bool Renderer::Impl::Init() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whitePixel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  softwareGl = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
   targetFormat = ChooseTargetFormat();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -288,6 +290,15 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
   t.built = true;
 }
 
+void Renderer::Impl::DropTarget(TargetData& t) {
+  GlTexture& tex = textures[t.texture];
+  glDeleteTextures(1, &tex.id);
+  glDeleteFramebuffers(1, &t.framebuffer);
+  glDeleteRenderbuffers(1, &t.depth);
+  tex.id = t.framebuffer = t.depth = 0;
+  t.built = false;
+}
+
 bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
   if (id == 0 && screenTarget == 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -296,6 +307,7 @@ bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
     if (id == 0) id = screenTarget;
     if (id > targets.size()) return false;
     TargetData& t = targets[id - 1];
+    if (t.released) return false;
     if (!t.built) BuildTarget(t);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     size = t.size;
@@ -543,6 +555,20 @@ void Renderer::Impl::UploadCanvas(std::span<const Vertex> vertices, std::span<co
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                GL_STREAM_DRAW);
   uploaded = nullptr;
+}
+
+// A software GL shades a frame's draws only once they are flushed: handed the
+// screen's clear, and a pass over the whole screen (the water), as soon as
+// each is drawn, it works on them while the rest of the frame is set up. A
+// tiling GPU would pay for the frame split up instead, so only a software GL
+// is handed them early.
+void Renderer::Impl::HandToRasteriser() {
+  if (softwareGl) glFlush();
+}
+
+bool Renderer::Impl::WholeScreen(const FrameContext::Pass& pass) {
+  return pass.target == 0 &&
+         (pass.kind == FrameContext::Kind::FullScreen || pass.kind == FrameContext::Kind::Grid);
 }
 
 void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {

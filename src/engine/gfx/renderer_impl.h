@@ -38,6 +38,7 @@ struct TargetData {
   TargetWrap wrap = TargetWrap::Clamp;
   GLuint framebuffer = 0, depth = 0;
   bool built = false;
+  bool released = false;  // its owner has gone: never built again
 };
 
 struct MeshData {
@@ -69,6 +70,7 @@ bool SameState(const Batch& a, const Batch& b);
 
 struct Renderer::Impl {
   bool glReady = false;
+  bool softwareGl = false;  // the GL rasterises on the CPU
   TargetFormat targetFormat = TargetFormat::Rgba8;
   std::vector<TargetData> targets;      // id - 1
   std::vector<MeshData> meshes;         // id - 1
@@ -128,6 +130,8 @@ struct Renderer::Impl {
   bool Opaque(TextureId id) const;
   bool BindTarget(TargetId id, glm::ivec2& size);
   void BuildTarget(TargetData& t);
+  // Frees what GL holds of a target (its colour, framebuffer and depth).
+  void DropTarget(TargetData& t);
   void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
   void DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size);
   // Draws a run, scissored to its batch's clip and the changed place unless
@@ -144,6 +148,9 @@ struct Renderer::Impl {
   // (not a list's own vertices), leaving the canvas vertex array bound.
   void UploadCanvas(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
   void DrawFullScreen(const FrameContext::Pass& pass);
+  void HandToRasteriser();
+  // Whether a pass covers the whole screen with one shader (the water).
+  static bool WholeScreen(const FrameContext::Pass& pass);
   void DrawGrid(const FrameContext::Pass& pass);
   void BindGrid(glm::ivec2 cells);
   void UseChangedScissor();

@@ -19,8 +19,10 @@ namespace {
 // covering at most this share of the screen; past that it is drawn straight.
 constexpr size_t kMaxLayerPlaces = 24;
 constexpr float kMaxLayerChangedShare = 0.5f;
-// The layer is composed over the screen in square cells of this many pixels.
-constexpr int kLayerCellPx = 16;
+// The layer is composed over the screen in square cells of this many pixels:
+// small, to follow round and slanted art closely, since the cells of a shape
+// join into a few tall rectangles.
+constexpr int kLayerCellPx = 4;
 // A layer that no frame has used for this long lets go of its pixels.
 constexpr double kLayerIdleSeconds = 5.0;
 // What the layer hides is left undrawn under it when it is at least this many
@@ -85,12 +87,7 @@ void Renderer::LetIdleLayerGo(double now) {
   if (!m_Layer || now - m_LayerUsed < kLayerIdleSeconds) return;
   TargetData& t = m_Impl->targets[m_Layer - 1];
   if (!t.built) return;
-  GlTexture& tex = m_Impl->textures[t.texture];
-  glDeleteTextures(1, &tex.id);
-  glDeleteFramebuffers(1, &t.framebuffer);
-  glDeleteRenderbuffers(1, &t.depth);
-  tex.id = t.framebuffer = t.depth = 0;
-  t.built = false;
+  m_Impl->DropTarget(t);
   m_LayerHolds = false;
   m_LayerNow = {};
   m_LayerShown = {};

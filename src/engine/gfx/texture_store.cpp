@@ -87,6 +87,10 @@ const std::vector<uint8_t>* TextureStore::Coverage(TextureId id) {
   return &image->alpha;
 }
 
+void TextureStore::DropCoverages() {
+  for (TextureImage& image : m_Images) std::vector<uint8_t>().swap(image.alpha);
+}
+
 void TextureStore::DropUploadedPixels(TextureId id) {
   TextureImage* image = Find(id);
   if (!image || !image->FromFile() || !image->resident) return;

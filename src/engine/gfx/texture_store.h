@@ -47,6 +47,9 @@ class TextureStore {
   // It stays, at a quarter of the pixels' size, so that shapes read from a page
   // after its upload need not read the file again.
   const std::vector<uint8_t>* Coverage(TextureId id);
+  // Lets go of every coverage kept: once the shapes read from them are built
+  // and their screen has gone, a later Coverage reads its page's file again.
+  void DropCoverages();
   // Lets go of a file texture's pixels once GL holds them; a no-op for images
   // built in memory, which have no other copy, and for pages not yet uploaded.
   void DropUploadedPixels(TextureId id);

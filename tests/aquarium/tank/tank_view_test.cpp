@@ -125,6 +125,51 @@ TEST_F(TankPicture, AFingerHeldOnTheWaterBendsThePictureRoundIt) {
     EXPECT_EQ(sim->targetBytesPerPixel, 8) << "two 32-bit float channels";
 }
 
+// A tank that goes lets go of what it drew into (the kept picture, the water
+// field, the ripples' buffers) and of the coverage its fish were shaped from:
+// a screen left behind holds none of it, and the tank built on coming back
+// draws the water afresh and reads the same coverage from the page's file.
+TEST_F(TankPicture, ATankThatGoesLetsGoOfWhatItHeld) {
+  input::SetScreenSize(kScreen);
+  CameraWaterWaveProcess& ripples = view->GetNode().Add<CameraWaterWaveProcess>();
+  view->m_Ripples = Ref<CameraWaterWaveProcess>(&ripples);
+  scene.Step();
+  gfx::Renderer& r = gfx::Renderer::Get();
+  r.SetDrawing(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    ripples.QueuePoint({0.5f, 0.5f});
+    ripples.Advance();
+    r.Draw(kScreen);
+  }
+  gfx::TextureStore& store = gfx::TextureStore::Get();
+  const gfx::Sprite* turtle = gfx::FindSprite("fish/sea_turtle_body");
+  ASSERT_NE(turtle, nullptr);
+  ASSERT_NE(store.Coverage(turtle->texture), nullptr);
+  const std::vector<uint8_t> shape = *store.Coverage(turtle->texture);
+  const int64_t held = r.TextureBytes();
+  const int64_t picture = int64_t{kScreen.x} * kScreen.y * 4;
+  const int64_t simulation = 2 * int64_t{kScreen.x} * kScreen.y * 2;  // two buffers, at least 8-bit RG
+  view->GetNode().Destroy();
+  scene.Step();
+  EXPECT_LE(r.TextureBytes(), held - picture - simulation);
+  EXPECT_TRUE(store.Find(turtle->texture)->alpha.empty());
+
+  Node& again = scene.Create("Tank");
+  TankView& next = again.Add<TankView>();
+  MainBg& nextBg = again.Add<MainBg>();
+  next.m_Bg = Ref<MainBg>(&nextBg);
+  next.m_Wave = Ref<CameraWaterWave>(&again.Add<CameraWaterWave>());
+  r.SetFrameSource([&](gfx::FrameContext& f) { next.Draw(f); });
+  r.Draw(kScreen);
+  r.Draw(kScreen);
+  glm::vec3 water = Middle();
+  EXPECT_GT(water.b, 0.3f) << "the new tank's picture shows";
+  EXPECT_GT(water.b, water.r);
+  const std::vector<uint8_t>* reread = store.Coverage(turtle->texture);
+  ASSERT_NE(reread, nullptr);
+  EXPECT_EQ(*reread, shape);
+}
+
 // How far two read-backs differ: the mean over all channels, and the share
 // of pixels with a channel more than `step` levels apart.
 struct Difference {
