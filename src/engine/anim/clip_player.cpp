@@ -48,6 +48,7 @@ void ClipPlayer::Play(std::string_view name, int track, std::optional<bool> loop
   }
   m_Tracks[track] = {&it->second, std::string(name), 0.f, true, loop.value_or(it->second.loop)};
   Apply();
+  SetFrameWork(true);
 }
 
 void ClipPlayer::SetState(std::string_view name, int track) {
@@ -203,4 +204,8 @@ void ClipPlayer::OnFrame(float dt) {
     }
   }
   Apply();
+  // With nothing playing a frame does nothing, until the next Play.
+  if (std::none_of(std::begin(m_Tracks), std::end(m_Tracks),
+                   [](const Playing& p) { return p.playing && p.clip; }))
+    SetFrameWork(false);
 }

@@ -49,7 +49,7 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-void Component::OnFrame(float) { DropFrameWork(); }
+void Component::OnFrame(float) { SetFrameWork(false); }
 
 void Component::SetLive(bool live) {
   if (m_Live == live) return;
@@ -57,10 +57,11 @@ void Component::SetLive(bool live) {
   if (m_FrameWork && m_Node) m_Node->AddFrameWorkers(live ? 1 : -1);
 }
 
-void Component::DropFrameWork() {
-  if (!m_FrameWork) return;
-  m_FrameWork = false;
-  if (m_Live && m_Node) m_Node->AddFrameWorkers(-1);
+void Component::SetFrameWork(bool work) {
+  // A removed component stays out.
+  if (m_FrameWork == work || (work && !IsAlive())) return;
+  m_FrameWork = work;
+  if (m_Live && m_Node) m_Node->AddFrameWorkers(work ? 1 : -1);
 }
 
 bool Component::IsActiveAndEnabled() const {

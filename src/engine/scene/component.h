@@ -45,6 +45,10 @@ class Component : public Tracked {
   virtual void OnAppPause(bool paused) {}
 
  protected:
+  // A component whose OnFrame has nothing to do until something else sets it
+  // going says so, and says so again when it is set going: the frame walk
+  // leaves it out meanwhile.
+  void SetFrameWork(bool work);
   // Set by the interface's components, so that the frame builder tells them
   // from the others without a cast.
   bool m_Ui = false;
@@ -56,12 +60,12 @@ class Component : public Tracked {
   // Live and with work a frame, a component counts in the frame workers of
   // its node and the nodes above; these keep that count as they change.
   void SetLive(bool live);
-  void DropFrameWork();
   Node* m_Node = nullptr;
   bool m_Enabled = true;
   bool m_Created = false;
   bool m_Started = false;
   bool m_Live = false;  // between OnEnable and OnDisable
-  // Not yet known to lack an OnFrame of its own, and not removed.
+  // Has work a frame: not known to lack an OnFrame of its own, not resting,
+  // not removed.
   bool m_FrameWork = true;
 };

@@ -10,7 +10,12 @@
 
 Node::Node(std::string name) : m_Name(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node() {
+  // Components go first, then children, then the rest, as they always have:
+  // a component's destructor may still read its node.
+  m_Components.clear();
+  m_Children.clear();
+}
 
 Scene* Node::GetScene() const { return &Scene::Get(); }
 
@@ -151,7 +156,7 @@ void Node::RemoveComponent(Component& c) {
   }
   Scene::Get().GetScheduler().CancelAll(c);
   if (c.m_Created) logging::Guard("OnDestroy", [&] { c.OnDestroy(); });
-  c.DropFrameWork();
+  c.SetFrameWork(false);
   c.MarkDead();
   Scene::Get().KeepUntilEndOfFrame(std::move(*it));
   m_Components.erase(it);

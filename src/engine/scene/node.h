@@ -26,6 +26,16 @@ struct Rect {
 };
 
 class Node final : public Tracked {
+  // What the frame walks read of every node they pass comes first, so that
+  // it shares the object's first cache line, followed by the placement.
+  // Live components in this subtree that may have work a frame (see
+  // Component::OnFrame); the frame walk passes by a subtree with none.
+  int m_FrameWorkers = 0;
+  bool m_ActiveSelf = true;
+  bool m_Destroying = false;
+  std::vector<std::unique_ptr<Component>> m_Components;
+  std::vector<std::unique_ptr<Node>> m_Children;
+
  public:
   explicit Node(std::string name = "Node");
   ~Node() override;
@@ -179,12 +189,5 @@ class Node final : public Tracked {
   std::string m_Name;
   Node* m_Parent = nullptr;
   Scene* m_Scene = nullptr;  // set on roots; children ask their root
-  std::vector<std::unique_ptr<Node>> m_Children;
-  std::vector<std::unique_ptr<Component>> m_Components;
-  // Live components in this subtree that may have work a frame (see
-  // Component::OnFrame); the frame walk passes by a subtree with none.
-  int m_FrameWorkers = 0;
-  bool m_ActiveSelf = true;
-  bool m_Destroying = false;
   bool m_Persistent = false;
 };

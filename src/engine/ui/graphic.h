@@ -36,6 +36,10 @@ class MeshModifier : public Component {
 };
 
 class Graphic : public UiComponent {
+ protected:
+  // First, beside the component's own flags: the frame builder reads both.
+  glm::vec4 m_Color{1.f};
+
  public:
   UiKind Kind() const override { return UiKind::Graphic; }
   glm::vec4 Color() const { return m_Color; }
@@ -79,7 +83,6 @@ class Graphic : public UiComponent {
   virtual void Build(UiMesh& mesh);
   static void EmitMesh(gfx::DrawList& out, const UiMesh& mesh, const glm::mat4& toCanvas, float alpha,
                        const gfx::Clip& clip);
-  glm::vec4 m_Color{1.f};
 
  private:
   UiMesh m_Mesh;

@@ -50,6 +50,11 @@ int Frame::NewGroup(int layer, int order, bool raycasts) {
 
 void Frame::Walk(Node& n, const glm::mat4& parent, const Rect* parentRect, State st) {
   if (!n.ActiveSelf() || n.Destroying()) return;
+  // The walk waits on memory more than it works: what it reads next is asked
+  // for ahead, all at once (this node's components, its children's first
+  // lines, and below, their lists), rather than one miss after another.
+  for (const auto& c : n.Components()) __builtin_prefetch(c.get());
+  for (const auto& c : n.Children()) __builtin_prefetch(c.get());
   // One pass finds the UI components; placement changes act first.
   UiComponent* found[kMaxUiComponents];
   size_t count = 0;
@@ -93,6 +98,10 @@ void Frame::Walk(Node& n, const glm::mat4& parent, const Rect* parentRect, State
     item.draws = !clipped && st.alpha * g->Alpha() > kInvisibleAlpha;
     if (clipped) item.raycastable = false;
     group.items.push_back(item);
+  }
+  for (const auto& c : n.Children()) {
+    __builtin_prefetch(c->Components().data());
+    __builtin_prefetch(c->Children().data());
   }
   for (size_t i = 0; i < n.ChildCount(); ++i) Walk(*n.Child(i), m, &local, st);
 }

@@ -81,6 +81,13 @@ TEST(ClipPlayer, PlaysOnceOnRequestEasesAndReturnsToTheSetUpPose) {
   EXPECT_FLOAT_EQ(lid.localPosition.y, 40.f);
   player.SetToSetupPose();
   EXPECT_EQ(lid.localPosition, glm::vec3(5.f, 7.f, 0.f));
+
+  // A player that rested with nothing to play plays again when asked.
+  for (int i = 0; i < 3; ++i) scene.Step(1.f / 60);
+  player.Play("open", 0, false);
+  for (int i = 0; i < 30; ++i) scene.Step(1.f / 60);
+  EXPECT_NEAR(lid.localPosition.y, 25.f, 0.5f);
+  EXPECT_TRUE(player.IsPlaying());
 }
 
 }  // namespace
