@@ -40,6 +40,11 @@ constexpr float kUnseenColor = 1.f / 255.f;
 // Changed places are redrawn this many pixels wider than their triangles'
 // bounds, for rounding at their edges.
 constexpr int kChangedMarginPx = 1;
+// Places that overlap on the screen (their margins do, where two changes lie
+// near) are drawn as one where that adds at most this many pixels: each place
+// cuts every triangle under it again, and a software GL pays for each
+// triangle, and for each block of pixels a sliver's triangles touch.
+constexpr int64_t kJoinSlackPx = 256;
 }  // namespace
 
 glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx) {
@@ -80,6 +85,30 @@ void MakeDisjoint(std::vector<glm::ivec4>& rects, std::vector<glm::ivec4>& scrat
     }
   }
   rects.swap(scratch);
+}
+
+// Joins screen rectangles that overlap or touch where their bounds cover at
+// most `slackPx` pixels more than the two do together, so that the slivers
+// of their overlap aren't cut into places of their own.
+void JoinOverlapping(std::vector<glm::ivec4>& rects, int64_t slackPx) {
+  auto area = [](glm::ivec2 lo, glm::ivec2 hi) {
+    glm::ivec2 d = glm::max(hi - lo, glm::ivec2(0));
+    return int64_t{d.x} * d.y;
+  };
+  for (size_t i = 0; i < rects.size(); ++i)
+    for (size_t j = i + 1; j < rects.size(); ++j) {
+      glm::ivec2 aLo(rects[i].x, rects[i].y), aHi = aLo + glm::ivec2(rects[i].z, rects[i].w);
+      glm::ivec2 bLo(rects[j].x, rects[j].y), bHi = bLo + glm::ivec2(rects[j].z, rects[j].w);
+      if (glm::any(glm::greaterThan(aLo, bHi)) || glm::any(glm::greaterThan(bLo, aHi))) continue;
+      glm::ivec2 lo = glm::min(aLo, bLo), hi = glm::max(aHi, bHi);
+      int64_t together = area(aLo, aHi) + area(bLo, bHi) - area(glm::max(aLo, bLo), glm::min(aHi, bHi));
+      if (area(lo, hi) - together > slackPx) continue;
+      rects[i] = {lo, hi - lo};
+      rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+      // The joined one may now meet any other.
+      i = static_cast<size_t>(-1);
+      break;
+    }
 }
 
 float PageScale(glm::ivec2 screenPx) {
@@ -244,6 +273,7 @@ void Renderer::SubmitPlaces(const FrameContext& frame, std::span<const CanvasRec
     glm::ivec4 px = PixelRect(r, frame.CanvasSize(), frame.ScreenPx());
     if (px.z > 0 && px.w > 0) m_Places.push_back(px);
   }
+  JoinOverlapping(m_Places, kJoinSlackPx);
   MakeDisjoint(m_Places, m_Redrawn);
   gl.DrawPlaces(frame, m_Places, m_ClearColor);
   for (const glm::ivec4& px : m_Places) gl.stats.redrawnPx += int64_t{px.z} * px.w;

@@ -593,6 +593,49 @@ TEST_F(RendererPicture, AChangeTooSmallToShowWaitsWhileAnotherIsDrawn) {
   r.SetFrameSource({});
 }
 
+// Changes that lie near, whose places overlap on the screen, are redrawn as
+// one place rather than cut into slivers round their overlap, when that adds
+// few pixels; far ones stay apart. The picture is the one drawn whole.
+TEST_F(RendererPicture, NearChangesAreRedrawnAsOnePlace) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  struct Case {
+    const char* what;
+    glm::vec2 second;  // where the second marker starts; the first is at the origin
+    size_t places;
+  };
+  const Case cases[] = {{"side by side, a pixel apart", {42, 0}, 1},
+                        {"offset by a quarter of their height", {42, 10}, 1},
+                        {"far apart", {400, 400}, 2}};
+  glm::vec4 color{1, 0, 0, 0.5f};
+  glm::vec2 second{0};
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    Rect(f.Canvas(), {-500, -500}, {500, 500}, {0, 0.4f, 0.2f, 1});
+    Rect(f.Canvas(), {0, 0}, {40, 40}, color);
+    Rect(f.Canvas(), second, second + glm::vec2(40), color);
+  });
+  glm::ivec2 size;
+  for (const Case& c : cases) {
+    second = c.second;
+    color.g = 0.f;
+    r.Invalidate();
+    ASSERT_TRUE(r.Draw(kScreen).drawn);
+    color.g = 0.5f;
+    gfx::FrameStats stats = r.Draw(kScreen);
+    ASSERT_TRUE(stats.drawn) << c.what;
+    EXPECT_EQ(r.RedrawnPlaces().size(), c.places) << c.what;
+    EXPECT_LE(stats.redrawnPx, 2 * 24 * 24 + 256) << c.what;
+    std::vector<uint8_t> partly = r.ReadPixels(size);
+    r.Invalidate();
+    r.Draw(kScreen);
+    std::vector<uint8_t> whole = r.ReadPixels(size);
+    int most = 0;
+    for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
+    EXPECT_LE(most, 2) << c.what << ": not the picture drawn whole";
+  }
+  r.SetFrameSource({});
+}
+
 // A frame that changed in a few small places redraws only those, over the
 // screen's last picture or over a kept copy of it, and shows the very picture
 // that drawing it whole gives: the old place of what moved or faded out is
