@@ -26,10 +26,12 @@ bool Graphic::HitsLocal(glm::vec2 local) const {
 }
 
 const UiMesh& Graphic::Mesh() {
-  glm::vec2 size = m_KnownRect ? m_KnownRect->Size() : GetNode().RectSize();
-  if (!m_Dirty && size == m_BuiltSize) return m_Mesh;
+  // The mesh is built in the node's own space, where the rectangle moves
+  // with the pivot as well as with the size.
+  Rect rect = m_KnownRect ? *m_KnownRect : GetNode().LocalRect();
+  if (!m_Dirty && rect.min == m_BuiltRect.min && rect.max == m_BuiltRect.max) return m_Mesh;
   m_Dirty = false;
-  m_BuiltSize = size;
+  m_BuiltRect = rect;
   m_Mesh.Clear();
   Build(m_Mesh);
   for (const auto& c : GetNode().Components())

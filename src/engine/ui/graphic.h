@@ -68,7 +68,8 @@ class Graphic : public UiComponent {
 
   // Marks the mesh for rebuilding before the next draw.
   void SetDirty() { m_Dirty = true; }
-  // The current mesh, rebuilt first when dirty or when the size changed.
+  // The current mesh, rebuilt first when dirty or when the node's rectangle
+  // changed (its size or its pivot).
   const UiMesh& Mesh();
 
   // Emits the mesh transformed by `toCanvas` with the inherited alpha.
@@ -86,7 +87,7 @@ class Graphic : public UiComponent {
 
  private:
   UiMesh m_Mesh;
-  glm::vec2 m_BuiltSize{-1.f};
+  Rect m_BuiltRect;
   const Rect* m_KnownRect = nullptr;  // during EmitWithin
   bool m_Dirty = true;
   std::function<bool(glm::vec2)> m_HitTest;

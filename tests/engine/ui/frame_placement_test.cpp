@@ -102,6 +102,10 @@ TEST_F(FramePlacement, EveryGraphicFollowsWhatMovedAboveItInTheSameFrame) {
          panel.localScale = {0.5f, 2.f, 1.f};
          panel.SetEulerAngles({0, 0, 30});
        }},
+      {"the corner's own pivot moved",
+       [&] {
+         corner.pivot = {0.25f, 0};
+       }},
       {"the corner re-parented to the canvas", [&] { corner.SetParent(&canvasNode); }},
       {"and back under the fill", [&] { corner.SetParent(&fill); }},
       {"the screen resized",
