@@ -247,9 +247,14 @@ glm::mat4 Node::LocalMatrixIn(const Rect* parentRect) const {
     // With stretched anchors the pivot sits at the pivot's place between them.
     anchorPoint = anchorMinPt + (anchorMaxPt - anchorMinPt) * pivot;
   }
-  glm::mat4 m = glm::translate(glm::mat4(1.f), glm::vec3(anchorPoint, 0.f) + localPosition);
-  m *= glm::mat4_cast(localRotation);
-  m = glm::scale(m, localScale);
+  // Translation, rotation and scale, written out: the rotation's columns
+  // scaled, then the translation (most nodes are not turned at all).
+  glm::mat4 m(1.f);
+  if (localRotation != glm::quat(1.f, 0.f, 0.f, 0.f)) m = glm::mat4_cast(localRotation);
+  m[0] *= localScale.x;
+  m[1] *= localScale.y;
+  m[2] *= localScale.z;
+  m[3] = glm::vec4(glm::vec3(anchorPoint, 0.f) + localPosition, 1.f);
   return m;
 }
 

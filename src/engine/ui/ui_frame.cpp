@@ -19,15 +19,30 @@ namespace {
 constexpr float kInvisibleAlpha = 1.f / 512.f;
 constexpr size_t kMaxUiComponents = 16;
 
+// A point of a node's plane (z 0) on the canvas.
+glm::vec2 OnCanvas(const glm::mat4& m, glm::vec2 p) {
+  return glm::vec2(m[0]) * p.x + glm::vec2(m[1]) * p.y + glm::vec2(m[3]);
+}
+
 Rect CanvasBounds(const glm::mat4& m, Rect r) {
   glm::vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
   Rect out{glm::vec2(1e30f), glm::vec2(-1e30f)};
   for (glm::vec2 c : corners) {
-    glm::vec2 p = glm::vec2(m * glm::vec4(c, 0.f, 1.f));
+    glm::vec2 p = OnCanvas(m, c);
     out.min = glm::min(out.min, p);
     out.max = glm::max(out.max, p);
   }
   return out;
+}
+
+// parent * local for placements, whose last rows are (0, 0, 0, 1): the
+// terms that row would add are left out.
+glm::mat4 Placed(const glm::mat4& parent, const glm::mat4& local) {
+  glm::mat4 m;
+  for (int c = 0; c < 3; ++c)
+    m[c] = parent[0] * local[c][0] + parent[1] * local[c][1] + parent[2] * local[c][2];
+  m[3] = parent[0] * local[3][0] + parent[1] * local[3][1] + parent[2] * local[3][2] + parent[3];
+  return m;
 }
 
 // The grid that MarkHidden files occluders in: cells a side and their size
@@ -94,7 +109,7 @@ void Frame::Walk(Node& n, const glm::mat4& parent, const Rect* parentRect, State
   // The placement inputs above this node are settled: its rectangle and
   // matrix follow from its parent's, passed down.
   Rect local = n.LocalRectIn(parentRect);
-  glm::mat4 m = parent * n.LocalMatrixIn(parentRect);
+  glm::mat4 m = Placed(parent, n.LocalMatrixIn(parentRect));
   for (size_t i = 0; i < count; ++i) {
     if (found[i]->Kind() == UiKind::Group) {
       auto* group = static_cast<CanvasGroup*>(found[i]);
