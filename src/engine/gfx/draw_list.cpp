@@ -26,6 +26,23 @@ void DrawList::Quad(const Vertex (&corners)[4], TextureId texture, const Clip& c
   b.indexCount += 6;
 }
 
+Vertex* DrawList::AddQuads(size_t count, TextureId texture, const Clip& clip, Blend blend, Shader shader,
+                           const TextStyle& text) {
+  if (count == 0) return nullptr;
+  Batch& b = BatchFor(texture, clip, blend, shader, text);
+  size_t first = m_Vertices.size();
+  m_Vertices.resize(first + count * 4);
+  size_t at = m_Indices.size();
+  m_Indices.resize(at + count * 6);
+  uint32_t* index = m_Indices.data() + at;
+  for (auto base = static_cast<uint32_t>(first); base < first + count * 4; base += 4, index += 6) {
+    index[0] = base, index[1] = base + 1, index[2] = base + 2;
+    index[3] = base, index[4] = base + 2, index[5] = base + 3;
+  }
+  b.indexCount += static_cast<uint32_t>(count * 6);
+  return m_Vertices.data() + first;
+}
+
 void DrawList::Mesh(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
                     TextureId texture, const Clip& clip, Blend blend) {
   Batch& b = BatchFor(texture, clip, blend, Shader::Sprite, {});

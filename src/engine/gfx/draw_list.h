@@ -59,6 +59,11 @@ class DrawList {
   // join one batch.
   void Quad(const Vertex (&corners)[4], TextureId texture, const Clip& clip, Blend blend = Blend::Normal,
             Shader shader = Shader::Sprite, const TextStyle& text = {});
+  // Appends `count` quads that share state, as Quad would one by one, and
+  // gives their corners (four a quad, in Quad's order) for the caller to
+  // fill before anything else is appended.
+  Vertex* AddQuads(size_t count, TextureId texture, const Clip& clip, Blend blend = Blend::Normal,
+                   Shader shader = Shader::Sprite, const TextStyle& text = {});
   // Appends a triangle mesh (particles, trails, filled images).
   void Mesh(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices, TextureId texture,
             const Clip& clip, Blend blend = Blend::Normal);

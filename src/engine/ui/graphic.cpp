@@ -1,5 +1,14 @@
 #include "engine/ui/graphic.h"
 
+namespace {
+
+// A point of the node's plane (z 0) on the canvas.
+glm::vec2 OnCanvas(const glm::mat4& m, glm::vec2 p) {
+  return glm::vec2(m[0]) * p.x + glm::vec2(m[1]) * p.y + glm::vec2(m[3]);
+}
+
+}  // namespace
+
 void UiMesh::AddQuad(Rect r, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
   vertices.push_back({{r.min.x, r.min.y}, {uvMin.x, uvMin.y}, color});
   vertices.push_back({{r.max.x, r.min.y}, {uvMax.x, uvMin.y}, color});
@@ -63,19 +72,17 @@ void Graphic::EmitMesh(gfx::DrawList& out, const UiMesh& mesh, const glm::mat4& 
     static thread_local std::vector<gfx::Vertex> scratch;
     scratch.assign(mesh.vertices.begin(), mesh.vertices.end());
     for (gfx::Vertex& v : scratch) {
-      v.pos = glm::vec2(toCanvas * glm::vec4(v.pos, 0.f, 1.f));
+      v.pos = OnCanvas(toCanvas, v.pos);
       v.color.a *= alpha;
     }
     out.Mesh(scratch, mesh.indices, mesh.texture, clip, mesh.blend);
     return;
   }
-  for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
-    gfx::Vertex quad[4];
-    for (int i = 0; i < 4; ++i) {
-      quad[i] = mesh.vertices[q + static_cast<size_t>(i)];
-      quad[i].pos = glm::vec2(toCanvas * glm::vec4(quad[i].pos, 0.f, 1.f));
-      quad[i].color.a *= alpha;
-    }
-    out.Quad(quad, mesh.texture, clip, mesh.blend, mesh.shader, mesh.text);
+  size_t corners = mesh.vertices.size() / 4 * 4;
+  gfx::Vertex* to = out.AddQuads(corners / 4, mesh.texture, clip, mesh.blend, mesh.shader, mesh.text);
+  for (size_t i = 0; i < corners; ++i) {
+    to[i] = mesh.vertices[i];
+    to[i].pos = OnCanvas(toCanvas, to[i].pos);
+    to[i].color.a *= alpha;
   }
 }
