@@ -89,20 +89,24 @@ void Frame::Walk(Node& n, const glm::mat4& parent, const Rect* parentRect, State
   // lines, and below, their lists), rather than one miss after another.
   for (const auto& c : n.Components()) __builtin_prefetch(c.get());
   for (const auto& c : n.Children()) __builtin_prefetch(c.get());
-  // One pass finds the UI components; placement changes act first.
+  // One pass finds the UI components and their kinds; placement changes act first.
   UiComponent* found[kMaxUiComponents];
+  UiKind kinds[kMaxUiComponents];
   size_t count = 0;
   for (const auto& c : n.Components())
-    if (c->Enabled() && c->IsUi() && count < kMaxUiComponents)
-      found[count++] = static_cast<UiComponent*>(c.get());
+    if (c->Enabled() && c->IsUi() && count < kMaxUiComponents) {
+      found[count] = static_cast<UiComponent*>(c.get());
+      kinds[count] = found[count]->Kind();
+      ++count;
+    }
   for (size_t i = 0; i < count; ++i) {
-    if (found[i]->Kind() == UiKind::Canvas) {
+    if (kinds[i] == UiKind::Canvas) {
       auto* canvas = static_cast<Canvas*>(found[i]);
       bool root = canvas->IsRoot();
       if (root) canvas->FitScreen();
       if (root || canvas->OverridesSorting())
         st.group = NewGroup(static_cast<int>(canvas->Layer()), canvas->Order(), canvas->raycasts);
-    } else if (found[i]->Kind() == UiKind::Layout) {
+    } else if (kinds[i] == UiKind::Layout) {
       static_cast<LayoutGroup*>(found[i])->RebuildIfChanged();
     }
   }
@@ -111,33 +115,40 @@ void Frame::Walk(Node& n, const glm::mat4& parent, const Rect* parentRect, State
   Rect local = n.LocalRectIn(parentRect);
   glm::mat4 m = Placed(parent, n.LocalMatrixIn(parentRect));
   for (size_t i = 0; i < count; ++i) {
-    if (found[i]->Kind() == UiKind::Group) {
+    if (kinds[i] == UiKind::Group) {
       auto* group = static_cast<CanvasGroup*>(found[i]);
       st.alpha *= group->alpha;
       st.raycastable = st.raycastable && group->blocksRaycasts;
-    } else if (found[i]->Kind() == UiKind::Mask) {
+    } else if (kinds[i] == UiKind::Mask) {
       Rect b = CanvasBounds(m, local);
       st.clip.min = glm::max(st.clip.min, b.min);
       st.clip.max = glm::min(st.clip.max, b.max);
     }
   }
   for (size_t i = 0; i < count && st.group >= 0; ++i) {
-    if (found[i]->Kind() != UiKind::Graphic) continue;
+    if (kinds[i] != UiKind::Graphic) continue;
     auto* g = static_cast<Graphic*>(found[i]);
-    FrameItem item{g, m, st.alpha, st.clip, local, CanvasBounds(m, local), true, st.raycastable};
     Group& group = m_Groups[static_cast<size_t>(st.group)];
-    item.raycastable = item.raycastable && group.raycasts;
+    FrameItem& item = group.items.emplace_back();
+    item.graphic = g;
+    item.toCanvas = m;
+    item.alpha = st.alpha;
+    item.clip = st.clip;
+    item.local = local;
+    item.bounds = CanvasBounds(m, local);
     bool clipped =
         !Overlaps(item.bounds, st.clip) || st.clip.min.x > st.clip.max.x || st.clip.min.y > st.clip.max.y;
     item.draws = !clipped && st.alpha * g->Alpha() > kInvisibleAlpha;
-    if (clipped) item.raycastable = false;
-    group.items.push_back(item);
+    item.raycastable = st.raycastable && group.raycasts && !clipped;
   }
   for (const auto& c : n.Children()) {
     __builtin_prefetch(c->Components().data());
     __builtin_prefetch(c->Children().data());
   }
-  for (size_t i = 0; i < n.ChildCount(); ++i) Walk(*n.Child(i), m, &local, st);
+  for (size_t i = 0; i < n.ChildCount(); ++i) {
+    Node& child = *n.Child(i);
+    if (child.ActiveSelf() && !child.Destroying()) Walk(child, m, &local, st);
+  }
 }
 
 void Frame::Collect() {
