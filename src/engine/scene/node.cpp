@@ -8,6 +8,20 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 
+namespace {
+
+// Where the pivot's anchor lies in the parent's rectangle.
+glm::vec2 AnchorPoint(const Node& n, const Rect* parentRect) {
+  if (!parentRect) return glm::vec2(0.f);
+  const Rect& pr = *parentRect;
+  glm::vec2 anchorMinPt = pr.min + pr.Size() * n.anchorMin;
+  glm::vec2 anchorMaxPt = pr.min + pr.Size() * n.anchorMax;
+  // With stretched anchors the pivot sits at the pivot's place between them.
+  return anchorMinPt + (anchorMaxPt - anchorMinPt) * n.pivot;
+}
+
+}  // namespace
+
 Node::Node(std::string name) : m_Name(std::move(name)) {}
 
 Node::~Node() {
@@ -239,14 +253,7 @@ glm::mat4 Node::LocalMatrix() const {
 }
 
 glm::mat4 Node::LocalMatrixIn(const Rect* parentRect) const {
-  glm::vec2 anchorPoint{0.f};
-  if (parentRect) {
-    const Rect& pr = *parentRect;
-    glm::vec2 anchorMinPt = pr.min + pr.Size() * anchorMin;
-    glm::vec2 anchorMaxPt = pr.min + pr.Size() * anchorMax;
-    // With stretched anchors the pivot sits at the pivot's place between them.
-    anchorPoint = anchorMinPt + (anchorMaxPt - anchorMinPt) * pivot;
-  }
+  glm::vec2 anchorPoint = AnchorPoint(*this, parentRect);
   // Translation, rotation and scale, written out: the rotation's columns
   // scaled, then the translation (most nodes are not turned at all).
   glm::mat4 m(1.f);
@@ -256,6 +263,22 @@ glm::mat4 Node::LocalMatrixIn(const Rect* parentRect) const {
   m[2] *= localScale.z;
   m[3] = glm::vec4(glm::vec3(anchorPoint, 0.f) + localPosition, 1.f);
   return m;
+}
+
+void Node::PlaceUnder(const glm::mat4& p, const Rect* parentRect, Rect& rect, glm::mat4& m) const {
+  rect = LocalRectIn(parentRect);
+  if (localRotation != glm::quat(1.f, 0.f, 0.f, 0.f)) {
+    glm::mat4 local = LocalMatrixIn(parentRect);
+    for (int c = 0; c < 3; ++c) m[c] = p[0] * local[c][0] + p[1] * local[c][1] + p[2] * local[c][2];
+    m[3] = p[0] * local[3][0] + p[1] * local[3][1] + p[2] * local[3][2] + p[3];
+    return;
+  }
+  // Not turned (most nodes): the parent's axes scaled, and the pivot's place.
+  glm::vec3 t = glm::vec3(AnchorPoint(*this, parentRect), 0.f) + localPosition;
+  m[0] = p[0] * localScale.x;
+  m[1] = p[1] * localScale.y;
+  m[2] = p[2] * localScale.z;
+  m[3] = p[0] * t.x + p[1] * t.y + p[2] * t.z + p[3];
 }
 
 glm::mat4 Node::WorldMatrix() const {

@@ -152,6 +152,11 @@ class Node final : public Tracked {
   // node without a parent), without working the parents out again.
   Rect LocalRectIn(const Rect* parentRect) const;
   glm::mat4 LocalMatrixIn(const Rect* parentRect) const;
+  // Both at once for a walk down the tree that also passes on the parent's
+  // matrix to the world (or the canvas): this node's rectangle, and its
+  // matrix there, parentMatrix * LocalMatrixIn, with the terms of the last
+  // row (0, 0, 0, 1) that every placement has left out.
+  void PlaceUnder(const glm::mat4& parentMatrix, const Rect* parentRect, Rect& rect, glm::mat4& matrix) const;
   glm::vec2 RectSize() const { return LocalRect().Size(); }
   // Parent space -> this node's space, and this node -> world.
   glm::mat4 LocalMatrix() const;

@@ -35,16 +35,6 @@ Rect CanvasBounds(const glm::mat4& m, Rect r) {
   return out;
 }
 
-// parent * local for placements, whose last rows are (0, 0, 0, 1): the
-// terms that row would add are left out.
-glm::mat4 Placed(const glm::mat4& parent, const glm::mat4& local) {
-  glm::mat4 m;
-  for (int c = 0; c < 3; ++c)
-    m[c] = parent[0] * local[c][0] + parent[1] * local[c][1] + parent[2] * local[c][2];
-  m[3] = parent[0] * local[3][0] + parent[1] * local[3][1] + parent[2] * local[3][2] + parent[3];
-  return m;
-}
-
 // The grid that MarkHidden files occluders in: cells a side and their size
 // in canvas units, centred on the canvas; what lies outside falls in the
 // cells at its edges.
@@ -112,8 +102,9 @@ void Frame::Walk(Node& n, const glm::mat4& parent, const Rect* parentRect, State
   }
   // The placement inputs above this node are settled: its rectangle and
   // matrix follow from its parent's, passed down.
-  Rect local = n.LocalRectIn(parentRect);
-  glm::mat4 m = Placed(parent, n.LocalMatrixIn(parentRect));
+  Rect local;
+  glm::mat4 m;
+  n.PlaceUnder(parent, parentRect, local, m);
   for (size_t i = 0; i < count; ++i) {
     if (kinds[i] == UiKind::Group) {
       auto* group = static_cast<CanvasGroup*>(found[i]);
