@@ -1003,6 +1003,34 @@ TEST(KeepUnseen, GoesByWholePieces) {
   }
 }
 
+// The pieces follow each list's own triangles: the same corners joined
+// otherwise from one frame to the next are other pieces.
+TEST(KeepUnseen, PiecesFollowTheTriangles) {
+  // Every corner moved a little, corner 0 by `firstMove`.
+  auto build = [](gfx::DrawList& list, bool joined, float small, glm::vec2 firstMove) {
+    list.Clear();
+    std::vector<Vertex> v;
+    for (int i = 0; i < 8; ++i)
+      v.push_back({glm::vec2(10.f * static_cast<float>(i % 4), 10.f * static_cast<float>(i / 4)) +
+                       glm::vec2(small) + (i == 0 ? firstMove : glm::vec2(0.f)),
+                   {0, 0},
+                   glm::vec4(1)});
+    std::vector<uint32_t> apart = {0, 1, 4, 1, 5, 4, 2, 3, 6, 3, 7, 6};
+    std::vector<uint32_t> chain = {0, 1, 4, 1, 5, 4, 1, 2, 5, 2, 6, 5, 2, 3, 6, 3, 7, 6};
+    list.Mesh(v, joined ? chain : apart, 0, {});
+  };
+  for (bool joined : {false, true, false}) {
+    gfx::DrawList shown, now;
+    build(shown, joined, 0.f, {});
+    build(now, joined, 0.1f, {1.f, 0.f});
+    now.KeepUnseen(shown, 0.25f, 1e-5f, 1.f / 255.f);
+    // Corner 0 moved too far: its piece takes the new corners, and the far
+    // corners are of its piece only when the triangles join them.
+    EXPECT_EQ(now.Vertices()[5].pos, glm::vec2(10.1f, 10.1f)) << joined;
+    EXPECT_EQ(now.Vertices()[3].pos, joined ? glm::vec2(30.1f, 0.1f) : glm::vec2(30.f, 0.f)) << joined;
+  }
+}
+
 // Pages are held at the screen's scale: each held pixel is the average of
 // the area it covers, so flat colour stays flat and coverage is kept.
 TEST(PageShrink, AveragesTheAreaEachPixelCovers) {
