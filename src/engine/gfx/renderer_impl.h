@@ -95,6 +95,7 @@ struct Renderer::Impl {
   std::vector<CanvasRect> placeRects, shownParts, scratchParts;
   std::vector<Cover> nearCovers, placeCovers;
   std::vector<size_t> coverStart;
+  std::vector<bool> placeUnder;  // by place: an opaque quad covers it whole
   struct Run {
     const Batch* batch;
     uint32_t first, count;

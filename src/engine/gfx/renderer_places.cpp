@@ -136,9 +136,30 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
   placeVertices.clear();
   indices.clear();
   runs.clear();
-  // The clear colour first, over every place.
+  // The clear colour first, over every place that no opaque quad covers
+  // whole (the level's background does).
+  placeUnder.assign(placeRects.size(), false);
+  for (const FrameContext::Pass& pass : frame.Passes())
+    for (const Batch& b : pass.list.Batches()) {
+      if (b.blend != Blend::Normal || b.shader != Shader::Sprite || !Opaque(b.texture)) continue;
+      const std::vector<Vertex>& v = pass.list.Vertices();
+      const std::vector<uint32_t>& in = pass.list.Indices();
+      for (uint32_t i = b.firstIndex; i + 5 < b.firstIndex + b.indexCount; i += 6) {
+        if (!UprightQuad(v, &in[i]) || v[in[i]].color.a < 1.f) continue;
+        CanvasRect box =
+            Meet({glm::min(v[in[i]].pos, v[in[i + 2]].pos), glm::max(v[in[i]].pos, v[in[i + 2]].pos)},
+                 {b.clip.min, b.clip.max});
+        // Within a sixty-fourth of a pixel it still covers every pixel's centre.
+        box = {box.min - perPx / 64.f, box.max + perPx / 64.f};
+        for (size_t k = 0; k < placeRects.size(); ++k)
+          placeUnder[k] = placeUnder[k] || (glm::all(glm::lessThanEqual(box.min, placeRects[k].min)) &&
+                                            glm::all(glm::lessThanEqual(placeRects[k].max, box.max)));
+      }
+    }
   glm::vec4 clear = clearColor;
-  for (const CanvasRect& r : placeRects) {
+  for (size_t k = 0; k < placeRects.size(); ++k) {
+    if (placeUnder[k]) continue;
+    const CanvasRect& r = placeRects[k];
     auto base = static_cast<uint32_t>(placeVertices.size());
     placeVertices.insert(placeVertices.end(), {{r.min, {0, 0}, clear},
                                                {{r.max.x, r.min.y}, {0, 0}, clear},
@@ -146,7 +167,7 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
                                                {{r.min.x, r.max.y}, {0, 0}, clear}});
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  runs.push_back({&kClearBatch, 0, static_cast<uint32_t>(indices.size()), true});
+  if (!indices.empty()) runs.push_back({&kClearBatch, 0, static_cast<uint32_t>(indices.size()), true});
   glm::vec2 scale = glm::vec2(size) / (half * 2.f);
   // Each part of the places that `box` (within `clip`) meets and that no cover
   // drawn after triangle `index` hides.
@@ -216,7 +237,8 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
       }
       auto count = static_cast<uint32_t>(indices.size()) - first;
       if (count == 0) continue;
-      if (runs.back().solid == solid && runs.back().batch != &kClearBatch && SameState(*runs.back().batch, b))
+      if (!runs.empty() && runs.back().solid == solid && runs.back().batch != &kClearBatch &&
+          SameState(*runs.back().batch, b))
         runs.back().count += count;
       else
         runs.push_back({&b, first, count, solid});

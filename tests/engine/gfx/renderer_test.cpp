@@ -636,6 +636,47 @@ TEST_F(RendererPicture, NearChangesAreRedrawnAsOnePlace) {
   r.SetFrameSource({});
 }
 
+// A changed place that an opaque quad (a level's backdrop) covers whole is not
+// cleared first: nothing of the clear colour could show there. One that it
+// covers only in part is, and the clear colour shows round the backdrop.
+TEST_F(RendererPicture, APlaceUnderAnOpaqueBackdropIsNotClearedFirst) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  struct Case {
+    const char* what;
+    glm::vec2 backdropLo, backdropHi;
+    int quads;  // drawn in the changed frame: the clear's, the backdrop's part and the marker's
+  };
+  const Case cases[] = {{"the backdrop covers the screen", {-540, -960}, {540, 960}, 2},
+                        {"the marker lies half off the backdrop", {-540, -960}, {20, 960}, 3}};
+  glm::vec4 color{1, 0, 0, 0.5f};
+  Case now = cases[0];
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    Rect(f.Canvas(), now.backdropLo, now.backdropHi, {0, 0.4f, 0.2f, 1});
+    Rect(f.Canvas(), {0, 0}, {40, 40}, color);
+  });
+  glm::ivec2 size;
+  for (const Case& c : cases) {
+    now = c;
+    color.g = 0.f;
+    r.Invalidate();
+    ASSERT_TRUE(r.Draw(kScreen).drawn);
+    color.g = 0.5f;
+    gfx::FrameStats stats = r.Draw(kScreen);
+    ASSERT_TRUE(stats.drawn) << c.what;
+    ASSERT_EQ(r.RedrawnPlaces().size(), 1u) << c.what;
+    EXPECT_EQ(stats.quads, c.quads) << c.what;
+    std::vector<uint8_t> partly = r.ReadPixels(size);
+    r.Invalidate();
+    r.Draw(kScreen);
+    std::vector<uint8_t> whole = r.ReadPixels(size);
+    int most = 0;
+    for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
+    EXPECT_LE(most, 2) << c.what << ": not the picture drawn whole";
+  }
+  r.SetFrameSource({});
+}
+
 // A frame that changed in a few small places redraws only those, over the
 // screen's last picture or over a kept copy of it, and shows the very picture
 // that drawing it whole gives: the old place of what moved or faded out is
