@@ -80,6 +80,9 @@ void Subtract(const CanvasRect& r, const CanvasRect& hole, std::vector<CanvasRec
 // Adds a rectangle, joining it with those it meets; past `maxRects`, the two
 // whose union adds the least area become one.
 void AddRect(std::vector<CanvasRect>& rects, CanvasRect r, size_t maxRects) {
+  // A quad's two triangles, and a piece's old and new bounds, often add what is already there.
+  for (const CanvasRect& had : rects)
+    if (glm::all(glm::lessThanEqual(had.min, r.min)) && glm::all(glm::lessThanEqual(r.max, had.max))) return;
   for (size_t i = 0; i < rects.size();) {
     if (Meet(rects[i], r)) {
       r = Union(rects[i], r);
@@ -111,7 +114,7 @@ void AddRect(std::vector<CanvasRect>& rects, CanvasRect r, size_t maxRects) {
 // same or has changed places of its own.
 void AddUncovered(const CanvasRect& area, uint32_t index, const std::vector<Cover>& covers,
                   std::vector<CanvasRect>& out, size_t maxRects) {
-  std::vector<CanvasRect> parts, scratch;
+  static thread_local std::vector<CanvasRect> parts, scratch;
   Uncovered(area, index, covers, parts, scratch);
   for (const CanvasRect& part : parts) AddRect(out, part, maxRects);
 }
