@@ -131,14 +131,26 @@ bool TriangleArea(const Vertex* v, const uint32_t* idx, const Clip& clip, glm::v
 }  // namespace
 
 void Uncovered(const CanvasRect& area, uint32_t index, std::span<const Cover> covers,
-               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch) {
+               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch, float worthCutting) {
   parts.assign(1, area);
   auto later = std::ranges::upper_bound(covers, index + 2, {}, &Cover::index);
   for (auto c = later; c != covers.end() && !parts.empty(); ++c) {
+    CanvasRect hole{c->min, c->max};
     // The parts lie inside the area: a cover away from it leaves them be.
-    if (!Meet(area, {c->min, c->max})) continue;
+    if (!Meet(area, hole)) continue;
     scratch.clear();
-    for (const CanvasRect& part : parts) Subtract(part, {c->min, c->max}, scratch);
+    for (const CanvasRect& part : parts) {
+      size_t from = scratch.size();
+      Subtract(part, hole, scratch);
+      size_t more = scratch.size() - from;
+      if (more > 1 && Meet(part, hole)) {
+        CanvasRect hidden{glm::max(part.min, hole.min), glm::min(part.max, hole.max)};
+        if (hidden.Area() < worthCutting * static_cast<float>(more - 1)) {
+          scratch.resize(from);
+          scratch.push_back(part);
+        }
+      }
+    }
     parts.swap(scratch);
   }
 }

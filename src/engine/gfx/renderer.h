@@ -90,9 +90,11 @@ struct CanvasRect {
 
 // The parts of `area` that no cover drawn after the triangle at `index` hides
 // (`covers` in the order they were drawn), into `parts`; `scratch` is room
-// to work in.
+// to work in. A cover that would hide less than `worthCutting` of a part for
+// each further part it cuts that part into leaves it whole: what lies under
+// it is then drawn again, which is no fault, as the cover is drawn over it.
 void Uncovered(const CanvasRect& area, uint32_t index, std::span<const Cover> covers,
-               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch);
+               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch, float worthCutting = 0.f);
 
 class FrameContext {
  public:

@@ -13,6 +13,12 @@ namespace {
 // A triangle cut by the four sides of an upright rectangle keeps at most
 // seven corners.
 constexpr int kMaxCutCorners = 8;
+// A cover cuts a triangle's part into more parts only where it hides at least
+// this many pixels for each part it adds: a software GL pays for every
+// triangle, and for the blocks of pixels along each part's edges, about as
+// much as for shading that many pixels again. At rest in level 40 this draws
+// a third fewer triangles over a twentieth more pixels.
+constexpr int kWorthCuttingPx = 64;
 
 // The point where the edge from `a` to `b` crosses the line where the `axis`
 // coordinate is `at`, with every attribute carried along. It is worked from
@@ -169,6 +175,7 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
   }
   if (!indices.empty()) runs.push_back({&kClearBatch, 0, static_cast<uint32_t>(indices.size()), true});
   glm::vec2 scale = glm::vec2(size) / (half * 2.f);
+  float worthCutting = static_cast<float>(kWorthCuttingPx) * perPx.x * perPx.y;
   // Each part of the places that `box` (within `clip`) meets and that no cover
   // drawn after triangle `index` hides.
   auto forShownParts = [&](const CanvasRect& box, const CanvasRect& clip, uint32_t index, auto&& emit) {
@@ -177,7 +184,7 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
       if (Empty(area)) continue;
       std::span<const Cover> covers(placeCovers.data() + coverStart[k],
                                     placeCovers.data() + coverStart[k + 1]);
-      Uncovered(area, index, covers, shownParts, scratchParts);
+      Uncovered(area, index, covers, shownParts, scratchParts, worthCutting);
       for (const CanvasRect& part : shownParts) emit(part);
     }
   };

@@ -1072,6 +1072,36 @@ TEST(KeepUnseen, PiecesFollowTheTriangles) {
   }
 }
 
+// The parts of a triangle's area that the covers drawn after it leave shown.
+// A cover worth too little to cut by (a sliver across the area) may leave the
+// area whole; one that hides it whole, or leaves one part, always cuts.
+TEST(Uncovered, LeavesWhatLaterCoversDoNotHide) {
+  const gfx::CanvasRect area{{0, 0}, {100, 100}};
+  struct Case {
+    const char* what;
+    gfx::Cover cover;
+    float worthCutting;
+    size_t parts;
+    float shownArea;
+  };
+  const Case cases[] = {
+      {"a cover drawn before the triangle", {0, {-10, -10}, {110, 110}}, 0.f, 1, 10000.f},
+      {"a cover over the whole area", {9, {-10, -10}, {110, 110}}, 1e9f, 0, 0.f},
+      {"a cover over its lower half", {9, {-10, -10}, {110, 50}}, 1e9f, 1, 5000.f},
+      {"a sliver across it, cut", {9, {-10, 45}, {110, 47}}, 0.f, 2, 9800.f},
+      {"a sliver across it, not worth cutting", {9, {-10, 45}, {110, 47}}, 256.f, 1, 10000.f},
+      {"a block in its middle, worth cutting", {9, {20, 20}, {80, 80}}, 256.f, 4, 6400.f},
+  };
+  std::vector<gfx::CanvasRect> parts, scratch;
+  for (const Case& c : cases) {
+    gfx::Uncovered(area, 3, std::span(&c.cover, 1), parts, scratch, c.worthCutting);
+    EXPECT_EQ(parts.size(), c.parts) << c.what;
+    float shown = 0.f;
+    for (const gfx::CanvasRect& p : parts) shown += p.Area();
+    EXPECT_FLOAT_EQ(shown, c.shownArea) << c.what;
+  }
+}
+
 // Pages are held at the screen's scale: each held pixel is the average of
 // the area it covers, so flat colour stays flat and coverage is kept.
 TEST(PageShrink, AveragesTheAreaEachPixelCovers) {
