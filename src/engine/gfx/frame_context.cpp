@@ -188,23 +188,27 @@ bool FrameContext::SamePicture(const FrameContext& other) const {
 
 bool FrameContext::LooksLike(const FrameContext& other, float posTolerance, float uvTolerance,
                              float colorTolerance) const {
+  std::optional<Change> c = ChangeFrom(other);
+  return c && c->pos <= posTolerance && c->uv <= uvTolerance && c->color <= colorTolerance;
+}
+
+std::optional<FrameContext::Change> FrameContext::ChangeFrom(const FrameContext& other) const {
   if (m_ScreenPx != other.m_ScreenPx || !std::ranges::equal(Passes(), other.Passes(), SameShape))
-    return false;
+    return std::nullopt;
+  glm::vec2 pos{0.f}, uv{0.f};
+  glm::vec4 color{0.f};
   for (size_t p = 0; p < m_Used; ++p) {
     if (m_Passes[p].kind != Kind::Canvas) continue;
     const std::vector<Vertex>& now = m_Passes[p].list.Vertices();
     const std::vector<Vertex>& was = other.m_Passes[p].list.Vertices();
     for (size_t i = 0; i < now.size(); ++i) {
-      const Vertex& a = now[i];
-      const Vertex& b = was[i];
-      glm::vec2 dp = glm::abs(a.pos - b.pos), du = glm::abs(a.uv - b.uv);
-      glm::vec4 dc = glm::abs(a.color - b.color);
-      if (std::max(dp.x, dp.y) > posTolerance || std::max(du.x, du.y) > uvTolerance ||
-          std::max(std::max(dc.r, dc.g), std::max(dc.b, dc.a)) > colorTolerance)
-        return false;
+      pos = glm::max(pos, glm::abs(now[i].pos - was[i].pos));
+      uv = glm::max(uv, glm::abs(now[i].uv - was[i].uv));
+      color = glm::max(color, glm::abs(now[i].color - was[i].color));
     }
   }
-  return true;
+  return Change{std::max(pos.x, pos.y), std::max(uv.x, uv.y),
+                std::max(std::max(color.r, color.g), std::max(color.b, color.a))};
 }
 
 void FrameContext::KeepUnseen(const FrameContext& shown, float posTolerance, float uvTolerance,
