@@ -216,6 +216,18 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
       bool solid = b.blend == Blend::Normal && b.shader != Shader::Text;
       uint32_t end = b.firstIndex + b.indexCount;
       for (uint32_t i = b.firstIndex; i + 2 < end; i += 3) {
+        if (i + 5 < end) {
+          // Most pairs of triangles lie away from every place: passed by at a look.
+          glm::vec2 lo = v[in[i]].pos, hi = lo;
+          for (int k = 1; k < 6; ++k) {
+            lo = glm::min(lo, v[in[i + k]].pos);
+            hi = glm::max(hi, v[in[i + k]].pos);
+          }
+          if (lo.x >= bound.max.x || lo.y >= bound.max.y || hi.x <= bound.min.x || hi.y <= bound.min.y) {
+            i += 3;
+            continue;
+          }
+        }
         if (i + 5 < end && UprightQuad(v, &in[i])) {
           // A quad's parts are quads: two triangles each.
           const Vertex &va = v[in[i]], &vc = v[in[i + 2]];
