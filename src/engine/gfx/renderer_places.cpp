@@ -115,6 +115,21 @@ CanvasRect Meet(const CanvasRect& a, const CanvasRect& b) {
   return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
+// Joins parts that share a whole edge (those of places side by side) into
+// one: they don't overlap, so their union is the rectangle that holds both.
+void JoinAlongEdges(std::vector<CanvasRect>& parts) {
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      CanvasRect &a = parts[i], &b = parts[j];
+      bool column = a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || b.max.y == a.min.y);
+      bool row = a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || b.max.x == a.min.x);
+      if (!column && !row) continue;
+      a = {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+      j = i;  // the joined part may now share an edge with one passed over
+    }
+}
+
 // The clear, as a batch of plain opaque colour.
 const Batch kClearBatch{};
 }  // namespace
@@ -179,14 +194,17 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
   // Each part of the places that `box` (within `clip`) meets and that no cover
   // drawn after triangle `index` hides.
   auto forShownParts = [&](const CanvasRect& box, const CanvasRect& clip, uint32_t index, auto&& emit) {
+    triangleParts.clear();
     for (size_t k = 0; k < placeRects.size(); ++k) {
       CanvasRect area = Meet(Meet(box, clip), placeRects[k]);
       if (Empty(area)) continue;
       std::span<const Cover> covers(placeCovers.data() + coverStart[k],
                                     placeCovers.data() + coverStart[k + 1]);
       Uncovered(area, index, covers, shownParts, scratchParts, worthCutting);
-      for (const CanvasRect& part : shownParts) emit(part);
+      triangleParts.insert(triangleParts.end(), shownParts.begin(), shownParts.end());
     }
+    JoinAlongEdges(triangleParts);
+    for (const CanvasRect& part : triangleParts) emit(part);
   };
   for (const FrameContext::Pass& pass : frame.Passes()) {
     const DrawList& list = pass.list;

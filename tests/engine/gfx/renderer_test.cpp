@@ -677,6 +677,39 @@ TEST_F(RendererPicture, APlaceUnderAnOpaqueBackdropIsNotClearedFirst) {
   r.SetFrameSource({});
 }
 
+// A triangle over changed places side by side, whose parts in them share a
+// whole edge, is drawn as one part over both.
+TEST_F(RendererPicture, APartOverPlacesSideBySideIsDrawnWhole) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  glm::vec4 color{1, 0, 0, 0.5f};
+  r.SetClearColor(kBackdrop);
+  // A square and a bar half a pixel right of it, reaching too far for their
+  // places to join: the bar's place is what lies right of the square's.
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    Rect(f.Canvas(), {-540, -960}, {540, 960}, {0, 0.4f, 0.2f, 1});
+    Rect(f.Canvas(), {0, 0}, {200, 200}, color);
+    Rect(f.Canvas(), {201, 80}, {600, 120}, color * glm::vec4(1, 1, 0.5f, 1));
+  });
+  color.g = 0.f;
+  r.Invalidate();
+  ASSERT_TRUE(r.Draw(kScreen).drawn);
+  color.g = 0.5f;
+  gfx::FrameStats stats = r.Draw(kScreen);
+  ASSERT_TRUE(stats.drawn);
+  ASSERT_EQ(r.RedrawnPlaces().size(), 2u);
+  // The backdrop in each place, the square, and the bar across both as one.
+  EXPECT_EQ(stats.quads, 4);
+  glm::ivec2 size;
+  std::vector<uint8_t> partly = r.ReadPixels(size);
+  r.Invalidate();
+  r.Draw(kScreen);
+  std::vector<uint8_t> whole = r.ReadPixels(size);
+  int most = 0;
+  for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
+  EXPECT_LE(most, 2) << "not the picture drawn whole";
+  r.SetFrameSource({});
+}
+
 // A frame that changed in a few small places redraws only those, over the
 // screen's last picture or over a kept copy of it, and shows the very picture
 // that drawing it whole gives: the old place of what moved or faded out is
