@@ -274,11 +274,15 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
       }
       auto count = static_cast<uint32_t>(indices.size()) - first;
       if (count == 0) continue;
-      if (!runs.empty() && runs.back().solid == solid && runs.back().batch != &kClearBatch &&
-          SameState(*runs.back().batch, b))
+      // Over a texture with clear texels a solid run blends all the same, so
+      // it joins the runs beside it.
+      if (!runs.empty() && runs.back().batch != &kClearBatch && SameState(*runs.back().batch, b) &&
+          (runs.back().solid == solid || !Opaque(b.texture))) {
         runs.back().count += count;
-      else
+        runs.back().solid = runs.back().solid && solid;
+      } else {
         runs.push_back({&b, first, count, solid});
+      }
     }
   }
   UploadCanvas(placeVertices, indices);

@@ -710,6 +710,42 @@ TEST_F(RendererPicture, APartOverPlacesSideBySideIsDrawnWhole) {
   r.SetFrameSource({});
 }
 
+// Over a texture with clear texels, quads at full alpha and faded ones blend
+// alike, so a changed place draws them in one call.
+TEST_F(RendererPicture, FadedAndFullQuadsOverClearTexelsShareADrawCall) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TextureStore& store = gfx::TextureStore::Get();
+  gfx::TextureId glass = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
+  std::vector<uint8_t>& texels = store.Find(glass)->pixels;
+  for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 128 : 200);
+  float fade = 0.5f;
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    Rect(f.Canvas(), {-540, -960}, {540, 960}, {0, 0.4f, 0.2f, 1});
+    // Two quads of the glass, apart in the list (a marker far off between
+    // them), the faded one over the other.
+    Rect(f.Canvas(), {0, 0}, {30, 30}, glm::vec4(1), glass);
+    Rect(f.Canvas(), {-400, 600}, {-380, 620}, glm::vec4(1));
+    Rect(f.Canvas(), {20, 0}, {50, 30}, {1, 1, 1, fade}, glass);
+  });
+  r.Invalidate();
+  ASSERT_TRUE(r.Draw(kScreen).drawn);
+  fade = 0.7f;
+  gfx::FrameStats stats = r.Draw(kScreen);
+  ASSERT_TRUE(stats.drawn);
+  ASSERT_LT(stats.redrawnPx, int64_t{kScreen.x} * kScreen.y);
+  EXPECT_EQ(stats.drawCalls, 2);  // the backdrop, and the two quads of the glass
+  glm::ivec2 size;
+  std::vector<uint8_t> partly = r.ReadPixels(size);
+  r.Invalidate();
+  r.Draw(kScreen);
+  std::vector<uint8_t> whole = r.ReadPixels(size);
+  int most = 0;
+  for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
+  EXPECT_LE(most, 2) << "not the picture drawn whole";
+  r.SetFrameSource({});
+}
+
 // A frame that changed in a few small places redraws only those, over the
 // screen's last picture or over a kept copy of it, and shows the very picture
 // that drawing it whole gives: the old place of what moved or faded out is
