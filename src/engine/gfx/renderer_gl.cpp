@@ -268,12 +268,10 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (!t.framebuffer) glGenFramebuffers(1, &t.framebuffer);
-  if (!t.depth) glGenRenderbuffers(1, &t.depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.size.x, t.size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex.id, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  // A target keeps the depth that meshes drawn into it once needed, resized with it.
+  if (t.depth) AttachDepth(t);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && format != TargetFormat::Rgba8) {
     if (two) {
       // A two-channel target that can't take this format tries the next.
@@ -288,6 +286,13 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
   int channelBytes = format == TargetFormat::Float32 ? 4 : format == TargetFormat::Float16 ? 2 : 1;
   if (image) image->targetBytesPerPixel = channelBytes * t.channels;
   t.built = true;
+}
+
+void Renderer::Impl::AttachDepth(TargetData& t) {
+  if (!t.depth) glGenRenderbuffers(1, &t.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.size.x, t.size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
 }
 
 void Renderer::Impl::DropTarget(TargetData& t) {
@@ -470,6 +475,15 @@ void Renderer::Impl::DrawMeshes(const FrameContext::Pass& pass) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
+  // Only a target that meshes are drawn into holds depth (a screen-sized one
+  // costs as much memory as its colour); made now, it is cleared whole.
+  TargetId into = pass.target != 0 ? pass.target : screenTarget;
+  if (into != 0 && into <= targets.size() && !targets[into - 1].depth) {
+    AttachDepth(targets[into - 1]);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    UseChangedScissor();
+  }
   if (pass.target != 0 || !screenDepthFresh) glClear(GL_DEPTH_BUFFER_BIT);
   if (pass.target == 0) screenDepthFresh = false;
   SetBlend(Blend::Normal);

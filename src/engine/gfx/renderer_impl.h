@@ -130,6 +130,8 @@ struct Renderer::Impl {
   bool Opaque(TextureId id) const;
   bool BindTarget(TargetId id, glm::ivec2& size);
   void BuildTarget(TargetData& t);
+  // Gives the bound target `t` its depth, at its size.
+  void AttachDepth(TargetData& t);
   // Frees what GL holds of a target (its colour, framebuffer and depth).
   void DropTarget(TargetData& t);
   void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
