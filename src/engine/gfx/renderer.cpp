@@ -158,6 +158,7 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   Impl& gl = *m_Impl;
   double now = Clock::Get().RealTime();
   LetIdleLayerGo(now);
+  if (gl.letGo) gl.UseEveryScene();
   // Made (and sized) before the textures are counted; GL holds it only once used.
   if (!m_ScreenKept) {
     if (!m_Kept) m_Kept = CreateTarget(screenPx, TargetFormat::Rgba8);

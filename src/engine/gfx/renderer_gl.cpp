@@ -241,6 +241,7 @@ void Renderer::Impl::EvictIdleTextures(double now) {
     if (held <= pageBudget) break;
     GlTexture& t = textures[id];
     glDeleteTextures(1, &t.id);
+    letGo = true;
     held -= t.bytes;
     t = {};
     store.Find(id)->resident = false;
@@ -302,6 +303,7 @@ void Renderer::Impl::DropTarget(TargetData& t) {
   glDeleteRenderbuffers(1, &t.depth);
   tex.id = t.framebuffer = t.depth = 0;
   t.built = false;
+  letGo = true;
 }
 
 bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
@@ -578,6 +580,29 @@ void Renderer::Impl::UploadCanvas(std::span<const Vertex> vertices, std::span<co
 // is handed them early.
 void Renderer::Impl::HandToRasteriser() {
   if (softwareGl) glFlush();
+}
+
+// A software GL bins each flushed batch of work into a scene, which holds
+// its commands and every texture and target they read until the scene is
+// next used, and it takes the first scene that is done. A scene used only
+// when the game ran ahead of the rasteriser (the home's frames, flushed in
+// three parts) may then sit idle for as long as the frames that follow fit
+// the first, keeping a target or page that was let go, and megabytes with it.
+// Depth clears of the whole screen, each flushed on its own, follow one
+// another faster than the rasteriser clears them, so each takes the next
+// scene and frees what it held. The screen's depth is always cleared again
+// before meshes read it.
+void Renderer::Impl::UseEveryScene() {
+  letGo = false;
+  if (!softwareGl) return;
+  constexpr int kScenes = 8;  // more than a frame and the next ever hand over
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  for (int i = 0; i < kScenes; ++i) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glFlush();
+  }
+  screenDepthFresh = false;
 }
 
 bool Renderer::Impl::WholeScreen(const FrameContext::Pass& pass) {

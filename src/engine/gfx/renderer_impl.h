@@ -102,6 +102,8 @@ struct Renderer::Impl {
   };
   std::vector<Run> runs;
   glm::ivec2 screenPx{0};
+  // Something GL held was let go since the software GL's scenes were last all used.
+  bool letGo = false;
   bool screenDepthFresh = false;  // the screen's depth was cleared with its colour and not drawn since
   // Where passes for the screen go instead (the kept picture), or 0.
   TargetId screenTarget = 0;
@@ -151,6 +153,9 @@ struct Renderer::Impl {
   void UploadCanvas(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
   void DrawFullScreen(const FrameContext::Pass& pass);
   void HandToRasteriser();
+  // Has a software GL use each of its scenes, so that none stays idle
+  // holding what was let go.
+  void UseEveryScene();
   // Whether a pass covers the whole screen with one shader (the water).
   static bool WholeScreen(const FrameContext::Pass& pass);
   void DrawGrid(const FrameContext::Pass& pass);
