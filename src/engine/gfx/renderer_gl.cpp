@@ -194,8 +194,8 @@ GLuint Renderer::Impl::Texture(TextureId id) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (image->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  t.bytes = GlBytes(*image);
   image->resident = true;
+  t.bytes = GlBytes(*image);
   store.DropUploadedPixels(id);
   return t.id;
 }
@@ -235,10 +235,13 @@ void Renderer::Impl::EvictIdleTextures(double now) {
     held += t.bytes;
     if (now - t.lastUsed >= kPageIdleSeconds) idle.emplace_back(t.lastUsed, id);
   }
-  if (held <= pageBudget) return;
+  // The budget is for pages held as baked; a screen that holds them shrunk
+  // holds as much less of it.
+  auto budget = static_cast<int64_t>(static_cast<double>(pageBudget) * pageScale * pageScale);
+  if (held <= budget) return;
   std::sort(idle.begin(), idle.end());
   for (const auto& [lastUsed, id] : idle) {
-    if (held <= pageBudget) break;
+    if (held <= budget) break;
     GlTexture& t = textures[id];
     glDeleteTextures(1, &t.id);
     letGo = true;
