@@ -223,12 +223,15 @@ void Renderer::Submit(const FrameContext& frame, bool layered) {
   gl.BindTarget(0, size);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
+  std::span<const FrameContext::Pass> passes = frame.Passes();
   // The screen's depth is cleared with its colour, where it costs nothing
-  // extra; a software GL pays a whole pass for a depth clear of its own.
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // extra; a software GL pays a whole pass for a depth clear of its own. Under
+  // a first pass that paints every pixel opaquely (the water) the colour is
+  // not cleared.
+  bool painted = !passes.empty() && gl.PaintsWholeScreen(passes.front());
+  glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl.HandToRasteriser();
   gl.screenDepthFresh = true;
-  std::span<const FrameContext::Pass> passes = frame.Passes();
   // Over passes that change every frame the interface is kept in its layer,
   // which hides what lies under its opaque parts.
   bool kept = layered && passes.size() > 1 && DrawLayered(frame, passes.back());

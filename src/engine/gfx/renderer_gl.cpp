@@ -613,6 +613,17 @@ bool Renderer::Impl::WholeScreen(const FrameContext::Pass& pass) {
          (pass.kind == FrameContext::Kind::FullScreen || pass.kind == FrameContext::Kind::Grid);
 }
 
+bool Renderer::Impl::PaintsWholeScreen(const FrameContext::Pass& pass) {
+  if (!WholeScreen(pass)) return false;
+  if (pass.kind == FrameContext::Kind::FullScreen && pass.shader == 0) return false;
+  if (pass.shader > passShaders.size()) return false;
+  PassShader& s = passShaders[pass.shader - 1];
+  bool grid = pass.kind == FrameContext::Kind::Grid;
+  if (grid != !s.vertexBody.empty() || s.blends || (grid && (pass.cells.x <= 0 || pass.cells.y <= 0)))
+    return false;
+  return EnsurePassShader(s);
+}
+
 void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {
   PassShader& s = pass.shader == 0 || pass.shader > passShaders.size() ? copy : passShaders[pass.shader - 1];
   if (!EnsurePassShader(s)) return;

@@ -137,6 +137,8 @@ struct Renderer::Impl {
   // Frees what GL holds of a target (its colour, framebuffer and depth).
   void DropTarget(TargetData& t);
   void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
+  // Whether a pass paints every pixel of the screen with its own opaque colour.
+  bool PaintsWholeScreen(const FrameContext::Pass& pass);
   void DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size);
   // Draws a run, scissored to its batch's clip and the changed place unless
   // its triangles were cut to them.
