@@ -1,6 +1,7 @@
 #include "engine/gfx/draw_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace gfx {
@@ -46,38 +47,61 @@ void DrawList::Clear() {
   m_Covers.clear();
 }
 
-void DrawList::KeepUnseen(const DrawList& shown, float posTolerance, float uvTolerance,
-                          float colorTolerance) {
-  size_t n = m_Vertices.size();
-  if (shown.m_Vertices.size() != n || shown.m_Indices != m_Indices) return;
-  // Each corner's piece, as the root of the corners joined to it.
-  static thread_local std::vector<uint32_t> root;
-  static thread_local std::vector<uint8_t> moved;
-  root.resize(n);
+namespace {
+// Each corner's piece (the corners joined to it by triangles), as one corner
+// of it, for a list's indices. Kept for the last indices asked about: a
+// screen at rest keeps the same triangles frame after frame.
+const std::vector<uint32_t>& PieceRoots(const std::vector<uint32_t>& indices, size_t vertexCount) {
+  static thread_local std::vector<uint32_t> forIndices, root;
+  if (root.size() == vertexCount && forIndices == indices) return root;
+  root.resize(vertexCount);
   std::iota(root.begin(), root.end(), 0u);
   auto find = [&](uint32_t v) {
     while (root[v] != v) v = root[v] = root[root[v]];
     return v;
   };
-  for (size_t i = 0; i + 2 < m_Indices.size(); i += 3) {
-    uint32_t a = find(m_Indices[i]);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    uint32_t a = find(indices[i]);
     for (size_t k = 1; k < 3; ++k) {
-      uint32_t b = find(m_Indices[i + k]);
+      uint32_t b = find(indices[i + k]);
       if (a != b) root[std::max(a, b)] = std::min(a, b), a = std::min(a, b);
     }
   }
-  moved.assign(n, 0);
-  for (size_t v = 0; v < n; ++v) {
+  for (size_t v = 0; v < vertexCount; ++v) root[v] = find(static_cast<uint32_t>(v));
+  forIndices = indices;
+  return root;
+}
+}  // namespace
+
+void DrawList::KeepUnseen(const DrawList& shown, float posTolerance, float uvTolerance,
+                          float colorTolerance) {
+  size_t n = m_Vertices.size();
+  if (shown.m_Vertices.size() != n || shown.m_Indices != m_Indices) return;
+  // Only corners that differ at all need a look; at rest that is a few.
+  static thread_local std::vector<uint32_t> differ, movedRoots;
+  static thread_local std::vector<uint8_t> moved;
+  differ.clear();
+  for (size_t v = 0; v < n; ++v)
+    if (std::memcmp(&m_Vertices[v], &shown.m_Vertices[v], sizeof(Vertex)) != 0)
+      differ.push_back(static_cast<uint32_t>(v));
+  if (differ.empty()) return;
+  const std::vector<uint32_t>& root = PieceRoots(m_Indices, n);
+  if (moved.size() < n) moved.resize(n, 0);
+  movedRoots.clear();
+  for (uint32_t v : differ) {
     const Vertex& a = m_Vertices[v];
     const Vertex& b = shown.m_Vertices[v];
     glm::vec2 dp = glm::abs(a.pos - b.pos), du = glm::abs(a.uv - b.uv);
     glm::vec4 dc = glm::abs(a.color - b.color);
-    if (std::max(dp.x, dp.y) > posTolerance || std::max(du.x, du.y) > uvTolerance ||
-        std::max(std::max(dc.r, dc.g), std::max(dc.b, dc.a)) > colorTolerance)
-      moved[find(static_cast<uint32_t>(v))] = 1;
+    if (!moved[root[v]] && (std::max(dp.x, dp.y) > posTolerance || std::max(du.x, du.y) > uvTolerance ||
+                            std::max(std::max(dc.r, dc.g), std::max(dc.b, dc.a)) > colorTolerance)) {
+      moved[root[v]] = 1;
+      movedRoots.push_back(root[v]);
+    }
   }
-  for (size_t v = 0; v < n; ++v)
-    if (!moved[find(static_cast<uint32_t>(v))]) m_Vertices[v] = shown.m_Vertices[v];
+  for (uint32_t v : differ)
+    if (!moved[root[v]]) m_Vertices[v] = shown.m_Vertices[v];
+  for (uint32_t r : movedRoots) moved[r] = 0;
 }
 
 }  // namespace gfx

@@ -80,6 +80,9 @@ void Subtract(const CanvasRect& r, const CanvasRect& hole, std::vector<CanvasRec
 // Adds a rectangle, joining it with those it meets; past `maxRects`, the two
 // whose union adds the least area become one.
 void AddRect(std::vector<CanvasRect>& rects, CanvasRect r, size_t maxRects) {
+  // A quad's two triangles, and a piece's old and new bounds, often add what is already there.
+  for (const CanvasRect& had : rects)
+    if (glm::all(glm::lessThanEqual(had.min, r.min)) && glm::all(glm::lessThanEqual(r.max, had.max))) return;
   for (size_t i = 0; i < rects.size();) {
     if (Meet(rects[i], r)) {
       r = Union(rects[i], r);
@@ -111,7 +114,7 @@ void AddRect(std::vector<CanvasRect>& rects, CanvasRect r, size_t maxRects) {
 // same or has changed places of its own.
 void AddUncovered(const CanvasRect& area, uint32_t index, const std::vector<Cover>& covers,
                   std::vector<CanvasRect>& out, size_t maxRects) {
-  std::vector<CanvasRect> parts, scratch;
+  static thread_local std::vector<CanvasRect> parts, scratch;
   Uncovered(area, index, covers, parts, scratch);
   for (const CanvasRect& part : parts) AddRect(out, part, maxRects);
 }
@@ -128,14 +131,26 @@ bool TriangleArea(const Vertex* v, const uint32_t* idx, const Clip& clip, glm::v
 }  // namespace
 
 void Uncovered(const CanvasRect& area, uint32_t index, std::span<const Cover> covers,
-               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch) {
+               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch, float worthCutting) {
   parts.assign(1, area);
   auto later = std::ranges::upper_bound(covers, index + 2, {}, &Cover::index);
   for (auto c = later; c != covers.end() && !parts.empty(); ++c) {
+    CanvasRect hole{c->min, c->max};
     // The parts lie inside the area: a cover away from it leaves them be.
-    if (!Meet(area, {c->min, c->max})) continue;
+    if (!Meet(area, hole)) continue;
     scratch.clear();
-    for (const CanvasRect& part : parts) Subtract(part, {c->min, c->max}, scratch);
+    for (const CanvasRect& part : parts) {
+      size_t from = scratch.size();
+      Subtract(part, hole, scratch);
+      size_t more = scratch.size() - from;
+      if (more > 1 && Meet(part, hole)) {
+        CanvasRect hidden{glm::max(part.min, hole.min), glm::min(part.max, hole.max)};
+        if (hidden.Area() < worthCutting * static_cast<float>(more - 1)) {
+          scratch.resize(from);
+          scratch.push_back(part);
+        }
+      }
+    }
     parts.swap(scratch);
   }
 }
@@ -173,23 +188,27 @@ bool FrameContext::SamePicture(const FrameContext& other) const {
 
 bool FrameContext::LooksLike(const FrameContext& other, float posTolerance, float uvTolerance,
                              float colorTolerance) const {
+  std::optional<Change> c = ChangeFrom(other);
+  return c && c->pos <= posTolerance && c->uv <= uvTolerance && c->color <= colorTolerance;
+}
+
+std::optional<FrameContext::Change> FrameContext::ChangeFrom(const FrameContext& other) const {
   if (m_ScreenPx != other.m_ScreenPx || !std::ranges::equal(Passes(), other.Passes(), SameShape))
-    return false;
+    return std::nullopt;
+  glm::vec2 pos{0.f}, uv{0.f};
+  glm::vec4 color{0.f};
   for (size_t p = 0; p < m_Used; ++p) {
     if (m_Passes[p].kind != Kind::Canvas) continue;
     const std::vector<Vertex>& now = m_Passes[p].list.Vertices();
     const std::vector<Vertex>& was = other.m_Passes[p].list.Vertices();
     for (size_t i = 0; i < now.size(); ++i) {
-      const Vertex& a = now[i];
-      const Vertex& b = was[i];
-      glm::vec2 dp = glm::abs(a.pos - b.pos), du = glm::abs(a.uv - b.uv);
-      glm::vec4 dc = glm::abs(a.color - b.color);
-      if (std::max(dp.x, dp.y) > posTolerance || std::max(du.x, du.y) > uvTolerance ||
-          std::max(std::max(dc.r, dc.g), std::max(dc.b, dc.a)) > colorTolerance)
-        return false;
+      pos = glm::max(pos, glm::abs(now[i].pos - was[i].pos));
+      uv = glm::max(uv, glm::abs(now[i].uv - was[i].uv));
+      color = glm::max(color, glm::abs(now[i].color - was[i].color));
     }
   }
-  return true;
+  return Change{std::max(pos.x, pos.y), std::max(uv.x, uv.y),
+                std::max(std::max(color.r, color.g), std::max(color.b, color.a))};
 }
 
 void FrameContext::KeepUnseen(const FrameContext& shown, float posTolerance, float uvTolerance,

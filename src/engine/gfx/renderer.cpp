@@ -27,16 +27,6 @@ constexpr float kWholePageScale = 0.95f;
 // of the screen, redraws only those places.
 constexpr size_t kMaxChangedRects = 24;
 constexpr float kMaxChangedShare = 0.5f;
-// A frame whose corners moved less than this share of a pixel from the
-// picture on the screen, whose uvs moved less than this (a tenth of a texel
-// of the largest page) and whose colours moved less than one step of 8-bit
-// colour is not drawn: no pixel could show it. The slow endless loops of a
-// level at rest (a bob of a few pixels over seconds, a glow's alpha over a
-// second) then draw a frame every few steps instead of every step; what is
-// shown is always within these bounds of the frame built.
-constexpr float kUnseenMovePx = 0.125f;
-constexpr float kUnseenUv = 1e-5f;
-constexpr float kUnseenColor = 1.f / 255.f;
 // Changed places are redrawn this many pixels wider than their triangles'
 // bounds, for rounding at their edges.
 constexpr int kChangedMarginPx = 1;
@@ -165,23 +155,27 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
     ResizeTarget(m_Kept, screenPx);
   }
   uint64_t textures = TextureStore::Get().Changes();
-  // The picture on the screen is this frame's: nothing to draw. A frame that
-  // renders into a target is always drawn, since what it reads from one may
-  // have changed with the last frame.
-  if (!m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
-      !m_Frame.WritesTargets() &&
-      (m_Frame.SamePicture(m_Shown) ||
-       m_Frame.LooksLike(m_Shown, m_Frame.CanvasPerPixel() * kUnseenMovePx, kUnseenUv, kUnseenColor))) {
+  // Over the picture shown: how far this frame has moved from it. A frame
+  // that renders into a target is always drawn, since what it reads from one
+  // may have changed with the last frame.
+  bool overShown = !m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
+                   !m_Frame.WritesTargets();
+  std::optional<FrameContext::Change> change;
+  if (overShown) change = m_Frame.SamePicture(m_Shown) ? FrameContext::Change{} : m_Frame.ChangeFrom(m_Shown);
+  if (change) change->pos /= m_Frame.CanvasPerPixel();
+  // The picture on the screen is this frame's, or no pixel of it could show
+  // the difference: nothing to draw.
+  if (change && change->pos <= kUnseenMovePx && change->uv <= kUnseenUv && change->color <= kUnseenColor) {
     gl.KeepTextures(m_Shown, now);
     gl.EvictIdleTextures(now);
     m_ShownStale = true;
     m_LastStats = {0, 0, sourceMs};
+    m_LastStats.change = change;
     return m_LastStats;
   }
   gl.stats = {0, 0, sourceMs};
+  gl.stats.change = change;
   m_Redrawn.clear();
-  bool overShown = !m_Invalid && textures == m_ShownTextures && m_ClearColor == m_ShownClearColor &&
-                   !m_Frame.WritesTargets();
   // What changed too little to show stays as it is on the screen, so that
   // this frame redraws only what did show (a glow's step of colour, not every
   // bobbing drop's twentieth of a pixel besides).

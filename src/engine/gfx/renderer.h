@@ -90,9 +90,11 @@ struct CanvasRect {
 
 // The parts of `area` that no cover drawn after the triangle at `index` hides
 // (`covers` in the order they were drawn), into `parts`; `scratch` is room
-// to work in.
+// to work in. A cover that would hide less than `worthCutting` of a part for
+// each further part it cuts that part into leaves it whole: what lies under
+// it is then drawn again, which is no fault, as the cover is drawn over it.
 void Uncovered(const CanvasRect& area, uint32_t index, std::span<const Cover> covers,
-               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch);
+               std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch, float worthCutting = 0.f);
 
 class FrameContext {
  public:
@@ -149,6 +151,13 @@ class FrameContext {
   // `colorTolerance` a channel: a picture that no screen pixel can tell apart.
   bool LooksLike(const FrameContext& other, float posTolerance, float uvTolerance,
                  float colorTolerance) const;
+  // The largest change from `other` of a canvas corner (in canvas units), a
+  // uv and a colour channel, when the two have the same passes but for those;
+  // none when anything else differs.
+  struct Change {
+    float pos = 0.f, uv = 0.f, color = 0.f;
+  };
+  std::optional<Change> ChangeFrom(const FrameContext& other) const;
   // Takes back `shown`'s corners, uvs and colours for every piece of canvas
   // triangles that changed by no more than those tolerances from it (see
   // DrawList::KeepUnseen), when the two have the same passes but for them:
@@ -169,6 +178,17 @@ class FrameContext {
   size_t m_Used = 0;
 };
 
+// A frame whose corners moved less than this share of a pixel from the
+// picture on the screen, whose uvs moved less than this (a tenth of a texel
+// of the largest page) and whose colours moved less than one step of 8-bit
+// colour is not drawn: no pixel could show it. The slow endless loops of a
+// level at rest (a bob of a few pixels over seconds, a glow's alpha over a
+// second) then draw a frame every few steps instead of every step; what is
+// shown is always within these bounds of the frame built.
+inline constexpr float kUnseenMovePx = 0.125f;
+inline constexpr float kUnseenUv = 1e-5f;
+inline constexpr float kUnseenColor = 1.f / 255.f;
+
 struct FrameStats {
   int drawCalls = 0;
   int quads = 0;           // triangles drawn / 2
@@ -177,6 +197,11 @@ struct FrameStats {
   int64_t redrawnPx = 0;   // screen pixels drawn afresh: all of them, or those of the changed places
   int64_t layerPx = 0;     // pixels of the kept interface layer drawn afresh
   int64_t composedPx = 0;  // screen pixels that layer was composed over
+  // How far the frame built moved from the picture shown before it: its
+  // largest corner move in screen pixels (not canvas units), colour change of
+  // a channel and uv change, or none when that can't be told (other passes, a target
+  // written, a texture changed, the screen's picture lost).
+  std::optional<FrameContext::Change> change;
 };
 
 class Renderer {

@@ -92,9 +92,10 @@ struct Renderer::Impl {
   // For drawing changed places in one go: the places in canvas units, the
   // covers near them, those that meet each (cut to it; from
   // coverStart[place]), and room to work in.
-  std::vector<CanvasRect> placeRects, shownParts, scratchParts;
+  std::vector<CanvasRect> placeRects, shownParts, scratchParts, triangleParts;
   std::vector<Cover> nearCovers, placeCovers;
   std::vector<size_t> coverStart;
+  std::vector<bool> placeUnder;  // by place: an opaque quad covers it whole
   struct Run {
     const Batch* batch;
     uint32_t first, count;

@@ -13,6 +13,12 @@ namespace {
 // A triangle cut by the four sides of an upright rectangle keeps at most
 // seven corners.
 constexpr int kMaxCutCorners = 8;
+// A cover cuts a triangle's part into more parts only where it hides at least
+// this many pixels for each part it adds: a software GL pays for every
+// triangle, and for the blocks of pixels along each part's edges, about as
+// much as for shading that many pixels again. At rest in level 40 this draws
+// a third fewer triangles over a twentieth more pixels.
+constexpr int kWorthCuttingPx = 64;
 
 // The point where the edge from `a` to `b` crosses the line where the `axis`
 // coordinate is `at`, with every attribute carried along. It is worked from
@@ -109,6 +115,21 @@ CanvasRect Meet(const CanvasRect& a, const CanvasRect& b) {
   return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
+// Joins parts that share a whole edge (those of places side by side) into
+// one: they don't overlap, so their union is the rectangle that holds both.
+void JoinAlongEdges(std::vector<CanvasRect>& parts) {
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      CanvasRect &a = parts[i], &b = parts[j];
+      bool column = a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || b.max.y == a.min.y);
+      bool row = a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || b.max.x == a.min.x);
+      if (!column && !row) continue;
+      a = {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+      j = i;  // the joined part may now share an edge with one passed over
+    }
+}
+
 // The clear, as a batch of plain opaque colour.
 const Batch kClearBatch{};
 }  // namespace
@@ -136,9 +157,30 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
   placeVertices.clear();
   indices.clear();
   runs.clear();
-  // The clear colour first, over every place.
+  // The clear colour first, over every place that no opaque quad covers
+  // whole (the level's background does).
+  placeUnder.assign(placeRects.size(), false);
+  for (const FrameContext::Pass& pass : frame.Passes())
+    for (const Batch& b : pass.list.Batches()) {
+      if (b.blend != Blend::Normal || b.shader != Shader::Sprite || !Opaque(b.texture)) continue;
+      const std::vector<Vertex>& v = pass.list.Vertices();
+      const std::vector<uint32_t>& in = pass.list.Indices();
+      for (uint32_t i = b.firstIndex; i + 5 < b.firstIndex + b.indexCount; i += 6) {
+        if (!UprightQuad(v, &in[i]) || v[in[i]].color.a < 1.f) continue;
+        CanvasRect box =
+            Meet({glm::min(v[in[i]].pos, v[in[i + 2]].pos), glm::max(v[in[i]].pos, v[in[i + 2]].pos)},
+                 {b.clip.min, b.clip.max});
+        // Within a sixty-fourth of a pixel it still covers every pixel's centre.
+        box = {box.min - perPx / 64.f, box.max + perPx / 64.f};
+        for (size_t k = 0; k < placeRects.size(); ++k)
+          placeUnder[k] = placeUnder[k] || (glm::all(glm::lessThanEqual(box.min, placeRects[k].min)) &&
+                                            glm::all(glm::lessThanEqual(placeRects[k].max, box.max)));
+      }
+    }
   glm::vec4 clear = clearColor;
-  for (const CanvasRect& r : placeRects) {
+  for (size_t k = 0; k < placeRects.size(); ++k) {
+    if (placeUnder[k]) continue;
+    const CanvasRect& r = placeRects[k];
     auto base = static_cast<uint32_t>(placeVertices.size());
     placeVertices.insert(placeVertices.end(), {{r.min, {0, 0}, clear},
                                                {{r.max.x, r.min.y}, {0, 0}, clear},
@@ -146,19 +188,23 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
                                                {{r.min.x, r.max.y}, {0, 0}, clear}});
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  runs.push_back({&kClearBatch, 0, static_cast<uint32_t>(indices.size()), true});
+  if (!indices.empty()) runs.push_back({&kClearBatch, 0, static_cast<uint32_t>(indices.size()), true});
   glm::vec2 scale = glm::vec2(size) / (half * 2.f);
+  float worthCutting = static_cast<float>(kWorthCuttingPx) * perPx.x * perPx.y;
   // Each part of the places that `box` (within `clip`) meets and that no cover
   // drawn after triangle `index` hides.
   auto forShownParts = [&](const CanvasRect& box, const CanvasRect& clip, uint32_t index, auto&& emit) {
+    triangleParts.clear();
     for (size_t k = 0; k < placeRects.size(); ++k) {
       CanvasRect area = Meet(Meet(box, clip), placeRects[k]);
       if (Empty(area)) continue;
       std::span<const Cover> covers(placeCovers.data() + coverStart[k],
                                     placeCovers.data() + coverStart[k + 1]);
-      Uncovered(area, index, covers, shownParts, scratchParts);
-      for (const CanvasRect& part : shownParts) emit(part);
+      Uncovered(area, index, covers, shownParts, scratchParts, worthCutting);
+      triangleParts.insert(triangleParts.end(), shownParts.begin(), shownParts.end());
     }
+    JoinAlongEdges(triangleParts);
+    for (const CanvasRect& part : triangleParts) emit(part);
   };
   for (const FrameContext::Pass& pass : frame.Passes()) {
     const DrawList& list = pass.list;
@@ -188,6 +234,18 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
       bool solid = b.blend == Blend::Normal && b.shader != Shader::Text;
       uint32_t end = b.firstIndex + b.indexCount;
       for (uint32_t i = b.firstIndex; i + 2 < end; i += 3) {
+        if (i + 5 < end) {
+          // Most pairs of triangles lie away from every place: passed by at a look.
+          glm::vec2 lo = v[in[i]].pos, hi = lo;
+          for (int k = 1; k < 6; ++k) {
+            lo = glm::min(lo, v[in[i + k]].pos);
+            hi = glm::max(hi, v[in[i + k]].pos);
+          }
+          if (lo.x >= bound.max.x || lo.y >= bound.max.y || hi.x <= bound.min.x || hi.y <= bound.min.y) {
+            i += 3;
+            continue;
+          }
+        }
         if (i + 5 < end && UprightQuad(v, &in[i])) {
           // A quad's parts are quads: two triangles each.
           const Vertex &va = v[in[i]], &vc = v[in[i + 2]];
@@ -216,10 +274,15 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
       }
       auto count = static_cast<uint32_t>(indices.size()) - first;
       if (count == 0) continue;
-      if (runs.back().solid == solid && runs.back().batch != &kClearBatch && SameState(*runs.back().batch, b))
+      // Over a texture with clear texels a solid run blends all the same, so
+      // it joins the runs beside it.
+      if (!runs.empty() && runs.back().batch != &kClearBatch && SameState(*runs.back().batch, b) &&
+          (runs.back().solid == solid || !Opaque(b.texture))) {
         runs.back().count += count;
-      else
+        runs.back().solid = runs.back().solid && solid;
+      } else {
         runs.push_back({&b, first, count, solid});
+      }
     }
   }
   UploadCanvas(placeVertices, indices);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/gfx/renderer.h"
+#include "engine/host/frame_pacer.h"
 #include "engine/host/sub_buffer_present.h"
 
 namespace host {
@@ -36,7 +37,8 @@ class App {
   // and gives false. Headless, it uses the offscreen video driver unless
   // another is chosen.
   bool Open(const AppOptions& options);
-  // The windowed loop, at 60 steps a second, until the window closes.
+  // The windowed loop, at 60 steps a second, until the window closes; a
+  // screen at rest is drawn every few steps (see FramePacer).
   int Run();
   void Close();
   // Ends the windowed loop after the current frame (the game's quit button).
@@ -62,6 +64,7 @@ class App {
   void Present();
   std::unique_ptr<Window> m_Window;
   SubBufferPresent m_SubBuffer;
+  FramePacer m_Pacer;
   glm::ivec2 m_ScreenPx{540, 960};
   bool m_Paused = false;
   bool m_Headless = false;

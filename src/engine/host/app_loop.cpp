@@ -64,6 +64,11 @@ Spread SpreadOf(std::vector<double> v) {
 
 void App::HandleEvent(const void* raw, bool& quit) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  // What the player does is answered at the full rate at once.
+  if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION ||
+      e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION ||
+      e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT || e.type == SDL_WINDOWEVENT)
+    m_Pacer.Input();
   // Window points to drawable pixels (they differ on high-density screens).
   auto toPx = [&](int x, int y) {
     glm::ivec2 points;
@@ -149,11 +154,18 @@ int App::Run() {
       continue;
     }
     int steps = 0;
-    for (auto now = Steady::now(); now >= next && steps < kMaxCatchUpSteps; ++steps, next += step)
+    bool build = false;
+    for (auto now = Steady::now(); now >= next && steps < kMaxCatchUpSteps; ++steps, next += step) {
       StepFrame();
+      build = m_Pacer.BuildThisStep() || build;
+    }
     if (steps == kMaxCatchUpSteps) next = Steady::now() + step;
     // An unchanged frame is not drawn, and the window keeps showing the last one.
-    if (steps > 0 && DrawFrame().drawn) Present();
+    if (build) {
+      gfx::FrameStats stats = DrawFrame();
+      m_Pacer.Built(stats);
+      if (stats.drawn) Present();
+    }
     std::this_thread::sleep_until(next);
   }
   Scene::Get().Shutdown();

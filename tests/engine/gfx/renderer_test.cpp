@@ -636,6 +636,116 @@ TEST_F(RendererPicture, NearChangesAreRedrawnAsOnePlace) {
   r.SetFrameSource({});
 }
 
+// A changed place that an opaque quad (a level's backdrop) covers whole is not
+// cleared first: nothing of the clear colour could show there. One that it
+// covers only in part is, and the clear colour shows round the backdrop.
+TEST_F(RendererPicture, APlaceUnderAnOpaqueBackdropIsNotClearedFirst) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  struct Case {
+    const char* what;
+    glm::vec2 backdropLo, backdropHi;
+    int quads;  // drawn in the changed frame: the clear's, the backdrop's part and the marker's
+  };
+  const Case cases[] = {{"the backdrop covers the screen", {-540, -960}, {540, 960}, 2},
+                        {"the marker lies half off the backdrop", {-540, -960}, {20, 960}, 3}};
+  glm::vec4 color{1, 0, 0, 0.5f};
+  Case now = cases[0];
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    Rect(f.Canvas(), now.backdropLo, now.backdropHi, {0, 0.4f, 0.2f, 1});
+    Rect(f.Canvas(), {0, 0}, {40, 40}, color);
+  });
+  glm::ivec2 size;
+  for (const Case& c : cases) {
+    now = c;
+    color.g = 0.f;
+    r.Invalidate();
+    ASSERT_TRUE(r.Draw(kScreen).drawn);
+    color.g = 0.5f;
+    gfx::FrameStats stats = r.Draw(kScreen);
+    ASSERT_TRUE(stats.drawn) << c.what;
+    ASSERT_EQ(r.RedrawnPlaces().size(), 1u) << c.what;
+    EXPECT_EQ(stats.quads, c.quads) << c.what;
+    std::vector<uint8_t> partly = r.ReadPixels(size);
+    r.Invalidate();
+    r.Draw(kScreen);
+    std::vector<uint8_t> whole = r.ReadPixels(size);
+    int most = 0;
+    for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
+    EXPECT_LE(most, 2) << c.what << ": not the picture drawn whole";
+  }
+  r.SetFrameSource({});
+}
+
+// A triangle over changed places side by side, whose parts in them share a
+// whole edge, is drawn as one part over both.
+TEST_F(RendererPicture, APartOverPlacesSideBySideIsDrawnWhole) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  glm::vec4 color{1, 0, 0, 0.5f};
+  r.SetClearColor(kBackdrop);
+  // A square and a bar half a pixel right of it, reaching too far for their
+  // places to join: the bar's place is what lies right of the square's.
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    Rect(f.Canvas(), {-540, -960}, {540, 960}, {0, 0.4f, 0.2f, 1});
+    Rect(f.Canvas(), {0, 0}, {200, 200}, color);
+    Rect(f.Canvas(), {201, 80}, {600, 120}, color * glm::vec4(1, 1, 0.5f, 1));
+  });
+  color.g = 0.f;
+  r.Invalidate();
+  ASSERT_TRUE(r.Draw(kScreen).drawn);
+  color.g = 0.5f;
+  gfx::FrameStats stats = r.Draw(kScreen);
+  ASSERT_TRUE(stats.drawn);
+  ASSERT_EQ(r.RedrawnPlaces().size(), 2u);
+  // The backdrop in each place, the square, and the bar across both as one.
+  EXPECT_EQ(stats.quads, 4);
+  glm::ivec2 size;
+  std::vector<uint8_t> partly = r.ReadPixels(size);
+  r.Invalidate();
+  r.Draw(kScreen);
+  std::vector<uint8_t> whole = r.ReadPixels(size);
+  int most = 0;
+  for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
+  EXPECT_LE(most, 2) << "not the picture drawn whole";
+  r.SetFrameSource({});
+}
+
+// Over a texture with clear texels, quads at full alpha and faded ones blend
+// alike, so a changed place draws them in one call.
+TEST_F(RendererPicture, FadedAndFullQuadsOverClearTexelsShareADrawCall) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TextureStore& store = gfx::TextureStore::Get();
+  gfx::TextureId glass = store.AddImage({4, 4}, gfx::PixelFormat::Rgba8, false);
+  std::vector<uint8_t>& texels = store.Find(glass)->pixels;
+  for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 128 : 200);
+  float fade = 0.5f;
+  r.SetClearColor(kBackdrop);
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    Rect(f.Canvas(), {-540, -960}, {540, 960}, {0, 0.4f, 0.2f, 1});
+    // Two quads of the glass, apart in the list (a marker far off between
+    // them), the faded one over the other.
+    Rect(f.Canvas(), {0, 0}, {30, 30}, glm::vec4(1), glass);
+    Rect(f.Canvas(), {-400, 600}, {-380, 620}, glm::vec4(1));
+    Rect(f.Canvas(), {20, 0}, {50, 30}, {1, 1, 1, fade}, glass);
+  });
+  r.Invalidate();
+  ASSERT_TRUE(r.Draw(kScreen).drawn);
+  fade = 0.7f;
+  gfx::FrameStats stats = r.Draw(kScreen);
+  ASSERT_TRUE(stats.drawn);
+  ASSERT_LT(stats.redrawnPx, int64_t{kScreen.x} * kScreen.y);
+  EXPECT_EQ(stats.drawCalls, 2);  // the backdrop, and the two quads of the glass
+  glm::ivec2 size;
+  std::vector<uint8_t> partly = r.ReadPixels(size);
+  r.Invalidate();
+  r.Draw(kScreen);
+  std::vector<uint8_t> whole = r.ReadPixels(size);
+  int most = 0;
+  for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
+  EXPECT_LE(most, 2) << "not the picture drawn whole";
+  r.SetFrameSource({});
+}
+
 // A frame that changed in a few small places redraws only those, over the
 // screen's last picture or over a kept copy of it, and shows the very picture
 // that drawing it whole gives: the old place of what moved or faded out is
@@ -1000,6 +1110,64 @@ TEST(KeepUnseen, GoesByWholePieces) {
       glm::vec2 want = shown.Vertices()[v].pos + (isNew ? small[v] : glm::vec2(0));
       EXPECT_EQ(now.Vertices()[v].pos, want) << c.what << ", corner " << v;
     }
+  }
+}
+
+// The pieces follow each list's own triangles: the same corners joined
+// otherwise from one frame to the next are other pieces.
+TEST(KeepUnseen, PiecesFollowTheTriangles) {
+  // Every corner moved a little, corner 0 by `firstMove`.
+  auto build = [](gfx::DrawList& list, bool joined, float small, glm::vec2 firstMove) {
+    list.Clear();
+    std::vector<Vertex> v;
+    for (int i = 0; i < 8; ++i)
+      v.push_back({glm::vec2(10.f * static_cast<float>(i % 4), 10.f * static_cast<float>(i / 4)) +
+                       glm::vec2(small) + (i == 0 ? firstMove : glm::vec2(0.f)),
+                   {0, 0},
+                   glm::vec4(1)});
+    std::vector<uint32_t> apart = {0, 1, 4, 1, 5, 4, 2, 3, 6, 3, 7, 6};
+    std::vector<uint32_t> chain = {0, 1, 4, 1, 5, 4, 1, 2, 5, 2, 6, 5, 2, 3, 6, 3, 7, 6};
+    list.Mesh(v, joined ? chain : apart, 0, {});
+  };
+  for (bool joined : {false, true, false}) {
+    gfx::DrawList shown, now;
+    build(shown, joined, 0.f, {});
+    build(now, joined, 0.1f, {1.f, 0.f});
+    now.KeepUnseen(shown, 0.25f, 1e-5f, 1.f / 255.f);
+    // Corner 0 moved too far: its piece takes the new corners, and the far
+    // corners are of its piece only when the triangles join them.
+    EXPECT_EQ(now.Vertices()[5].pos, glm::vec2(10.1f, 10.1f)) << joined;
+    EXPECT_EQ(now.Vertices()[3].pos, joined ? glm::vec2(30.1f, 0.1f) : glm::vec2(30.f, 0.f)) << joined;
+  }
+}
+
+// The parts of a triangle's area that the covers drawn after it leave shown.
+// A cover worth too little to cut by (a sliver across the area) may leave the
+// area whole; one that hides it whole, or leaves one part, always cuts.
+TEST(Uncovered, LeavesWhatLaterCoversDoNotHide) {
+  const gfx::CanvasRect area{{0, 0}, {100, 100}};
+  struct Case {
+    const char* what;
+    gfx::Cover cover;
+    float worthCutting;
+    size_t parts;
+    float shownArea;
+  };
+  const Case cases[] = {
+      {"a cover drawn before the triangle", {0, {-10, -10}, {110, 110}}, 0.f, 1, 10000.f},
+      {"a cover over the whole area", {9, {-10, -10}, {110, 110}}, 1e9f, 0, 0.f},
+      {"a cover over its lower half", {9, {-10, -10}, {110, 50}}, 1e9f, 1, 5000.f},
+      {"a sliver across it, cut", {9, {-10, 45}, {110, 47}}, 0.f, 2, 9800.f},
+      {"a sliver across it, not worth cutting", {9, {-10, 45}, {110, 47}}, 256.f, 1, 10000.f},
+      {"a block in its middle, worth cutting", {9, {20, 20}, {80, 80}}, 256.f, 4, 6400.f},
+  };
+  std::vector<gfx::CanvasRect> parts, scratch;
+  for (const Case& c : cases) {
+    gfx::Uncovered(area, 3, std::span(&c.cover, 1), parts, scratch, c.worthCutting);
+    EXPECT_EQ(parts.size(), c.parts) << c.what;
+    float shown = 0.f;
+    for (const gfx::CanvasRect& p : parts) shown += p.Area();
+    EXPECT_FLOAT_EQ(shown, c.shownArea) << c.what;
   }
 }
 
