@@ -424,4 +424,14 @@ int64_t Renderer::TextureBytes() const { return TextureStore::Get().Bytes(); }
 
 void Renderer::SetPageBudget(int64_t bytes) { m_Impl->pageBudget = bytes; }
 
+void Renderer::LetGoOfPage(TextureId page) {
+  TextureImage* image = TextureStore::Get().Find(page);
+  auto it = m_Impl->textures.find(page);
+  if (!image || !image->FromFile() || it == m_Impl->textures.end() || !it->second.id) return;
+  glDeleteTextures(1, &it->second.id);
+  it->second = {};
+  image->resident = false;
+  m_Impl->letGo = true;
+}
+
 }  // namespace gfx
