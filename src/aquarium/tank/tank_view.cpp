@@ -32,15 +32,23 @@ void TankView::OnDisable() { ui::WorldPasses().Remove(*this, kPassKey); }
 void TankView::OnDestroy() {
   gfx::Renderer::Get().ReleaseTarget(std::exchange(m_Target, 0));
   gfx::Renderer::Get().ReleaseTarget(std::exchange(m_Field, 0));
+  // No other screen draws from the backdrop's page or the fish's: a level
+  // would keep them, past its own, till the page budget let them go.
+  for (gfx::TextureId page : std::exchange(m_Pages, {})) gfx::Renderer::Get().LetGoOfPage(page);
   // The fish's shapes, read from their pages' coverage, are built once and
   // kept; a kind first seen on a later visit reads its page again.
   gfx::TextureStore::Get().DropCoverages();
 }
 
-void TankView::DrawBackground(gfx::DrawList& list, glm::vec2 canvas) const {
+void TankView::NotePage(gfx::TextureId page) {
+  if (page && std::find(m_Pages.begin(), m_Pages.end(), page) == m_Pages.end()) m_Pages.push_back(page);
+}
+
+void TankView::DrawBackground(gfx::DrawList& list, glm::vec2 canvas) {
   if (!m_Bg) return;
   const gfx::Sprite* s = gfx::FindSprite(m_Bg->SpriteKey());
   if (!s) return;
+  NotePage(s->texture);
   // Cover the screen, keeping the picture's shape; the middle stays put.
   float k = std::max(canvas.x / s->size.x, canvas.y / s->size.y);
   glm::vec2 h = s->size * k * 0.5f;
@@ -121,6 +129,7 @@ void TankView::Draw(gfx::FrameContext& frame) {
   gfx::Camera camera = m_Camera.Gfx(canvas.y / canvas.x);
   m_Draws.clear();
   for (FishModel* m : GetNode().GetAllInChildren<FishModel>()) m->Collect(m_Draws);
+  for (const gfx::MeshDraw& d : m_Draws) NotePage(d.texture);
   for (WaterSplash* s : GetNode().GetAllInChildren<WaterSplash>()) s->Collect(m_Draws);
   if (!WaterOn()) {
     DrawBackground(frame.Canvas(), canvas);

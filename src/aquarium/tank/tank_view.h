@@ -37,13 +37,14 @@ class TankView : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  // The kept picture, the water field and the fish pages' coverage go with
-  // the tank.
+  // The kept picture, the water field, the fish pages' coverage and the
+  // pages of the backdrop and the fish go with the tank.
   void OnDestroy() override;
   void Draw(gfx::FrameContext& frame);
 
  private:
-  void DrawBackground(gfx::DrawList& list, glm::vec2 canvas) const;
+  void DrawBackground(gfx::DrawList& list, glm::vec2 canvas);
+  void NotePage(gfx::TextureId page);
   gfx::TargetId Picture(gfx::TargetId& target, glm::ivec2 size);
   gfx::TargetId Field(glm::ivec2 screenPx);
   bool WaterOn() const;
@@ -62,4 +63,5 @@ class TankView : public Component {
   glm::ivec2 m_PictureSize{0};
   double m_LastTime = -1.0;
   std::vector<gfx::MeshDraw> m_Draws;
+  std::vector<gfx::TextureId> m_Pages;  // the backdrop's and the fish's, as drawn
 };

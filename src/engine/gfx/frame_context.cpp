@@ -201,10 +201,16 @@ std::optional<FrameContext::Change> FrameContext::ChangeFrom(const FrameContext&
     if (m_Passes[p].kind != Kind::Canvas) continue;
     const std::vector<Vertex>& now = m_Passes[p].list.Vertices();
     const std::vector<Vertex>& was = other.m_Passes[p].list.Vertices();
-    for (size_t i = 0; i < now.size(); ++i) {
-      pos = glm::max(pos, glm::abs(now[i].pos - was[i].pos));
-      uv = glm::max(uv, glm::abs(now[i].uv - was[i].uv));
-      color = glm::max(color, glm::abs(now[i].color - was[i].color));
+    // Most corners of a frame at rest are the same: runs of them go by in one compare.
+    constexpr size_t kRun = 16;
+    for (size_t run = 0; run < now.size(); run += kRun) {
+      size_t end = std::min(run + kRun, now.size());
+      if (std::memcmp(&now[run], &was[run], (end - run) * sizeof(Vertex)) == 0) continue;
+      for (size_t i = run; i < end; ++i) {
+        pos = glm::max(pos, glm::abs(now[i].pos - was[i].pos));
+        uv = glm::max(uv, glm::abs(now[i].uv - was[i].uv));
+        color = glm::max(color, glm::abs(now[i].color - was[i].color));
+      }
     }
   }
   return Change{std::max(pos.x, pos.y), std::max(uv.x, uv.y),

@@ -148,6 +148,7 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   Impl& gl = *m_Impl;
   double now = Clock::Get().RealTime();
   LetIdleLayerGo(now);
+  if (gl.letGo) gl.UseEveryScene();
   // Made (and sized) before the textures are counted; GL holds it only once used.
   if (!m_ScreenKept) {
     if (!m_Kept) m_Kept = CreateTarget(screenPx, TargetFormat::Rgba8);
@@ -216,12 +217,15 @@ void Renderer::Submit(const FrameContext& frame, bool layered) {
   gl.BindTarget(0, size);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
+  std::span<const FrameContext::Pass> passes = frame.Passes();
   // The screen's depth is cleared with its colour, where it costs nothing
-  // extra; a software GL pays a whole pass for a depth clear of its own.
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // extra; a software GL pays a whole pass for a depth clear of its own. Under
+  // a first pass that paints every pixel opaquely (the water) the colour is
+  // not cleared.
+  bool painted = !passes.empty() && gl.PaintsWholeScreen(passes.front());
+  glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl.HandToRasteriser();
   gl.screenDepthFresh = true;
-  std::span<const FrameContext::Pass> passes = frame.Passes();
   // Over passes that change every frame the interface is kept in its layer,
   // which hides what lies under its opaque parts.
   bool kept = layered && passes.size() > 1 && DrawLayered(frame, passes.back());
@@ -419,5 +423,15 @@ PassShaderId Renderer::CreateGridShader(std::string vertexSource, std::string fr
 int64_t Renderer::TextureBytes() const { return TextureStore::Get().Bytes(); }
 
 void Renderer::SetPageBudget(int64_t bytes) { m_Impl->pageBudget = bytes; }
+
+void Renderer::LetGoOfPage(TextureId page) {
+  TextureImage* image = TextureStore::Get().Find(page);
+  auto it = m_Impl->textures.find(page);
+  if (!image || !image->FromFile() || it == m_Impl->textures.end() || !it->second.id) return;
+  glDeleteTextures(1, &it->second.id);
+  it->second = {};
+  image->resident = false;
+  m_Impl->letGo = true;
+}
 
 }  // namespace gfx

@@ -270,10 +270,16 @@ class Renderer {
   int64_t TextureBytes() const;
   // Atlas pages stay in GL while they fit the budget; past it, pages that no
   // draw has used for a while are let go (the next draw reads the file again).
-  // The default holds one screen's pages, so that a dialog never waits for its
-  // page, while the pages of the screen left behind go.
+  // It is given for pages held as baked; a screen that holds them shrunk
+  // holds as much less. The default holds one screen's pages (home's or a
+  // level's, about 67 MB as baked), so that a dialog never waits for its
+  // page, and more: a screen's own pages may go undrawn for seconds while it
+  // starts under a cover, and one let go then is read again mid-animation.
   static constexpr int64_t kDefaultPageBudget = int64_t{96} << 20;
   void SetPageBudget(int64_t bytes);
+  // Lets go of what GL holds of an atlas page read from its file, when the
+  // only screen that draws from it goes; the next draw reads the file again.
+  void LetGoOfPage(TextureId page);
   FrameStats LastStats() const { return m_LastStats; }
   // The screen rectangles (x, y from the bottom left, width, height) that the
   // last drawn frame redrew on the screen, when it redrew only those; none

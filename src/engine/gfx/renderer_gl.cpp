@@ -194,8 +194,8 @@ GLuint Renderer::Impl::Texture(TextureId id) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (image->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  t.bytes = GlBytes(*image);
   image->resident = true;
+  t.bytes = GlBytes(*image);
   store.DropUploadedPixels(id);
   return t.id;
 }
@@ -235,12 +235,16 @@ void Renderer::Impl::EvictIdleTextures(double now) {
     held += t.bytes;
     if (now - t.lastUsed >= kPageIdleSeconds) idle.emplace_back(t.lastUsed, id);
   }
-  if (held <= pageBudget) return;
+  // The budget is for pages held as baked; a screen that holds them shrunk
+  // holds as much less of it.
+  auto budget = static_cast<int64_t>(static_cast<double>(pageBudget) * pageScale * pageScale);
+  if (held <= budget) return;
   std::sort(idle.begin(), idle.end());
   for (const auto& [lastUsed, id] : idle) {
-    if (held <= pageBudget) break;
+    if (held <= budget) break;
     GlTexture& t = textures[id];
     glDeleteTextures(1, &t.id);
+    letGo = true;
     held -= t.bytes;
     t = {};
     store.Find(id)->resident = false;
@@ -268,12 +272,10 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (!t.framebuffer) glGenFramebuffers(1, &t.framebuffer);
-  if (!t.depth) glGenRenderbuffers(1, &t.depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.size.x, t.size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex.id, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  // A target keeps the depth that meshes drawn into it once needed, resized with it.
+  if (t.depth) AttachDepth(t);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && format != TargetFormat::Rgba8) {
     if (two) {
       // A two-channel target that can't take this format tries the next.
@@ -290,6 +292,13 @@ void Renderer::Impl::BuildTarget(TargetData& t) {
   t.built = true;
 }
 
+void Renderer::Impl::AttachDepth(TargetData& t) {
+  if (!t.depth) glGenRenderbuffers(1, &t.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.size.x, t.size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+}
+
 void Renderer::Impl::DropTarget(TargetData& t) {
   GlTexture& tex = textures[t.texture];
   glDeleteTextures(1, &tex.id);
@@ -297,6 +306,7 @@ void Renderer::Impl::DropTarget(TargetData& t) {
   glDeleteRenderbuffers(1, &t.depth);
   tex.id = t.framebuffer = t.depth = 0;
   t.built = false;
+  letGo = true;
 }
 
 bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
@@ -470,6 +480,15 @@ void Renderer::Impl::DrawMeshes(const FrameContext::Pass& pass) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
+  // Only a target that meshes are drawn into holds depth (a screen-sized one
+  // costs as much memory as its colour); made now, it is cleared whole.
+  TargetId into = pass.target != 0 ? pass.target : screenTarget;
+  if (into != 0 && into <= targets.size() && !targets[into - 1].depth) {
+    AttachDepth(targets[into - 1]);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    UseChangedScissor();
+  }
   if (pass.target != 0 || !screenDepthFresh) glClear(GL_DEPTH_BUFFER_BIT);
   if (pass.target == 0) screenDepthFresh = false;
   SetBlend(Blend::Normal);
@@ -566,9 +585,43 @@ void Renderer::Impl::HandToRasteriser() {
   if (softwareGl) glFlush();
 }
 
+// A software GL bins each flushed batch of work into a scene, which holds
+// its commands and every texture and target they read until the scene is
+// next used, and it takes the first scene that is done. A scene used only
+// when the game ran ahead of the rasteriser (the home's frames, flushed in
+// three parts) may then sit idle for as long as the frames that follow fit
+// the first, keeping a target or page that was let go, and megabytes with it.
+// Depth clears of the whole screen, each flushed on its own, follow one
+// another faster than the rasteriser clears them, so each takes the next
+// scene and frees what it held. The screen's depth is always cleared again
+// before meshes read it.
+void Renderer::Impl::UseEveryScene() {
+  letGo = false;
+  if (!softwareGl) return;
+  constexpr int kScenes = 8;  // more than a frame and the next ever hand over
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  for (int i = 0; i < kScenes; ++i) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glFlush();
+  }
+  screenDepthFresh = false;
+}
+
 bool Renderer::Impl::WholeScreen(const FrameContext::Pass& pass) {
   return pass.target == 0 &&
          (pass.kind == FrameContext::Kind::FullScreen || pass.kind == FrameContext::Kind::Grid);
+}
+
+bool Renderer::Impl::PaintsWholeScreen(const FrameContext::Pass& pass) {
+  if (!WholeScreen(pass)) return false;
+  if (pass.kind == FrameContext::Kind::FullScreen && pass.shader == 0) return false;
+  if (pass.shader > passShaders.size()) return false;
+  PassShader& s = passShaders[pass.shader - 1];
+  bool grid = pass.kind == FrameContext::Kind::Grid;
+  if (grid != !s.vertexBody.empty() || s.blends || (grid && (pass.cells.x <= 0 || pass.cells.y <= 0)))
+    return false;
+  return EnsurePassShader(s);
 }
 
 void Renderer::Impl::DrawFullScreen(const FrameContext::Pass& pass) {

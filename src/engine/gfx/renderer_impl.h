@@ -103,6 +103,8 @@ struct Renderer::Impl {
   };
   std::vector<Run> runs;
   glm::ivec2 screenPx{0};
+  // Something GL held was let go since the software GL's scenes were last all used.
+  bool letGo = false;
   bool screenDepthFresh = false;  // the screen's depth was cleared with its colour and not drawn since
   // Where passes for the screen go instead (the kept picture), or 0.
   TargetId screenTarget = 0;
@@ -131,9 +133,13 @@ struct Renderer::Impl {
   bool Opaque(TextureId id) const;
   bool BindTarget(TargetId id, glm::ivec2& size);
   void BuildTarget(TargetData& t);
+  // Gives the bound target `t` its depth, at its size.
+  void AttachDepth(TargetData& t);
   // Frees what GL holds of a target (its colour, framebuffer and depth).
   void DropTarget(TargetData& t);
   void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
+  // Whether a pass paints every pixel of the screen with its own opaque colour.
+  bool PaintsWholeScreen(const FrameContext::Pass& pass);
   void DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size);
   // Draws a run, scissored to its batch's clip and the changed place unless
   // its triangles were cut to them.
@@ -150,6 +156,9 @@ struct Renderer::Impl {
   void UploadCanvas(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
   void DrawFullScreen(const FrameContext::Pass& pass);
   void HandToRasteriser();
+  // Has a software GL use each of its scenes, so that none stays idle
+  // holding what was let go.
+  void UseEveryScene();
   // Whether a pass covers the whole screen with one shader (the water).
   static bool WholeScreen(const FrameContext::Pass& pass);
   void DrawGrid(const FrameContext::Pass& pass);

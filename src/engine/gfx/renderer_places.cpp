@@ -117,7 +117,11 @@ CanvasRect Meet(const CanvasRect& a, const CanvasRect& b) {
 
 // Joins parts that share a whole edge (those of places side by side) into
 // one: they don't overlap, so their union is the rectangle that holds both.
+// A triangle under many places (a backdrop) is left in its parts: the search
+// grows with the square of their number.
 void JoinAlongEdges(std::vector<CanvasRect>& parts) {
+  constexpr size_t kMostJoined = 32;
+  if (parts.size() > kMostJoined) return;
   for (size_t i = 0; i < parts.size(); ++i)
     for (size_t j = i + 1; j < parts.size(); ++j) {
       CanvasRect &a = parts[i], &b = parts[j];

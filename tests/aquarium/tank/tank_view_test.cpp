@@ -146,6 +146,9 @@ TEST_F(TankPicture, ATankThatGoesLetsGoOfWhatItHeld) {
   ASSERT_NE(turtle, nullptr);
   ASSERT_NE(store.Coverage(turtle->texture), nullptr);
   const std::vector<uint8_t> shape = *store.Coverage(turtle->texture);
+  const gfx::Sprite* backdrop = gfx::FindSprite(bg->SpriteKey());
+  ASSERT_NE(backdrop, nullptr);
+  ASSERT_TRUE(store.Find(backdrop->texture)->resident);
   const int64_t held = r.TextureBytes();
   const int64_t picture = int64_t{kScreen.x} * kScreen.y * 4;
   const int64_t simulation = 2 * int64_t{kScreen.x} * kScreen.y * 2;  // two buffers, at least 8-bit RG
@@ -153,6 +156,7 @@ TEST_F(TankPicture, ATankThatGoesLetsGoOfWhatItHeld) {
   scene.Step();
   EXPECT_LE(r.TextureBytes(), held - picture - simulation);
   EXPECT_TRUE(store.Find(turtle->texture)->alpha.empty());
+  EXPECT_FALSE(store.Find(backdrop->texture)->resident) << "no other screen draws from the backdrop's page";
 
   Node& again = scene.Create("Tank");
   TankView& next = again.Add<TankView>();
@@ -163,7 +167,7 @@ TEST_F(TankPicture, ATankThatGoesLetsGoOfWhatItHeld) {
   r.Draw(kScreen);
   r.Draw(kScreen);
   glm::vec3 water = Middle();
-  EXPECT_GT(water.b, 0.3f) << "the new tank's picture shows";
+  EXPECT_GT(water.b, 0.3f) << "the new tank's picture shows, its page read again";
   EXPECT_GT(water.b, water.r);
   const std::vector<uint8_t>* reread = store.Coverage(turtle->texture);
   ASSERT_NE(reread, nullptr);
