@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <cstring>
+
 namespace {
 
 // A point of the node's plane (z 0) on the canvas.
@@ -40,6 +42,7 @@ const UiMesh& Graphic::Mesh() {
   Rect rect = m_KnownRect ? *m_KnownRect : GetNode().LocalRect();
   if (!m_Dirty && rect.min == m_BuiltRect.min && rect.max == m_BuiltRect.max) return m_Mesh;
   m_Dirty = false;
+  m_Placed.clear();
   m_BuiltRect = rect;
   m_Mesh.Clear();
   Build(m_Mesh);
@@ -53,7 +56,30 @@ void Graphic::Build(UiMesh& mesh) { mesh.AddQuad(GetNode().LocalRect(), {0, 0}, 
 
 void Graphic::Emit(gfx::DrawList& out, const glm::mat4& toCanvas, float alpha, const gfx::Clip& clip) {
   const UiMesh& mesh = Mesh();
-  EmitMesh(out, mesh, toCanvas, alpha, clip);
+  if (!mesh.indices.empty()) return EmitMesh(out, mesh, toCanvas, alpha, clip);
+  size_t corners = mesh.vertices.size() / 4 * 4;
+  gfx::Vertex* to = out.AddQuads(corners / 4, mesh.texture, clip, mesh.blend, mesh.shader, mesh.text);
+  if (!to) return;
+  // What the corners are placed with, bit for bit (the parts of the matrix
+  // that a point of the node's plane meets, and the alpha), as the first
+  // corner's worth of m_Placed.
+  struct Key {
+    glm::vec2 x, y, at;
+    float alpha;
+  } key{glm::vec2(toCanvas[0]), glm::vec2(toCanvas[1]), glm::vec2(toCanvas[3]), alpha};
+  static_assert(sizeof(Key) <= sizeof(gfx::Vertex));
+  constexpr size_t kKeyCorners = (sizeof(Key) + sizeof(gfx::Vertex) - 1) / sizeof(gfx::Vertex);
+  if (m_Placed.size() != kKeyCorners + corners || std::memcmp(m_Placed.data(), &key, sizeof(Key)) != 0) {
+    m_Placed.resize(kKeyCorners + corners);
+    std::memcpy(static_cast<void*>(m_Placed.data()), &key, sizeof(Key));
+    gfx::Vertex* placed = m_Placed.data() + kKeyCorners;
+    for (size_t i = 0; i < corners; ++i) {
+      placed[i] = mesh.vertices[i];
+      placed[i].pos = OnCanvas(toCanvas, placed[i].pos);
+      placed[i].color.a *= alpha;
+    }
+  }
+  std::memcpy(static_cast<void*>(to), m_Placed.data() + kKeyCorners, corners * sizeof(gfx::Vertex));
 }
 
 void Graphic::EmitWithin(const Rect& local, gfx::DrawList& out, const glm::mat4& toCanvas, float alpha,

@@ -90,6 +90,11 @@ class Graphic : public UiComponent {
   Rect m_BuiltRect;
   const Rect* m_KnownRect = nullptr;  // during EmitWithin
   bool m_Dirty = true;
+  // The mesh's corners on the canvas as last emitted, after the matrix and
+  // alpha they were placed with (so that one read finds both): a graphic that
+  // neither changed nor moved copies them again rather than placing every
+  // corner anew. Emptied when the mesh is built again.
+  std::vector<gfx::Vertex> m_Placed;
   std::function<bool(glm::vec2)> m_HitTest;
   std::shared_ptr<detail::Liveness> m_HitOwner;
 };

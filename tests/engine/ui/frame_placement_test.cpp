@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_frame.h"
 #include "ui_fixture.h"
@@ -122,6 +123,45 @@ TEST_F(FramePlacement, EveryGraphicFollowsWhatMovedAboveItInTheSameFrame) {
   for (const Case& c : cases) {
     c.change();
     ExpectPlacedAsTheirNodes(c.what);
+  }
+}
+
+// A graphic that neither changed nor moved emits the corners it placed last
+// time; a change of the alpha above it, or of its own colour, shows at once.
+TEST_F(FramePlacement, KeptCornersFollowTheAlphaAboveAndTheColour) {
+  CanvasGroup& group = holder.Add<CanvasGroup>();
+  Image& image = *panel.Get<Image>();
+  auto panelColours = [&] {
+    gfx::DrawList list;
+    ui::Frame::Get().Draw(list);
+    const auto& items = ui::Frame::Get().Ordered();
+    std::vector<glm::vec4> colours;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (&items[i]->graphic->GetNode() == &panel)
+        for (size_t v = i * 4; v < i * 4 + 4; ++v) colours.push_back(list.Vertices()[v].color);
+    return colours;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    glm::vec4 colour;
+  };
+  const Case cases[] = {
+      {"as built", [] {}, {1, 1, 1, 1}},
+      {"the same again", [] {}, {1, 1, 1, 1}},
+      {"the group above faded", [&] { group.alpha = 0.5f; }, {1, 1, 1, 0.5f}},
+      {"the image turned red",
+       [&] {
+         image.SetColor({1, 0, 0, 1});
+       },
+       {1, 0, 0, 0.5f}},
+      {"the group shown whole", [&] { group.alpha = 1.f; }, {1, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    std::vector<glm::vec4> colours = panelColours();
+    ASSERT_EQ(colours.size(), 4u) << c.what;
+    for (glm::vec4 colour : colours) EXPECT_EQ(colour, c.colour) << c.what;
   }
 }
 
