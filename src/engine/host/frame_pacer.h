@@ -2,10 +2,11 @@
 // How often the windowed loop builds and draws the picture. The game steps 60
 // times a second whatever this says; the picture follows every step, but for
 // a screen at rest: no input for a second, and nothing on it moving faster
-// than a quarter of a pixel or changing colour faster than a step and a half
+// than a fifth of a pixel or changing colour faster than a step and a quarter
 // of 8-bit colour a step (a water drop's bob, a hint's slow blink). Such a
-// screen is built and drawn every third step, which the eye can't tell from
-// every step, at a third of the cost. Input, or two pictures running that
+// screen is built and drawn every fourth step, fifteen times a second: what
+// moves that slowly moves less than a pixel between two pictures, which the
+// eye can't tell from every step, at a quarter of the cost. Input, or two pictures running that
 // moved faster, bring the picture back to every step at once; a lone jump (a
 // clock's new second, a label that changes) does not.
 #include "engine/gfx/renderer.h"
@@ -14,10 +15,10 @@ namespace host {
 
 class FramePacer {
  public:
-  static constexpr int kRestStride = 3;   // steps between pictures at rest
+  static constexpr int kRestStride = 4;   // steps between pictures at rest
   static constexpr int kCalmToRest = 60;  // calm pictures, after input, before resting
-  static constexpr float kCalmPxPerStep = 0.25f;
-  static constexpr float kCalmColorPerStep = 1.5f / 255.f;
+  static constexpr float kCalmPxPerStep = 0.2f;
+  static constexpr float kCalmColorPerStep = 1.25f / 255.f;
 
   // Input arrived (a touch, a key, the app back in front): every step again.
   void Input();

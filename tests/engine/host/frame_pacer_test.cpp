@@ -1,5 +1,5 @@
 // The windowed loop's pacing, fed by the real renderer: what it builds each
-// step decides whether the next pictures follow every step or every third.
+// step decides whether the next pictures follow every step or every fourth.
 #include "engine/host/frame_pacer.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ class Pacing : public ::testing::Test {
 };
 
 // Two canvas units a pixel at this size.
-TEST_F(Pacing, ASlowScreenIsDrawnEveryThirdStepAndInputOrMotionBringEveryStepBack) {
+TEST_F(Pacing, ASlowScreenIsDrawnEveryFourthStepAndInputOrMotionBringEveryStepBack) {
   SetUpSource();
   struct Case {
     const char* what;
@@ -78,7 +78,7 @@ TEST_F(Pacing, ASlowScreenIsDrawnEveryThirdStepAndInputOrMotionBringEveryStepBac
     EXPECT_EQ(Run(60, c.at), 60) << c.what << ": after input, every step";
     Run(30, c.at);
     EXPECT_EQ(m_Pacer.AtRest(), c.rests) << c.what;
-    EXPECT_EQ(Run(90, c.at), c.rests ? 30 : 90) << c.what;
+    EXPECT_NEAR(Run(90, c.at), c.rests ? 90 / host::FramePacer::kRestStride : 90, 1) << c.what;
   }
 
   // At rest, input brings the very next step back.
@@ -86,12 +86,13 @@ TEST_F(Pacing, ASlowScreenIsDrawnEveryThirdStepAndInputOrMotionBringEveryStepBac
   Run(120, still);
   ASSERT_TRUE(m_Pacer.AtRest());
   m_Pacer.Input();
-  EXPECT_EQ(Run(3, still), 3);
+  EXPECT_EQ(Run(4, still), 4);
 
   // At rest, two pictures running that moved fast bring it back within them.
   Run(120, still);
   ASSERT_TRUE(m_Pacer.AtRest());
-  Run(6, [](int s, glm::vec2& o, glm::vec4&, float&) { o.x = 4.f * static_cast<float>(s % 100); });
+  Run(2 * host::FramePacer::kRestStride,
+      [](int s, glm::vec2& o, glm::vec4&, float&) { o.x = 4.f * static_cast<float>(s % 100); });
   EXPECT_FALSE(m_Pacer.AtRest());
 }
 
