@@ -125,6 +125,28 @@ struct Picture {
   }
 };
 
+// Draws the source whole, has `change` change what it draws, and draws it
+// again over that picture, as a frame that changed in places.
+gfx::FrameStats DrawChanged(gfx::Renderer& r, const std::function<void()>& change) {
+  r.Invalidate();
+  EXPECT_TRUE(r.Draw(kScreen).drawn);
+  change();
+  return r.Draw(kScreen);
+}
+
+// How far the picture on the screen lies from the same frame drawn whole:
+// the largest difference of a channel.
+int AwayFromWhole(gfx::Renderer& r) {
+  glm::ivec2 size;
+  std::vector<uint8_t> partly = r.ReadPixels(size);
+  r.Invalidate();
+  r.Draw(kScreen);
+  std::vector<uint8_t> whole = r.ReadPixels(size);
+  int most = 0;
+  for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
+  return most;
+}
+
 class RendererPicture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { opened = host::App::Get().Open({.size = kScreen, .headless = true}); }
@@ -614,24 +636,14 @@ TEST_F(RendererPicture, NearChangesAreRedrawnAsOnePlace) {
     Rect(f.Canvas(), {0, 0}, {40, 40}, color);
     Rect(f.Canvas(), second, second + glm::vec2(40), color);
   });
-  glm::ivec2 size;
   for (const Case& c : cases) {
     second = c.second;
     color.g = 0.f;
-    r.Invalidate();
-    ASSERT_TRUE(r.Draw(kScreen).drawn);
-    color.g = 0.5f;
-    gfx::FrameStats stats = r.Draw(kScreen);
+    gfx::FrameStats stats = DrawChanged(r, [&] { color.g = 0.5f; });
     ASSERT_TRUE(stats.drawn) << c.what;
     EXPECT_EQ(r.RedrawnPlaces().size(), c.places) << c.what;
     EXPECT_LE(stats.redrawnPx, 2 * 24 * 24 + 256) << c.what;
-    std::vector<uint8_t> partly = r.ReadPixels(size);
-    r.Invalidate();
-    r.Draw(kScreen);
-    std::vector<uint8_t> whole = r.ReadPixels(size);
-    int most = 0;
-    for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
-    EXPECT_LE(most, 2) << c.what << ": not the picture drawn whole";
+    EXPECT_LE(AwayFromWhole(r), 2) << c.what << ": not the picture drawn whole";
   }
   r.SetFrameSource({});
 }
@@ -655,24 +667,14 @@ TEST_F(RendererPicture, APlaceUnderAnOpaqueBackdropIsNotClearedFirst) {
     Rect(f.Canvas(), now.backdropLo, now.backdropHi, {0, 0.4f, 0.2f, 1});
     Rect(f.Canvas(), {0, 0}, {40, 40}, color);
   });
-  glm::ivec2 size;
   for (const Case& c : cases) {
     now = c;
     color.g = 0.f;
-    r.Invalidate();
-    ASSERT_TRUE(r.Draw(kScreen).drawn);
-    color.g = 0.5f;
-    gfx::FrameStats stats = r.Draw(kScreen);
+    gfx::FrameStats stats = DrawChanged(r, [&] { color.g = 0.5f; });
     ASSERT_TRUE(stats.drawn) << c.what;
     ASSERT_EQ(r.RedrawnPlaces().size(), 1u) << c.what;
     EXPECT_EQ(stats.quads, c.quads) << c.what;
-    std::vector<uint8_t> partly = r.ReadPixels(size);
-    r.Invalidate();
-    r.Draw(kScreen);
-    std::vector<uint8_t> whole = r.ReadPixels(size);
-    int most = 0;
-    for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
-    EXPECT_LE(most, 2) << c.what << ": not the picture drawn whole";
+    EXPECT_LE(AwayFromWhole(r), 2) << c.what << ": not the picture drawn whole";
   }
   r.SetFrameSource({});
 }
@@ -691,22 +693,12 @@ TEST_F(RendererPicture, APartOverPlacesSideBySideIsDrawnWhole) {
     Rect(f.Canvas(), {201, 80}, {600, 120}, color * glm::vec4(1, 1, 0.5f, 1));
   });
   color.g = 0.f;
-  r.Invalidate();
-  ASSERT_TRUE(r.Draw(kScreen).drawn);
-  color.g = 0.5f;
-  gfx::FrameStats stats = r.Draw(kScreen);
+  gfx::FrameStats stats = DrawChanged(r, [&] { color.g = 0.5f; });
   ASSERT_TRUE(stats.drawn);
   ASSERT_EQ(r.RedrawnPlaces().size(), 2u);
   // The backdrop in each place, the square, and the bar across both as one.
   EXPECT_EQ(stats.quads, 4);
-  glm::ivec2 size;
-  std::vector<uint8_t> partly = r.ReadPixels(size);
-  r.Invalidate();
-  r.Draw(kScreen);
-  std::vector<uint8_t> whole = r.ReadPixels(size);
-  int most = 0;
-  for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
-  EXPECT_LE(most, 2) << "not the picture drawn whole";
+  EXPECT_LE(AwayFromWhole(r), 2) << "not the picture drawn whole";
   r.SetFrameSource({});
 }
 
@@ -728,21 +720,11 @@ TEST_F(RendererPicture, FadedAndFullQuadsOverClearTexelsShareADrawCall) {
     Rect(f.Canvas(), {-400, 600}, {-380, 620}, glm::vec4(1));
     Rect(f.Canvas(), {20, 0}, {50, 30}, {1, 1, 1, fade}, glass);
   });
-  r.Invalidate();
-  ASSERT_TRUE(r.Draw(kScreen).drawn);
-  fade = 0.7f;
-  gfx::FrameStats stats = r.Draw(kScreen);
+  gfx::FrameStats stats = DrawChanged(r, [&] { fade = 0.7f; });
   ASSERT_TRUE(stats.drawn);
   ASSERT_LT(stats.redrawnPx, int64_t{kScreen.x} * kScreen.y);
   EXPECT_EQ(stats.drawCalls, 2);  // the backdrop, and the two quads of the glass
-  glm::ivec2 size;
-  std::vector<uint8_t> partly = r.ReadPixels(size);
-  r.Invalidate();
-  r.Draw(kScreen);
-  std::vector<uint8_t> whole = r.ReadPixels(size);
-  int most = 0;
-  for (size_t k = 0; k < whole.size(); ++k) most = std::max(most, std::abs(whole[k] - partly[k]));
-  EXPECT_LE(most, 2) << "not the picture drawn whole";
+  EXPECT_LE(AwayFromWhole(r), 2) << "not the picture drawn whole";
   r.SetFrameSource({});
 }
 
