@@ -52,6 +52,9 @@ class Checker {
   // kind can each find a partner outside their own stack, and the game's own
   // search finds an order that takes every tile off by the free rule.
   void CheckGoalPartners();
+  // No goal tile that pairs by kind may stand in another's stack: paired
+  // with the others first, those two would be left one on the other.
+  void CheckStackedGoals();
   // Deals the board once with the game's own code (the shared random source
   // is left as it was) for the checks that need its faces.
   void CheckDeal();
@@ -122,6 +125,7 @@ std::vector<LevelFault> Checker::Run() {
   CheckFaces();
   CheckPairs();
   CheckGoals();
+  if (m_Faults.empty()) CheckStackedGoals();
   if (m_Faults.empty()) CheckGoalPartners();
   if (m_Faults.empty()) CheckDeal();
   return m_Faults;
@@ -399,6 +403,41 @@ void Checker::CheckGoalPartners() {
     return;
   }
   Fault("targetCardPosList", "the goal tiles can't all pair: too many of them stand in one stack");
+}
+
+void Checker::CheckStackedGoals() {
+  std::vector<Vector3Int> goals;
+  for (Vector3Int p : m_Order)
+    if (m_Kinds[p] == SpecialType::Target) goals.push_back(p);
+  if (goals.size() < 2 || goals.size() > kMaxPairGoals) return;
+  for (bool switched : {false, true}) {
+    if (switched && !m_Level.upDownCardPosList) break;
+    auto at = LiftedPositions(switched);
+    auto over = [&](Vector3Int high, Vector3Int low) {
+      Vector3Int a = at[high], b = at[low], sa = m_Sizes[high], sb = m_Sizes[low];
+      return a.z >= b.z + sb.z && std::abs(a.x - b.x) < sa.x + sb.x && std::abs(a.y - b.y) < sa.y + sb.y;
+    };
+    for (Vector3Int low : goals) {
+      // Everything that must leave before this goal tile is free.
+      std::unordered_set<Vector3Int, Vector3IntHash> above;
+      std::vector<Vector3Int> open{low};
+      while (!open.empty()) {
+        Vector3Int under = open.back();
+        open.pop_back();
+        for (Vector3Int t : m_Order)
+          if (!above.contains(t) && over(t, under)) above.insert(t), open.push_back(t);
+      }
+      for (Vector3Int high : goals) {
+        if (!above.contains(high)) continue;
+        Fault(
+            "targetCardPosList",
+            fmt::format("the goal tile at ({}, {}, {}) stands in the stack of the goal tile at ({}, {}, {}): "
+                        "once the other goal tiles are paired, those two can't pair",
+                        high.x, high.y, high.z, low.x, low.y, low.z));
+        return;
+      }
+    }
+  }
 }
 
 void Checker::CheckDeal() {

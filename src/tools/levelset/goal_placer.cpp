@@ -140,7 +140,9 @@ bool GoalPlacer::PlacePond(int fish) {
 }
 
 bool GoalPlacer::PlaceAmber(int wanted) {
-  return TakeOrbits(PlainOrbits([](const Layout&, int) { return true; }), wanted, CellKind::Amber);
+  // Amber tiles pair with each other, so one laid over another could be left
+  // the last two with no way to pair: they keep out of each other's stacks.
+  return TakeOrbits(PlainOrbits([](const Layout&, int) { return true; }), wanted, CellKind::Amber, true);
 }
 
 bool GoalPlacer::PlaceMultilayer(int wanted) {
@@ -184,13 +186,42 @@ std::vector<std::vector<int>> GoalPlacer::PlainOrbits(bool (*fits)(const Layout&
   return out;
 }
 
-bool GoalPlacer::TakeOrbits(std::vector<std::vector<int>> orbits, int wanted, CellKind kind) {
+bool GoalPlacer::InOneStack(int a, int b) const {
+  auto reaches = [this](int low, int high) {
+    std::vector<int> open{low};
+    std::vector<bool> seen(m_Layout.cells.size(), false);
+    while (!open.empty()) {
+      int i = open.back();
+      open.pop_back();
+      for (int j : m_Layout.Above(i)) {
+        if (j == high) return true;
+        if (!seen[j]) seen[j] = true, open.push_back(j);
+      }
+    }
+    return false;
+  };
+  return reaches(a, b) || reaches(b, a);
+}
+
+bool GoalPlacer::TakeOrbits(std::vector<std::vector<int>> orbits, int wanted, CellKind kind, bool apart) {
   m_Random.Shuffle(orbits);
   // Even counts only: single-tile orbits on the axis are taken two at a time.
   std::vector<int> chosen, single;
+  auto clashes = [&](const std::vector<int>& tiles) {
+    if (!apart) return false;
+    for (size_t a = 0; a < tiles.size(); ++a) {
+      for (int c : chosen)
+        if (InOneStack(tiles[a], c)) return true;
+      for (size_t b = a + 1; b < tiles.size(); ++b)
+        if (InOneStack(tiles[a], tiles[b])) return true;
+    }
+    return false;
+  };
   for (const auto& orbit : orbits) {
     int n = static_cast<int>(orbit.size());
+    if (clashes(orbit)) continue;
     if (n == 1) {
+      if (single.size() == 1 && clashes({single[0], orbit[0]})) continue;
       single.push_back(orbit[0]);
       if (single.size() == 2 && static_cast<int>(chosen.size()) + 2 <= wanted)
         chosen.insert(chosen.end(), single.begin(), single.end());

@@ -36,7 +36,11 @@ class GoalPlacer {
   bool InsideEdges(const Cell& big) const;
   void DropUnsupported();
   std::vector<std::vector<int>> PlainOrbits(bool (*fits)(const Layout&, int)) const;
-  bool TakeOrbits(std::vector<std::vector<int>> orbits, int wanted, CellKind kind);
+  // Whether tile b must leave before tile a can, or a before b: one lies
+  // over the other, or over a tile that lies over it.
+  bool InOneStack(int a, int b) const;
+  // With `apart`, no two tiles taken may stand in one stack.
+  bool TakeOrbits(std::vector<std::vector<int>> orbits, int wanted, CellKind kind, bool apart = false);
 
   Layout& m_Layout;
   SeededRandom& m_Random;

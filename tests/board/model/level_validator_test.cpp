@@ -59,13 +59,25 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {Level(R"("SetOtherTargetValueList":[[5,3]])"), "SetOtherTargetValueList", "only 2 of the 3"},
       {Level(R"("FlyCardSize":6)"), "FlyCardSize", "6 moving goals among 4"},
       {Level(R"("targetCardPosList":[[0,0,0]])"), "cardList", "odd number"},
-      // Goals the board can't meet: a goal tile whose only partner lies on it,
-      // three goal tiles in one stack beside a fourth, a tile under its pair.
+      // Goals a player's choice can strand: a goal tile whose only partner
+      // lies on it, three goal tiles in one stack beside a fourth, two stacks
+      // of two (each top pairs with the other top, but a player may pair the
+      // tops first), a goal tile over a tile that lies over another, and one
+      // that a lift brings over another.
       {R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[6,0,0],[8,0,0],[10,0,0]],"targetCardPosList":[[0,0,0],[0,0,1]]})",
-       "targetCardPosList", "every other goal tile in its own stack"},
+       "targetCardPosList", "(0, 0, 1) stands in the stack of the goal tile at (0, 0, 0)"},
       {R"({"cardList":[[0,0,0],[0,0,1],[0,0,2],[4,0,0],[8,0,0],[10,0,0]],)"
        R"("targetCardPosList":[[0,0,0],[0,0,1],[0,0,2],[4,0,0]]})",
-       "targetCardPosList", "can't all pair"},
+       "targetCardPosList", "stands in the stack of"},
+      {R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[4,0,1],[8,0,0],[10,0,0]],)"
+       R"("targetCardPosList":[[0,0,0],[0,0,1],[4,0,0],[4,0,1]]})",
+       "targetCardPosList", "those two can't pair"},
+      {R"({"cardList":[[0,0,0],[1,1,1],[2,2,2],[6,0,0],[8,0,0],[10,0,0]],)"
+       R"("targetCardPosList":[[0,0,0],[2,2,2],[6,0,0],[8,0,0]]})",
+       "targetCardPosList", "(2, 2, 2) stands in the stack of the goal tile at (0, 0, 0)"},
+      {R"({"cardList":[[0,0,0],[2,0,0],[1,0,1],[6,0,0],[8,0,0],[10,0,0]],)"
+       R"("targetCardPosList":[[0,0,0],[2,0,0],[8,0,0],[10,0,0]],"upDownCardPosList":[[2,0,0,2,0]]})",
+       "targetCardPosList", "stands in the stack of"},
       {R"({"cardList":[[0,0,0],[0,0,1]]})", "cardList", "no order takes every tile off"},
       {R"({"cardList":[[0,0,0],[2,0,0],[0,0,1],[0,0,2],[0,0,3],[0,0,4]]})", "cardList", "no order"},
       // Counts and sizes are bounded by the board, so no sum overflows.
@@ -112,9 +124,9 @@ TEST(LevelValidator, PassesSoundLevelsAndIgnoresWhatPlayIgnores) {
            // A lying lift whose column rises clear of every other tile.
            std::string(R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[6,0,0]],"upDownCardPosList":[[0,0,1,1,0]]})"),
            Level(R"("SetOtherTargetValueList":[[5,2]],"HintSize":2)"),
-           // Two stacks of two goal tiles: each top pairs with the other top.
-           std::string(R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[4,0,1],[8,0,0],[10,0,0]],)"
-                       R"("targetCardPosList":[[0,0,0],[0,0,1],[4,0,0],[4,0,1]]})"),
+           // Goal tiles side by side and one over a plain tile beside another.
+           std::string(R"({"cardList":[[0,0,0],[2,0,0],[4,0,0],[4,0,1],[8,0,0],[10,0,0]],)"
+                       R"("targetCardPosList":[[0,0,0],[2,0,0],[4,0,1],[10,0,0]]})"),
        })
     EXPECT_TRUE(LevelValidator::CheckText(text, "level_2.txt").empty()) << text;
 }
