@@ -86,6 +86,12 @@ class LevelCreator : public AllCellData {
   int LiveFishCount() const;
   bool OrderIsPossible() const;
   bool FindOrder();
+  // The order of last resort, when no sort finds one: never fails, and takes
+  // alone only the tiles that can't pair any more.
+  void FillDeadOrder();
+  // A tile that takes a face, drawn at random from the others in play, or
+  // NullV3Int.
+  Vector3Int DiePartner(Vector3Int first) const;
   void PlaceLeftoverProps();
   // Whether both tiles of the entry are there and plain.
   bool IsPlainPair(const PosPair& e) const;

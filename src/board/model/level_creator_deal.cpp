@@ -278,8 +278,10 @@ std::vector<PosPair> LevelCreator::DealFaces(std::vector<int>& valuePool, int mo
 }
 
 void LevelCreator::FillUnfaced(const std::vector<int>& valuePool) {
-  // Tiles the order left out (only when every sort failed) still get faces,
-  // two of a kind at a time, so no tile is left blank.
+  // Tiles the order left out still get faces, two of a kind at a time, so no
+  // tile is left blank: the pairs drawn at random over the board, each from
+  // the next of the faces in a random order, so that no two neighbours are
+  // sure to match.
   std::vector<CardData*> slots;
   std::vector<std::pair<CardData*, int>> layers;
   for (Vector3Int p : m_RemainPosList) {
@@ -294,7 +296,13 @@ void LevelCreator::FillUnfaced(const std::vector<int>& valuePool) {
     }
   }
   if (slots.empty()) return;
-  std::vector<int> faces = valuePool.empty() ? DefaultFaces() : valuePool;
+  for (int i = static_cast<int>(slots.size()) - 1; i > 0; --i)
+    std::swap(slots[i], slots[Random::Shared().Range(0, i + 1)]);
+  std::vector<int> faces;
+  for (int v : valuePool.empty() ? DefaultFaces() : valuePool)
+    if (v != 0 && !Holds(faces, v)) faces.push_back(v);
+  if (faces.empty()) faces = DefaultFaces();
+  ShuffleInPlace(faces);
   for (size_t i = 0; i < slots.size(); ++i) slots[i]->SetValue(faces[(i / 2) % faces.size()]);
   // A completed stack sets the layer count to 1; the tile keeps its layers.
   for (auto [card, count] : layers)

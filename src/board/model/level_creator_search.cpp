@@ -186,13 +186,8 @@ bool LevelCreator::StepCreateSingleProp(SortKind kind) {
 bool LevelCreator::StepDiePair(SortKind kind) {
   if (m_ShowCommonList.empty()) return false;
   Vector3Int first = m_ShowCommonList.front();
-  std::vector<Vector3Int> others;
-  for (Vector3Int p : m_RemainPosList)
-    if (p != first) others.push_back(p);
   // With nothing else left the tile leaves alone.
-  Vector3Int second =
-      others.empty() ? NullV3Int : others[Random::Shared().Range(0, static_cast<int>(others.size()))];
-  return TryEntry(kind, {first, second});
+  return TryEntry(kind, {first, DiePartner(first)});
 }
 
 bool LevelCreator::CanLeaveDoubleTargetAlone() const {
@@ -288,11 +283,16 @@ bool LevelCreator::FindOrder() {
   FindStackedPairGoals();
   bool possible = OrderIsPossible();
   for (int i = 0; possible && i < kPassedRestarts + kOnePairRestarts; ++i) {
-    if (RunSort(SortKind::Passed, {.budget = kNodeBudget, .onePair = i >= kPassedRestarts})) {
+    bool onePair = i >= kPassedRestarts;
+    if (RunSort(SortKind::Passed, {.budget = kNodeBudget, .onePair = onePair})) {
       m_Report.sort = "passed";
       m_Report.nodes = m_Nodes;
       return true;
     }
+    // A search that ran to its end tried every order its steps allow: in
+    // another random order it would only try them again.
+    if (!m_Aborted && onePair) break;
+    if (!m_Aborted) i = kPassedRestarts - 1;
   }
   // The fallbacks place props themselves: every placed one turns plain again.
   while (!m_SinglePropPosList.empty()) {
@@ -305,7 +305,8 @@ bool LevelCreator::FindOrder() {
   }
   for (Vector3Int p : m_ShowSinglePropList) m_ShowCommonList.push_back(p);
   m_ShowSinglePropList.clear();
-  for (int i = 0; i < kFallbackRestarts; ++i) {
+  // With no prop to place, the first fallback is the main search again.
+  for (int i = 0; !m_SinglePropTypeList.empty() && i < kFallbackRestarts; ++i) {
     if (RunSort(SortKind::Revive, {.budget = kNodeBudget, .onePair = i > 0})) {
       PlaceLeftoverProps();
       m_Report.sort = "revive";
@@ -320,10 +321,59 @@ bool LevelCreator::FindOrder() {
       return true;
     }
   }
-  passedList.clear();
+  FillDeadOrder();
   m_Report.sort = "dead";
   m_Report.nodes = m_Nodes;
   return false;
+}
+
+void LevelCreator::FillDeadOrder() {
+  passedList.clear();
+  // Goal tiles that can't pair any more are taken off on their own; the rest
+  // leave as the search would take them, so every special tile and every
+  // face pair is dealt as on a sound board. Every step takes a tile or a
+  // layer off, so the walk ends; the bound only guards against a board whose
+  // lists disagree.
+  for (size_t steps = 4 * m_RemainPosList.size() + 4; !m_RemainPosList.empty() && steps > 0; --steps) {
+    if (m_ShowFishPond != NullV3Int && !m_ShowInPondFishList.empty()) {
+      Vector3Int fish = m_ShowInPondFishList.front();
+      Take({fish, LiveFishCount() == 1 ? m_ShowFishPond : NullV3Int});
+    } else if (!m_ShowSingleTargetList.empty()) {
+      Take({m_ShowSingleTargetList.front(), NullV3Int});
+    } else if (m_ShowDoubleTargetList.size() >= 2) {
+      Take({m_ShowDoubleTargetList[0], m_ShowDoubleTargetList[1]});
+    } else if (!m_ShowSinglePropList.empty()) {
+      Take({m_ShowSinglePropList.front(), NullV3Int});
+    } else if (auto plain =
+                   std::find_if(m_ShowCommonList.begin(), m_ShowCommonList.end(),
+                                [&](Vector3Int p) { return Card(p)->GetSpecialType() == SpecialType::None; });
+               !m_SinglePropTypeList.empty() && plain != m_ShowCommonList.end()) {
+      Vector3Int pos = *plain;
+      CreateSingleProp(pos);
+      Take({pos, NullV3Int});
+    } else if (m_ShowCommonList.size() >= 2) {
+      std::vector<Vector3Int> list = CloneRandomList(m_ShowCommonList);
+      Take({list[0], list[1]});
+    } else if (!m_ShowCommonList.empty()) {
+      Take({m_ShowCommonList.front(), DiePartner(m_ShowCommonList.front())});
+    } else if (!m_ShowDoubleTargetList.empty()) {
+      Take({m_ShowDoubleTargetList.front(), NullV3Int});
+    } else {
+      // Nothing is free (a covered pond with no fish left): the first tile
+      // left goes, with a partner when it needs a face.
+      Vector3Int first = m_RemainPosList.front();
+      Take({first, IsCommonKind(Card(first)->GetSpecialType()) ? DiePartner(first) : NullV3Int});
+    }
+  }
+}
+
+Vector3Int LevelCreator::DiePartner(Vector3Int first) const {
+  // Only a tile that takes a face: any other would leave its partner's face
+  // without a pair.
+  std::vector<Vector3Int> others;
+  for (Vector3Int p : m_RemainPosList)
+    if (p != first && IsCommonKind(Card(p)->GetSpecialType())) others.push_back(p);
+  return others.empty() ? NullV3Int : others[Random::Shared().Range(0, static_cast<int>(others.size()))];
 }
 
 bool LevelCreator::IsPlainPair(const PosPair& e) const {

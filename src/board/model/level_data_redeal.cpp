@@ -55,6 +55,13 @@ void LevelData::RunRedeal(RedealInput& in, const PresetMap& held, std::vector<in
                          in.doubleProps, nullptr, &held, m_Difficulty);
   m_Creator.CreateNewLayout(std::move(pool), m_MoveTargetCount, isRevive, isShuffle, GetNeedAddTargetCount());
   m_LastDeal = m_Creator.LastRun();
+  // The count follows the marks the deal could place again, so that the
+  // moving goal marks the missing pairs anew rather than waiting on them.
+  if (m_MoveTargetCount > 0) {
+    m_MoveTargetCount = 0;
+    for (Vector3Int p : m_RemainPosList)
+      if (Card(p)->GetSpecialType() == SpecialType::MoveTarget) ++m_MoveTargetCount;
+  }
   // A re-deal ends a moving-goal failure; the controller shows the moving
   // goals again after the deal-in.
   m_IsMoveTargetFailure = false;

@@ -172,7 +172,8 @@ TEST(ShippedDealReplay, TheStackedGoalLevelsDealSoundlyAtDifficultyThree) {
 TEST(ShippedDealReplay, ASampleOfShippedLevelsDealsSoundlyAtEveryDifficulty) {
   constexpr int kSample = 40;
   constexpr int kDeals = 6;
-  std::mt19937 pick(std::random_device{}());
+  // A fixed draw, so that a failure replays; the sweep covers every level.
+  std::mt19937 pick(36036);
   for (int i = 0; i < kSample; ++i) {
     int id = std::uniform_int_distribution<int>(0, 2114)(pick);
     uint64_t seed = pick();
