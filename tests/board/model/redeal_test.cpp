@@ -93,7 +93,7 @@ void AfterDeal(LevelData& board) {
 
 // Plays on to the end with the free shuffle and the automatic bomb as the
 // only help, checking every re-deal on the way.
-bool PlayOut(LevelData& board, std::mt19937& rng, int* deadRedeals = nullptr) {
+bool PlayOut(LevelData& board, std::mt19937& rng) {
   for (int round = 0; round < kMaxRounds; ++round) {
     bool complete = false, failure = false, noTarget = false;
     board.CheckGameOver(complete, failure, noTarget);
@@ -103,7 +103,6 @@ bool PlayOut(LevelData& board, std::mt19937& rng, int* deadRedeals = nullptr) {
       Counts before = CountsOf(board);
       board.CreateNewLayout(false, true);
       ExpectKeptThrough(board, before);
-      if (deadRedeals && board.LastDeal().sort == "dead") ++*deadRedeals;
       AfterDeal(board);
     } else if (noTarget) {
       return true;  // a moving goal with no pair left to mark counts as met
@@ -121,58 +120,69 @@ GameLevel Fixture(auto&& change) {
   return level;
 }
 
-// Two amber tiles one on the other, two more apart; gold fish and a moving goal.
-GameLevel StackedGoals() {
-  return Fixture([](GameLevel& l) {
-    l.targetCardPosList = EntryList{P(4, 3, 2), P(4, 2, 1), P(0, 0, 0), P(10, 6, 0)};
-    l.GoldFishSize = 4;
-    l.FlyCardSize = 4;
-  });
+// Two amber tiles one on the other, two more apart; gold fish and a moving
+// goal, and besides them multilayer tiles or props.
+std::vector<std::pair<const char*, GameLevel>> StackedGoals() {
+  auto stacked = [](auto&& more) {
+    return Fixture([&](GameLevel& l) {
+      l.targetCardPosList = EntryList{P(4, 3, 2), P(4, 2, 1), P(0, 0, 0), P(10, 6, 0)};
+      l.GoldFishSize = 4;
+      l.FlyCardSize = 4;
+      more(l);
+    });
+  };
+  return {
+      {"gold fish and moving goal", stacked([](GameLevel&) {})},
+      {"with multilayer tiles", stacked([](GameLevel& l) {
+         l.multiLayerCardPosList = EntryList{P(2, 6, 0), P(8, 6, 0)};
+       })},
+      {"with props", stacked([](GameLevel& l) { l.HintSize = 2, l.BombSize = 2; })},
+  };
 }
 
 TEST(Redeal, ADeadBoardKeepsItsGoldFishAndMovingGoalsAndCanStillBeWon) {
-  for (int seed = 1; seed <= 8; ++seed) {
-    SCOPED_TRACE(fmt::format("seed {}", seed));
-    auto level = std::make_shared<const GameLevel>(StackedGoals());
-    Random::SeedShared(seed);
-    std::mt19937 rng(seed);
-    LevelData board(level, 1 + seed % 4);
-    board.CreateNewLayout(nullptr);
-    AfterDeal(board);
-    // The player clears the way to the two amber tiles apart and pairs them
-    // first: the two left lie one on the other.
-    CardData& a = *board.Card({0, 0, 0});
-    CardData& b = *board.Card({10, 6, 0});
-    while (!(ListHolds(board.ShowPosList(), a.Pos()) && ListHolds(board.ShowPosList(), b.Pos()))) {
-      std::vector<std::pair<CardData*, CardData*>> plain;
-      const std::vector<Vector3Int> free = board.ShowPosList();
-      for (size_t i = 0; i < free.size(); ++i)
-        for (size_t j = i + 1; j < free.size(); ++j) {
-          CardData* x = board.Card(free[i]);
-          CardData* y = board.Card(free[j]);
-          if (x->GetSpecialType() != SpecialType::Target && CardData::CheckCanPair(x, y))
-            plain.push_back({x, y});
+  for (const auto& [name, file] : StackedGoals())
+    for (int seed = 1; seed <= 8; ++seed) {
+      SCOPED_TRACE(fmt::format("{} seed {}", name, seed));
+      auto level = std::make_shared<const GameLevel>(file);
+      Random::SeedShared(seed);
+      std::mt19937 rng(seed);
+      LevelData board(level, 1 + seed % 4);
+      board.CreateNewLayout(nullptr);
+      AfterDeal(board);
+      // The player clears the way to the two amber tiles apart and pairs them
+      // first: the two left lie one on the other.
+      CardData& a = *board.Card({0, 0, 0});
+      CardData& b = *board.Card({10, 6, 0});
+      while (!(ListHolds(board.ShowPosList(), a.Pos()) && ListHolds(board.ShowPosList(), b.Pos()))) {
+        std::vector<std::pair<CardData*, CardData*>> plain;
+        const std::vector<Vector3Int> free = board.ShowPosList();
+        for (size_t i = 0; i < free.size(); ++i)
+          for (size_t j = i + 1; j < free.size(); ++j) {
+            CardData* x = board.Card(free[i]);
+            CardData* y = board.Card(free[j]);
+            if (x->GetSpecialType() != SpecialType::Target && CardData::CheckCanPair(x, y))
+              plain.push_back({x, y});
+          }
+        if (plain.empty()) {
+          Counts before = CountsOf(board);
+          board.CreateNewLayout(false, true);
+          ExpectKeptThrough(board, before);
+          AfterDeal(board);
+          continue;
         }
-      if (plain.empty()) {
-        Counts before = CountsOf(board);
-        board.CreateNewLayout(false, true);
-        ExpectKeptThrough(board, before);
-        AfterDeal(board);
-        continue;
+        auto [x, y] = plain[std::uniform_int_distribution<size_t>(0, plain.size() - 1)(rng)];
+        board.PairCard(*x, *y, 1);
       }
-      auto [x, y] = plain[std::uniform_int_distribution<size_t>(0, plain.size() - 1)(rng)];
-      board.PairCard(*x, *y, 1);
+      board.PairCard(a, b, 1);
+      Counts before = CountsOf(board);
+      ASSERT_GT(before.kinds[SpecialType::GoldFish] + before.marks, 0);
+      board.CreateNewLayout(false, true);
+      EXPECT_EQ(board.LastDeal().sort, "dead");
+      ExpectKeptThrough(board, before);
+      AfterDeal(board);
+      EXPECT_TRUE(PlayOut(board, rng));
     }
-    board.PairCard(a, b, 1);
-    Counts before = CountsOf(board);
-    ASSERT_GT(before.kinds[SpecialType::GoldFish] + before.marks, 0);
-    board.CreateNewLayout(false, true);
-    EXPECT_EQ(board.LastDeal().sort, "dead");
-    ExpectKeptThrough(board, before);
-    AfterDeal(board);
-    int dead = 0;
-    EXPECT_TRUE(PlayOut(board, rng, &dead));
-  }
 }
 
 struct PlayerCase {
