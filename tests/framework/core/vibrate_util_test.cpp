@@ -7,7 +7,7 @@
 #include "engine/store/prefs.h"
 #include "framework/core/game_config.h"
 #include "framework/core/native_util.h"
-#include "framework/core/util.h"
+#include "framework/core/util_files.h"
 #include "framework/data/status_manager.h"
 #include "platform/ports.h"
 #include "platform/standins/device_standin.h"
