@@ -1,12 +1,17 @@
 #pragma once
-// The screen's size in the canvas's terms, an immediate layout, and pictures
-// of what was drawn.
+// The screen's size in the canvas's terms and in the display's pixels, a UI
+// point carried into the world, an immediate layout, and pictures of what was
+// drawn.
 #include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "framework/core/util_geometry.h"
+
+namespace gfx {
+struct Camera;
+}
 
 class Node;
 
@@ -17,6 +22,12 @@ int GetScreenWidth(glm::ivec2 screen);
 int GetScreenHeight(glm::ivec2 screen);
 int GetScreenWidth();
 int GetScreenHeight();
+// A length in density-independent units in the display's pixels, rounded;
+// the length itself when the device can't say its density (logged).
+int AndroidPx2dp(int dp);
+// A UI point (in the world) projected to the screen through the camera,
+// then back into the world as far in front of the camera as `own` is.
+glm::vec3 UIPostionToWorldPostion(const gfx::Camera& camera, glm::vec3 uiPosition, glm::vec3 own);
 // Lays out the node's layout group now instead of before the next frame.
 void ForceRebuildLayout(Node& rect);
 
