@@ -21,12 +21,6 @@ class CommonCard : public Card {
   Ref<Node> LightFxObj;
   Ref<SelectUI> m_SelectUI;
   bool m_IsHint = false;
-  // Whether the face shows covered tiles in highlight mode; the board sets it.
-  static std::function<bool()> highlightMode;
-  // Whether a face is one of the level's face goals (goal background).
-  static std::function<bool(int)> isTargetFace;
-  static std::function<void()> onWaterDrop;
-
   void UpdateUI(bool isInit) override;
   void FindCard() override;
   void UpdateCoverUI(bool isInit) override;
@@ -48,6 +42,8 @@ class CommonCard : public Card {
   bool ShadeShown() const;
   // The tile wears the goal background: its face is one the level asks for.
   bool GoalShown() const;
+  // The tile's water-drop marker is on the board.
+  bool DropShown() const;
 
  private:
   tween::Tween m_ShadeAni;
