@@ -386,8 +386,8 @@ TEST(SaveTroubleJourney, AFullDiskStillSavesTheLevelAndTheLedger) {
   drive.Send("disk full");
   drive.Send("set Oversized \"" + std::string(kOversized, 'z') + "\"");
   auto [told, looks] = WatchFor(drive, "Free some space", 2);
-  ASSERT_TRUE(told) << "the player is told";
-  EXPECT_EQ(told->find(drive.DataDir()), std::string::npos) << *told;
+  EXPECT_TRUE(told) << "the player is told";
+  EXPECT_EQ(told.value_or("").find(drive.DataDir()), std::string::npos) << told.value_or("");
   EXPECT_FALSE(OnDisk(save).contains("Oversized"));
 
   ASSERT_TRUE(journey::StartLevelFromHome(drive));

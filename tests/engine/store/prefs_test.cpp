@@ -365,10 +365,10 @@ TEST(Prefs, AFullDiskLosesOnlyTheValueThatDoesntFit) {
       p.SetInt("CurrentLevel", 31);
       p.SetString("UserData", kLedger);
       if (p.Commit()) return 12;
-      if (!p.Failing() || !InWords(p.Problem(), dir.path)) return 13;
-      if (p.SavedSince(mark)) return 14;
-      if (OnDisk(dir.path, "CurrentLevel") != "31" || OnDisk(dir.path, "UserData") != kLedger) return 15;
-      if (OnDisk(dir.path, "Oversized")) return 16;
+      if (OnDisk(dir.path, "CurrentLevel") != "31" || OnDisk(dir.path, "UserData") != kLedger) return 13;
+      if (OnDisk(dir.path, "Oversized")) return 14;
+      if (!p.Failing() || !InWords(p.Problem(), dir.path)) return 15;
+      if (p.SavedSince(mark)) return 16;
 
       // Play goes on: what it changes reaches the disk, with nothing more told.
       std::string told = p.Problem();
