@@ -7,8 +7,8 @@
 #include "framework/core/event_manager.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
+#include "framework/data/quest_report.h"
 #include "framework/data/status_manager.h"
-#include "home/dormant/quest_manager.h"
 #include "home/tasks/task_manager.h"
 #include "levelplay/btn_mahjong_prop.h"
 #include "levelplay/game_manager.h"
@@ -48,9 +48,18 @@ std::vector<std::shared_ptr<TargetData>> Goals(int level, bool& hard) {
 
 void ShowGoals(Node& layout, std::vector<Ref<TargetItem>>& items,
                const std::vector<std::shared_ptr<TargetData>>& goals) {
+  RemoveTargets(items);
+  CreateTargets(layout, items, goals);
+}
+
+void RemoveTargets(std::vector<Ref<TargetItem>>& items) {
   for (Ref<TargetItem>& item : items)
     if (item) item->GetNode().Destroy();
   items.clear();
+}
+
+void CreateTargets(Node& layout, std::vector<Ref<TargetItem>>& items,
+                   const std::vector<std::shared_ptr<TargetData>>& goals) {
   for (const auto& goal : goals) {
     int count = goal->m_SpecialType == SpecialType::NormalValue ? static_cast<int>(goal->normal.size()) : 1;
     for (int i = 0; i < count; ++i) {
@@ -84,7 +93,7 @@ void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<
       TaskManager::Instance().UpdateTaskProgress(TaskType::UsePropBombCard, 1);
   }
   if (any) ledger.GetPlayerData().UpdateSelf();
-  if (!tiles.empty()) QuestManager::Instance().Record(QuestType::UseProp, 1);
+  if (!tiles.empty()) QuestReport::Record(QuestType::UseProp, 1);
   GameData data;
   data.GameMode = open.GameMode;
   data.OnCloseCallBack = open.OnCloseCallBack;

@@ -1,6 +1,7 @@
 // Draws each live-feature dialog as it stands on a fresh save and writes it
-// to the test's temporary folder, so that the layouts can be looked at next
-// to the design; fails on any sprite the layouts ask for and the art lacks.
+// to the test's temporary folder, so that the layouts can be looked at and
+// compared with the reference pictures; fails on any sprite the layouts ask
+// for and the art lacks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "home/signin/panel_pop_daily_reward.h"
 #include "home/tasks/panel_task.h"
 #include "home/tasks/task_manager.h"
+#include "home/winstreak/panel_pop_win_streak.h"
 
 namespace {
 
@@ -70,6 +72,15 @@ TEST_F(LivePictures, CoinShopProduct) {
   UIManager::Instance().ShowUI<PanelPopCoinShopProduct>(data);
   Picture("coin_shop_product_shown", 0.9f);
   Picture("coin_shop_product_flying", 0.5f);
+}
+
+// The streak dialog's trophy changing to silver, its burst under way.
+TEST_F(LivePictures, WinStreakTrophyBurst) {
+  auto& dialog = UIManager::Instance().ShowUI<PanelPopWinStreak>();
+  Run(1.f);
+  dialog.CountChallengesTrophyAnim->PlayChangeAnim(3);
+  Picture("win_streak_burst", 0.15f);
+  Picture("win_streak_burst_late", 0.3f);
 }
 
 // The home screen with the experience mark halfway along its path.

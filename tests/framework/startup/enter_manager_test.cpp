@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes.h"
+#include "engine/anim/tween.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "framework/core/event_manager.h"
@@ -11,6 +12,7 @@
 #include "framework/startup/panel_pre_load.h"
 #include "framework/startup/privacy_view.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/main_thread.h"
 #include "platform/ports.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/privacy/privacy_manager.h"
@@ -24,6 +26,11 @@ struct BootFixture : ::testing::Test {
 
   void Start(bool firstStart) {
     scene = std::make_unique<Scene>();
+    // A new process: nothing the last one's ports had on the way arrives, and
+    // the new services subscribe to fresh ports (an ad answer queued for the
+    // services just reset would reach freed objects).
+    platform::ResetMain();
+    platform::Ports::ResetToStandIns();
     Dorvane::ResetServiceProcess();
     EnterManager::IsFirstOpen = false;
     steps.clear();
@@ -49,9 +56,11 @@ struct BootFixture : ::testing::Test {
 };
 
 TEST_F(BootFixture, AFirstStartWaitsForThePrivacyNoticeAndGoesIntoTheLevelThenLaterStartsGoHome) {
+  tween::SetCapacity(0, 0);
   Start(true);
   Frames(10);
   EXPECT_EQ(steps, Steps(1, 12));
+  EXPECT_EQ(tween::GetCapacity(), (tween::Capacity{.tweens = 500, .sequences = 200}));
   Frames(30);
   EXPECT_EQ(steps, Steps(1, 13));
   UIManager& ui = UIManager::Instance();
