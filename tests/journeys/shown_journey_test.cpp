@@ -171,7 +171,8 @@ TEST_F(ShownJourney, TheStarChestsCoinsAreCountedWhenItsChestPaysThem) {
     const std::string top = dialogs.empty() ? "" : *dialogs[0].AsString();
     if (top == "PanelGetRewardBox" && beforeChest < 0) {
       // The chest drops in before it takes a tap.
-      for (int wait = 0; wait < 20 && !FindTap(drive.Send("screen"), "BgBtn"); ++wait) drive.Send("wait 0.25");
+      for (int wait = 0; wait < 20 && !FindTap(drive.Send("screen"), "BgBtn"); ++wait)
+        drive.Send("wait 0.25");
       beforeChest = CounterAt(drive.Send("screen"), "RectTop/");
       ASSERT_TRUE(TapItem(drive, "BgBtn")) << drive.Send("screen").Dump();
       drive.Send("wait 3");
