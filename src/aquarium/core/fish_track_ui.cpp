@@ -187,10 +187,10 @@ void FishTrackUI::OnShowTurtleTrack(const EventInfo& info) {
 }
 
 void FishTrackUI::OnFrame(float) {
-  if (m_Track) LayOutBubbles();
   FishSwimManager* tank = FishSwimManager::Instance();
   if (m_UpdateTurtleTrack && m_TurtleTrackItem && tank)
     SetTurtlePos(tank->GetTurtlePos(), m_TurtleTrackItem->GetNode());
+  if (m_Track) LayOutBubbles();
 }
 
 glm::vec2 FishTrackUI::TankToOverlay(glm::vec3 tank) const {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "aquarium/core/fish_track_ui.h"
+#include "aquarium/turtle/turtle_track_item.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -116,6 +117,15 @@ std::optional<Rect> FishTrackUI::Footprint(const FishTrackItem& bubble) const {
 void FishTrackUI::LayOutBubbles() {
   std::vector<Rect> taken = KeepClearRects();
   for (Rect& r : taken) r = Grown(r, kMargin);
+  // The turtle's offer keeps the place its own rule gives it; the fish's
+  // bubbles keep off it too.
+  if (const TurtleTrackItem* offer = m_TurtleTrackItem.TryGet();
+      offer && offer->GetNode().ActiveInHierarchy()) {
+    const Node& node = offer->GetNode();
+    std::optional<Rect> drawn;
+    AddDrawn(node, node.LocalMatrix(), node.LocalRect(), drawn);
+    if (drawn) taken.push_back(Grown(*drawn, kGap));
+  }
   glm::vec2 half = ui::CanvasSize() / 2.f;
   Rect screen{-half + kMargin, half - kMargin};
   for (FishTrackData& d : m_FishTrackDataDict) {
