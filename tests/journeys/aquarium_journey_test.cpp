@@ -387,12 +387,12 @@ TEST(TankJourney, AReturningPlayersBubblesAndBarsKeepOffTheButtonsAndEachOther) 
     std::vector<journey::ScreenItem> counts = journey::ScreenItems(screen, "RewardUI/Label");
     ASSERT_EQ(counts.size(), 6u);
     // The bubble whose count no other shows, when there is one.
-    auto unique = [&](const journey::ScreenItem& c) {
-      return std::count_if(counts.begin(), counts.end(), [&](const auto& o) { return o.text == c.text; });
-    };
-    std::stable_sort(counts.begin(), counts.end(),
-                     [&](const auto& a, const auto& b) { return unique(a) < unique(b); });
-    const journey::ScreenItem& count = counts.front();
+    size_t pick = 0;
+    for (size_t i = 0; i < counts.size(); ++i)
+      if (std::count_if(counts.begin(), counts.end(),
+                        [&](const auto& o) { return o.text == counts[i].text; }) == 1)
+        pick = i;
+    const journey::ScreenItem& count = counts[pick];
     std::optional<journey::Point> tap;
     for (const journey::ScreenItem& face : journey::ScreenItems(screen, "FishTrackItem/Content/RewardUI"))
       if (face.tap && face.x <= count.cx() && count.cx() <= face.x + face.w && face.y <= count.cy() &&
