@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "app/drive/text_fit.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -215,6 +216,10 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
     return Provided(verb);
   }
   if (verb == "stats") return Stats();
+  if (verb == "fit") {
+    EnsureBooted();
+    return drive::TextFit();
+  }
   if (verb == "shot") return Shot(args);
   if (verb == "bench") return Bench(args);
   throw CommandError(fmt::format("unknown command \"{}\"", verb));
