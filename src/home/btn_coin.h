@@ -23,7 +23,8 @@ class BtnCoin : public Component {
   static BtnCoin& Build(Node& parent, float x, float y);
 
   void OnBtnCoinShopClick();
-  // Kept as the design has them: they draw nothing.
+  // The counter's refresh steps: "AddCoins" reaches RefreshCoins, but the
+  // number is the template's, so none of them draws anything.
   void RefreshCoins(const EventInfo&) {}
   void SetCoinsUI() {}
   void InitUI() {}

@@ -3,9 +3,9 @@
 #include <any>
 
 #include "engine/anim/tween.h"
-#include "engine/core/log.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
+#include "framework/core/main_log.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
@@ -143,7 +143,7 @@ void PanelPopShop::OnCoinShopItemClick(CellCoinShopItem& cell, int index) {
   const CoinShopItemData& item = cell.ItemData();
   switch (item.ItemType) {
     case CoinShopItemType::None:
-      logging::Error("[OnCoinShopItemClick] null");
+      MainLog::LogError(std::string("PanelPopCoinShop"), "OnCoinShopItemClick", "null");
       return;
     case CoinShopItemType::RemoveAD:
     case CoinShopItemType::GiftPack:

@@ -1,9 +1,9 @@
 #include "levelplay/lose_hearts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
-#include "engine/anim/tween.h"
 #include "framework/ui/kit/kit.h"
 #include "levelplay/game_manager.h"
 
@@ -11,11 +11,26 @@ namespace {
 constexpr float kHeartSize = 220.f;
 constexpr float kPairGap = 130.f;
 constexpr float kPairHeart = 0.8f;
-// The heart's "Play": a beat that says what is at stake.
+// The heart's "Play": a beat that swells, gives and settles.
 constexpr float kBeatScale = 0.18f;
 constexpr float kBeatSeconds = 0.6f;
-constexpr int kBeatVibrato = 3;
 constexpr int kTrophyPictures = 3;
+
+Ref<ClipPlayer> AddAnimator(Node& picture) {
+  ClipPlayer& player = picture.Add<ClipPlayer>();
+  ClipTrack scale{.property = ClipTrack::Property::Scale, .ease = Ease::OutQuad};
+  const float times[] = {0.f, 0.2f, 0.4f, 0.52f, 1.f};
+  const float sizes[] = {1.f, 1.f + kBeatScale, 1.f - kBeatScale / 3.f, 1.f + kBeatScale / 4.f, 1.f};
+  for (size_t i = 0; i < std::size(times); ++i) {
+    scale.times.push_back(times[i] * kBeatSeconds);
+    scale.values.emplace_back(sizes[i]);
+  }
+  player.AddClip({.name = std::string(lose_hearts::kPlayTrigger),
+                  .length = kBeatSeconds,
+                  .loop = false,
+                  .tracks = {scale}});
+  return Ref<ClipPlayer>(player);
+}
 }  // namespace
 
 namespace lose_hearts {
@@ -27,6 +42,8 @@ Pictures Build(Node& body, float y) {
   p.heart2 = Ref<Node>(kit::Place(body, "Heart2", 0, y, glm::vec2(kHeartSize)));
   kit::Icon(*p.heart2, "icons/heart", {.size = kHeartSize * kPairHeart, .x = -kPairGap});
   p.trophy = Ref<Image>(kit::Icon(*p.heart2, "icons/win_streak_1", {.size = kHeartSize, .x = kPairGap}));
+  p.heartAnim1 = AddAnimator(*p.heart1);
+  p.heartAnim2 = AddAnimator(*p.heart2);
   p.heart2->SetActive(false);
   return p;
 }
@@ -43,9 +60,12 @@ void Show(const Pictures& p, int index, int streak) {
   p.trophy->SetSprite("icons/win_streak_" + std::to_string(picture));
 }
 
+ClipPlayer* Animator(const Pictures& p, int index) {
+  return (index == 1 ? p.heartAnim2 : p.heartAnim1).TryGet();
+}
+
 void Beat(const Pictures& p, int index) {
-  Node* heart = (index == 1 ? p.heart2 : p.heart1).TryGet();
-  if (heart) tween::Punch(*heart, tween::Property::Scale, glm::vec3(kBeatScale), kBeatSeconds, kBeatVibrato);
+  if (ClipPlayer* animator = Animator(p, index)) animator->Play(kPlayTrigger);
 }
 
 }  // namespace lose_hearts

@@ -19,8 +19,10 @@ void TurnSound(bool on) {
   AudioManager::Instance().PlaySound(on ? SoundConfig::SoundEffect::auto_scale_turn_on
                                         : SoundConfig::SoundEffect::auto_scale_turn_off);
 }
-// The off look: the same picture, greyed.
-void DrawSwitch(Image& picture, bool on) { picture.SetGrey(!on); }
+void DrawSwitch(Image& onPicture, Image& offPicture, bool on) {
+  onPicture.SetAlpha(on ? 1.f : 0.f);
+  offPicture.GetNode().SetActive(!on);
+}
 }  // namespace
 
 void PanelPause::OnInit(const IUIData* data) {
@@ -130,9 +132,9 @@ void PanelPause::OnClickHomeBtn() {
   });
 }
 
-void PanelPause::RefreshBGMUI() { DrawSwitch(*BGMOn, StatusManager::Music()); }
-void PanelPause::RefreshAduioEffectUI() { DrawSwitch(*AudioOn, StatusManager::Sound()); }
-void PanelPause::RefreshVibrateUI() { DrawSwitch(*VibrateOn, StatusManager::Vibrate()); }
+void PanelPause::RefreshBGMUI() { DrawSwitch(*BGMOn, *BGMOff, StatusManager::Music()); }
+void PanelPause::RefreshAduioEffectUI() { DrawSwitch(*AudioOn, *AudioOff, StatusManager::Sound()); }
+void PanelPause::RefreshVibrateUI() { DrawSwitch(*VibrateOn, *VibrateOff, StatusManager::Vibrate()); }
 
 void PanelPause::OpenAnim(std::function<void()> done) {
   auto fade = tween::Fade(*canvasGroup, 1.f, kFadeSeconds).From(0.f);

@@ -25,8 +25,10 @@ class PanelPause : public UIBase {
   Ref<ButtonTouchEffect> ContinueBtn, CloseBtn, MusicBtn, SoundBtn, VibrateBtn, HomeBtn;
   Ref<::Toggle> AutoZoomToggle, AutoHintToggle;
   Ref<Text> AutoZoomText, AutoHintText;
-  // Each switch has one picture, drawn in colour when on and grey when off.
-  Ref<Image> BGMOn, AudioOn, VibrateOn;
+  // Each switch's on picture (its face, in colour) and off picture (the face
+  // greyed, over it); one of the two shows. The face stays the switch's hit
+  // area, so the on picture fades out rather than leaving.
+  Ref<Image> BGMOn, BGMOff, AudioOn, AudioOff, VibrateOn, VibrateOff;
 
   void Build(Node& root) override;
 

@@ -13,10 +13,20 @@ constexpr float kContinueY = -200.f;
 constexpr float kHomeY = -390.f;
 
 Ref<ButtonTouchEffect> Switch(Node& body, std::string_view name, std::string_view icon,
-                              std::string_view label, float x, Ref<Image>& picture) {
+                              std::string_view label, float x, Ref<Image>& on, Ref<Image>& off) {
   auto entry =
       kit::Entry(body, name, {.icon = icon, .label = label, .x = x, .y = kSwitchY, .size = kSwitchSize});
-  picture = entry.button->GetNode().Get<Image>();
+  Node& button = entry.button->GetNode();
+  on = button.Get<Image>();
+  Node& offNode = kit::Place(button, "Off", 0, 0, {kSwitchSize, kSwitchSize});
+  Image& offPicture = offNode.Add<Image>(icon);
+  offPicture.SetPreserveAspect(true);
+  offPicture.SetGrey(true);
+  offPicture.raycastTarget = false;
+  // Under the label ribbon, like the face.
+  offNode.SetSiblingIndex(0);
+  offNode.SetActive(false);
+  off = offPicture;
   return entry.button;
 }
 
@@ -34,9 +44,9 @@ void PanelPause::Build(Node& root) {
   canvasGroup = Ref<::CanvasGroup>(frame.content->Add<::CanvasGroup>());
   CloseBtn = frame.close;
   Node& body = *frame.body;
-  SoundBtn = Switch(body, "SoundBtn", "icons/sound", "Sound", -kSwitchX, AudioOn);
-  MusicBtn = Switch(body, "MusicBtn", "icons/music", "Music", 0, BGMOn);
-  VibrateBtn = Switch(body, "VibrateBtn", "icons/vibration", "Vibration", kSwitchX, VibrateOn);
+  SoundBtn = Switch(body, "SoundBtn", "icons/sound", "Sound", -kSwitchX, AudioOn, AudioOff);
+  MusicBtn = Switch(body, "MusicBtn", "icons/music", "Music", 0, BGMOn, BGMOff);
+  VibrateBtn = Switch(body, "VibrateBtn", "icons/vibration", "Vibration", kSwitchX, VibrateOn, VibrateOff);
   AutoZoomToggle = Option(body, "AutoZoomToggle", kToggleRowY, AutoZoomText);
   AutoHintToggle = Option(body, "AutoHintToggle", kToggleRowY - kToggleRowGap, AutoHintText);
   ContinueBtn = kit::Button(body, "ContinueBtn", {.label = "Continue", .y = kContinueY});

@@ -17,7 +17,9 @@
 
 namespace {
 constexpr const char* kFirstPlayKey = "ClickEnterGameDialogPlayBtn";
-}
+constexpr const char* kHardPlayOutline = "5700B7";
+constexpr const char* kNormalPlayOutline = "3B7F29";
+}  // namespace
 
 std::vector<BtnMahjongProp*> PanelPopEnterGame::Buttons() const {
   return {BtnPropBomb.TryGet(), BtnPropGoldFish.TryGet(), BtnPropLightning.TryGet(),
@@ -33,10 +35,7 @@ void PanelPopEnterGame::OnInit(const IUIData* data) {
     BtnPlay->AddListener([this] { OnBtnPlayGameClick(); });
     m_Exits.Add(BtnClose);
     m_Exits.Add(BtnPlay);
-    for (BtnMahjongProp* b : Buttons())
-      b->OnClickAction = [this](PropType type) {
-        if (CurGuideManager) CurGuideManager->HidePropsGuide(type, false);
-      };
+    for (BtnMahjongProp* b : Buttons()) b->OnClickAction = [this](PropType type) { OnPropsBtnClick(type); };
   }
   m_Exits.Release();
   TextChooseProps->SetText("Boosters");
@@ -45,6 +44,17 @@ void PanelPopEnterGame::OnInit(const IUIData* data) {
   for (BtnMahjongProp* b : {BtnPropHint.TryGet(), BtnPropSwap.TryGet(), BtnPropGoldFish.TryGet()})
     b->GetNode().SetActive(debug);
   RefreshDialogUI(mData.Level, false);
+  SetPlayOutline(_currentDifficultyLevel);
+}
+
+void PanelPopEnterGame::SetPlayOutline(bool hard) {
+  if (!TextPlay) return;
+  glm::vec4 color = Dorvane::Util::ColorHtmlString(hard ? kHardPlayOutline : kNormalPlayOutline, 1.f);
+  TextPlay->SetOutline(color, TextPlay->OutlineWidth());
+}
+
+void PanelPopEnterGame::OnPropsBtnClick(PropType type) {
+  if (CurGuideManager) CurGuideManager->HidePropsGuide(type, false);
 }
 
 void PanelPopEnterGame::OnShowComplete() {
@@ -59,16 +69,20 @@ void PanelPopEnterGame::OnShowComplete() {
 void PanelPopEnterGame::RefreshDialogUI(int level, bool fromList) {
   std::vector<std::shared_ptr<TargetData>> goals = level_entry::Goals(level, _currentDifficultyLevel);
   TextTitle->SetText("Level " + Dorvane::Util::GetLevelNumberString(level));
+  ResetCardPropsBtn(level);
+  level_entry::ShowGoals(*TargetLayout, TargetItems, goals);
+  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, _currentDifficultyLevel);
+  ShowLevelTheme(GetNode(), _currentDifficultyLevel);
+  if (fromList) CheckDoPropsCardGuide(level);
+}
+
+void PanelPopEnterGame::ResetCardPropsBtn(int level) {
   for (BtnMahjongProp* b : Buttons()) {
     b->DifficultyLevel = _currentDifficultyLevel;
     b->LevelId = level;
     b->ResetSelect();
   }
   for (BtnMahjongProp* b : Buttons()) b->SetLock(guide_levels::IsLockPropsCard(b->Type(), level));
-  level_entry::ShowGoals(*TargetLayout, TargetItems, goals);
-  EventManager::Instance().TriggerEvent(events::UpdateThemeItem, _currentDifficultyLevel);
-  ShowLevelTheme(GetNode(), _currentDifficultyLevel);
-  if (fromList) CheckDoPropsCardGuide(level);
 }
 
 void PanelPopEnterGame::CheckDoPropsCardGuide(int level) {
@@ -103,6 +117,9 @@ void PanelPopEnterGame::OnBtnPlayGameClick() {
   transition.EnterFinishCallBack = [open = mData, hard = _currentDifficultyLevel,
                                     chosen = level_entry::TakeChoice(Buttons())] {
     level_entry::StartLevel(open, hard, chosen);
+  };
+  transition.QuitFinishCallBack = [this, alive = Ref<Node>(GetNode())] {
+    if (alive) OnQuitTransitionsAnimFinish();
   };
   AddClosed(Callback<>([transition] { UIManager::Instance().ShowUI<PanelPopTransitionsAnim>(transition); }));
   CloseSelf();

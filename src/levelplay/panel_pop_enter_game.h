@@ -17,7 +17,7 @@ class Text;
 
 class PanelPopEnterGame : public UIBase {
  public:
-  Ref<Text> TextTitle, TextChooseProps;
+  Ref<Text> TextTitle, TextPlay, TextChooseProps;
   Ref<ButtonTouchEffect> BtnClose, BtnPlay;
   Ref<BtnMahjongProp> BtnPropBomb, BtnPropGoldFish, BtnPropLightning, BtnPropHint, BtnPropSwap,
       BtnPropAddTime;
@@ -33,10 +33,14 @@ class PanelPopEnterGame : public UIBase {
 
  private:
   std::vector<BtnMahjongProp*> Buttons() const;
+  void ResetCardPropsBtn(int level);
   void CheckDoPropsCardGuide(int level);
+  // The Play label's dark edge: violet on a hard level, green otherwise.
+  void SetPlayOutline(bool hard);
+  void OnPropsBtnClick(PropType type);
   void OnBtnCloseClick();
   void OnBtnPlayGameClick();
-  void OnEnterTransitionsAnimFinish();
+  void OnQuitTransitionsAnimFinish() {}
 
   PanelPopEnterGameData mData;
   bool _currentDifficultyLevel = false;

@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "framework/ui/kit/kit.h"
 #include "levelplay/btn_mahjong_prop.h"
 #include "levelplay/guide_manager.h"
@@ -36,6 +37,7 @@ void PanelPopEnterGame::Build(Node& root) {
   BtnPropHint = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::HintCard, 0, 150));
   BtnPropSwap = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::SwapCard, kBoosterGap, 150));
   BtnPlay = kit::Button(body, "BtnPlay", {.label = "Play", .y = -410});
+  TextPlay = Ref<Text>(BtnPlay->GetNode().GetInChildren<Text>());
   GuideManager& guide = GuideManager::Build(root);
   const glm::vec3 belowDialog{0.f, -kHeight / 2.f - kToastBelow, 0.f};
   guide.ToastEnterPopTargetPosition = belowDialog;

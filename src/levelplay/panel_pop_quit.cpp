@@ -34,7 +34,7 @@ void PanelPopQuit::OnInit(const IUIData* data) {
 
 void PanelPopQuit::OnShowComplete() {
   UIBase::OnShowComplete();
-  lose_hearts::Beat(m_Hearts, m_UIIndex);
+  if (ClipPlayer* heart = GetCurHeartAnimator()) heart->Play(lose_hearts::kPlayTrigger);
 }
 
 void PanelPopQuit::InitLangue() {

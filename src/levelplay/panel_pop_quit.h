@@ -23,6 +23,7 @@ class PanelPopQuit : public UIBase {
   Ref<Image> TrophyIcon;
   // Heart1: the life alone; Heart2: the life and the streak's trophy.
   Ref<Node> Heart1, Heart2;
+  Ref<ClipPlayer> HeartAnim1, HeartAnim2;
 
   void Build(Node& root) override;
 
@@ -30,6 +31,8 @@ class PanelPopQuit : public UIBase {
   void ClickClose();
   void ClickEndGame();
   bool IsCountChallenges() const { return _countChallengesCount > 0; }
+  // The animator of the picture on show.
+  ClipPlayer* GetCurHeartAnimator() const { return (m_UIIndex == 1 ? HeartAnim2 : HeartAnim1).TryGet(); }
 
  protected:
   void OnInit(const IUIData* data) override;

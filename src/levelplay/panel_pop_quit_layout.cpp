@@ -18,6 +18,7 @@ void PanelPopQuit::Build(Node& root) {
   Node& body = *frame.body;
   m_Hearts = lose_hearts::Build(body, kHeartY);
   Heart1 = m_Hearts.heart1, Heart2 = m_Hearts.heart2, TrophyIcon = m_Hearts.trophy;
+  HeartAnim1 = m_Hearts.heartAnim1, HeartAnim2 = m_Hearts.heartAnim2;
   txt_tip = Ref<Text>(kit::Label(body, "Quitting now will lose", {.y = kTipY, .box = {720, 120}}));
   btn_Continue =
       kit::Button(body, "btn_Continue", {.label = "Continue", .x = kChoiceX, .y = -230, .size = kChoiceSize});

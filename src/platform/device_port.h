@@ -2,9 +2,21 @@
 // What the service layer asks of the device itself: versions, reachability,
 // locale, video memory, opening links and mail, haptics and the native dialog.
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
+
+// The device's vibrator: short named patterns, and whether it can vibrate
+// at all. A call that the device can't make throws.
+class MyVibrator {
+ public:
+  virtual ~MyVibrator() = default;
+  virtual void VibrateClick() = 0;
+  virtual void VibrateTick() = 0;
+  virtual void VibrateDoubleClick() = 0;
+  virtual bool VibrateSupported() = 0;
+};
 
 class DevicePort {
  public:
@@ -27,6 +39,12 @@ class DevicePort {
   virtual int GraphicsMemoryMb() const = 0;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Haptic() = 0;
+  // The display's density: pixels per density-independent unit (a phone's
+  // baseline screen gives 1). Throws when the display doesn't say.
+  virtual float Density() const = 0;
+  // The vibrator, shared with whoever keeps it; none when the device has
+  // no vibrator class at all.
+  virtual std::shared_ptr<MyVibrator> VibratorClass() = 0;
   // The native privacy dialog; onEvent gets the pressed button's name.
   virtual void ShowNativeDialog(const std::string& appName, const std::string& termsUrl,
                                 const std::string& privacyUrl, std::function<void(std::string)> onEvent) = 0;

@@ -1,6 +1,7 @@
 // Draws each live-feature dialog as it stands on a fresh save and writes it
-// to the test's temporary folder, so that the layouts can be looked at next
-// to the design; fails on any sprite the layouts ask for and the art lacks.
+// to the test's temporary folder, so that the layouts can be looked at and
+// compared with the reference pictures; fails on any sprite the layouts ask
+// for and the art lacks.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "journeys/driver_client.h"
@@ -27,11 +31,60 @@ TEST(FirstStartJourney, AcceptingConsentLeadsStraightIntoLevelOne) {
   EXPECT_EQ(*drive.Send("board").Find("level")->AsInt(), 1);
 }
 
+// An overlay of the shipped settings that names an app-open unit, which the
+// shipped build leaves out.
+class AppOpenOverlay {
+ public:
+  static constexpr const char* kUnit = "6b1e9d40f3a7c258";
+  AppOpenOverlay() {
+    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
+    m_Dir = mkdtemp(pattern);
+    std::ifstream shipped(std::filesystem::path(LUMBREL_SOURCE_DIR) / ".." / "assets" / "BuildSettings.json");
+    std::stringstream text;
+    text << shipped.rdbuf();
+    std::optional<json::Value> settings = json::Value::Parse(text.str());
+    EXPECT_TRUE(settings) << "the shipped settings read";
+    if (!settings) return;
+    EXPECT_EQ(settings->Find("AppOpenUnit"), nullptr) << "the shipped build names no app-open unit";
+    settings->Set("AppOpenUnit", json::Value(kUnit));
+    std::ofstream(m_Dir / "BuildSettings.json") << settings->Dump(2);
+  }
+  ~AppOpenOverlay() { std::filesystem::remove_all(m_Dir); }
+  std::string Dir() const { return m_Dir.string(); }
+
+ private:
+  std::filesystem::path m_Dir;
+};
+
+// Whether the ads loaded an app-open unit, by the journal.
+bool AppOpenLoaded(DriverClient& drive) {
+  json::Value journal = drive.Send("journal");
+  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
+    const json::Value* params = e.Find("params");
+    const json::Value* format = params && params->IsObject() ? params->Find("format") : nullptr;
+    if (*e.Find("port")->AsString() == "mediation" && *e.Find("call")->AsString() == "load" && format &&
+        format->AsString() && *format->AsString() == "APPOPEN")
+      return true;
+  }
+  return false;
+}
+
+TEST(FirstStartJourney, TheShippedBuildLoadsNoAppOpenAd) {
+  setenv("TZ", "UTC", 1);
+  DriverClient drive({});
+  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
+  drive.Send("set dorv_privacy_policy_shown 1");
+  drive.Send("wait 30");
+  ASSERT_EQ(*drive.Send("screen").Find("scene")->AsString(), "MainScene");
+  EXPECT_FALSE(AppOpenLoaded(drive));
+}
+
 // A player who accepted the notice but never answered the consent form: the
 // form is a dialog over the running game, so the boot goes on home beneath it.
 TEST(FirstStartJourney, WithConsentOutstandingTheBootGoesHomeBeneathTheForm) {
   setenv("TZ", "UTC", 1);
-  DriverClient drive({.acceptConsent = false});
+  AppOpenOverlay overlay;
+  DriverClient drive({.overlay = overlay.Dir(), .acceptConsent = false});
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
   drive.Send("set dorv_privacy_policy_shown 1");
   drive.Send("wait 2");
@@ -55,15 +108,8 @@ TEST(FirstStartJourney, WithConsentOutstandingTheBootGoesHomeBeneathTheForm) {
   screen = drive.Send("screen");
   EXPECT_FALSE(FindTap(screen, "Accept"));
   EXPECT_EQ(*screen.Find("scene")->AsString(), "MainScene");
-  // With consent the ads start, the build's app-open unit among them.
-  bool appOpenLoaded = false;
-  journal = drive.Send("journal");
-  for (const json::Value& e : *journal.Find("entries")->AsArray()) {
-    const json::Value* name = e.Find("name");
-    appOpenLoaded |= *e.Find("port")->AsString() == "mediation" && *e.Find("call")->AsString() == "load" &&
-                     name && *name->AsString() == "6b1e9d40f3a7c258";
-  }
-  EXPECT_TRUE(appOpenLoaded);
+  // With consent the ads start, the overlay's app-open unit among them.
+  EXPECT_TRUE(AppOpenLoaded(drive));
 }
 
 // The level's limit timer as its label shows it.

@@ -154,4 +154,11 @@ void KillAll() {
 
 int LiveCount() { return Runner::Get().LiveCount(); }
 
+void SetCapacity(int tweens, int sequences) { Runner::Get().SetCapacity(tweens, sequences); }
+
+Capacity GetCapacity() {
+  auto [tweens, sequences] = Runner::Get().Capacity();
+  return {tweens, sequences};
+}
+
 }  // namespace tween

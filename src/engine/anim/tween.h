@@ -187,5 +187,14 @@ int Kill(std::string_view id, bool complete = false);
 void KillAll();
 // Top-level tweens alive (for the driver's stats).
 int LiveCount();
+// Room kept for this many tweens and sequences, so that a busy screen plays
+// them without growing the runner's lists; more still play.
+struct Capacity {
+  int tweens = 0;
+  int sequences = 0;
+  bool operator==(const Capacity&) const = default;
+};
+void SetCapacity(int tweens, int sequences);
+Capacity GetCapacity();
 
 }  // namespace tween

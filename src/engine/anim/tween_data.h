@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -80,10 +81,14 @@ class Runner {
   void Finish(TweenData& d, bool complete);
   int KillIf(const std::function<bool(const TweenData&)>& pred, bool complete);
   int LiveCount() const;
+  void SetCapacity(int tweens, int sequences);
+  std::pair<int, int> Capacity() const { return {m_TweenCapacity, m_SequenceCapacity}; }
 
  private:
   void Hook();
   std::vector<std::shared_ptr<TweenData>> m_Active;
+  int m_TweenCapacity = 0;
+  int m_SequenceCapacity = 0;
   Ref<Node> m_SceneToken;
   double m_LastReal = 0.0;
 };

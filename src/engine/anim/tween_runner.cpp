@@ -1,5 +1,6 @@
 // Playing tweens: moving one to a point in time, and the runner that owns
 // the top-level ones and ticks them after the frame's components.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -208,6 +209,12 @@ int Runner::KillIf(const std::function<bool(const TweenData&)>& pred, bool compl
     ++killed;
   }
   return killed;
+}
+
+void Runner::SetCapacity(int tweens, int sequences) {
+  m_TweenCapacity = std::max(0, tweens);
+  m_SequenceCapacity = std::max(0, sequences);
+  m_Active.reserve(static_cast<size_t>(m_TweenCapacity + m_SequenceCapacity));
 }
 
 int Runner::LiveCount() const {

@@ -119,6 +119,17 @@ void App::Close() {
 
 bool App::DrawingAvailable() const { return m_Window && gfx::Renderer::Get().DrawingOn(); }
 
+std::optional<float> App::DisplayDensity() const {
+  // A phone's screen of 160 dots per inch is density 1.
+  constexpr float kBaselineDpi = 160.f;
+  if (!m_Window || !m_Window->window) return std::nullopt;
+  int display = SDL_GetWindowDisplayIndex(m_Window->window);
+  float diagonal = 0.f;
+  if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 || diagonal <= 0.f)
+    return std::nullopt;
+  return diagonal / kBaselineDpi;
+}
+
 void App::StepFrame() { Scene::Get().Step(Scene::kFrameSeconds); }
 
 gfx::FrameStats App::DrawFrame() { return gfx::Renderer::Get().Draw(m_ScreenPx); }

@@ -4,6 +4,7 @@
 // opens one headless and steps and draws it on command. One per process.
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/gfx/renderer.h"
@@ -52,6 +53,10 @@ class App {
   BenchResult Bench(int frames);
   void SetPaused(bool paused);  // the app goes to the background and back
   glm::ivec2 ScreenPx() const { return m_ScreenPx; }
+  // Pixels per density-independent unit of the window's display (its dots
+  // per inch over a phone's baseline 160); none without a window or when the
+  // display doesn't say.
+  std::optional<float> DisplayDensity() const;
   bool DrawingAvailable() const;
 
   struct Window;

@@ -1,6 +1,10 @@
 #include "framework/core/main_log.h"
 
+#include <cxxabi.h>
+
 #include <charconv>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/core/log.h"
 
@@ -51,30 +55,35 @@ bool FormatIndexed(std::string_view pattern, const std::vector<std::string>& arg
   return true;
 }
 
-std::string BuildLine(std::string_view context, std::string_view tag, std::string_view message,
+std::string ShortTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  name = name.substr(0, name.find('<'));
+  size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+std::string BuildLine(std::string_view contextName, std::string_view tag, std::string_view message,
                       const std::vector<std::string>& args, bool error) {
   std::string line = error ? std::string(kRed) : std::string();
   line += kPrefix;
   if (!tag.empty()) line += Bracket(tag);
-  if (!context.empty()) line += Bracket(context);
+  if (!contextName.empty()) line += Bracket(contextName);
   line += message;
   if (error) line += kEnd;
   std::string formatted;
   if (FormatIndexed(line, args, formatted)) return formatted;
   if (error)
-    return std::string(kRed) + "Format exception while logging message { " + line + " } with arguments " +
-           std::string(kEnd) + " { " + Joined(args) + " }";
+    return "<color=#ff0000>Format exception while logging message { " + line +
+           " } with arguments </color> { " + Joined(args) + " }";
   return "Format exception while logging message { " + line + " } with arguments { " + Joined(args) + " }";
 }
 
-void Log(std::string_view context, std::string_view tag, std::string_view message,
-         const std::vector<std::string>& args) {
-  if (g_Enabled) logging::Write(LogLevel::Info, BuildLine(context, tag, message, args, false));
-}
-
-void LogError(std::string_view context, std::string_view tag, std::string_view message,
-              const std::vector<std::string>& args) {
-  if (g_Enabled) logging::Write(LogLevel::Info, BuildLine(context, tag, message, args, true));
+void WriteLine(std::string_view contextName, std::string_view tag, std::string_view message,
+               const std::vector<std::string>& args, bool error) {
+  if (g_Enabled) logging::Write(LogLevel::Info, BuildLine(contextName, tag, message, args, error));
 }
 
 void StaticLog(std::string_view tag, std::string_view message, const std::vector<std::string>& args) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 template <class T>
@@ -19,7 +20,7 @@ class ObjectPool {
   using CreateFn = std::function<T&(Node& parent)>;
 
   ObjectPool(Node& parent, CreateFn create, int defaultNum, bool needSetActive = true)
-      : m_Parent(parent), m_Create(std::move(create)), m_NeedSetActive(needSetActive) {
+      : m_Parent(parent), m_CreateObjectFunc(std::move(create)), m_NeedSetActive(needSetActive) {
     for (int i = 0; i < defaultNum; ++i) RecycleObject(&CreateObject());
   }
   virtual ~ObjectPool() = default;
@@ -66,13 +67,13 @@ class ObjectPool {
 
  private:
   T& CreateObject() {
-    T& object = m_Create(*m_Parent);
+    T& object = m_CreateObjectFunc(*m_Parent);
     CreateEvent(object);
     return object;
   }
 
   Ref<Node> m_Parent;
-  CreateFn m_Create;
+  CreateFn m_CreateObjectFunc;
   std::vector<Ref<T>> m_List;
   bool m_NeedSetActive;
 };
@@ -102,4 +103,38 @@ class ObjectsPool {
 
  private:
   std::map<K, std::unique_ptr<ObjectPool<T>>> m_Dic;
+};
+
+// What marks the root of an object that a MonoObjPool made.
+class PoolItem : public Component {};
+
+// A component that owns one pool of objects built from the template set on
+// its object. Free objects wait under `m_Parent` (the pool's own object when
+// none is set).
+class MonoObjPool : public Component {
+ public:
+  using Template = std::function<Node&(Node& parent)>;
+
+  Ref<Node> m_Parent;
+  Template m_Template;
+
+  // Builds the pool with `defaultNum` objects made in advance; a second call
+  // starts a new pool (the objects of the first stay where they are).
+  void Init(int defaultNum, bool needSetActive = true);
+  bool IsReady() const { return m_ObjectPool != nullptr; }
+
+  // The T of an object handed out by the pool (null before Init, or when
+  // the object has no T).
+  template <class T = PoolItem>
+  T* UseObject(Node* parent = nullptr) {
+    if (!m_ObjectPool) return nullptr;
+    Node& node = m_ObjectPool->UseObject(parent).GetNode();
+    return node.Get<T>();
+  }
+  // Gives back the object of one of its components; one that this pool
+  // didn't make is ignored.
+  void RecycleObject(Component& component);
+
+ private:
+  std::unique_ptr<ObjectPool<PoolItem>> m_ObjectPool;
 };

@@ -16,8 +16,12 @@ class PreLoadManager : public MonoSingleton<PreLoadManager> {
   bool ShowLog() const { return showLog; }
   void SetShowLog(bool on) {
     showLog = on;
-    MainLog::SetEnabled(on);
+    ShowLogCheck();
   }
+
+ private:
+  // Hands the switch to the console logger that the game's lines go through.
+  void ShowLogCheck() { MainLog::SetEnabled(showLog); }
 };
 
 // Two stored-key names that nothing reads.

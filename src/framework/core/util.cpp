@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -123,6 +124,36 @@ glm::vec4 CopyColor(glm::vec4 colour, float alpha) { return {colour.r, colour.g,
 glm::vec3 GetCircumferencePos(glm::vec3 centre, float degrees, float radius) {
   float r = glm::radians(degrees);
   return centre + glm::vec3(radius * std::cos(r), radius * std::sin(r), 0.f);
+}
+
+int AndroidPx2dp(int dp) {
+  try {
+    float density = platform::Ports::Get().device->Density();
+    return static_cast<int>(static_cast<float>(dp) * density + 0.5f);
+  } catch (const std::exception& e) {
+    logging::Error("{}", e.what());
+    return dp;
+  }
+}
+
+glm::vec3 UIPostionToWorldPostion(const gfx::Camera& camera, glm::vec3 uiPosition, glm::vec3 own) {
+  const glm::vec2 screen = glm::vec2(input::ScreenSize());
+  const glm::vec4 viewport{0.f, 0.f, screen.x, screen.y};
+  const glm::vec3 onScreen = glm::project(uiPosition, camera.view, camera.projection, viewport);
+  // The camera's place and the way it looks, from its view.
+  const glm::mat4 toWorld = glm::inverse(camera.view);
+  const glm::vec3 eye{toWorld[3]};
+  const glm::vec3 forward = -glm::normalize(glm::vec3(toWorld[2]));
+  const float depth = std::abs(eye.z - own.z);
+  // The screen point's ray, and the place on it `depth` in front of the camera.
+  const glm::vec3 nearPoint =
+      glm::unProject(glm::vec3(onScreen.x, onScreen.y, 0.f), camera.view, camera.projection, viewport);
+  const glm::vec3 farPoint =
+      glm::unProject(glm::vec3(onScreen.x, onScreen.y, 1.f), camera.view, camera.projection, viewport);
+  const glm::vec3 ray = farPoint - nearPoint;
+  const float along = glm::dot(ray, forward);
+  if (std::abs(along) < 1e-6f) return nearPoint;
+  return nearPoint + ray * ((depth - glm::dot(nearPoint - eye, forward)) / along);
 }
 
 void CreateFile(const std::string& folder, const std::string& name, const std::string& text,

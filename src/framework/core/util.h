@@ -11,6 +11,10 @@
 
 #include "engine/core/date_time.h"
 
+namespace gfx {
+struct Camera;
+}
+
 class Node;
 
 namespace Dorvane::Util {
@@ -40,6 +44,12 @@ std::string GetColorStringText(const std::string& hexColour, const std::string& 
 glm::vec4 ColorHtmlString(const std::string& hex, float alpha = 1.f);
 glm::vec4 CopyColor(glm::vec4 colour, float alpha);
 glm::vec3 GetCircumferencePos(glm::vec3 centre, float degrees, float radius);
+// A length in density-independent units in the display's pixels, rounded;
+// the length itself when the device can't say its density (logged).
+int AndroidPx2dp(int dp);
+// A UI point (in the world) projected to the screen through the camera,
+// then back into the world as far in front of the camera as `own` is.
+glm::vec3 UIPostionToWorldPostion(const gfx::Camera& camera, glm::vec3 uiPosition, glm::vec3 own);
 // Writes folder/name (or folder/secondName when that exists already and a
 // second name is given) with the text and one line break.
 void CreateFile(const std::string& folder, const std::string& name, const std::string& text,

@@ -28,7 +28,9 @@ struct IapTemplate {
     return decimal;
   }
 
-  // Kept from the design, set by nothing.
+  // Columns the catalogue's record has room for and this catalogue leaves
+  // empty: the one store id in `productId` serves every store, and the shop
+  // shows no badge count and keeps the catalogue's own order.
   std::string androidProductId, iosProductId;
   int labelNum = 0, sort = 0;
 };

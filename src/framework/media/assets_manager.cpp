@@ -33,14 +33,17 @@ void AssetsManager::OnCreate() {
   m_SpriteAssets = SpriteAssets::Load();
 }
 
-void AssetsManager::OnInit() {
+void AssetsManager::OnInit() { InitDownEffectPool(); }
+
+void AssetsManager::InitDownEffectPool() {
   // The touch-press effects wait, switched off, for the first taps.
-  if (!m_DownEffect) return;
-  for (int i = 0; i < kDownEffectsInAdvance; ++i)
-    if (Node* n = Make(m_DownEffect, GetNode())) {
-      n->SetActive(false);
-      DownEffectPool.emplace_back(*n);
-    }
+  if (!m_DownEffect || DownEffectPool) return;
+  Node& holder = GetNode().AddChild("DownEffectPool");
+  MonoObjPool& pool = holder.Add<MonoObjPool>();
+  pool.m_Parent = Ref<Node>(holder);
+  pool.m_Template = m_DownEffect;
+  pool.Init(kDownEffectsInAdvance);
+  DownEffectPool = Ref<MonoObjPool>(pool);
 }
 
 Node* AssetsManager::Make(const Builder& b, Node& parent) {
@@ -99,21 +102,15 @@ const gfx::Sprite* AssetsManager::GetBgSprite(int id) const {
 }
 
 Node* AssetsManager::UseDownEffect(Node& parent) {
-  std::erase_if(DownEffectPool, [](const Ref<Node>& n) { return !n; });
-  Node* effect = nullptr;
-  if (!DownEffectPool.empty()) {
-    effect = DownEffectPool.back().Get();
-    DownEffectPool.pop_back();
-    effect->SetParent(&parent);
-  } else {
-    effect = Make(m_DownEffect, parent);
-  }
-  if (effect) effect->SetActive(true);
-  return effect;
+  InitDownEffectPool();
+  PoolItem* effect = DownEffectPool ? DownEffectPool->UseObject(&parent) : nullptr;
+  return effect ? &effect->GetNode() : nullptr;
 }
 
 void AssetsManager::RecycleDownEffect(Node& effect) {
-  effect.SetActive(false);
-  effect.SetParent(&GetNode());
-  DownEffectPool.emplace_back(effect);
+  PoolItem* item = effect.Get<PoolItem>();
+  if (DownEffectPool && item)
+    DownEffectPool->RecycleObject(*item);
+  else
+    effect.Destroy();
 }

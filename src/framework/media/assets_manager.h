@@ -8,12 +8,12 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "engine/anim/clip_player.h"
 
 #include "board/model/special_type.h"
 #include "engine/anim/clip_player.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/node.h"
+#include "framework/core/object_pool.h"
 #include "framework/core/singleton.h"
 #include "framework/data/prop_type.h"
 #include "framework/media/sprite_assets.h"
@@ -80,7 +80,8 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
     m_SpineAssets.m_SpineDic[key] = std::move(clips);
   }
 
-  // The touch-press effect, pooled so that taps make no new objects.
+  // The touch-press effect, pooled so that taps make no new objects; the
+  // pool is made, with a few effects in advance, once its template is set.
   Node* UseDownEffect(Node& parent);
   void RecycleDownEffect(Node& effect);
 
@@ -96,6 +97,7 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
     return it == map.end() ? nullptr : Make(it->second, parent);
   }
   static const gfx::Sprite* Lookup(const std::string& key);
+  void InitDownEffectPool();
 
   // The templates that the features registered, by key.
   struct PrefabAssets {
@@ -113,5 +115,5 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   SpriteAssets m_SpriteAssets;
   SpineAssets m_SpineAssets;
   Builder m_DownEffect;
-  std::vector<Ref<Node>> DownEffectPool;
+  Ref<MonoObjPool> DownEffectPool;
 };

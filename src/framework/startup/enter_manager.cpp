@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "framework/core/event_manager.h"
@@ -22,6 +23,10 @@
 #include "services/service_settings.h"
 
 namespace {
+// Room for the tweens and sequences of the busiest screens, kept from the start.
+constexpr int kTweenCapacity = 500;
+constexpr int kSequenceCapacity = 200;
+
 std::map<std::string, std::function<void()>>& ManagerInits() {
   static std::map<std::string, std::function<void()>> inits;
   return inits;
@@ -114,6 +119,7 @@ void EnterManager::GameInit() {
     auto it = ManagerInits().find(name);
     if (it != ManagerInits().end() && it->second) it->second();
   }
+  tween::SetCapacity(kTweenCapacity, kSequenceCapacity);
   SendLoadEvent("12");
 }
 

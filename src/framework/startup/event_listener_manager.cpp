@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/store/prefs.h"
+#include "framework/core/main_log.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/startup/enter_manager.h"
@@ -43,7 +43,7 @@ void EventListenerManager::OnProductPurchase(const EventInfo& info) {
   const auto* product = info.Get<GEvent_IAP_Product>();
   auto entry = product ? DataManager::FindByProductId(product->ProductId) : nullptr;
   if (!entry) {
-    logging::Error("[PanelHome] [OnProductPurchase] Null Error");
+    MainLog::LogError(std::string("PanelHome"), "OnProductPurchase", "Null Error");
     return;
   }
   OnTryGainPurchaseIapProps(product->Success, entry, product->TransactionId);

@@ -22,7 +22,9 @@ class AwardBoxOpen : public Component {
   static constexpr const char* _enterAniName = "1_ruchang";
   static constexpr const char* _openAniName = "3_kaiqi";
   static constexpr const char* _loopAniName = "4_kaiqi_xunhuan";
-  // Kept from the design, read by nothing.
+  // A reward grid's spacing and row length, for a box that sets its rewards
+  // out in rows; this box flies each out along its own arc, so nothing reads
+  // them.
   static constexpr int _award_Prop_Dis = 5, _offsetX = 300, _offsetY = 120, _offSet = 20,
                        _propMulRowCount = 4;
 

@@ -23,7 +23,8 @@ class PanelPopCoinShopProductData : public IUIData {
 class PanelPopCoinShopProduct : public UIBase {
  public:
   static constexpr const char* NAME = "PanelPopCoinShopProduct";
-  // Kept from the design, read by nothing.
+  // The goods grid's spacing and row length under their public names; the
+  // layout places the goods with its own constants of the same values.
   static constexpr int _offsetX = 200, _offsetY = 120, _propMulRowCount = 5;
 
   Ref<Text> TextTitle, TextClaim;

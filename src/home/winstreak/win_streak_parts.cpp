@@ -3,22 +3,31 @@
 #include <algorithm>
 
 #include "engine/anim/tween.h"
+#include "engine/ui/particle_system.h"
 #include "framework/ui/kit/kit.h"
 
 namespace {
 constexpr float kFillSeconds = 1.f;
-constexpr float kBurstSeconds = 0.6f;
 
 void Greyed(Node& node, bool grey) {
   if (auto* image = node.Get<Image>()) image->SetGrey(grey);
   for (const auto& child : node.Children()) Greyed(*child, grey);
 }
 
-// A stand-in for a particle burst: the effect node pops and fades.
+// An effect switched off, its particles cleared.
+void Hide(Node& fx) {
+  if (auto* particles = fx.Get<ParticleSystem>()) particles->Stop(true);
+  fx.SetActive(false);
+}
+
+// The effect's burst from its start; it stays on, empty, once its particles
+// have died, until the next change hides it.
 void Burst(Node& fx) {
   fx.SetActive(true);
-  fx.localScale = glm::vec3(0.4f);
-  tween::Scale(fx, 1.4f, kBurstSeconds).OnComplete(fx, [&fx] { fx.SetActive(false); });
+  if (auto* particles = fx.Get<ParticleSystem>()) {
+    particles->Stop(true);
+    particles->Play();
+  }
 }
 }  // namespace
 
@@ -56,7 +65,7 @@ void WinStreakTrophyAnim::PlayChangeAnim(int count) {
 
 void WinStreakTrophyAnim::ShowParticle(int count) {
   for (Node* fx : {CopperParticleSystem.TryGet(), SliderParticleSystem.TryGet(), GoldParticleSystem.TryGet()})
-    if (fx) fx->SetActive(false);
+    if (fx) Hide(*fx);
   Node* chosen = count == 2   ? CopperParticleSystem.TryGet()
                  : count == 3 ? SliderParticleSystem.TryGet()
                  : count == 4 ? GoldParticleSystem.TryGet()

@@ -1,7 +1,9 @@
 #pragma once
 // The device as the desktop build has it: fixed version and locale, always
 // reachable, links, mail and haptics journalled instead of leaving the
-// machine, and the native dialog answering its positive button.
+// machine, and the native dialog answering its positive button. The density
+// comes from the window's display; the vibrator rumbles a haptic device of
+// the machine when there is one, and journals every call either way.
 #include "platform/device_port.h"
 
 namespace platform {
@@ -30,8 +32,13 @@ class DeviceStandIn : public DevicePort {
   std::string RuntimePlatform() const override { return runtimePlatform; }
   void OpenUrl(const std::string& url) override;
   void Haptic() override;
+  float Density() const override;
+  std::shared_ptr<MyVibrator> VibratorClass() override;
   void ShowNativeDialog(const std::string& appName, const std::string& termsUrl,
                         const std::string& privacyUrl, std::function<void(std::string)> onEvent) override;
+
+ private:
+  std::shared_ptr<MyVibrator> m_Vibrator;
 };
 
 }  // namespace platform

@@ -68,9 +68,10 @@ bool AdManager::ShowRewardedAd(const std::string& placement, const RewardList* r
     return false;
   }
   // A second tap while an ad is on would take over the first one's reward:
-  // it is refused, and reported as every refused show is.
+  // it is refused, and reported as a show that could not be displayed (an
+  // ad was on screen), not as a no-fill, which would count against the fill.
   if (m_RewardedShowOn) {
-    Refuse(AdFormat::REWARDED, AdResult::NoAd, placement);
+    Refuse(AdFormat::REWARDED, AdResult::Failed, placement);
     return false;
   }
   m_RewardedShowOn = true;

@@ -26,6 +26,9 @@ class FirebasePlatform : public AnalyticsPlatform {
   // The parameter list of one event, in the order the service receives it.
   static platform::TypedParams GetParams(const ServiceParams* parameters);
   static void AddParameter(platform::TypedParams& out, const std::string& name, const json::Value& value);
+  // A first-open report that only the other phone system's build would make;
+  // here the first open goes out like every event, so it does nothing.
+  void ReportFirstOpenForiOS() {}
   // Runs once when the service reports that it cannot become ready.
   std::function<void()> onUnavailable;
 

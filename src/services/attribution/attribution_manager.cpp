@@ -1,5 +1,6 @@
 #include "services/attribution/attribution_manager.h"
 
+#include "engine/scene/scene.h"
 #include "platform/ports.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/dorv_event_handler.h"
@@ -24,8 +25,9 @@ void OnAttribution(const platform::Attribution& a) {
 
 void AttributionManager::Initialize(const std::string& appToken, const std::string& environment,
                                     bool allowSuppressLogLevel, const std::string& fbAppId) {
-  if (appToken.empty() || started) return;
-  started = true;
+  if (appToken.empty() || IsStarted()) return;
+  Node& holder = Scene::Get().Create(AttributionInstance::kObjectName, true);
+  AdjustInstance = Ref<AttributionInstance>(holder.Add<AttributionInstance>());
   platform::AttributionConfig config{.appToken = appToken,
                                      .environment = environment,
                                      .allowSuppressLogLevel = allowSuppressLogLevel,
@@ -35,7 +37,9 @@ void AttributionManager::Initialize(const std::string& appToken, const std::stri
                                      .eventBuffering = false,
                                      .openDeferredDeeplink = true,
                                      .socialAppId = fbAppId};
-  Service().Start(config, OnAttribution);
+  Service().Start(config, [](const platform::Attribution& a) {
+    if (IsStarted()) OnAttribution(a);
+  });
   DorvEventHandler::OnAdTrackEvent.Add(AdTrackEvent);
   DorvEventHandler::OnTrackEvent.Add(TrackEvent);
   DorvEventHandler::OnPurchaseTrackEvent.Add(PurchaseEvent);
@@ -43,24 +47,29 @@ void AttributionManager::Initialize(const std::string& appToken, const std::stri
 }
 
 void AttributionManager::TrackEvent(const std::string& eventToken) {
-  if (started) Service().TrackEvent(eventToken, std::nullopt, {}, {});
+  if (IsStarted()) Service().TrackEvent(eventToken, std::nullopt, {}, {});
 }
 
 void AttributionManager::AdTrackEvent(const std::string& unitId, double revenue, const std::string& network,
                                       const std::string& placement) {
-  if (started)
+  if (IsStarted())
     Service().TrackAdRevenue(ServiceSettings::Get().attributionMediationSource, revenue, "USD", network,
                              unitId, placement);
 }
 
 void AttributionManager::PurchaseEvent(const std::string& eventToken, double price,
                                        const std::string& currency, const std::string& transactionId) {
-  if (started) Service().TrackEvent(eventToken, price, currency, transactionId);
+  if (IsStarted()) Service().TrackEvent(eventToken, price, currency, transactionId);
 }
 
 void AttributionManager::SubscriptionEvent(const std::string& price, const std::string& currency,
                                            const std::string& transactionId, const std::string& receipt) {
-  if (started) Service().TrackSubscription(price, currency, transactionId, receipt);
+  if (IsStarted()) Service().TrackSubscription(price, currency, transactionId, receipt);
+}
+
+void AttributionManager::ResetProcess() {
+  if (AdjustInstance) AdjustInstance->GetNode().Destroy();
+  AdjustInstance = {};
 }
 
 }  // namespace Dorvane

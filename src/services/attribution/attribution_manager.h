@@ -4,13 +4,26 @@
 // attribution events into calls of the service.
 #include <string>
 
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
 namespace Dorvane {
+
+// The attribution service's component, on a scene object of its own that
+// outlives scene changes; the service's answers go to it, and reach nothing
+// once it is gone.
+class AttributionInstance : public Component {
+ public:
+  static constexpr const char* kObjectName = "AttributionService";
+};
 
 class AttributionManager {
  public:
   static void Initialize(const std::string& appToken, const std::string& environment,
                          bool allowSuppressLogLevel, const std::string& fbAppId);
-  static bool IsStarted() { return started; }
+  // Set once the service has started; empty until then.
+  static inline Ref<AttributionInstance> AdjustInstance;
+  static bool IsStarted() { return static_cast<bool>(AdjustInstance); }
   static void TrackEvent(const std::string& eventToken);
   static void AdTrackEvent(const std::string& unitId, double revenue, const std::string& network,
                            const std::string& placement);
@@ -18,10 +31,7 @@ class AttributionManager {
                             const std::string& transactionId);
   static void SubscriptionEvent(const std::string& price, const std::string& currency,
                                 const std::string& transactionId, const std::string& receipt);
-  static void ResetProcess() { started = false; }
-
- private:
-  static inline bool started = false;
+  static void ResetProcess();
 };
 
 }  // namespace Dorvane

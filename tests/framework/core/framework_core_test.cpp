@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "framework/core/main_log.h"
+#include "framework/core/pre_load_manager.h"
 #include "framework/core/singleton.h"
 #include "framework/core/timer_manager.h"
 
@@ -75,9 +81,66 @@ TEST(Timers, FireOncePerTickAndStopFromInside) {
 }
 
 TEST(MainLog, LinesFormatOrFallBackWithTheirArguments) {
-  EXPECT_EQ(MainLog::BuildLine("String", "OnProductPurchase", "Null Error", {}, true),
-            "<color=#ff0000>[Dorvane-Engine] [OnProductPurchase] [String] Null Error</color>");
-  EXPECT_EQ(MainLog::BuildLine({}, "", "got {0}", {"7"}, false), "[Dorvane-Engine] got 7");
-  EXPECT_EQ(MainLog::BuildLine({}, "T", "a {1}", {"x"}, false),
-            "Format exception while logging message { [Dorvane-Engine] [T] a {1} } with arguments { x }");
+  struct Case {
+    std::string contextName, tag, message;
+    std::vector<std::string> args;
+    bool error;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"String",
+       "OnProductPurchase",
+       "Null Error",
+       {},
+       true,
+       "<color=#ff0000>[Dorvane-Engine] [OnProductPurchase] [String] Null Error</color>"},
+      {"", "", "got {0}", {"7"}, false, "[Dorvane-Engine] got 7"},
+      {"",
+       "T",
+       "a {1}",
+       {"x"},
+       false,
+       "Format exception while logging message { [Dorvane-Engine] [T] a {1} } with arguments { x }"},
+      {"String",
+       "T",
+       "a {1} {",
+       {"x", ""},
+       true,
+       "<color=#ff0000>Format exception while logging message { <color=#ff0000>[Dorvane-Engine] [T] [String] "
+       "a {1} "
+       "{</color> } with arguments </color> { x, }"},
+      {"String", "", "{0}{{}}", {"y"}, false, "[Dorvane-Engine] [String] y{}"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MainLog::BuildLine(c.contextName, c.tag, c.message, c.args, c.error), c.line) << c.message;
+}
+
+namespace game_ui {
+template <class T>
+struct PanelHomeLike {};
+}  // namespace game_ui
+
+// The context's bracket names its type, whatever a text says; the preload
+// manager's switch silences every line.
+TEST(MainLog, TheContextIsNamedByItsTypeAndTheSwitchSilencesAll) {
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  logging::SetSink([&](LogLevel level, std::string_view text) {
+    if (text.find("Dorvane-") != std::string_view::npos) lines.emplace_back(level, text);
+  });
+  MainLog::LogError(std::string("PanelHome"), "OnProductPurchase", "Null Error");
+  MainLog::Log("PanelPopCoinShop", "Tag", "n={0}", {"3"});
+  MainLog::Log(game_ui::PanelHomeLike<int>{}, "", "plain");
+  MainLog::StaticLog("Static", "s");
+  PreLoadManager::Instance().SetShowLog(false);
+  MainLog::LogError(std::string("PanelHome"), "OnProductPurchase", "Null Error");
+  MainLog::StaticLog("Static", "s");
+  PreLoadManager::Instance().SetShowLog(true);
+  logging::SetSink(nullptr);
+  using L = LogLevel;
+  EXPECT_EQ(lines,
+            (std::vector<std::pair<LogLevel, std::string>>{
+                {L::Info, "<color=#ff0000>[Dorvane-Engine] [OnProductPurchase] [String] Null Error</color>"},
+                {L::Info, "[Dorvane-Engine] [Tag] [String] n=3"},
+                {L::Info, "[Dorvane-Engine] [PanelHomeLike] plain"},
+                {L::Info, "[Dorvane-Engine] [Static] s"}}));
 }

@@ -58,9 +58,17 @@ TEST(AssetsManager, TheTouchEffectIsPooled) {
   Node& screen = scene.Create("Screen");
   Node* a = assets.UseDownEffect(screen);
   ASSERT_NE(a, nullptr);
+  EXPECT_EQ(made, AssetsManager::kDownEffectsInAdvance) << "a few wait in advance";
+  EXPECT_EQ(a->Parent(), &screen);
+  EXPECT_TRUE(a->ActiveSelf());
+  Node* b = assets.UseDownEffect(screen);
   assets.RecycleDownEffect(*a);
+  EXPECT_FALSE(a->ActiveSelf()) << "given back, it waits switched off";
   EXPECT_EQ(assets.UseDownEffect(screen), a);
-  EXPECT_EQ(made, 1);
+  assets.RecycleDownEffect(*b);
+  assets.RecycleDownEffect(*a);
+  for (int tap = 0; tap < 10; ++tap) assets.RecycleDownEffect(*assets.UseDownEffect(screen));
+  EXPECT_EQ(made, AssetsManager::kDownEffectsInAdvance) << "taps make no new effects";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes.h"
+#include "engine/anim/tween.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "framework/core/event_manager.h"
@@ -49,9 +50,11 @@ struct BootFixture : ::testing::Test {
 };
 
 TEST_F(BootFixture, AFirstStartWaitsForThePrivacyNoticeAndGoesIntoTheLevelThenLaterStartsGoHome) {
+  tween::SetCapacity(0, 0);
   Start(true);
   Frames(10);
   EXPECT_EQ(steps, Steps(1, 12));
+  EXPECT_EQ(tween::GetCapacity(), (tween::Capacity{.tweens = 500, .sequences = 200}));
   Frames(30);
   EXPECT_EQ(steps, Steps(1, 13));
   UIManager& ui = UIManager::Instance();

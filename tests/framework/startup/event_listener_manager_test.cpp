@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
+#include "framework/core/event_manager.h"
 
 namespace {
 
@@ -20,6 +25,31 @@ TEST(GrantedSales, TheListKeepsTheLatestSalesAndGrowsNoFurther) {
   for (size_t i = 11; i <= kept + 10; ++i)
     EXPECT_TRUE(EventListenerManager::WasGranted("T" + std::to_string(i))) << i;
   Prefs::Shared().DeleteAll();
+}
+
+// A result for a product that the catalogue lacks writes the game's red line,
+// at the information level, and grants nothing.
+TEST(PurchaseGrant, AProductOutsideTheCatalogueWritesOnlyTheRedLine) {
+  Scene scene;
+  EventListenerManager::Instance();
+  scene.Step();
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  logging::SetSink([&](LogLevel level, std::string_view text) {
+    if (text.find("Null Error") != std::string_view::npos) lines.emplace_back(level, text);
+  });
+  int shown = 0;
+  EventListenerManager::showPurchaseMessage = [&](bool, const std::string&) { ++shown; };
+  GEvent_IAP_Product answer;
+  answer.Success = true;
+  answer.ProductId = "com.example.lumbrel.nothing";
+  EventManager::Instance().TriggerEvent("IAP_Product", answer);
+  for (int i = 0; i < 60; ++i) scene.Step();
+  logging::SetSink(nullptr);
+  EventListenerManager::showPurchaseMessage = nullptr;
+  EXPECT_EQ(lines, (std::vector<std::pair<LogLevel, std::string>>{
+                       {LogLevel::Info,
+                        "<color=#ff0000>[Dorvane-Engine] [OnProductPurchase] [String] Null Error</color>"}}));
+  EXPECT_EQ(shown, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Draws the switched-off features as a test scene would show them and
-// writes each to the test's temporary folder, to be looked at next to the
-// design; fails on any sprite the layouts ask for and the art lacks.
+// writes each to the test's temporary folder, to be looked at and compared
+// with the reference pictures; fails on any sprite the layouts ask for and
+// the art lacks.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -34,6 +34,17 @@ TEST_F(WinStreakPartsTest, ATrophyChangeBurstsOnlyTheEffectOfItsStep) {
   EXPECT_EQ(trophy.Shown(), 2);
   Run(0.2f);
   EXPECT_EQ(trophy.Shown(), 3);
+  // The burst is the particles' own: the effect keeps its size, and its
+  // particles fly their whole lives.
+  EXPECT_EQ(trophy.SliderParticleSystem->localScale, glm::vec3(1.f));
+  Run(0.35f);
+  EXPECT_GT(count(trophy.SliderParticleSystem), 0u) << "longer-lived particles are still out";
+  Run(0.5f);
+  EXPECT_EQ(count(trophy.SliderParticleSystem), 0u);
+  trophy.PlayChangeAnim(4);
+  Run(0.1f);
+  EXPECT_FALSE(trophy.SliderParticleSystem->ActiveSelf());
+  EXPECT_GT(count(trophy.GoldParticleSystem), 0u);
 }
 
 // With no streak yet every row is ahead: its rewards are greyed, while its

@@ -83,14 +83,19 @@ TEST_F(RewardedShows, ASecondTapWhileTheAdIsOnIsRefusedAndTheFirstEarnsOnce) {
     Run(10);
     EXPECT_EQ(first, std::vector<bool>{true}) << variant;
     EXPECT_TRUE(second.empty()) << variant;
-    // Each refused tap is reported as a show that found nothing to show.
-    int refused = 0;
-    for (const json::Object& e : Events("ad_result"))
-      if (Param(e, "ad_result") == "NoAd" && Param(e, "ad_format") == "REWARDED") {
+    // Each refused tap is reported as a show that could not be displayed,
+    // never as a no-fill.
+    int refused = 0, noFill = 0;
+    for (const json::Object& e : Events("ad_result")) {
+      if (Param(e, "ad_format") != "REWARDED") continue;
+      noFill += Param(e, "ad_result") == "NoAd";
+      if (Param(e, "ad_result") == "Failed") {
         EXPECT_EQ(Param(e, "ad_placement"), "Revive");
         ++refused;
       }
+    }
     EXPECT_EQ(refused, 2) << variant;
+    EXPECT_EQ(noFill, 0) << variant;
     // The slot is free again once the first show is answered.
     EXPECT_TRUE(Show(second)) << variant;
     Run(10);

@@ -93,10 +93,15 @@ TEST_F(AttributionBridge, TheServiceStartsOnceWithTheBuildsSwitchesAndOnlyThenTa
   Dorvane::DorvEventHandler::AdTrackEvent("unit", 0.01, "net", "Revive");
   Dorvane::AttributionManager::Initialize("", "production", false, "");
   EXPECT_EQ(service.starts, 0) << "no token, no start";
+  EXPECT_FALSE(Dorvane::AttributionManager::AdjustInstance);
   Dorvane::DorvEventHandler::TrackEvent("t0");
   Dorvane::AttributionManager::Initialize("apptoken0001", "production", true, "");
   Dorvane::AttributionManager::Initialize("apptoken0002", "sandbox", false, "x");
   EXPECT_EQ(service.starts, 1) << "a second start does nothing";
+  ASSERT_TRUE(Dorvane::AttributionManager::AdjustInstance);
+  const Node& holder = Dorvane::AttributionManager::AdjustInstance->GetNode();
+  EXPECT_EQ(holder.Name(), "AttributionService");
+  EXPECT_TRUE(holder.Persistent()) << "it outlives scene changes";
   const platform::AttributionConfig& c = service.config;
   EXPECT_EQ(c.appToken, "apptoken0001");
   EXPECT_EQ(c.environment, "production");
