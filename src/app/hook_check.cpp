@@ -5,6 +5,7 @@
 #include "framework/core/analytics_hook.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
+#include "framework/data/quest_report.h"
 #include "home/home_hooks.h"
 #include "home/store_purchase.h"
 #include "levelplay/level_play_hooks.h"
@@ -79,7 +80,7 @@ std::vector<std::string> MissingHooks() {
   check("LevelHooks.playMethodTest", LevelHooks::playMethodTest.Installed());
   check("LevelHooks.waterDropIsMaxLevel", LevelHooks::waterDropIsMaxLevel.Installed());
   check("LevelManager.waterDropIsMaxLevel", static_cast<bool>(LevelManager::waterDropIsMaxLevel));
-  check("LevelManager.recordQuest", LevelManager::recordQuest.Installed());
+  check("QuestReport.hook", QuestReport::hook.Installed());
   check("DataManager.failGroup", static_cast<bool>(DataManager::failGroup));
 #undef LUMBREL_HOOK
   return missing;

@@ -8,6 +8,7 @@
 #include "framework/startup/event_listener_manager.h"
 #include "framework/startup/main_scene_manager.h"
 #include "framework/ui/kit/kit.h"
+#include "home/dormant/quest_manager.h"
 #include "home/home_scene.h"
 #include "home/live_install.h"
 #include "levelplay/level_play_install.h"
@@ -36,6 +37,7 @@ void BuildEnterScene(Node& root) {
   aquarium::Install();
   InstallLevelPlay();
   InstallLiveFeatures();
+  InstallQuestLayer();
   InstallPlaceholderScenes();
   Node& canvasNode = root.AddChild("Canvas");
   canvasNode.Add<Canvas>();

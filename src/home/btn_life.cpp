@@ -7,7 +7,7 @@
 
 #include "framework/core/event_manager.h"
 #include "framework/core/timer_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_time.h"
 #include "framework/data/level_manager.h"
 #include "framework/media/audio_manager.h"
 

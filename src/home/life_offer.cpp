@@ -5,9 +5,9 @@
 
 #include "framework/core/analytics_hook.h"
 #include "framework/data/level_manager.h"
+#include "framework/data/quest_report.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "home/dormant/quest_manager.h"
 #include "home/reward_video.h"
 
 bool BuyLivesForCoins(int price, const std::function<void()>& grant) {
@@ -20,7 +20,7 @@ bool BuyLivesForCoins(int price, const std::function<void()>& grant) {
   }
   levels.AddDiamond(-price, ResourceType::sExchange, ResourceCart::Life, true, true, true);
   grant();
-  QuestManager::Instance().Record(QuestType::ExchangeGetLife, 1);
+  QuestReport::Record(QuestType::ExchangeGetLife, 1);
   return true;
 }
 
@@ -35,7 +35,7 @@ void WatchVideoForLife(std::function<void()> done) {
     AnalyticsHook::Send("LifePowerRewardADSuccess",
                         {{"param", std::to_string(StatusManager::CurrentLevel())}});
     LevelManager::Instance().AddLifePower(1, true);
-    QuestManager::Instance().Record(QuestType::ExchangeGetLife, 1);
+    QuestReport::Record(QuestType::ExchangeGetLife, 1);
     done();
   });
 }

@@ -3,7 +3,6 @@
 #include "framework/data/level_manager.h"
 #include "framework/startup/enter_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "home/dormant/quest_manager.h"
 #include "home/home_hooks.h"
 #include "home/panel_home.h"
 #include "home/signin/daily_reward_manager.h"
@@ -26,9 +25,6 @@ void InstallManagers() {
   EnterManager::SetManagerInit("DailyRewardManager", [] { DailyRewardManager::Instance(); });
   EnterManager::SetManagerInit("TaskManager", [] { TaskManager::Instance(); });
   EnterManager::SetManagerInit("WinStreakManager", [] { WinStreakManager::Instance(); });
-  LevelManager::recordQuest = [](QuestType kind, int amount) {
-    QuestManager::Instance().Record(kind, amount);
-  };
   WinStreakManager::resetWinStreakData = [](bool clear) {
     GameManager::Instance().ResetWinStreakData(clear);
   };

@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "framework/core/game_config.h"
 #include "framework/core/time_util.h"
-#include "framework/core/util.h"
+#include "framework/core/util_files.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "home/app_rate_manager.h"

@@ -7,7 +7,8 @@
 #include "engine/ui/pointer_input.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/remote_values.h"
+#include "framework/core/util_numbers.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/player_prefs_util.h"
@@ -27,7 +28,6 @@
 #include "home/panel_pop_shop.h"
 #include "home/panel_quit_game.h"
 #include "home/store_purchase.h"
-#include "services/remoteconfig/firebase_remote_config.h"
 
 namespace {
 constexpr const char* kShowHomePanelKey = "ShowHomePanel";
@@ -229,7 +229,7 @@ void PanelHome::OnBtnDailyRewardClick() {
 }
 
 void PanelHome::OnWinStreakBtnClick() {
-  if (StatusManager::CurrentMaxLevel() < Dorvane::FirebaseRemoteConfig::GetLong("lumbrel_streak_level", 30)) {
+  if (StatusManager::CurrentMaxLevel() < remote::Read(remote::kStreakLevel)) {
     UIManager::Instance().ShowToast("The win streak opens at a later level");
     return;
   }

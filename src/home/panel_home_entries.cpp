@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "framework/core/event_manager.h"
+#include "framework/core/remote_values.h"
 #include "framework/core/time_util.h"
 #include "framework/core/timer_manager.h"
 #include "framework/data/level_manager.h"
@@ -11,7 +12,6 @@
 #include "home/home_hooks.h"
 #include "home/home_layout.h"
 #include "home/panel_home.h"
-#include "services/remoteconfig/firebase_remote_config.h"
 
 namespace {
 constexpr int kDailyOnlyLevel = 7;
@@ -38,12 +38,11 @@ void PanelHome::UpdateHomeIcon() {
   SafeSetActive(BtnQuest->GetNode(), max > 0);
   bool ownsBeginner = LevelManager::Instance().GetPlayerData().OwnerCoinShopNewerGiftPack;
   SafeSetActive(BtnNewPlayerGift->GetNode(), !ownsBeginner && max > kBeginnerGiftAbove);
-  auto noAdsFrom =
-      static_cast<int32_t>(Dorvane::FirebaseRemoteConfig::GetLong("lumbrel_ad_interstitial_level", 4));
+  auto noAdsFrom = static_cast<int32_t>(remote::Read(remote::kInterstitialLevel));
   bool noAds = !AdsRemoved() && max >= noAdsFrom;
   SafeSetActive(BtnNoAd1->GetNode(), noAds);
   SafeSetActive(BtnNoAd2->GetNode(), noAds);
-  auto streakFrom = static_cast<int32_t>(Dorvane::FirebaseRemoteConfig::GetLong("lumbrel_streak_level", 30));
+  auto streakFrom = static_cast<int32_t>(remote::Read(remote::kStreakLevel));
   bool streak = streakFrom < max;
   SafeSetActive(WinStreakBtn->GetNode(), streak);
   SafeSetActive(*LevelStarSlot, max > kLevelStarAbove);

@@ -3,7 +3,7 @@
 #include "framework/core/analytics_hook.h"
 #include "framework/core/game_config.h"
 #include "framework/core/pre_load_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_files.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"
 #include "framework/ui/ui_manager.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_numbers.h"
 #include "framework/data/level_manager.h"
 #include "framework/media/audio_manager.h"
 #include "levelplay/guide_levels.h"

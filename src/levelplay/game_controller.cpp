@@ -1,4 +1,5 @@
 #include "levelplay/game_controller.h"
+#include "framework/core/util_time.h"
 #include "home/waterdrop/water_drop_ani.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include "engine/ui/text.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
@@ -91,7 +91,6 @@ void GameController::OnStart() {
   EventManager::Instance().TriggerEvent(events::UpdateThemeItem, m_GameData.DifficultyLevel);
   if (m_UICanvasGroup) ShowLevelTheme(m_UICanvasGroup->GetNode(), m_GameData.DifficultyLevel);
   if (m_MenuBtn) ShowPauseTheme(m_MenuBtn->GetNode(), m_GameData.DifficultyLevel);
-  if (m_CardController) m_CardController->host = std::make_shared<LevelBoardHost>(*this);
   LevelBoardHost::InstallGuideBoard();
   InitData();
   if (m_GameUIAni) m_GameUIAni->UpdateUI();

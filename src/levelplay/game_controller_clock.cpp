@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_time.h"
 #include "framework/media/audio_manager.h"
 #include "levelplay/game_controller.h"
 #include "levelplay/guide_manager.h"

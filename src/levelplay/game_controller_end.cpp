@@ -7,10 +7,10 @@
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/level_manager.h"
+#include "framework/data/quest_report.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/auto_pop_ui_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "home/dormant/quest_manager.h"
 #include "home/panel_pop_package.h"
 #include "home/tasks/task_manager.h"
 #include "levelplay/game_controller.h"
@@ -163,7 +163,7 @@ void GameController::CommonGameOver(bool won) {
   GetStarNum = m_Clock.Stars();
   ledger.LevelSuccessGetLevelStar(GetStarNum);
   EventManager::Instance().TriggerEvent(events::FinishLevel, std::vector<std::any>{m_LevelID});
-  QuestManager::Instance().GameComplete(m_GameData.DifficultyLevel);
+  QuestReport::GameComplete(m_GameData.DifficultyLevel);
   if (TaskManager::CheckInstance()) TaskManager::Instance().UpdateTaskProgress(TaskType::FinishLevel, 1);
   auto& hooks = LevelPlayHooks::Get();
   if (!hooks.isRemoveAd() && (m_LevelID - hooks.interstitialLevel() - 1) % kNoAdsEvery == 0)

@@ -11,12 +11,12 @@
 #include "framework/core/game_config.h"
 #include "framework/core/time_center.h"
 #include "framework/core/timer_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_time.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
+#include "framework/data/quest_report.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "home/dormant/quest_manager.h"
 #include "levelplay/guide_levels.h"
 #include "levelplay/level_play_hooks.h"
 
@@ -128,7 +128,7 @@ void GameManager::UpdateWinStreakData(int level) {
 
 void GameManager::CheckWinStreakData() {
   if (m_WinStreak->ClearData) {
-    QuestManager::Instance().GameFailure();
+    QuestReport::GameFailure();
     ResetWinStreakData(false);
     return;
   }

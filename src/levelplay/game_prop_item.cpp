@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_numbers.h"
 #include "framework/data/level_manager.h"
 #include "levelplay/game_controller.h"
 #include "levelplay/guide_levels.h"

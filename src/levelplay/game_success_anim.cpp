@@ -9,7 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_time.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The level around the board: hands the board's questions and reports to the
-// level controller, its camera and the game's services. The level controller
-// makes one at start and gives it to its board.
+// level controller, its camera and the game's services. The level scene's
+// template makes one for its controller and gives it to the board.
 #include "board/view/board_host.h"
 #include "engine/core/ref.h"
 
@@ -23,6 +23,7 @@ class LevelBoardHost : public BoardHost {
   void OnFirstSelectedCard(Card& card) override;
   void OnSecondSelectedCard(Card& card) override;
   void OnMatchCard(bool gameOver) override;
+  const PresetMap* GetGuideDataDic() const override { return nullptr; }
   KindCounts GetPropCardDic() const override;
   KindCounts WinPropsDict() const override;
   void BoostersPlaced(const std::vector<SpecialType>& placed) override;

@@ -7,8 +7,8 @@
 #include "framework/core/event_manager.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
+#include "framework/data/quest_report.h"
 #include "framework/data/status_manager.h"
-#include "home/dormant/quest_manager.h"
 #include "home/tasks/task_manager.h"
 #include "levelplay/btn_mahjong_prop.h"
 #include "levelplay/game_manager.h"
@@ -84,7 +84,7 @@ void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<
       TaskManager::Instance().UpdateTaskProgress(TaskType::UsePropBombCard, 1);
   }
   if (any) ledger.GetPlayerData().UpdateSelf();
-  if (!tiles.empty()) QuestManager::Instance().Record(QuestType::UseProp, 1);
+  if (!tiles.empty()) QuestReport::Record(QuestType::UseProp, 1);
   GameData data;
   data.GameMode = open.GameMode;
   data.OnCloseCallBack = open.OnCloseCallBack;

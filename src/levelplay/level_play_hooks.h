@@ -9,14 +9,15 @@
 #include <string_view>
 
 #include "framework/core/hook.h"
+#include "framework/core/remote_values.h"
 
 struct LevelPlayHooks {
   // Remote values, read anew at each use.
-  Hook<long()> haveFailGroup = [] { return 1L; };
-  Hook<long()> highlightGroup = [] { return 2L; };
-  Hook<long()> streakLevel = [] { return 30L; };
-  Hook<long()> interstitialLevel = [] { return 4L; };
-  Hook<long()> bannerLevel = [] { return 3L; };
+  Hook<long()> haveFailGroup = [] { return long(remote::kHaveFailGroup.fallback); };
+  Hook<long()> highlightGroup = [] { return long(remote::kHighlightGroup.fallback); };
+  Hook<long()> streakLevel = [] { return long(remote::kStreakLevel.fallback); };
+  Hook<long()> interstitialLevel = [] { return long(remote::kInterstitialLevel.fallback); };
+  Hook<long()> bannerLevel = [] { return long(remote::kBannerLevel.fallback); };
 
   Hook<bool()> isRemoveAd = [] { return false; };
   Hook<void(std::string_view placement)> showInterstitial = [](std::string_view) {};

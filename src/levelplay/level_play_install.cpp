@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/model/level_data.h"
+#include "framework/core/remote_values.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/startup/enter_manager.h"
@@ -26,10 +27,8 @@
 #include "levelplay/panel_pop_get_prop.h"
 #include "levelplay/panel_pop_result_fail.h"
 #include "services/ads/ad_manager.h"
-#include "services/remoteconfig/firebase_remote_config.h"
 
 namespace {
-using Dorvane::FirebaseRemoteConfig;
 
 void InstallPauseAndShops(LevelDialogs& dialogs) {
   dialogs.openPause = [](int level, bool hard, std::function<void()> closed) {
@@ -56,21 +55,13 @@ void InstallPauseAndShops(LevelDialogs& dialogs) {
 }
 
 void InstallServices(LevelPlayHooks& hooks) {
-  hooks.haveFailGroup = [] {
-    return long(FirebaseRemoteConfig::GetLong("lumbrel_player_have_fail_group", 1));
-  };
+  hooks.haveFailGroup = [] { return long(remote::Read(remote::kHaveFailGroup)); };
   // The level loader reads each group's own level set by the same value.
-  DataManager::failGroup = [] {
-    return static_cast<int>(FirebaseRemoteConfig::GetLong("lumbrel_player_have_fail_group", 1));
-  };
-  hooks.highlightGroup = [] {
-    return long(FirebaseRemoteConfig::GetLong("lumbrel_player_highlight_group", 2));
-  };
-  hooks.streakLevel = [] { return long(FirebaseRemoteConfig::GetLong("lumbrel_streak_level", 30)); };
-  hooks.interstitialLevel = [] {
-    return long(FirebaseRemoteConfig::GetLong("lumbrel_ad_interstitial_level", 4));
-  };
-  hooks.bannerLevel = [] { return long(FirebaseRemoteConfig::GetLong("lumbrel_ad_banner_level", 3)); };
+  DataManager::failGroup = [] { return static_cast<int>(remote::Read(remote::kHaveFailGroup)); };
+  hooks.highlightGroup = [] { return long(remote::Read(remote::kHighlightGroup)); };
+  hooks.streakLevel = [] { return long(remote::Read(remote::kStreakLevel)); };
+  hooks.interstitialLevel = [] { return long(remote::Read(remote::kInterstitialLevel)); };
+  hooks.bannerLevel = [] { return long(remote::Read(remote::kBannerLevel)); };
   hooks.isRemoveAd = [] { return AdManager::IsRemovedAds(); };
   hooks.showInterstitial = [](std::string_view placement) {
     AdManager::ShowInterstitial(std::string(placement));

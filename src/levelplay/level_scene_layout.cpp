@@ -15,6 +15,7 @@
 #include "levelplay/game_ui_ani.h"
 #include "levelplay/guide_manager.h"
 #include "levelplay/level_bars.h"
+#include "levelplay/level_board_host.h"
 #include "levelplay/level_dialogs.h"
 #include "levelplay/level_scene.h"
 #include "levelplay/pre_game_ani.h"
@@ -167,6 +168,7 @@ void BuildLevelScene(Node& root) {
   c.m_FishParent = Ref<Node>(fish);
   Node& board = canvasNode.AddChild("CardController");
   auto& cards = board.Add<CardController>();
+  cards.host = std::make_shared<LevelBoardHost>(c);
   cards.EnterAnim = Ref<CardEnterAnim>(board.Add<CardEnterAnim>());
   cards.m_HintController = Ref<HintController>(board.Add<HintController>());
   c.m_CardController = Ref<CardController>(cards);

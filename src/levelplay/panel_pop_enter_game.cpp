@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_numbers.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/audio_manager.h"
 #include "framework/ui/ui_manager.h"

@@ -8,8 +8,8 @@
 #include "framework/core/time_center.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/player_prefs_util.h"
+#include "framework/data/quest_report.h"
 #include "framework/ui/ui_manager.h"
-#include "home/dormant/quest_manager.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/level_entry.h"
 #include "levelplay/level_play_hooks.h"
@@ -114,7 +114,7 @@ void PanelPopResultFailBase::DoRevive(bool isFree) {
   AnalyticsHook::Send("ClickResultFailRevive", {{"param", std::to_string(mData.LevelId)}});
   GEvent_ReviveGame revive{mData.IsNoTarget, mData.CanShuffle, mData.FirstPlayAndPassGame, isFree};
   EventManager::Instance().TriggerEvent(events::ReviveGame, revive);
-  QuestManager::Instance().Record(QuestType::Revive, 1);
+  QuestReport::Record(QuestType::Revive, 1);
   CloseSelf();
 }
 
@@ -134,7 +134,7 @@ void PanelPopResultFailBase::ClickClose() {
 
 void PanelPopResultFailBase::CloseUI() {
   EventManager::Instance().TriggerEvent(events::ChangeBgColor);
-  QuestManager::Instance().GameFailure();
+  QuestReport::GameFailure();
   GameManager::Instance().ReduceLife();
   GameManager::Instance().CheckWinStreakData();
   LevelManager::Instance().ClearSpecialGold(mData.LevelId);

@@ -4,8 +4,8 @@
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/level_manager.h"
+#include "framework/data/quest_report.h"
 #include "framework/ui/ui_manager.h"
-#include "home/dormant/quest_manager.h"
 #include "levelplay/btn_mahjong_prop.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/guide_levels.h"
@@ -42,7 +42,7 @@ void PanelPopRetryGame::OnInit(const IUIData* data) {
 void PanelPopRetryGame::FailedAccounts() {
   if (isAccounts) return;
   isAccounts = true;
-  QuestManager::Instance().GameFailure();
+  QuestReport::GameFailure();
   GameManager::Instance().ReduceLife();
   GameManager::Instance().CheckWinStreakData();
   LevelManager::Instance().ClearSpecialGold(mData.Level);

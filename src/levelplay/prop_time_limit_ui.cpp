@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/time_center.h"
-#include "framework/core/util.h"
+#include "framework/core/util_time.h"
 #include "framework/ui/kit/kit.h"
 
 namespace {

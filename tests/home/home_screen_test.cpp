@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_time.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "home/home_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/util.h"
+#include "framework/core/util_time.h"
 #include "framework/data/status_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "home/ad_quota.h"

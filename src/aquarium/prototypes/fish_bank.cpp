@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/core/util.h"
+#include "framework/core/util_geometry.h"
 
 namespace {
 constexpr float kCoinGap = 0.25f;

@@ -1,5 +1,6 @@
 #include "board/view/card.h"
 
+#include "board/view/board_host.h"
 #include "board/view/card_constant.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -10,7 +11,9 @@ namespace {
 constexpr float kPlateInset = 18.f;
 }
 
-std::function<void(std::string_view)> Card::playSound = [](std::string_view) {};
+void Card::PlaySound(std::string_view name) const {
+  if (auto host = m_Host.lock()) host->PlaySound(name);
+}
 
 void Card::OnPointerDown(const PointerEvent&) {
   if (!m_CardData || m_CardState != CardState::Active) return;

@@ -4,6 +4,7 @@
 // views by kind and stands them in seats; the board and hint controllers
 // drive them through the overridable operations below.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_input.h"
 
+class BoardHost;
 class Image;
 class CanvasGroup;
 
@@ -27,8 +29,9 @@ class Card : public Component, public PointerDownHandler {
   CardData* m_CardData = nullptr;
   SpecialType m_SpecialType = SpecialType::None;
   CardState m_CardState = CardState::None;
-  // The game's effect player; the board installs it.
-  static std::function<void(std::string_view)> playSound;
+  // The level around the board this view stands on; the registry gives it
+  // before the view is set up.
+  std::weak_ptr<BoardHost> m_Host;
 
   Node& CardRect() const { return GetNode(); }
 
@@ -67,6 +70,8 @@ class Card : public Component, public PointerDownHandler {
   bool HitsFace(glm::vec2 canvasPoint) const;
 
  protected:
+  // Plays one of the board's effects through its host (none without one).
+  void PlaySound(std::string_view name) const;
   void SetFaceHitArea();
   void FitBase();
   bool m_HasOwnCanvas = false;

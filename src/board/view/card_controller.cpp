@@ -1,5 +1,7 @@
 #include "board/view/card_controller.h"
 
+#include <stdexcept>
+
 #include "board/view/board_host.h"
 #include "board/view/board_probe.h"
 #include "board/view/card.h"
@@ -27,8 +29,8 @@ constexpr std::string_view kEvents[] = {
 }  // namespace
 
 BoardHost& CardController::Host() const {
-  static BoardHost fallback;
-  return host ? *host : fallback;
+  if (!host) throw std::logic_error("the board was given no host");
+  return *host;
 }
 
 void CardController::OnCreate() {
@@ -75,14 +77,6 @@ std::vector<std::shared_ptr<TargetData>> CardController::OnLoad(std::shared_ptr<
     return goal && goal->m_SpecialType == SpecialType::NormalValue;
   });
   Host().InitCommonLevelTargetValue(normal == targets.end() ? nullptr : normal->get());
-  CommonCard::isTargetFace = [h = host](int face) { return h && h->IsTargetFace(face); };
-  CommonCard::highlightMode = [h = host] { return h && h->IsOpenHighLight(); };
-  CommonCard::onWaterDrop = [h = host] {
-    if (h) h->CollectWaterDrop();
-  };
-  Card::playSound = [h = host](std::string_view name) {
-    if (h) h->PlaySound(name);
-  };
   CreateLevel();
   if (m_HintController) m_HintController->LoadLevel(m_LevelData.get());
   if (EnterAnim) EnterAnim->LoadLevel(m_LevelData.get());
@@ -143,7 +137,7 @@ void CardController::InitCardParent() {
     n->localScale = glm::vec3(1.f);
     n->localPosition = {CardConstant::CardGroupOffsetForShadowX, 0.f, 0.f};
   }
-  SpecialManager::Instance().LoadLevel(group, ani);
+  SpecialManager::Instance().LoadLevel(group, ani, host);
 }
 
 void CardController::InitFishpondData() {

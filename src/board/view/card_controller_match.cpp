@@ -11,7 +11,7 @@
 #include "board/view/special_manager.h"
 #include "engine/core/random.h"
 #include "framework/core/event_manager.h"
-#include "home/dormant/quest_manager.h"
+#include "framework/data/quest_report.h"
 
 namespace {
 constexpr float kJumpOut = 500.f;
@@ -88,8 +88,7 @@ void CardController::NewDoMatchPair(Card& first, Card& second, std::function<voi
   float h = CardConstant::CardWidth * aniScale / 2.f;
   if (startUp) startUp();
   bool hasMoveTarget = first.m_SpecialType == SpecialType::MoveTarget;
-  if (SpecialTypeManager::IsPairCard(first.m_SpecialType))
-    QuestManager::Instance().Record(QuestType::CardPair, 1);
+  if (SpecialTypeManager::IsPairCard(first.m_SpecialType)) QuestReport::Record(QuestType::CardPair, 1);
   bool firstLeft = n1.WorldPosition().x <= n2.WorldPosition().x;
   Card& L = firstLeft ? first : second;
   Card& R = firstLeft ? second : first;

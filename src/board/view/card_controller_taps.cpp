@@ -7,6 +7,7 @@
 #include "board/view/prop_card.h"
 #include "board/view/special_manager.h"
 #include "framework/core/event_manager.h"
+#include "framework/core/extension_method.h"
 #include "framework/data/prop_type.h"
 
 namespace {
@@ -21,21 +22,6 @@ Card* Payload(const EventInfo& e) {
   return card ? *card : nullptr;
 }
 
-// A damped sideways shake that ends where it began.
-tween::Sequence ShakeLocalPosX(Node& node, float duration, float range, float weaken) {
-  int n = int(std::ceil(std::log(range) / std::log(1.f / weaken))) + 1;
-  float step = duration / n;
-  float start = node.localPosition.x;
-  auto seq = tween::NewSequence();
-  seq.Append(tween::LocalMoveX(node, start + range, step / 2));
-  float offset = range;
-  for (int sign = -1; std::abs(offset) > 1.f; sign = -sign) {
-    offset *= weaken;
-    seq.Append(tween::LocalMoveX(node, start + sign * offset, step));
-  }
-  seq.Append(tween::LocalMoveX(node, start, step / 2));
-  return seq;
-}
 }  // namespace
 
 bool CardController::CheckPointCard() const {
@@ -156,7 +142,7 @@ void CardController::ClickCoveredCard(const EventInfo& e) {
   for (Card* card : SpecialManager::Instance().GetCardList(positions)) {
     Node& node = card->GetNode();
     rests->push_back({Ref<Node>(node), node.localPosition});
-    m_CoveredAni.Join(ShakeLocalPosX(node, kShakeSeconds, kShakeRange, kShakeWeaken));
+    m_CoveredAni.Join(ExtensionMethod::DoShakeLocalPosX(node, kShakeSeconds, kShakeRange, kShakeWeaken));
   }
   m_CoveredAni.OnComplete(*this, [rests] {
     for (auto& r : *rests)

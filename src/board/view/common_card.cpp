@@ -1,5 +1,6 @@
 #include "board/view/common_card.h"
 
+#include "board/view/board_host.h"
 #include "board/view/select_ui.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
@@ -16,10 +17,6 @@ std::string FaceKey(int value, int icon) {
   return "tiles/face_" + std::to_string(value);
 }
 }  // namespace
-
-std::function<bool()> CommonCard::highlightMode = [] { return false; };
-std::function<bool(int)> CommonCard::isTargetFace = [](int) { return false; };
-std::function<void()> CommonCard::onWaterDrop = [] {};
 
 void CommonCard::UpdateUI(bool isInit) {
   Card::UpdateUI(isInit);
@@ -63,7 +60,9 @@ constexpr const char* kNormalBase = "tiles/base_normal";
 
 void CommonCard::SetBg() {
   if (!m_BGImage || !m_CardData) return;
-  m_BGImage->SetSprite(isTargetFace(m_CardData->Value()) ? kGoalBase : kNormalBase);
+  // A face that is one of the level's face goals stands on the goal background.
+  auto host = m_Host.lock();
+  m_BGImage->SetSprite(host && host->IsTargetFace(m_CardData->Value()) ? kGoalBase : kNormalBase);
 }
 
 bool CommonCard::GoalShown() const { return m_BGImage && m_BGImage->SpriteKey() == kGoalBase; }
@@ -79,7 +78,8 @@ void CommonCard::UpdateCoverUI(bool isInit) {
     HideWaterDrop();
     return;
   }
-  bool want = m_CardData && m_CardData->GetIsCovered() && highlightMode();
+  auto host = m_Host.lock();
+  bool want = m_CardData && m_CardData->GetIsCovered() && host && host->IsOpenHighLight();
   if (want == ShadeShown()) {
     if (want)
       HideWaterDrop();
@@ -129,7 +129,7 @@ void CommonCard::CreateWaterDrop() {
 }
 
 void CommonCard::CollectWaterDrop() {
-  onWaterDrop();
+  if (auto host = m_Host.lock()) host->CollectWaterDrop();
   if (m_WaterDropUI) m_WaterDropUI->PlayFindAni();
 }
 

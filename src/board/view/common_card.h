@@ -21,12 +21,6 @@ class CommonCard : public Card {
   Ref<Node> LightFxObj;
   Ref<SelectUI> m_SelectUI;
   bool m_IsHint = false;
-  // Whether the face shows covered tiles in highlight mode; the board sets it.
-  static std::function<bool()> highlightMode;
-  // Whether a face is one of the level's face goals (goal background).
-  static std::function<bool(int)> isTargetFace;
-  static std::function<void()> onWaterDrop;
-
   void UpdateUI(bool isInit) override;
   void FindCard() override;
   void UpdateCoverUI(bool isInit) override;

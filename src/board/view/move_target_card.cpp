@@ -96,7 +96,7 @@ void MoveTargetCard::AppendLanding(bool withSound) {
   m_ShowAni.AppendCallback(*this, [this] { PlayFish("out"); });
   m_ShowAni.AppendInterval(kLandPause).AppendCallback(*this, [this, withSound] {
     m_CardState = CardState::Active;
-    if (withSound) playSound("fish_disappear");
+    if (withSound) PlaySound("fish_disappear");
     Splash();
     ShowCardSuccess();
     PlayFish("in");

@@ -114,7 +114,8 @@ void SpecialManager::InitCellCoverData(const CellMap& cellDic, CellData& cell,
   cover::InitCellCoverData(cellDic, cell, showPosList, topPosList);
 }
 
-void SpecialManager::LoadLevel(Node& seatParent, Node& aniParent) {
+void SpecialManager::LoadLevel(Node& seatParent, Node& aniParent, std::weak_ptr<BoardHost> host) {
+  m_Host = std::move(host);
   m_SeatParent = Ref<Node>(seatParent);
   m_CardAniParent = Ref<Node>(aniParent);
   m_CardSeatDic.Clear();
@@ -137,6 +138,7 @@ Card& SpecialManager::CreateCard(CardData& cardData) {
   CardSeat& seat = GetCardSeat(cardData);
   Card& card = TakeCard(cardData.GetSpecialType(), *seat.GetCardParent());
   if (Card* previous = seat.SetCard(card)) CollectCard(previous);
+  card.m_Host = m_Host;
   card.Init(cardData);
   return card;
 }
@@ -145,6 +147,7 @@ Card& SpecialManager::CreateRepeatPosCard(CardData& cardData, bool isRepeat, boo
   CardSeat& seat = GetCardSeat(cardData);
   Card& card = TakeCard(cardData.GetSpecialType(), *seat.GetCardParent());
   seat.AddCard(card, isRepeat, isFirst);
+  card.m_Host = m_Host;
   card.Init(cardData);
   return card;
 }

@@ -5,6 +5,7 @@
 // the model's cover geometry. One instance, created on first use.
 #include <array>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+class BoardHost;
 class Card;
 class CardSeat;
 class Elevator;
@@ -38,7 +40,8 @@ class SpecialManager : public Component {
                          std::vector<Vector3Int>* topPosList) const;
 
   // Set-up and seats.
-  void LoadLevel(Node& seatParent, Node& aniParent);
+  // The views made from now on report to `host`.
+  void LoadLevel(Node& seatParent, Node& aniParent, std::weak_ptr<BoardHost> host);
   CardSeat& CreateSeat(Vector3Int pos, Vector3Int size);
   CardSeat* GetSeat(Vector3Int pos) const;
 
@@ -107,6 +110,7 @@ class SpecialManager : public Component {
   std::vector<Ref<Elevator>> m_ElevatorPool;
   std::map<SpecialType, std::vector<Ref<Card>>> m_CardPool;
   Ref<Node> m_SeatParent;
+  std::weak_ptr<BoardHost> m_Host;
   Ref<Node> m_CardAniParent;
   InsertionMap<Vector3Int, Ref<CardSeat>, Vector3IntHash> m_CardSeatDic;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/host/app.h"
 #include "framework/core/game_config.h"
-#include "framework/core/util.h"
+#include "framework/core/util_files.h"
 
 namespace NativeUtil {
 

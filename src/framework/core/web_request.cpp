@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/core/log.h"
-#include "framework/core/util.h"
+#include "framework/core/util_files.h"
 
 namespace {
 // The clock reads only an answer's headers; a body is kept to this size, so

@@ -9,9 +9,10 @@
 #include "engine/core/random.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_time.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/player_prefs_util.h"
+#include "framework/data/quest_report.h"
 #include "framework/data/status_manager.h"
 
 namespace {
@@ -135,7 +136,7 @@ void LevelManager::AddDiamondData(int diamond, ResourceType type, ResourceCart c
   if (diamond == 0) return;
   int64_t change = AddSaturated(m_PlayerData->Coins, diamond);
   Save();
-  if (change < 0 && recordQuest) recordQuest(QuestType::ConsumeDiamond, static_cast<int>(-change));
+  if (change < 0) QuestReport::Record(QuestType::ConsumeDiamond, static_cast<int>(-change));
   Report(kDiamond, change, type, cart);
   AnalyticsHook::Send("CoinChange", {{"change", change}, {"remain", m_PlayerData->Coins}});
 }

@@ -12,7 +12,6 @@
 #include "framework/core/singleton.h"
 #include "framework/data/player_data.h"
 #include "framework/data/prop_type.h"
-#include "home/dormant/quest_type.h"
 #include "levelplay/level_temp_data.h"
 
 class LevelManager : public MonoSingleton<LevelManager> {
@@ -20,9 +19,6 @@ class LevelManager : public MonoSingleton<LevelManager> {
   // Whether the water-drop season has reached its last tier; the start-up
   // installs the event's answer.
   static inline std::function<bool()> waterDropIsMaxLevel;
-  // The quest layer's record of progress (kind, amount); the start-up
-  // installs it. Coins spent are reported to it as ConsumeDiamond.
-  static inline Hook<void(QuestType, int)> recordQuest;
 
   void InitData();
 

@@ -6,6 +6,7 @@
 
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
+#include "framework/core/remote_values.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/startup/enter_manager.h"
@@ -33,11 +34,7 @@ std::string EnterManager::DefaultAdFloors() {
 
 void EnterManager::DefaultRemoteConfigEvent(ServiceParams& params) {
   params.emplace_back("ads_config_info", DefaultAdFloors());
-  params.emplace_back("lumbrel_ad_interstitial_level", int64_t{4});
-  params.emplace_back("lumbrel_ad_banner_level", int64_t{3});
-  params.emplace_back("lumbrel_player_highlight_group", int64_t{2});
-  params.emplace_back("lumbrel_player_have_fail_group", int64_t{1});
-  params.emplace_back("lumbrel_streak_level", int64_t{30});
+  for (const RemoteValue& value : remote::kAll) params.emplace_back(std::string(value.key), value.fallback);
 }
 
 void EnterManager::PurchaseSDKInit() {

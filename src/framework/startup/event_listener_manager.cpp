@@ -6,6 +6,7 @@
 #include "framework/core/main_log.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
+#include "framework/data/quest_report.h"
 #include "framework/startup/enter_manager.h"
 #include "services/purchase/purchase_manager.h"
 
@@ -100,6 +101,6 @@ void EventListenerManager::AddAwardProp(int code, int count, ResourceType type, 
   // Each life item counts as one life exchange for the quest layer.
   const bool lifeItem =
       code >= static_cast<int>(PropType::LifePower) && code <= static_cast<int>(PropType::LifePowerExtra);
-  if (lifeItem && LevelManager::recordQuest) LevelManager::recordQuest(QuestType::ExchangeGetLife, 1);
+  if (lifeItem) QuestReport::Record(QuestType::ExchangeGetLife, 1);
   LevelManager::Instance().GrantReward(static_cast<PropType>(code), count, {type, cart}, {type, cart}, false);
 }

@@ -1,7 +1,7 @@
 #include "framework/startup/privacy_view.h"
 
 #include "framework/core/game_config.h"
-#include "framework/core/util.h"
+#include "framework/core/util_files.h"
 #include "framework/ui/ui_manager.h"
 
 void PrivacyView::OnStart() {

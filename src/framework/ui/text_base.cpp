@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/core/util.h"
+#include "framework/core/util_numbers.h"
 
 namespace {
 struct Preset {

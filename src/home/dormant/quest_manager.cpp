@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/data/quest_report.h"
+
 namespace {
 constexpr std::array<std::string_view, 18> kTypeNames = {
     "MainLevelPass", "HardLevelPass", "DayComplete",     "Complete4",    "CardPair",    "OpenEgg",
@@ -69,4 +71,21 @@ PropType QuestReward::GetPropType() const {
 const std::vector<QuestRewardConfig>& QuestRewardConfig::GetList() {
   static const std::vector<QuestRewardConfig> list = MakeMilestones();
   return list;
+}
+
+void InstallQuestLayer() {
+  QuestReport::hook = [](const QuestEvent& event) {
+    QuestManager& quests = QuestManager::Instance();
+    switch (event.what) {
+      case QuestEvent::What::Record:
+        quests.Record(event.kind, event.amount);
+        break;
+      case QuestEvent::What::GameComplete:
+        quests.GameComplete(event.hard);
+        break;
+      case QuestEvent::What::GameFailure:
+        quests.GameFailure();
+        break;
+    }
+  };
 }

@@ -4,12 +4,15 @@
 // events to and which answers every call with nothing. Nothing builds a
 // quest dialog; the records wait for one.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/singleton.h"
 #include "framework/data/prop_type.h"
+#include "framework/data/quest_type.h"
 #include "home/all_quest_data.h"
-#include "home/dormant/quest_type.h"
+
+std::string_view QuestTypeName(QuestType type);
 
 enum class QuestCycleType { Day = 0, Week = 1, Achievement = 2 };
 enum class QuestState { InProgress = 0, Completed = 1, Collected = 2 };
@@ -61,3 +64,6 @@ class QuestManager : public Singleton<QuestManager> {
   bool CollectQuestScore(int) { return false; }
   bool CollectAchievementReward(int) { return false; }
 };
+
+// Puts the quest layer behind the live code's one report hook (QuestReport).
+void InstallQuestLayer();

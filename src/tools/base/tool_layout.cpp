@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "framework/core/util.h"
+#include "framework/core/util_geometry.h"
 
 namespace tools {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
-#include "framework/core/util.h"
+#include "framework/core/util_numbers.h"
 #include "tools/generator/attempt_run.h"
 #include "tools/generator/level_test3.h"
 

@@ -10,9 +10,9 @@
 
 #include "app/game_boot.h"
 #include "board/model/layouts.h"
-#include "board/view/board_host.h"
 #include "board/view/card_controller.h"
 #include "board/view/card_enter_anim.h"
+#include "board/view/fake_board_host.h"
 #include "board/view/hint_controller.h"
 #include "engine/core/random.h"
 #include "engine/gfx/renderer.h"
@@ -71,7 +71,7 @@ void BM_Board144DealAndBomb(benchmark::State& state) {
     back.Add<Image>("bg/night_deep").raycastTarget = false;
     Node& boardNode = canvasNode.AddChild("Board");
     CardController& board = boardNode.Add<CardController>();
-    board.host = std::make_shared<BoardHost>();
+    board.host = std::make_shared<FakeBoardHost>();
     board.EnterAnim = Ref<CardEnterAnim>(boardNode.Add<CardEnterAnim>());
     board.m_HintController = Ref<HintController>(boardNode.Add<HintController>());
     scene.Step();

@@ -9,11 +9,11 @@
 
 #include "app/game_boot.h"
 #include "board/model/layouts.h"
-#include "board/view/board_host.h"
 #include "board/view/board_probe.h"
 #include "board/view/card.h"
 #include "board/view/card_controller.h"
 #include "board/view/card_enter_anim.h"
+#include "board/view/fake_board_host.h"
 #include "board/view/hint_controller.h"
 #include "board/view/special_manager.h"
 #include "engine/core/log.h"
@@ -28,7 +28,7 @@
 #include <cstdlib>
 #include <string>
 
-struct RecordingHost : BoardHost {
+struct RecordingHost : FakeBoardHost {
   std::vector<std::string> sounds, events;
   int shuffleFx = 0;
   void PlaySound(std::string_view name) override { sounds.emplace_back(name); }

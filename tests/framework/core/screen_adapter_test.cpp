@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer_input.h"
 #include "framework/core/platform_util.h"
-#include "framework/core/util.h"
+#include "framework/core/util_screen.h"
 
 TEST(ScreenFit, MatchesWidthOnNarrowScreensAndHeightOnWideOnes) {
   const glm::vec2 reference{1080, 1920};

@@ -17,7 +17,8 @@
 #include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_files.h"
+#include "framework/core/util_time.h"
 #include "framework/core/web_request.h"
 
 namespace {

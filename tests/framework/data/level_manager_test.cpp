@@ -9,7 +9,8 @@
 #include "engine/store/prefs.h"
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
-#include "framework/core/util.h"
+#include "framework/core/util_time.h"
+#include "framework/data/quest_report.h"
 #include "framework/data/status_manager.h"
 #include "framework/startup/event_listener_manager.h"
 
@@ -142,8 +143,10 @@ TEST_F(Ledger, PlayerLevelOfAGameLevel) {
 // not progress.
 TEST_F(Ledger, SpendingAndLifeItemsReachTheQuestLayer) {
   std::vector<std::pair<QuestType, int>> recorded;
-  auto kept = LevelManager::recordQuest;
-  LevelManager::recordQuest = [&](QuestType kind, int amount) { recorded.emplace_back(kind, amount); };
+  auto kept = QuestReport::hook;
+  QuestReport::hook = [&](const QuestEvent& event) {
+    if (event.what == QuestEvent::What::Record) recorded.emplace_back(event.kind, event.amount);
+  };
   D().Coins = 500;
   L().AddDiamond(-200, ResourceType::sExchange, ResourceCart::Revive, false, false, true);
   L().AddDiamond(80, ResourceType::eReward, ResourceCart::Game, false, false, true);
@@ -161,5 +164,5 @@ TEST_F(Ledger, SpendingAndLifeItemsReachTheQuestLayer) {
                                                               {Q::ExchangeGetLife, 1},
                                                               {Q::ExchangeGetLife, 1}}));
   EXPECT_EQ(D().Coins, 1350);
-  LevelManager::recordQuest = kept;
+  QuestReport::hook = kept;
 }

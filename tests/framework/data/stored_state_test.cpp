@@ -4,7 +4,6 @@
 #include "engine/store/prefs.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/game_config.h"
-#include "framework/core/util.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/player_prefs_util.h"

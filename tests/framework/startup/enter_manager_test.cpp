@@ -12,6 +12,7 @@
 #include "framework/startup/panel_pre_load.h"
 #include "framework/startup/privacy_view.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/main_thread.h"
 #include "platform/ports.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/privacy/privacy_manager.h"
@@ -25,6 +26,11 @@ struct BootFixture : ::testing::Test {
 
   void Start(bool firstStart) {
     scene = std::make_unique<Scene>();
+    // A new process: nothing the last one's ports had on the way arrives, and
+    // the new services subscribe to fresh ports (an ad answer queued for the
+    // services just reset would reach freed objects).
+    platform::ResetMain();
+    platform::Ports::ResetToStandIns();
     Dorvane::ResetServiceProcess();
     EnterManager::IsFirstOpen = false;
     steps.clear();

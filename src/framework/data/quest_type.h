@@ -1,8 +1,7 @@
 #pragma once
-// The kinds of quest progress that the game reports to the quest layer, and
-// their names. A plain enumeration, so that the ledger below the quest layer
-// can name the kind it reports.
-#include <string_view>
+// The kinds of quest progress that the game reports to the quest layer. A
+// plain enumeration, so that live code can name what it reports without
+// seeing the switched-off layer itself.
 
 enum class QuestType {
   MainLevelPass = 0,
@@ -24,4 +23,3 @@ enum class QuestType {
   UnlockScene = 16,
   GetLevel3Fish = 17,
 };
-std::string_view QuestTypeName(QuestType type);
