@@ -48,9 +48,18 @@ std::vector<std::shared_ptr<TargetData>> Goals(int level, bool& hard) {
 
 void ShowGoals(Node& layout, std::vector<Ref<TargetItem>>& items,
                const std::vector<std::shared_ptr<TargetData>>& goals) {
+  RemoveTargets(items);
+  CreateTargets(layout, items, goals);
+}
+
+void RemoveTargets(std::vector<Ref<TargetItem>>& items) {
   for (Ref<TargetItem>& item : items)
     if (item) item->GetNode().Destroy();
   items.clear();
+}
+
+void CreateTargets(Node& layout, std::vector<Ref<TargetItem>>& items,
+                   const std::vector<std::shared_ptr<TargetData>>& goals) {
   for (const auto& goal : goals) {
     int count = goal->m_SpecialType == SpecialType::NormalValue ? static_cast<int>(goal->normal.size()) : 1;
     for (int i = 0; i < count; ++i) {

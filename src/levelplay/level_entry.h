@@ -30,9 +30,12 @@ PanelPopEnterGameData Read(const IUIData* data);
 // The level's goals; `hard` tells whether it is a hard level.
 std::vector<std::shared_ptr<TargetData>> Goals(int level, bool& hard);
 // Replaces the items under `layout` with one per goal (a normal-tile goal
-// gives one per tile face).
+// gives one per tile face): RemoveTargets, then CreateTargets.
 void ShowGoals(Node& layout, std::vector<Ref<TargetItem>>& items,
                const std::vector<std::shared_ptr<TargetData>>& goals);
+void RemoveTargets(std::vector<Ref<TargetItem>>& items);
+void CreateTargets(Node& layout, std::vector<Ref<TargetItem>>& items,
+                   const std::vector<std::shared_ptr<TargetData>>& goals);
 // A booster chosen on a button, taken when Play is tapped.
 struct Chosen {
   PropType prop;

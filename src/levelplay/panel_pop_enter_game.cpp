@@ -70,7 +70,8 @@ void PanelPopEnterGame::RefreshDialogUI(int level, bool fromList) {
   std::vector<std::shared_ptr<TargetData>> goals = level_entry::Goals(level, _currentDifficultyLevel);
   TextTitle->SetText("Level " + Dorvane::Util::GetLevelNumberString(level));
   ResetCardPropsBtn(level);
-  level_entry::ShowGoals(*TargetLayout, TargetItems, goals);
+  RemoveTargets();
+  CreateNewTarget(goals);
   EventManager::Instance().TriggerEvent(events::UpdateThemeItem, _currentDifficultyLevel);
   ShowLevelTheme(GetNode(), _currentDifficultyLevel);
   if (fromList) CheckDoPropsCardGuide(level);
@@ -83,6 +84,17 @@ void PanelPopEnterGame::ResetCardPropsBtn(int level) {
     b->ResetSelect();
   }
   for (BtnMahjongProp* b : Buttons()) b->SetLock(guide_levels::IsLockPropsCard(b->Type(), level));
+}
+
+void PanelPopEnterGame::RemoveTargets() { level_entry::RemoveTargets(TargetItems); }
+
+void PanelPopEnterGame::CreateNewTarget(const std::vector<std::shared_ptr<TargetData>>& goals) {
+  level_entry::CreateTargets(*TargetLayout, TargetItems, goals);
+}
+
+void PanelPopEnterGame::OnEnterTransitionsAnimFinish(const PanelPopEnterGameData& open, bool hard,
+                                                     const std::vector<level_entry::Chosen>& chosen) {
+  level_entry::StartLevel(open, hard, chosen);
 }
 
 void PanelPopEnterGame::CheckDoPropsCardGuide(int level) {
@@ -116,7 +128,7 @@ void PanelPopEnterGame::OnBtnPlayGameClick() {
   PanelPopTransitionsAnimData transition;
   transition.EnterFinishCallBack = [open = mData, hard = _currentDifficultyLevel,
                                     chosen = level_entry::TakeChoice(Buttons())] {
-    level_entry::StartLevel(open, hard, chosen);
+    OnEnterTransitionsAnimFinish(open, hard, chosen);
   };
   transition.QuitFinishCallBack = [this, alive = Ref<Node>(GetNode())] {
     if (alive) OnQuitTransitionsAnimFinish();

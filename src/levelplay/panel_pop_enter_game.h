@@ -3,6 +3,7 @@
 // goals, the boosters to take in, and Play, which covers the screen with
 // the transition and starts the level. Opened by GameManager when the
 // player has a life; carries its own tutorial overlay.
+#include <memory>
 #include <vector>
 
 #include "framework/ui/button_touch_effect.h"
@@ -34,12 +35,18 @@ class PanelPopEnterGame : public UIBase {
  private:
   std::vector<BtnMahjongProp*> Buttons() const;
   void ResetCardPropsBtn(int level);
+  void RemoveTargets();
+  void CreateNewTarget(const std::vector<std::shared_ptr<TargetData>>& goals);
   void CheckDoPropsCardGuide(int level);
   // The Play label's dark edge: violet on a hard level, green otherwise.
   void SetPlayOutline(bool hard);
   void OnPropsBtnClick(PropType type);
   void OnBtnCloseClick();
   void OnBtnPlayGameClick();
+  // Takes the boosters and starts the level; the transition runs it once the
+  // screen is covered, after this dialog has closed.
+  static void OnEnterTransitionsAnimFinish(const PanelPopEnterGameData& open, bool hard,
+                                           const std::vector<level_entry::Chosen>& chosen);
   void OnQuitTransitionsAnimFinish() {}
 
   PanelPopEnterGameData mData;

@@ -18,6 +18,7 @@
 #include "home/signin/panel_pop_daily_reward.h"
 #include "home/tasks/panel_task.h"
 #include "home/tasks/task_manager.h"
+#include "home/winstreak/panel_pop_win_streak.h"
 
 namespace {
 
@@ -71,6 +72,15 @@ TEST_F(LivePictures, CoinShopProduct) {
   UIManager::Instance().ShowUI<PanelPopCoinShopProduct>(data);
   Picture("coin_shop_product_shown", 0.9f);
   Picture("coin_shop_product_flying", 0.5f);
+}
+
+// The streak dialog's trophy changing to silver, its burst under way.
+TEST_F(LivePictures, WinStreakTrophyBurst) {
+  auto& dialog = UIManager::Instance().ShowUI<PanelPopWinStreak>();
+  Run(1.f);
+  dialog.CountChallengesTrophyAnim->PlayChangeAnim(3);
+  Picture("win_streak_burst", 0.15f);
+  Picture("win_streak_burst_late", 0.3f);
 }
 
 // The home screen with the experience mark halfway along its path.

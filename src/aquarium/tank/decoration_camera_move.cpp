@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
+#include "framework/media/scene_asset_manager.h"
 
 namespace {
 constexpr std::string_view kUnlockEvent = events::UnlockMapArea;
@@ -28,6 +29,7 @@ void DecorationCameraMove::OnDestroy() {
 }
 
 void DecorationCameraMove::OnStart() {
+  SceneAssetManager::Instance();
   SetSceneDrag(false);
   InitPos();
   Invoke(kScenePosDelay, [this] { InitScenePos(); });

@@ -82,14 +82,14 @@ template <class T>
 class MonoSingleton : public Component, public ISingleton {
  public:
   static T& Instance() {
-    if (!s_Instance) {
+    if (!m_Instance) {
       Node& node = Scene::Get().Create(std::string(TypeName<T>()), true);
       // Inside a template build the creation hook waits; register now.
       node.Add<T>().Register();
     }
-    return *s_Instance;
+    return *m_Instance;
   }
-  static bool CheckInstance() { return static_cast<bool>(s_Instance); }
+  static bool CheckInstance() { return static_cast<bool>(m_Instance); }
 
   bool IsInited() const override { return m_IsInited; }
   void Init() override {
@@ -104,7 +104,7 @@ class MonoSingleton : public Component, public ISingleton {
   // Subclasses that add to these call them first.
   void OnCreate() override { Register(); }
   void OnDestroy() override {
-    if (s_Instance.Raw() == this) s_Instance = {};
+    if (m_Instance.Raw() == this) m_Instance = {};
   }
 
  protected:
@@ -112,18 +112,18 @@ class MonoSingleton : public Component, public ISingleton {
 
  private:
   void Register() {
-    if (s_Instance.Raw() == this && s_Instance) return;
-    if (s_Instance) {
+    if (m_Instance.Raw() == this && m_Instance) return;
+    if (m_Instance) {
       // A duplicate placed in a scene removes itself.
       GetNode().Destroy();
       return;
     }
-    s_Instance = Ref<T>(static_cast<T*>(this));
+    m_Instance = Ref<T>(static_cast<T*>(this));
     GetNode().SetPersistent(true);
     Init();
   }
 
-  static inline Ref<T> s_Instance;
+  static inline Ref<T> m_Instance;
   bool m_IsInited = false;
   bool m_Initing = false;
 };

@@ -1,44 +1,90 @@
 #include "framework/media/assets_manager.h"
 
-#include <cctype>
+#include <algorithm>
+#include <string_view>
 
 #include "engine/scene/build_scope.h"
 
 namespace {
-
-// "GiftPack4" -> "gift_pack_4", "AdToCoin100" -> "ad_to_coin_100".
-std::string SnakeCase(const std::string& name) {
-  std::string out;
-  for (size_t i = 0; i < name.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(name[i]);
-    bool boundary = i > 0 && (std::isupper(c) ||
-                              (std::isdigit(c) && !std::isdigit(static_cast<unsigned char>(name[i - 1]))));
-    if (boundary) out += '_';
-    out += static_cast<char>(std::tolower(c));
+// The node at `path` below `root`, made along the way when missing.
+Node& At(Node& root, std::string_view path) {
+  Node* node = &root;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view name = path.substr(0, slash);
+    Node* child = node->Find(name);
+    node = child ? child : &node->AddChild(std::string(name));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }
-  return out;
+  return *node;
 }
-
-// Props that stand on the board as tiles, and their tile faces.
-const std::map<PropType, const char*> kPropCards = {
-    {PropType::HintCard, "tiles/prop_hint"},          {PropType::BombCard, "tiles/prop_bomb"},
-    {PropType::GoldFishCard, "tiles/prop_gold_fish"}, {PropType::LightningCard, "tiles/prop_lightning"},
-    {PropType::SwapCard, "tiles/prop_swap"},          {PropType::AddTime, "tiles/prop_add_time"},
-};
-
 }  // namespace
+
+void PrefabAssets::SetUp() {
+  Node& node = GetNode();
+  node.localPosition = glm::vec3(0.f);
+  node.localRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
+  node.localScale = glm::vec3(1.f);
+  m_CardPrefabDic.clear();
+  m_ParticlePrefabDic.clear();
+  m_FishPrefabDic.clear();
+  m_DecorationPrefabDic.clear();
+  for (const CardConfig& row : m_CardPrefabList) m_CardPrefabDic[row.m_SpecialType] = row.m_CardPrefab;
+  for (const ParticleConfig& row : m_ParticlePrefabList)
+    m_ParticlePrefabDic[row.m_ParticleType] = row.m_ParticlePrefab;
+  for (const NamedPrefab& row : m_FishPrefabList) m_FishPrefabDic[row.name] = row.build;
+  for (const NamedPrefab& row : m_DecorationPrefabList) m_DecorationPrefabDic[row.name] = row.build;
+}
 
 void AssetsManager::OnCreate() {
   MonoSingleton::OnCreate();
   m_SpriteAssets = SpriteAssets::Load();
 }
 
-void AssetsManager::OnInit() { InitDownEffectPool(); }
+PrefabAssets& AssetsManager::Prefabs() {
+  if (!m_PrefabAssets) {
+    Node& holder = At(GetNode(), PrefabAssets::kResource);
+    PrefabAssets* prefabs = holder.Get<PrefabAssets>();
+    m_PrefabAssets = Ref<PrefabAssets>(prefabs ? *prefabs : holder.Add<PrefabAssets>());
+    m_PrefabAssets->SetUp();
+  }
+  return *m_PrefabAssets;
+}
+
+void AssetsManager::AddCard(SpecialType type, Builder b) {
+  Prefabs().m_CardPrefabList.push_back({type, std::move(b)});
+  Prefabs().SetUp();
+}
+
+void AssetsManager::AddParticle(PlayGameEffectType type, Builder b) {
+  Prefabs().m_ParticlePrefabList.push_back({type, std::move(b)});
+  Prefabs().SetUp();
+}
+
+void AssetsManager::AddFish(std::string name, Builder b) {
+  Prefabs().m_FishPrefabList.push_back({std::move(name), std::move(b)});
+  Prefabs().SetUp();
+}
+
+void AssetsManager::AddDecoration(std::string name, Builder b) {
+  Prefabs().m_DecorationPrefabList.push_back({std::move(name), std::move(b)});
+  Prefabs().SetUp();
+}
+
+void AssetsManager::AddMapArea(int id, std::string spriteKey) {
+  m_SpriteAssets._mapAreaList.push_back({id, std::move(spriteKey)});
+  m_SpriteAssets.SetUp();
+}
+
+void AssetsManager::OnInit() {
+  Prefabs();
+  InitDownEffectPool();
+}
 
 void AssetsManager::InitDownEffectPool() {
   // The touch-press effects wait, switched off, for the first taps.
   if (!m_DownEffect || DownEffectPool) return;
-  Node& holder = GetNode().AddChild("DownEffectPool");
+  Node& holder = At(GetNode(), kDownEffectResource);
   MonoObjPool& pool = holder.Add<MonoObjPool>();
   pool.m_Parent = Ref<Node>(holder);
   pool.m_Template = m_DownEffect;
@@ -52,8 +98,8 @@ Node* AssetsManager::Make(const Builder& b, Node& parent) {
   return &b(parent);
 }
 
-Node* AssetsManager::CreateObjSpine(Node& parent, float scale) const {
-  Node* n = Make(m_PrefabAssets.m_ObjSpinePrefab, parent);
+Node* AssetsManager::CreateObjSpine(Node& parent, float scale) {
+  Node* n = Make(Prefabs().m_ObjSpinePrefab, parent);
   if (!n) return nullptr;
   n->localPosition = glm::vec3(0.f);
   n->localRotation = glm::quat(1.f, 0.f, 0.f, 0.f);
@@ -66,29 +112,30 @@ const gfx::Sprite* AssetsManager::Lookup(const std::string& key) {
 }
 
 const gfx::Sprite* AssetsManager::GetPropSprite(PropType type, bool big) const {
-  std::string key = fmt::format("icons/prop_{}{}", static_cast<int>(type), big ? "_big" : "");
-  return Lookup(key);
+  auto it = m_SpriteAssets.m_PropDic.find(type);
+  if (it == m_SpriteAssets.m_PropDic.end()) return nullptr;
+  return Lookup(big ? it->second.m_BigSprite : it->second.m_Sprite);
 }
 
 const gfx::Sprite* AssetsManager::GetPropCardSprite(PropType type) const {
-  auto it = kPropCards.find(type);
-  return it == kPropCards.end() ? nullptr : Lookup(it->second);
+  auto it = m_SpriteAssets.m_PropCardDic.find(type);
+  return it == m_SpriteAssets.m_PropCardDic.end() ? nullptr : Lookup(it->second);
 }
 
 const gfx::Sprite* AssetsManager::GetWinStreakSprite(int level, WinStreakPlace place) const {
-  level = std::clamp(level, 1, 3);
-  if (place == WinStreakPlace::Result)
-    if (const gfx::Sprite* result = Lookup(fmt::format("icons/win_streak_{}_result", level))) return result;
-  return Lookup(fmt::format("icons/win_streak_{}", level));
+  auto it = m_SpriteAssets.m_WinStreakDic.find(std::clamp(level, 1, 3));
+  if (it == m_SpriteAssets.m_WinStreakDic.end()) return nullptr;
+  return Lookup(place == WinStreakPlace::Result ? it->second.m_ResultSprite : it->second.m_Sprite);
 }
 
 const gfx::Sprite* AssetsManager::GetShopItemSprite(const std::string& shopItemName) const {
-  if (shopItemName.empty()) return nullptr;
-  return Lookup("icons/shop_" + SnakeCase(shopItemName));
+  auto it = m_SpriteAssets.m_ShopItemDic.find(shopItemName);
+  return it == m_SpriteAssets.m_ShopItemDic.end() ? nullptr : Lookup(it->second);
 }
 
 const gfx::Sprite* AssetsManager::GetEggSprite(EggLevel level) const {
-  return Lookup(fmt::format("icons/egg_{}", static_cast<int>(level)));
+  auto it = m_SpriteAssets.m_EggDic.find(level);
+  return it == m_SpriteAssets.m_EggDic.end() ? nullptr : Lookup(it->second);
 }
 
 const gfx::Sprite* AssetsManager::GetMapAreaSprite(int id) const {

@@ -1,12 +1,13 @@
 #pragma once
-// The game's lookup of object templates and sprites by key. Icons follow
-// the art's naming (icons/prop_100, icons/shop_coin_200, ...); backgrounds
-// and map areas come from the packed sprite rows; templates are code, so
-// each feature registers its builders under its keys at start-up. A key
-// with no row gives nothing. One persistent instance.
+// The game's lookup of object templates and sprites by key, through two
+// holders of rows: the sprite rows packed with the app (which picture of the
+// baked atlases stands behind each key) and the template rows that the
+// features register at start-up (templates are code). A key with no row
+// gives nothing. One persistent instance.
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/model/special_type.h"
@@ -20,48 +21,98 @@
 
 enum class PlayGameEffectType { PairCardCollision = 0, CardBubble = 1 };
 enum class WinStreakPlace { Show, Result };
-enum class EggLevel { Level1 = 1, Level2 = 2, Level3 = 3, Level4 = 4 };
+
+// Builds an object under `parent` and gives its root.
+using AssetBuilder = std::function<Node&(Node& parent)>;
+
+// The object templates, as rows that the features register at start-up
+// (templates are code), each list turned into a table keyed by its rows'
+// keys. A component on the manager's object, at "Asset/PrefabAssets".
+class PrefabAssets : public Component {
+ public:
+  static constexpr const char* kResource = "Asset/PrefabAssets";
+  struct CardConfig {
+    SpecialType m_SpecialType = SpecialType::None;
+    AssetBuilder m_CardPrefab;
+  };
+  struct ParticleConfig {
+    PlayGameEffectType m_ParticleType = PlayGameEffectType::PairCardCollision;
+    AssetBuilder m_ParticlePrefab;
+  };
+  // A template known by the name of the object it builds.
+  struct NamedPrefab {
+    std::string name;
+    AssetBuilder build;
+  };
+
+  AssetBuilder m_CardSeatPrefab, m_ElevatorPrefab, m_ObjSpinePrefab;
+  std::vector<CardConfig> m_CardPrefabList;
+  std::vector<ParticleConfig> m_ParticlePrefabList;
+  std::vector<NamedPrefab> m_FishPrefabList;
+  std::vector<NamedPrefab> m_DecorationPrefabList;
+  // Egg templates: no table is built from them and nothing reads them.
+  std::vector<NamedPrefab> m_EggPrefabList;
+
+  // Puts the holder at its parent's origin, then builds the tile, particle,
+  // fish and decoration tables in list order (a later row of a key wins).
+  void SetUp();
+
+  std::map<SpecialType, AssetBuilder> m_CardPrefabDic;
+  std::map<PlayGameEffectType, AssetBuilder> m_ParticlePrefabDic;
+  std::map<std::string, AssetBuilder, std::less<>> m_FishPrefabDic;
+  std::map<std::string, AssetBuilder, std::less<>> m_DecorationPrefabDic;
+};
+
+// Skeletal-animation data by a decoration's name id; the game packs none.
+struct SpineAssets {
+  struct SpineAsset {
+    std::pair<int, int> m_Key;
+    std::vector<Clip> m_SpineData;
+  };
+  std::vector<SpineAsset> m_SpineList;
+  std::map<std::pair<int, int>, std::vector<Clip>> m_SpineDic;
+  void SetUp() {
+    m_SpineDic.clear();
+    for (const SpineAsset& row : m_SpineList) m_SpineDic[row.m_Key] = row.m_SpineData;
+  }
+  const std::vector<Clip>* Get(std::pair<int, int> key) const {
+    auto it = m_SpineDic.find(key);
+    return it == m_SpineDic.end() ? nullptr : &it->second;
+  }
+};
 
 class AssetsManager : public MonoSingleton<AssetsManager> {
  public:
   static constexpr int kDownEffectsInAdvance = 3;
-  // Builds an object under `parent` and gives its root.
-  using Builder = std::function<Node&(Node& parent)>;
+  static constexpr const char* kDownEffectResource = "Asset/DownEffectPool";
+  using Builder = AssetBuilder;
 
   // --- templates, registered by the features that own them ---
-  void SetCardSeat(Builder b) { m_PrefabAssets.m_CardSeatPrefab = std::move(b); }
-  void SetElevator(Builder b) { m_PrefabAssets.m_ElevatorPrefab = std::move(b); }
-  void SetObjSpine(Builder b) { m_PrefabAssets.m_ObjSpinePrefab = std::move(b); }
+  void SetCardSeat(Builder b) { Prefabs().m_CardSeatPrefab = std::move(b); }
+  void SetElevator(Builder b) { Prefabs().m_ElevatorPrefab = std::move(b); }
+  void SetObjSpine(Builder b) { Prefabs().m_ObjSpinePrefab = std::move(b); }
   void SetDownEffect(Builder b) { m_DownEffect = std::move(b); }
-  void AddCard(SpecialType type, Builder b) { m_PrefabAssets.m_CardPrefabDic[type] = std::move(b); }
-  void AddParticle(PlayGameEffectType type, Builder b) {
-    m_PrefabAssets.m_ParticlePrefabDic[type] = std::move(b);
-  }
-  void AddFish(std::string name, Builder b) {
-    m_PrefabAssets.m_FishPrefabDic[std::move(name)] = std::move(b);
-  }
-  void AddDecoration(std::string name, Builder b) {
-    m_PrefabAssets.m_DecorationPrefabDic[std::move(name)] = std::move(b);
-  }
-  void AddMapArea(int id, std::string spriteKey) { m_SpriteAssets._mapAreaDic[id] = std::move(spriteKey); }
+  void AddCard(SpecialType type, Builder b);
+  void AddParticle(PlayGameEffectType type, Builder b);
+  void AddFish(std::string name, Builder b);
+  void AddDecoration(std::string name, Builder b);
+  void AddMapArea(int id, std::string spriteKey);
 
-  Node* CreateCardSeat(Node& parent) const { return Make(m_PrefabAssets.m_CardSeatPrefab, parent); }
-  Node* CreateElevator(Node& parent) const { return Make(m_PrefabAssets.m_ElevatorPrefab, parent); }
-  Node* CreateObjSpine(Node& parent, float scale) const;
-  Node* CreateCard(SpecialType type, Node& parent) const {
-    return Find(m_PrefabAssets.m_CardPrefabDic, type, parent);
+  Node* CreateCardSeat(Node& parent) { return Make(Prefabs().m_CardSeatPrefab, parent); }
+  Node* CreateElevator(Node& parent) { return Make(Prefabs().m_ElevatorPrefab, parent); }
+  Node* CreateObjSpine(Node& parent, float scale);
+  Node* CreateCard(SpecialType type, Node& parent) { return Find(Prefabs().m_CardPrefabDic, type, parent); }
+  Node* CreateParticle(PlayGameEffectType type, Node& parent) {
+    return Find(Prefabs().m_ParticlePrefabDic, type, parent);
   }
-  Node* CreateParticle(PlayGameEffectType type, Node& parent) const {
-    return Find(m_PrefabAssets.m_ParticlePrefabDic, type, parent);
+  Node* CreateFish(const std::string& name, Node& parent) {
+    return Find(Prefabs().m_FishPrefabDic, name, parent);
   }
-  Node* CreateFish(const std::string& name, Node& parent) const {
-    return Find(m_PrefabAssets.m_FishPrefabDic, name, parent);
-  }
-  Node* CreateDecoration(const std::string& name, Node& parent) const {
-    return Find(m_PrefabAssets.m_DecorationPrefabDic, name, parent);
+  Node* CreateDecoration(const std::string& name, Node& parent) {
+    return Find(Prefabs().m_DecorationPrefabDic, name, parent);
   }
 
-  // --- sprites ---
+  // --- sprites, through the packed rows' tables ---
   const gfx::Sprite* GetPropSprite(PropType type, bool big = false) const;
   const gfx::Sprite* GetPropCardSprite(PropType type) const;
   const gfx::Sprite* GetWinStreakSprite(int level, WinStreakPlace place) const;
@@ -71,13 +122,11 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
   const gfx::Sprite* GetMapAreaSprite(int id) const;
   const gfx::Sprite* GetBgSprite(int id) const;
   // A decoration's animation clips by its name id; no feature fills the
-  // table yet, so every lookup finds nothing.
-  const std::vector<Clip>* GetSpineAsset(std::pair<int, int> key) const {
-    auto it = m_SpineAssets.m_SpineDic.find(key);
-    return it == m_SpineAssets.m_SpineDic.end() ? nullptr : &it->second;
-  }
+  // table, so every lookup finds nothing.
+  const std::vector<Clip>* GetSpineAsset(std::pair<int, int> key) const { return m_SpineAssets.Get(key); }
   void AddSpineAsset(std::pair<int, int> key, std::vector<Clip> clips) {
-    m_SpineAssets.m_SpineDic[key] = std::move(clips);
+    m_SpineAssets.m_SpineList.push_back({key, std::move(clips)});
+    m_SpineAssets.SetUp();
   }
 
   // The touch-press effect, pooled so that taps make no new objects; the
@@ -97,21 +146,12 @@ class AssetsManager : public MonoSingleton<AssetsManager> {
     return it == map.end() ? nullptr : Make(it->second, parent);
   }
   static const gfx::Sprite* Lookup(const std::string& key);
+  // The holder of the templates, made at its place under this object when
+  // first asked for.
+  PrefabAssets& Prefabs();
   void InitDownEffectPool();
 
-  // The templates that the features registered, by key.
-  struct PrefabAssets {
-    Builder m_CardSeatPrefab, m_ElevatorPrefab, m_ObjSpinePrefab;
-    std::map<SpecialType, Builder> m_CardPrefabDic;
-    std::map<PlayGameEffectType, Builder> m_ParticlePrefabDic;
-    std::map<std::string, Builder, std::less<>> m_FishPrefabDic;
-    std::map<std::string, Builder, std::less<>> m_DecorationPrefabDic;
-  };
-  struct SpineAssets {
-    std::map<std::pair<int, int>, std::vector<Clip>> m_SpineDic;
-  };
-
-  PrefabAssets m_PrefabAssets;
+  Ref<PrefabAssets> m_PrefabAssets;
   SpriteAssets m_SpriteAssets;
   SpineAssets m_SpineAssets;
   Builder m_DownEffect;

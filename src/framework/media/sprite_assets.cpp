@@ -12,8 +12,18 @@ SpriteAssets SpriteAssets::Load() {
 }
 
 void SpriteAssets::SetUp() {
+  m_PropDic.clear();
+  m_PropCardDic.clear();
+  m_WinStreakDic.clear();
+  m_ShopItemDic.clear();
+  m_EggDic.clear();
   _mapAreaDic.clear();
   m_BgDic.clear();
+  for (const PropConfig& row : m_PropList) m_PropDic[row.m_PropType] = row;
+  for (const PropCardConfig& row : m_PropCardList) m_PropCardDic[row.m_PropType] = row.m_Sprite;
+  for (const WinStreakConfig& row : m_WinStreakList) m_WinStreakDic[row.m_Level] = row;
+  for (const ShopItemConfig& row : m_ShopItemList) m_ShopItemDic[row.m_ShopItemType] = row.m_Sprite;
+  for (const EggConfig& row : m_eggList) m_EggDic[row.m_eggLevel] = row.m_Sprite;
   for (const MapAreaConfig& row : _mapAreaList) _mapAreaDic[row.MapID] = row.SprMapArea;
   for (const BgConfig& row : _bgList) m_BgDic[row.m_Id] = row.m_Sprite;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "engine/gfx/atlas.h"
 #include "engine/scene/scene.h"
 
@@ -37,6 +40,39 @@ TEST(AssetsManager, BackgroundsComeFromThePackedRows) {
   EXPECT_EQ(assets.GetBgSprite(6), nullptr);
   EXPECT_EQ(assets.GetBgSprite(-1), nullptr);
   EXPECT_EQ(assets.GetMapAreaSprite(0), nullptr) << "no map area has a picture";
+}
+
+// Every sprite lookup reads the packed rows' tables: props small and big,
+// tile faces, win-streak levels clamped to 1..3, shop items by the
+// catalogue's names; no egg has a picture.
+TEST(AssetsManager, SpritesComeFromTheRowsOfEachTable) {
+  ASSERT_GT(gfx::LoadAtlases(LUMBREL_BUILD_ASSETS "/Atlases"), 0);
+  Scene scene;
+  AssetsManager& assets = AssetsManager::Instance();
+  SpriteAssets rows = SpriteAssets::Load();
+  ASSERT_FALSE(rows.m_PropList.empty());
+  for (const SpriteAssets::PropConfig& row : rows.m_PropList) {
+    EXPECT_EQ(assets.GetPropSprite(row.m_PropType), gfx::FindSprite(row.m_Sprite)) << row.m_Sprite;
+    EXPECT_EQ(assets.GetPropSprite(row.m_PropType, true), gfx::FindSprite(row.m_BigSprite))
+        << row.m_BigSprite;
+  }
+  EXPECT_EQ(rows.m_PropCardList.size(), 6u);
+  for (const SpriteAssets::PropCardConfig& row : rows.m_PropCardList)
+    EXPECT_EQ(assets.GetPropCardSprite(row.m_PropType), gfx::FindSprite(row.m_Sprite)) << row.m_Sprite;
+  EXPECT_EQ(assets.GetPropCardSprite(PropType::Hint), nullptr) << "a power-up that is no tile has no face";
+  const std::tuple<int, WinStreakPlace, std::string> streaks[] = {
+      {0, WinStreakPlace::Show, "icons/win_streak_1"},
+      {2, WinStreakPlace::Result, "icons/win_streak_2"},
+      {7, WinStreakPlace::Show, "icons/win_streak_3"}};
+  for (const auto& [level, place, sprite] : streaks)
+    EXPECT_EQ(assets.GetWinStreakSprite(level, place), gfx::FindSprite(sprite)) << level;
+  for (const char* name : {"Coin200", "GiftPack4", "AdToCoin100", "NoAd2"})
+    EXPECT_NE(assets.GetShopItemSprite(name), nullptr) << name;
+  EXPECT_EQ(assets.GetShopItemSprite("GiftPack9"), nullptr);
+  EXPECT_EQ(assets.GetShopItemSprite(""), nullptr);
+  EXPECT_EQ(assets.GetEggSprite(EggLevel::Level2), nullptr);
+  // The holders live under the manager's object.
+  EXPECT_NE(assets.GetNode().Find("Asset")->Find("PrefabAssets")->Get<PrefabAssets>(), nullptr);
 }
 
 TEST(SpriteAssets, ALaterRowOfTheSameIdWins) {
