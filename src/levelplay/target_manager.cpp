@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/model/card_data.h"
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -15,6 +16,15 @@
 
 namespace {
 constexpr int kPoolSize = 3;
+// Any season or any flower: each of the four has its own picture, and the
+// goal shows the first.
+constexpr int kFirstOfFour = 1;
+
+std::string GoalFaceSprite(int face) {
+  if (face == kSeasonFace || face == kFlowerFace)
+    return fmt::format("tiles/face_{}", face * 10 + kFirstOfFour);
+  return fmt::format("tiles/face_{}", face);
+}
 constexpr float kFlyGap = 0.1f;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kFlyStartScale = 1.2f;
@@ -68,7 +78,7 @@ void TargetItem::CheckIsTarget(SpecialType kind) {
       break;
     case SpecialType::NormalValue:
       SetShown(m_NormalObj, true);
-      if (m_NormalImg) m_NormalImg->SetSprite(fmt::format("tiles/face_{}", GetValue()));
+      if (m_NormalImg) m_NormalImg->SetSprite(GoalFaceSprite(GetValue()));
       break;
     default:
       SetShown(m_Obj, false);

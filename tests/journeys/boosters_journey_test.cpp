@@ -3,6 +3,7 @@
 // file fixes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,11 @@ constexpr const char* kFaceGoalLevel =
     R"({"limitTime":180,"valueList":[7,1,1,7],"SetOtherTargetValueList":[[7,2]],)"
     R"("cardList":[[-6,0,0],[-2,0,0],[2,0,0],[6,0,0]]})";
 
+// Eight tiles with room between them, all free: on a level of the water-drop
+// season each carries a drop.
+constexpr const char* kEightTileLevel =
+    R"({"limitTime":180,"cardList":[[-6,0,0],[-2,0,0],[2,0,0],[6,0,0],[-6,4,0],[-2,4,0],[2,4,0],[6,4,0]]})";
+
 class Overlay {
  public:
   explicit Overlay(const char* level = kFixedNoMoveLevel) {
@@ -54,6 +60,22 @@ std::map<std::string, int> Kinds(DriverClient& drive) {
   json::Value board = drive.Send("board");
   for (const json::Value& tile : *board.Find("tiles")->AsArray()) ++out[*tile.Find("kind")->AsString()];
   return out;
+}
+
+int DropsShown(DriverClient& drive) {
+  int shown = 0;
+  json::Value board = drive.Send("board");
+  for (const json::Value& tile : *board.Find("tiles")->AsArray()) shown += *tile.Find("drop")->AsBool();
+  return shown;
+}
+
+// The drops the season has counted so far; -1 before its record exists.
+int64_t DropsCounted(DriverClient& drive) {
+  json::Value prefs = drive.Send("prefs");
+  const json::Value* value = prefs.Find("prefs")->Find("WaterDropPlayerData");
+  if (!value || !value->AsString()) return -1;
+  std::optional<json::Value> record = json::Value::Parse(*value->AsString());
+  return record ? record->Find("WaterNum")->AsInt().value_or(-1) : -1;
 }
 
 int64_t Stock(DriverClient& drive, const char* field) {
@@ -133,6 +155,41 @@ TEST(BoostersJourney, BoostersKeepOffTheTilesAFaceGoalNeeds) {
   EXPECT_EQ(Stock(drive, "LightningCardPropCount"), 1);
   json::Value stats = drive.Send("stats");
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+}
+
+// A booster tile is never matched away, so it pays no drop: the drop of a
+// tile turned booster is not shown. With the bomb booster, the add-time
+// booster and none, the drops shown are the drops the win counts.
+TEST(BoostersJourney, EveryDropShownIsCounted) {
+  setenv("TZ", "UTC", 1);
+  struct Case {
+    const char* stock;
+    std::vector<std::string> buttons;
+    int shown;  // eight tiles, less the two a booster takes
+  };
+  const std::vector<Case> cases{
+      {R"({"BombCardPropCount":1})", {"BtnProp111"}, 6},
+      {R"({"AddTimePropCount":1})", {"BtnProp116"}, 6},
+      {"{}", {}, 8},
+  };
+  for (const Case& c : cases) {
+    Overlay overlay(kEightTileLevel);
+    DriverClient drive({.overlay = overlay.Path()});
+    EnterWithBoosters(drive, c.stock, c.buttons);
+    int shown = DropsShown(drive);
+    EXPECT_EQ(shown, c.shown) << c.stock;
+    int64_t before = std::max<int64_t>(DropsCounted(drive), 0);
+    ASSERT_EQ(journey::PlayLevel(drive), "GameOver") << c.stock;
+    int64_t counted = -1;
+    for (int i = 0; i < 15 && counted < 0; ++i) {
+      drive.Send("wait 1");
+      journey::TapItem(drive, "ContinueBtn");
+      if (int64_t now = DropsCounted(drive); now > before) counted = now - before;
+    }
+    EXPECT_EQ(counted, shown) << c.stock;
+    json::Value stats = drive.Send("stats");
+    EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
+  }
 }
 
 }  // namespace

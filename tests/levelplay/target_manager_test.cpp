@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/kit/kit.h"
 
@@ -58,6 +59,18 @@ TEST_F(TargetBarTest, ManyGoalsShrinkToThePanelAndFewKeepTheirSize) {
   // Back to one goal: the row is full size again.
   bar.Init(3, few, false);
   EXPECT_FLOAT_EQ(row.localScale.x, 1.f);
+}
+
+// A goal of any season or any flower shows the first of its four pictures:
+// no picture stands for the face alone.
+TEST_F(TargetBarTest, EachFaceGoalShowsAPictureThatExists) {
+  std::vector<NormalTargetData> faces{{36, 2}, {35, 2}, {5, 2}};
+  bar.Init(1, {std::make_shared<TargetData>(SpecialType::NormalValue, 3, faces)}, false);
+  std::vector<std::string> shown;
+  for (const auto& child : row.Children())
+    if (auto* item = child->Get<TargetItem>(); item && child->ActiveSelf() && item->m_NormalImg)
+      shown.push_back(item->m_NormalImg->SpriteKey());
+  EXPECT_EQ(shown, (std::vector<std::string>{"tiles/face_361", "tiles/face_351", "tiles/face_5"}));
 }
 
 }  // namespace

@@ -74,6 +74,10 @@ class LevelData : public AllCellData {
   // Boosters at the start of play.
   std::vector<Vector3Int> ChangeLevelProp(const KindCounts& boosters);
   std::optional<PosPair> RandomTopOneProp(bool remove);
+  // A drop is paid when its tile is matched, struck or bombed away, which a
+  // prop tile never is: a prop tile hands its drop to a plain tile without
+  // one, or loses it where there is none. Gives the tiles that took a drop.
+  std::vector<CardData*> KeepDropsOffProps();
 
   // Elevators.
   std::vector<ElevatorData*> MoveElevator();
@@ -133,6 +137,10 @@ class LevelData : public AllCellData {
 
   void CommonToSpecial(Vector3Int pos, SpecialType kind, std::vector<Vector3Int>& changed, int& removedCount);
   std::optional<PosPair> TakeCommonPair(bool preferTop);
+  // Gives a common pair the two kinds, unless that takes the last move off a
+  // board that had one; then the pair stays as it was.
+  bool PlaceBoosterPair(const PosPair& pair, SpecialType first, SpecialType second, bool hadMove,
+                        std::vector<Vector3Int>& changed, int& removedCount);
   // Pairs of live plain tiles that share a face outside the face goal, in
   // board order: where boosters go when the deal left no common pairs (a
   // level whose faces its file fixes and whose pairs the checker can't order).

@@ -27,6 +27,23 @@ void LevelData::CommonToSpecial(Vector3Int pos, SpecialType kind, std::vector<Ve
   if (kind != SpecialType::GoldFish) ++removedCount;
 }
 
+bool LevelData::PlaceBoosterPair(const PosPair& pair, SpecialType first, SpecialType second, bool hadMove,
+                                 std::vector<Vector3Int>& changed, int& removedCount) {
+  CardData* a = Card(pair.first);
+  CardData* b = Card(pair.second);
+  if (!a || !b) return false;
+  SpecialType wasA = a->GetSpecialType(), wasB = b->GetSpecialType();
+  a->SetSpecialType(first);
+  b->SetSpecialType(second);
+  bool keepsMove = !hadMove || CheckCanMove();
+  a->SetSpecialType(wasA);
+  b->SetSpecialType(wasB);
+  if (!keepsMove) return false;
+  CommonToSpecial(pair.first, first, changed, removedCount);
+  CommonToSpecial(pair.second, second, changed, removedCount);
+  return true;
+}
+
 std::optional<PosPair> LevelData::RandomTopOneProp(bool remove) {
   auto dry = [&](Vector3Int p) { return !Card(p)->HasWaterDrop(); };
   // The pairs that hold a top tile and no water drop; drawing a top tile at
@@ -117,24 +134,34 @@ std::vector<Vector3Int> LevelData::ChangeLevelProp(const KindCounts& boosters) {
         groups[2].push_back(e);
     }
   }
+  // Boosters keep off the last move: two lightning tiles on the only free
+  // pair would lose the level before the first tap.
+  const bool hadMove = CheckCanMove();
   for (const auto& [first, second] : swapPairs) {
-    std::vector<PosPair>* source = nullptr;
-    for (auto& g : groups)
-      if (!source && !g.empty()) source = &g;
-    if (!source) break;  // fewer boosters when the common pairs run out
-    PosPair e = DrawFrom(*source);
-    CommonToSpecial(e.first, first, changed, removedCount);
-    CommonToSpecial(e.second, second, changed, removedCount);
-    std::erase(m_CommonPairList, e);
+    bool placed = false;
+    while (!placed) {
+      std::vector<PosPair>* source = nullptr;
+      for (auto& g : groups)
+        if (!source && !g.empty()) source = &g;
+      if (!source) break;  // fewer boosters when the common pairs run out
+      PosPair e = DrawFrom(*source);
+      placed = PlaceBoosterPair(e, first, second, hadMove, changed, removedCount);
+      if (placed) std::erase(m_CommonPairList, e);
+    }
+    if (!placed) break;
   }
   std::vector<SpecialType> leaders;
   for (const auto& [first, second] : kindPairs) {
     bool firstOfKind = std::find(leaders.begin(), leaders.end(), first) == leaders.end();
     leaders.push_back(first);
-    auto e = TakeCommonPair(firstOfKind);
-    if (!e) break;
-    CommonToSpecial(e->first, first, changed, removedCount);
-    CommonToSpecial(e->second, second, changed, removedCount);
+    bool placed = false;
+    std::vector<PosPair> refused;  // pairs this booster would take the last move from
+    while (auto e = TakeCommonPair(firstOfKind)) {
+      if ((placed = PlaceBoosterPair(*e, first, second, hadMove, changed, removedCount))) break;
+      refused.push_back(*e);
+    }
+    m_CommonPairList.insert(m_CommonPairList.end(), refused.begin(), refused.end());
+    if (!placed) break;
   }
   if (auto* goal = m_TargetDataDic.Find(SpecialType::None)) {
     (*goal)->m_Count -= removedCount;
@@ -142,4 +169,25 @@ std::vector<Vector3Int> LevelData::ChangeLevelProp(const KindCounts& boosters) {
                                           std::vector<std::any>{SpecialType::None, (*goal)->m_Count});
   }
   return changed;
+}
+
+std::vector<CardData*> LevelData::KeepDropsOffProps() {
+  std::vector<CardData*> dry;
+  for (Vector3Int p : m_RemainPosList) {
+    CardData* c = Card(p);
+    if (c->GetSpecialType() == SpecialType::None && !c->HasWaterDrop()) dry.push_back(c);
+  }
+  std::vector<CardData*> took;
+  for (Vector3Int p : m_RemainPosList) {
+    CardData* c = Card(p);
+    if (!c->HasWaterDrop() || !SpecialTypeManager::IsSingleProp(c->GetSpecialType())) continue;
+    c->SetHasWaterDrop(false);
+    std::erase(m_WaterDropList, c);
+    if (dry.empty()) continue;
+    CardData* to = DrawFrom(dry);
+    to->SetHasWaterDrop(true);
+    m_WaterDropList.push_back(to);
+    took.push_back(to);
+  }
+  return took;
 }

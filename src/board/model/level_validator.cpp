@@ -27,6 +27,12 @@ constexpr int kMaxFace = 36;
 const Vector3Int kPondSize{3, 2, 1};
 // Goal tiles that pair by kind, checked for partners pair by pair.
 constexpr size_t kMaxPairGoals = 20;
+// The widest and tallest board, in half tiles, that a phone shows at a size a
+// finger can still tap (some 25 pixels a tile on a 540-pixel-wide screen);
+// the shipped boards span at most 14 by 16, the tools' rows of 148 up to 38.
+constexpr int kMaxSpan = 40;
+
+bool OutOfRange(int value, int bound) { return value < -bound || value > bound; }
 
 class Checker {
  public:
@@ -62,6 +68,14 @@ class Checker {
   std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> LiftedPositions(bool switched = false) const;
   void CheckCounts();
   void CheckKindMarks();
+  // The board fits the screen at a size a finger can tap.
+  void CheckSpan();
+  // A level whose goals are met before the first move (shells free at the
+  // start clear themselves) would be won with no tap.
+  void CheckGoalsOpenAtStart();
+  // Tiles of the face goal that the deal has room for: the plain tiles less
+  // those the file's Hint and Bomb tiles take.
+  int64_t DealtPlainTiles() const;
   bool Within(std::string_view member, int64_t value, int64_t low, int64_t high);
   bool IsTile(Vector3Int p) const { return m_Tiles.contains(p); }
   static Vector3Int Pos(const IntList& e) { return {e[0], e[1], e[2]}; }
@@ -117,12 +131,14 @@ std::vector<LevelFault> Checker::Run() {
   if (!m_CountsOk) return m_Faults;
   CheckKindMarks();
   CheckKinds();
+  CheckSpan();
   CheckElevators();
   if (m_ElevatorsOk) CheckOverlaps();
   CheckFaces();
   CheckPairs();
   CheckGoals();
   if (m_Faults.empty()) CheckGoalPartners();
+  if (m_Faults.empty()) CheckGoalsOpenAtStart();
   if (m_Faults.empty()) CheckDeal();
   return m_Faults;
 }
@@ -134,7 +150,7 @@ void Checker::CheckPositions() {
       Fault("cardList", fmt::format("entry {} is the no-position marker (100, 100, 100)", i));
       continue;
     }
-    if (std::abs(p.x) > kMaxCoordinate || std::abs(p.y) > kMaxCoordinate || p.z < 0 || p.z > kMaxLayer) {
+    if (OutOfRange(p.x, kMaxCoordinate) || OutOfRange(p.y, kMaxCoordinate) || p.z < 0 || p.z > kMaxLayer) {
       Fault("cardList", fmt::format("entry {} at ({}, {}, {}) is out of range", i, p.x, p.y, p.z));
       continue;
     }
@@ -230,6 +246,16 @@ void Checker::CheckElevators() {
     const IntList& e = (*m_Level.upDownCardPosList)[i];
     Vector3Int p = Pos(e);
     if (!seen.insert(p).second) continue;  // a second entry is ignored
+    if (!IsTile(p)) {
+      // The lift would stand where no tile is, drawn over its neighbours'
+      // faces while the free rule looks through it.
+      Fault("upDownCardPosList",
+            fmt::format("entry {} at ({}, {}, {}) stands on no tile: a lift carries the column from its own "
+                        "place",
+                        i, p.x, p.y, p.z));
+      m_ElevatorsOk = false;
+      continue;
+    }
     if (e[3] < 1 || e[3] > kMaxLayer) {
       Fault("upDownCardPosList", fmt::format("entry {} has height {}", i, e[3]));
       m_ElevatorsOk = false;
@@ -262,6 +288,13 @@ void Checker::CheckFaces() {
     for (const auto& [face, n] : counts)
       if (n % 2 == 1)
         Fault("valueList", fmt::format("face {} appears {} times, which can't pair up", face, n));
+    for (Vector3Int p : m_Order)
+      if (m_Kinds[p] == SpecialType::Multilayer) {
+        Fault("multiLayerCardPosList",
+              fmt::format("the tile at ({}, {}, {}) shows three faces, and valueList gives each tile one",
+                          p.x, p.y, p.z));
+        break;
+      }
   }
   if (m_Level.NormalSetValueList) {
     for (const IntList& e : *m_Level.NormalSetValueList) {
@@ -269,6 +302,11 @@ void Checker::CheckFaces() {
       if (!inRange(preset.face)) {
         Fault("NormalSetValueList", fmt::format("face {} is outside 1 to 36", preset.face));
         continue;
+      }
+      if (IsTile(Pos(e)) && m_Kinds[Pos(e)] == SpecialType::Multilayer) {
+        Fault("NormalSetValueList",
+              fmt::format("the tile at ({}, {}, {}) is multilayer: its three faces are dealt, not preset",
+                          e[0], e[1], e[2]));
       }
       if (IsTile(Pos(e))) ++m_PresetFaces[preset.face];
     }
@@ -282,7 +320,6 @@ void Checker::CheckFaces() {
 }
 
 void Checker::CheckPairs() {
-  if (m_Level.valueList && !m_Level.valueList->empty()) return;
   int plain = 0;
   int units = 0;
   int targets = 0;
@@ -291,6 +328,12 @@ void Checker::CheckPairs() {
     if (k == SpecialType::None) ++plain;
     if (k == SpecialType::Multilayer) units += 3;
     if (k == SpecialType::Target) ++targets;
+  }
+  // Goal tiles pair by kind, whoever gives the faces.
+  if (m_Level.valueList && !m_Level.valueList->empty()) {
+    if (targets % 2 == 1)
+      Fault("targetCardPosList", fmt::format("{} goal tiles pair up by kind, one is left", targets));
+    return;
   }
   int presets = 0;
   for (const auto& [face, n] : m_PresetFaces) presets += n;
@@ -305,13 +348,25 @@ void Checker::CheckPairs() {
     Fault("targetCardPosList", fmt::format("{} goal tiles pair up by kind, one is left", targets));
 }
 
-void Checker::CheckGoals() {
-  int plain = 0;
+int64_t Checker::DealtPlainTiles() const {
+  int64_t plain = 0;
   for (Vector3Int p : m_Order)
-    if (m_Kinds[p] == SpecialType::None) ++plain;
+    if (m_Kinds.at(p) == SpecialType::None) ++plain;
+  if (m_Level.valueList && !m_Level.valueList->empty()) return plain;  // the file's faces: no props dealt
+  return plain - std::max(m_Level.HintSize, 0) - std::max(m_Level.BombSize, 0);
+}
+
+void Checker::CheckGoals() {
+  // Hint and Bomb tiles are dealt in place of plain tiles, which then show
+  // no face for the face goal and carry no moving goal.
+  const int64_t plain = std::max<int64_t>(DealtPlainTiles(), 0);
+  const int64_t props = int64_t{std::max(m_Level.HintSize, 0)} + std::max(m_Level.BombSize, 0);
+  const std::string among =
+      props > 0 && !(m_Level.valueList && !m_Level.valueList->empty())
+          ? fmt::format("{} plain tiles left beside {} Hint and Bomb tiles", plain, props)
+          : fmt::format("{} plain tiles", plain);
   if (m_Level.FlyCardSize > plain)
-    Fault("FlyCardSize",
-          fmt::format("asks for {} moving goals among {} plain tiles", m_Level.FlyCardSize, plain));
+    Fault("FlyCardSize", fmt::format("asks for {} moving goals among {}", m_Level.FlyCardSize, among));
   if (!m_Level.SetOtherTargetValueList) return;
   int64_t needed = 0;
   std::set<int> named;
@@ -331,7 +386,7 @@ void Checker::CheckGoals() {
     needed += std::max(count, 0);
   }
   if (needed > plain)
-    Fault("SetOtherTargetValueList", fmt::format("asks for {} tiles among {} plain tiles", needed, plain));
+    Fault("SetOtherTargetValueList", fmt::format("asks for {} tiles among {}", needed, among));
 }
 
 std::unordered_map<Vector3Int, Vector3Int, Vector3IntHash> Checker::LiftedPositions(bool switched) const {
@@ -399,6 +454,61 @@ void Checker::CheckGoalPartners() {
     return;
   }
   Fault("targetCardPosList", "the goal tiles can't all pair: too many of them stand in one stack");
+}
+
+void Checker::CheckSpan() {
+  int minX = std::numeric_limits<int>::max(), minY = minX;
+  int maxX = std::numeric_limits<int>::min(), maxY = maxX;
+  for (Vector3Int p : m_Order) {
+    Vector3Int size = m_Sizes[p];
+    minX = std::min(minX, p.x - (size.x - 1)), maxX = std::max(maxX, p.x + (size.x - 1));
+    minY = std::min(minY, p.y - (size.y - 1)), maxY = std::max(maxY, p.y + (size.y - 1));
+  }
+  if (m_Order.empty()) return;
+  int64_t across = int64_t{maxX} - minX, high = int64_t{maxY} - minY;
+  if (across <= kMaxSpan && high <= kMaxSpan) return;
+  Fault("cardList",
+        fmt::format("the tiles span {} by {} half tiles, from ({}, {}) to ({}, {}); a phone shows at "
+                    "most {} by {} at a size a finger can tap",
+                    across, high, minX, minY, maxX, maxY, kMaxSpan, kMaxSpan));
+}
+
+void Checker::CheckGoalsOpenAtStart() {
+  bool moveGoal = m_Level.FlyCardSize > 0 ||
+                  (m_Level.SetOtherTargetValueList && !m_Level.SetOtherTargetValueList->empty());
+  int shells = 0;
+  for (Vector3Int p : m_Order) {
+    SpecialType k = m_Kinds[p];
+    if (k == SpecialType::Target || k == SpecialType::Multilayer || k == SpecialType::Fishpond)
+      moveGoal = true;
+    if (k == SpecialType::AutoClearTarget) ++shells;
+  }
+  if (moveGoal) return;
+  if (shells == 0) {
+    // The goal is to clear the plain tiles; with every one dealt a Hint or
+    // Bomb tile there are none, and the level is won as play starts.
+    if (DealtPlainTiles() > 0) return;
+    Fault("HintSize",
+          "every plain tile is dealt a Hint or Bomb tile, so the level is won before the first move");
+    return;
+  }
+  // Free shells leave by themselves, and may free more as they go.
+  LevelData board(std::make_shared<const GameLevel>(m_Level), m_Level.difficulty);
+  for (bool cleared = true; cleared;) {
+    cleared = false;
+    for (Vector3Int p : board.ShowPosList())
+      if (CardData* c = board.Card(p); c && c->GetSpecialType() == SpecialType::AutoClearTarget) {
+        board.RemoveCard(*c);
+        cleared = true;
+        break;
+      }
+  }
+  for (Vector3Int p : board.RemainPosList())
+    if (board.Card(p)->GetSpecialType() == SpecialType::AutoClearTarget) return;
+  Fault("autoClearTargetPosList",
+        fmt::format("all {} shells are free at the start, or freed by each other, and clear themselves: the "
+                    "level is won before the first move",
+                    shells));
 }
 
 void Checker::CheckDeal() {
@@ -540,6 +650,48 @@ std::optional<GameLevel> LevelValidator::Read(std::string_view text, std::string
   std::vector<LevelFault> found = Check(level, file);
   faults.insert(faults.end(), found.begin(), found.end());
   return level;
+}
+
+namespace {
+
+// Edits that turn one name into the other (letters added, dropped, changed).
+size_t Distance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = up;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+std::vector<LevelFault> LevelValidator::UnknownMembers(std::string_view text, std::string_view file) {
+  std::vector<LevelFault> found;
+  std::optional<json::Value> v = json::Value::Parse(text);
+  const json::Object* object = v ? v->AsObject() : nullptr;
+  if (!object) return found;  // the check itself names an unreadable file
+  json::Object known;
+  GameLevel blank;
+  json::Fields writer = json::Fields::Writer(known);
+  blank.Describe(writer);
+  for (const auto& [name, value] : *object) {
+    if (std::any_of(known.begin(), known.end(), [&](const auto& k) { return k.first == name; })) continue;
+    std::string_view nearest;
+    size_t best = 3;  // a slip of more than two letters is another name
+    for (const auto& k : known)
+      if (size_t d = Distance(name, k.first); d < best) best = d, nearest = k.first;
+    std::string fault = "is not a member of a level file; the game ignores it";
+    if (!nearest.empty()) fault += fmt::format(" (did you mean \"{}\"?)", nearest);
+    found.push_back({std::string(file), name, std::move(fault)});
+  }
+  return found;
 }
 
 std::vector<LevelFault> LevelValidator::CheckText(std::string_view text, std::string_view file) {

@@ -22,6 +22,9 @@ class LevelValidator {
   // Reads and checks a level text; an unreadable text gives one fault.
   static std::vector<LevelFault> CheckText(std::string_view text, std::string_view file);
   static std::vector<LevelFault> Check(const GameLevel& level, std::string_view file);
+  // Members of a level text that no level record has, each with the name
+  // it may be a slip for. The game reads past them; `check` names them.
+  static std::vector<LevelFault> UnknownMembers(std::string_view text, std::string_view file);
   // Reads a record the way the loader does, giving the faults as well.
   static std::optional<GameLevel> Read(std::string_view text, std::string_view file,
                                        std::vector<LevelFault>& faults);

@@ -83,6 +83,7 @@ probe::Answer Describe(const CardController& controller) {
                        {"kind", std::string(SpecialTypeName(tile.GetSpecialType()))},
                        {"face", tile.Value()},
                        {"free", !tile.GetIsCovered()}};
+    bool drop = false;  // the water-drop marker shows on the tile
     if (Card* view = registry.GetCard(tile.Pos()); view && view->m_CardData == &tile) {
       // Where the face shows, in screen pixels: [x, y, w, h], origin top left.
       Rect face = FaceOnCanvas(*view);
@@ -96,8 +97,10 @@ probe::Answer Describe(const CardController& controller) {
       if (const auto* common = dynamic_cast<const CommonCard*>(view)) {
         entry.emplace_back("shaded", common->ShadeShown());
         entry.emplace_back("goal", common->GoalShown());
+        drop = common->DropShown();
       }
     }
+    entry.emplace_back("drop", drop);
     tiles.push_back(std::move(entry));
   }
   json::Array elevators;

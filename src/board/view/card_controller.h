@@ -166,6 +166,8 @@ class CardController : public Component {
   void RefreshCover(Card& card);
   void RefreshCover(const ElevatorData& record);
   void CreateWaterDrop(const std::vector<CardData*>& records);
+  // The tiles that took a drop from a tile turned prop show it.
+  void ShowMovedDrops(const std::vector<CardData*>& records);
 
   // Board-wide animations (card_controller_board.cpp).
   void DoUndulationAnim(float delayTime);

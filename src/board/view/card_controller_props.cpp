@@ -74,6 +74,7 @@ bool CardController::UseShuffleProp(bool revive) {
   ClearSelectedCard(true);
   if (m_HintController) m_HintController->ResetData(false);
   m_LevelData->CreateNewLayout(revive, !revive);
+  m_LevelData->KeepDropsOffProps();  // every view is drawn anew below
   h.ResetCardGroupScale(kScaleBack);
   h.ControlShuffleParticle();
   CardExitAnim([this, revive] {
@@ -185,7 +186,9 @@ void CardController::UseAddCardRevive() {
   if (!m_LevelData) return;
   m_DeadForGood = false;
   SpecialManager& registry = SpecialManager::Instance();
-  for (CardData* record : m_LevelData->ReviveAddCard()) registry.CreateCard(*record);
+  std::vector<CardData*> records = m_LevelData->ReviveAddCard();
+  m_LevelData->KeepDropsOffProps();
+  for (CardData* record : records) registry.CreateCard(*record);
   Host().ResetCardGroupScale(kScaleBack);
   SetScaleAndPosition(false);
   CardEnterAnim(EnterAniType::Revive_Add);
@@ -204,6 +207,7 @@ void CardController::ReplacePropCards() {
   Host().BoostersPlaced(placedKinds);
   std::vector<Card*> chosen = registry.GetCardList(placed);
   std::vector<Card*> streak = registry.GetCardList(m_LevelData->ChangeLevelProp(Host().WinPropsDict()));
+  ShowMovedDrops(m_LevelData->KeepDropsOffProps());
   if (streak.empty()) {
     ReplacePropCards(chosen);
     RecoverUIAndCardRaycast();
@@ -223,6 +227,10 @@ void CardController::ReplacePropCards() {
       if (self) self->Host().QuitWinStreakBanner();
     });
   });
+}
+
+void CardController::ShowMovedDrops(const std::vector<CardData*>& records) {
+  for (Card* card : SpecialManager::Instance().GetCardList(records)) card->UpdateCoverUI(false);
 }
 
 void CardController::ReplacePropCards(const std::vector<Card*>& cards) {

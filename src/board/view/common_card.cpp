@@ -67,6 +67,12 @@ void CommonCard::SetBg() {
 
 bool CommonCard::GoalShown() const { return m_BGImage && m_BGImage->SpriteKey() == kGoalBase; }
 
+bool CommonCard::DropShown() const {
+  if (!m_WaterDropUI) return false;
+  const WaterDropUI& drop = *m_WaterDropUI;
+  return (drop.m_Obj ? *drop.m_Obj : drop.GetNode()).ActiveSelf();
+}
+
 bool CommonCard::ShadeShown() const { return m_CoverImage && m_CoverImage->GetNode().ActiveSelf(); }
 
 void CommonCard::UpdateCoverUI(bool isInit) {

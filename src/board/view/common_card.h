@@ -42,6 +42,8 @@ class CommonCard : public Card {
   bool ShadeShown() const;
   // The tile wears the goal background: its face is one the level asks for.
   bool GoalShown() const;
+  // The tile's water-drop marker is on the board.
+  bool DropShown() const;
 
  private:
   tween::Tween m_ShadeAni;

@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/clock.h"
-#include "engine/gfx/renderer.h"
+#include "engine/gfx/frame_context.h"
 
 namespace gfx {
 namespace {
@@ -55,37 +55,15 @@ bool SameShape(const FrameContext::Pass& a, const FrameContext::Pass& b) {
          std::ranges::equal(a.list.Batches(), b.list.Batches(), SameBatch);
 }
 
-CanvasRect Union(const CanvasRect& a, const CanvasRect& b) {
-  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-// Whether two rectangles share some area; places that only touch stay apart.
-bool Meet(const CanvasRect& a, const CanvasRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-// The parts of `r` outside `hole`: none to four rectangles.
-void Subtract(const CanvasRect& r, const CanvasRect& hole, std::vector<CanvasRect>& out) {
-  if (!Meet(r, hole)) {
-    out.push_back(r);
-    return;
-  }
-  CanvasRect mid = r;
-  if (hole.min.y > r.min.y) out.push_back({r.min, {r.max.x, hole.min.y}}), mid.min.y = hole.min.y;
-  if (hole.max.y < r.max.y) out.push_back({{r.min.x, hole.max.y}, r.max}), mid.max.y = hole.max.y;
-  if (hole.min.x > r.min.x) out.push_back({mid.min, {hole.min.x, mid.max.y}});
-  if (hole.max.x < r.max.x) out.push_back({{hole.max.x, mid.min.y}, mid.max});
-}
-
-// Adds a rectangle, joining it with those it meets; past `maxRects`, the two
+// Adds a rectangle, joining it with those it overlaps; past `maxRects`, the two
 // whose union adds the least area become one.
 void AddRect(std::vector<CanvasRect>& rects, CanvasRect r, size_t maxRects) {
   // A quad's two triangles, and a piece's old and new bounds, often add what is already there.
   for (const CanvasRect& had : rects)
-    if (glm::all(glm::lessThanEqual(had.min, r.min)) && glm::all(glm::lessThanEqual(r.max, had.max))) return;
+    if (Contains(had, r)) return;
   for (size_t i = 0; i < rects.size();) {
-    if (Meet(rects[i], r)) {
-      r = Union(rects[i], r);
+    if (Overlap(rects[i], r)) {
+      r = Bounds(rects[i], r);
       rects[i] = rects.back();
       rects.pop_back();
       i = 0;
@@ -99,10 +77,10 @@ void AddRect(std::vector<CanvasRect>& rects, CanvasRect r, size_t maxRects) {
     float bestGrowth = 1e30f;
     for (size_t i = 0; i < rects.size(); ++i)
       for (size_t j = i + 1; j < rects.size(); ++j) {
-        float growth = Union(rects[i], rects[j]).Area() - rects[i].Area() - rects[j].Area();
+        float growth = Bounds(rects[i], rects[j]).Area() - rects[i].Area() - rects[j].Area();
         if (growth < bestGrowth) bestGrowth = growth, bestA = i, bestB = j;
       }
-    CanvasRect joined = Union(rects[bestA], rects[bestB]);
+    CanvasRect joined = Bounds(rects[bestA], rects[bestB]);
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestA));
     AddRect(rects, joined, maxRects);
@@ -137,14 +115,14 @@ void Uncovered(const CanvasRect& area, uint32_t index, std::span<const Cover> co
   for (auto c = later; c != covers.end() && !parts.empty(); ++c) {
     CanvasRect hole{c->min, c->max};
     // The parts lie inside the area: a cover away from it leaves them be.
-    if (!Meet(area, hole)) continue;
+    if (!Overlap(area, hole)) continue;
     scratch.clear();
     for (const CanvasRect& part : parts) {
       size_t from = scratch.size();
       Subtract(part, hole, scratch);
       size_t more = scratch.size() - from;
-      if (more > 1 && Meet(part, hole)) {
-        CanvasRect hidden{glm::max(part.min, hole.min), glm::min(part.max, hole.max)};
+      if (more > 1 && Overlap(part, hole)) {
+        CanvasRect hidden = Intersection(part, hole);
         if (hidden.Area() < worthCutting * static_cast<float>(more - 1)) {
           scratch.resize(from);
           scratch.push_back(part);
@@ -184,12 +162,6 @@ bool FrameContext::WritesTargets() const {
 
 bool FrameContext::SamePicture(const FrameContext& other) const {
   return m_ScreenPx == other.m_ScreenPx && std::ranges::equal(Passes(), other.Passes(), SamePass);
-}
-
-bool FrameContext::LooksLike(const FrameContext& other, float posTolerance, float uvTolerance,
-                             float colorTolerance) const {
-  std::optional<Change> c = ChangeFrom(other);
-  return c && c->pos <= posTolerance && c->uv <= uvTolerance && c->color <= colorTolerance;
 }
 
 std::optional<FrameContext::Change> FrameContext::ChangeFrom(const FrameContext& other) const {

@@ -49,51 +49,34 @@ glm::ivec4 PixelRect(const CanvasRect& r, glm::vec2 canvas, glm::ivec2 screenPx)
 namespace {
 // Cuts screen rectangles (x, y, width, height) so that none overlaps another
 // and together they cover the same pixels.
-void MakeDisjoint(std::vector<glm::ivec4>& rects, std::vector<glm::ivec4>& scratch) {
-  scratch.clear();
+void MakeDisjoint(std::vector<glm::ivec4>& rects) {
+  std::vector<PixelBox> scratch, cut;
   for (const glm::ivec4& r : rects) {
     size_t from = scratch.size();
-    scratch.push_back(r);
+    scratch.push_back(FromXywh(r));
     for (size_t o = 0; o < from; ++o) {
-      glm::ivec2 holeLo(scratch[o].x, scratch[o].y), holeHi = holeLo + glm::ivec2(scratch[o].z, scratch[o].w);
-      for (size_t i = from; i < scratch.size();) {
-        glm::ivec2 lo(scratch[i].x, scratch[i].y), hi = lo + glm::ivec2(scratch[i].z, scratch[i].w);
-        if (glm::any(glm::greaterThanEqual(lo, holeHi)) || glm::any(glm::greaterThanEqual(holeLo, hi))) {
-          ++i;
-          continue;
-        }
-        // Its parts below, above, left and right of the hole.
-        glm::ivec2 midLo(lo.x, std::max(lo.y, holeLo.y)), midHi(hi.x, std::min(hi.y, holeHi.y));
-        glm::ivec4 parts[4] = {{lo.x, lo.y, hi.x - lo.x, holeLo.y - lo.y},
-                               {lo.x, holeHi.y, hi.x - lo.x, hi.y - holeHi.y},
-                               {midLo.x, midLo.y, holeLo.x - midLo.x, midHi.y - midLo.y},
-                               {holeHi.x, midLo.y, midHi.x - holeHi.x, midHi.y - midLo.y}};
-        scratch.erase(scratch.begin() + static_cast<std::ptrdiff_t>(i));
-        for (const glm::ivec4& p : parts)
-          if (p.z > 0 && p.w > 0) scratch.insert(scratch.begin() + static_cast<std::ptrdiff_t>(i++), p);
-      }
+      cut.clear();
+      for (size_t i = from; i < scratch.size(); ++i) Subtract(scratch[i], scratch[o], cut);
+      scratch.resize(from);
+      scratch.insert(scratch.end(), cut.begin(), cut.end());
     }
   }
-  rects.swap(scratch);
+  rects.clear();
+  for (const PixelBox& r : scratch) rects.push_back(ToXywh(r));
 }
 
 // Joins screen rectangles that overlap or touch where their bounds cover at
 // most `slackPx` pixels more than the two do together, so that the slivers
 // of their overlap aren't cut into places of their own.
 void JoinOverlapping(std::vector<glm::ivec4>& rects, int64_t slackPx) {
-  auto area = [](glm::ivec2 lo, glm::ivec2 hi) {
-    glm::ivec2 d = glm::max(hi - lo, glm::ivec2(0));
-    return int64_t{d.x} * d.y;
-  };
   for (size_t i = 0; i < rects.size(); ++i)
     for (size_t j = i + 1; j < rects.size(); ++j) {
-      glm::ivec2 aLo(rects[i].x, rects[i].y), aHi = aLo + glm::ivec2(rects[i].z, rects[i].w);
-      glm::ivec2 bLo(rects[j].x, rects[j].y), bHi = bLo + glm::ivec2(rects[j].z, rects[j].w);
-      if (glm::any(glm::greaterThan(aLo, bHi)) || glm::any(glm::greaterThan(bLo, aHi))) continue;
-      glm::ivec2 lo = glm::min(aLo, bLo), hi = glm::max(aHi, bHi);
-      int64_t together = area(aLo, aHi) + area(bLo, bHi) - area(glm::max(aLo, bLo), glm::min(aHi, bHi));
-      if (area(lo, hi) - together > slackPx) continue;
-      rects[i] = {lo, hi - lo};
+      PixelBox a = FromXywh(rects[i]), b = FromXywh(rects[j]);
+      if (!Touch(a, b)) continue;
+      int64_t together = a.Area() + b.Area() - Intersection(a, b).Area();
+      PixelBox joined = Bounds(a, b);
+      if (joined.Area() - together > slackPx) continue;
+      rects[i] = ToXywh(joined);
       rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
       // The joined one may now meet any other.
       i = static_cast<size_t>(-1);
@@ -272,7 +255,7 @@ void Renderer::SubmitPlaces(const FrameContext& frame, std::span<const CanvasRec
     if (px.z > 0 && px.w > 0) m_Places.push_back(px);
   }
   JoinOverlapping(m_Places, kJoinSlackPx);
-  MakeDisjoint(m_Places, m_Redrawn);
+  MakeDisjoint(m_Places);
   gl.DrawPlaces(frame, m_Places, m_ClearColor);
   for (const glm::ivec4& px : m_Places) gl.stats.redrawnPx += int64_t{px.z} * px.w;
   m_Redrawn.clear();

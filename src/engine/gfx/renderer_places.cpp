@@ -109,12 +109,6 @@ void AddQuadPart(const std::vector<Vertex>& v, const uint32_t* in, const CanvasR
   for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + k);
 }
 
-bool Empty(const CanvasRect& r) { return r.min.x >= r.max.x || r.min.y >= r.max.y; }
-
-CanvasRect Meet(const CanvasRect& a, const CanvasRect& b) {
-  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 // Joins parts that share a whole edge (those of places side by side) into
 // one: they don't overlap, so their union is the rectangle that holds both.
 // A triangle under many places (a backdrop) is left in its parts: the search
@@ -171,9 +165,9 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
       const std::vector<uint32_t>& in = pass.list.Indices();
       for (uint32_t i = b.firstIndex; i + 5 < b.firstIndex + b.indexCount; i += 6) {
         if (!UprightQuad(v, &in[i]) || v[in[i]].color.a < 1.f) continue;
-        CanvasRect box =
-            Meet({glm::min(v[in[i]].pos, v[in[i + 2]].pos), glm::max(v[in[i]].pos, v[in[i + 2]].pos)},
-                 {b.clip.min, b.clip.max});
+        CanvasRect box = Intersection(
+            CanvasRect{glm::min(v[in[i]].pos, v[in[i + 2]].pos), glm::max(v[in[i]].pos, v[in[i + 2]].pos)},
+            {b.clip.min, b.clip.max});
         // Within a sixty-fourth of a pixel it still covers every pixel's centre.
         box = {box.min - perPx / 64.f, box.max + perPx / 64.f};
         for (size_t k = 0; k < placeRects.size(); ++k)
@@ -200,8 +194,8 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
   auto forShownParts = [&](const CanvasRect& box, const CanvasRect& clip, uint32_t index, auto&& emit) {
     triangleParts.clear();
     for (size_t k = 0; k < placeRects.size(); ++k) {
-      CanvasRect area = Meet(Meet(box, clip), placeRects[k]);
-      if (Empty(area)) continue;
+      CanvasRect area = Intersection(Intersection(box, clip), placeRects[k]);
+      if (area.Empty()) continue;
       std::span<const Cover> covers(placeCovers.data() + coverStart[k],
                                     placeCovers.data() + coverStart[k + 1]);
       Uncovered(area, index, covers, shownParts, scratchParts, worthCutting);
@@ -217,14 +211,14 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
     // The covers that meet each place, cut to it.
     nearCovers.clear();
     for (const Cover& c : list.Covers())
-      if (!Empty(Meet({c.min, c.max}, bound))) nearCovers.push_back(c);
+      if (!Intersection(CanvasRect{c.min, c.max}, bound).Empty()) nearCovers.push_back(c);
     placeCovers.clear();
     coverStart.clear();
     for (const CanvasRect& r : placeRects) {
       coverStart.push_back(placeCovers.size());
       for (const Cover& c : nearCovers) {
-        CanvasRect inPlace = Meet({c.min, c.max}, r);
-        if (!Empty(inPlace)) placeCovers.push_back({c.index, inPlace.min, inPlace.max});
+        CanvasRect inPlace = Intersection(CanvasRect{c.min, c.max}, r);
+        if (!inPlace.Empty()) placeCovers.push_back({c.index, inPlace.min, inPlace.max});
       }
     }
     coverStart.push_back(placeCovers.size());

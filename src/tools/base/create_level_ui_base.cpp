@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "board/model/level_validator.h"
 #include "engine/core/log.h"
 #include "framework/data/json_util.h"
 #include "tools/base/tool_files.h"
@@ -176,6 +177,13 @@ SaveResult CreateLevelUIBase::SaveGameLevel(GameLevel& level, int sourceTag,
   level.from = sourceTag;
   if (sourceTag != 6) level.fileName = GetResLevelName(randomName);
   if (!SetPropsSize(level)) return SaveResult::Refused;
+  // What the game would refuse to play is not written.
+  std::vector<LevelFault> faults = LevelValidator::Check(level, fileName);
+  if (!faults.empty()) {
+    ++m_RefusedLevels;
+    for (const LevelFault& f : faults) logging::Warn("关卡不合格, 没有保存: {}", f.Text());
+    return SaveResult::Refused;
+  }
   return WriteTextAtomic(path, JsonUtil::SerializeObjToJson(level) + "\n") ? SaveResult::Written
                                                                            : SaveResult::Refused;
 }

@@ -56,7 +56,10 @@ class CreateLevelUIBase {
   static std::vector<SpecialType> RemoveAllItem(const std::vector<SpecialType>& list, SpecialType value);
   static bool isNearly(const Pos& a, const Pos& b, int thresholdX, int thresholdY);
 
+  // Writes a generated level unless the game's own validator refuses it;
+  // a refused one is logged with its faults and counted.
   SaveResult SaveGameLevel(GameLevel& level, int sourceTag, const std::optional<std::string>& folder = {});
+  int RefusedLevels() const { return m_RefusedLevels; }
   bool UpdateGameLevel(GameLevel& level, const std::string& name,
                        const std::optional<std::string>& folder = {});
   // False when the excess can't be split into prop tiles (the level is then
@@ -89,6 +92,7 @@ class CreateLevelUIBase {
   Random& Rng() { return m_Random; }
 
  protected:
+  int m_RefusedLevels = 0;
   std::filesystem::path FolderOf(const std::optional<std::string>& subFolder) const;
   ToolFolders m_Folders;
   Random m_Random;

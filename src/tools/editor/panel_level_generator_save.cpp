@@ -248,6 +248,9 @@ void PanelLevelGenerator::OnBtnCaptureClick() {
   }
   std::string name = _gameLevel->fileName.value_or("");
   for (size_t at; (at = name.find("level_")) != std::string::npos;) name.erase(at, 6);
+  // A shipped level names no file of its own: it takes the chosen file's
+  // number, so its saves don't all meet under one empty name.
+  if (name.empty() && readLevelId != -1) name = std::to_string(readLevelId);
   const std::pair<bool, const char*> suffixes[] = {
       {!_autoClearCardDataList.empty(), "_1"}, {!_targetCardDataList.empty(), "_2"},
       {!_fixedCardDataList.empty(), "_3"},     {_containerData != NullV3, "_4"},

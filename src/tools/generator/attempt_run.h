@@ -20,7 +20,11 @@ class AttemptRun : public ToolRun {
   // `attempt` makes one try and gives whether it produced a level.
   AttemptRun(CreateLevelUIBase& tool, std::string name, int waitEvery,
              std::function<bool(int produced)> attempt)
-      : m_Tool(tool), m_Name(std::move(name)), m_WaitEvery(waitEvery), m_Attempt(std::move(attempt)) {}
+      : m_Tool(tool),
+        m_Name(std::move(name)),
+        m_WaitEvery(waitEvery),
+        m_Attempt(std::move(attempt)),
+        m_RefusedBefore(tool.RefusedLevels()) {}
 
   bool Step() override {
     m_Wait = 0.f;
@@ -38,10 +42,14 @@ class AttemptRun : public ToolRun {
   bool PausesOnlyPace() const override { return true; }
   bool Stopped() const override { return m_Stopped; }
   std::string Progress() const override {
-    return fmt::format("{}: {}/{} levels, {} attempts", m_Name, m_Produced, m_Tool.settings.CreateCount,
-                       m_Attempts);
+    std::string line = fmt::format("{}: {}/{} levels, {} attempts", m_Name, m_Produced,
+                                   m_Tool.settings.CreateCount, m_Attempts);
+    if (int refused = Refused(); refused > 0) line += fmt::format(", {} refused by the level check", refused);
+    return line;
   }
   int Produced() const { return m_Produced; }
+  // Levels made in this run that the level check refused, so not written.
+  int Refused() const { return m_Tool.RefusedLevels() - m_RefusedBefore; }
   std::function<void()> OnEnd;  // once, when the run finishes
 
  private:
@@ -49,6 +57,7 @@ class AttemptRun : public ToolRun {
   std::string m_Name;
   int m_WaitEvery;
   std::function<bool(int)> m_Attempt;
+  int m_RefusedBefore;
   int m_Produced = 0;
   int m_Attempts = 0;
   float m_Wait = 0.f;

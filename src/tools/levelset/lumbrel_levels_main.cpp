@@ -63,7 +63,9 @@ int Check(const std::vector<std::string>& paths) {
       ++faults;
       continue;
     }
-    for (const LevelFault& f : LevelValidator::CheckText(*text, file.string())) {
+    std::vector<LevelFault> found = LevelValidator::UnknownMembers(*text, file.string());
+    for (const LevelFault& f : LevelValidator::CheckText(*text, file.string())) found.push_back(f);
+    for (const LevelFault& f : found) {
       std::cout << f.Text() << "\n";
       ++faults;
     }

@@ -77,9 +77,14 @@ bool RankBook::WriteRankLevelConfig(bool cache) {
             failures += fmt::format("\n关卡 {}: {}", row.id, indented);
           });
       std::filesystem::path picture = PackageFolder() / fmt::format("level_{}.png", row.id);
+      if (level && !CopyFileAtomic(row.preview, picture)) {
+        // A package without its preview shows the level blank in the list.
+        ++failed;
+        failures += fmt::format("\n关卡 {}: 预览图缺失: {}", row.id, row.preview);
+        level.reset();
+      }
       if (level) {
         row.num = level->FlyCardSize;
-        CopyFileAtomic(row.preview, picture);
         goal.AddGoals(*level);
         packaged.insert(row.id);
       } else {

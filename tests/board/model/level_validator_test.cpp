@@ -92,6 +92,30 @@ TEST(LevelValidator, NamesMemberAndFault) {
        "already made special"},
       {Level(R"("multiLayerCardPosList":[[0,0,0]],"containerCardPos":[0,0,0],"goodsCardPosList":[[4,0,0]])"),
        "containerCardPos", "already made special"},
+      // A coordinate at the end of the integers is out of range, not a wrap.
+      {R"({"cardList":[[-2147483648,0,0],[2,0,0]]})", "cardList",
+       "entry 0 at (-2147483648, 0, 0) is out of range"},
+      // A board the phone would show as specks.
+      {R"({"cardList":[[0,0,0],[2,0,0],[200,0,0],[202,0,0]]})", "cardList", "span 202 by 0 half tiles"},
+      // Goals met before the first move: two free shells, a shell that frees
+      // the one under it, a board whose every plain tile is a prop.
+      {Level(R"("autoClearTargetPosList":[[0,0,0,1,1,1],[6,0,0,1,1,1]])"), "autoClearTargetPosList",
+       "all 2 shells are free at the start"},
+      {R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[6,0,0]],"autoClearTargetPosList":[[0,0,0,1,1,1],[0,0,1,1,1,1]]})",
+       "autoClearTargetPosList", "won before the first move"},
+      {Level(R"("HintSize":2,"BombSize":2)"), "HintSize", "won before the first move"},
+      // A lone goal tile is an odd count whoever gives the faces.
+      {Level(R"("valueList":[1,1,2,2],"targetCardPosList":[[0,0,0]])"), "targetCardPosList",
+       "1 goal tiles pair up by kind, one is left"},
+      // A multilayer tile shows three faces: a file that gives each tile one
+      // leaves it blank, and a preset face on it is not what it shows.
+      {Level(R"("valueList":[1,1,2,2],"multiLayerCardPosList":[[0,0,0]])"), "multiLayerCardPosList",
+       "shows three faces, and valueList gives each tile one"},
+      {Level(R"("multiLayerCardPosList":[[0,0,0]],"NormalSetValueList":[[0,0,0,5],[2,0,0,5]])"),
+       "NormalSetValueList", "the tile at (0, 0, 0) is multilayer"},
+      // A lift where no tile stands is drawn over its neighbours' faces.
+      {Level(R"("upDownCardPosList":[[1,3,0,1,1]])"), "upDownCardPosList",
+       "entry 0 at (1, 3, 0) stands on no tile"},
   };
   for (const Row& row : rows) {
     std::vector<LevelFault> faults = LevelValidator::CheckText(row.text, "level_1.txt");
@@ -128,6 +152,40 @@ std::string Shipped(int id, const std::string& members) {
   std::string level = text.str();
   EXPECT_EQ(level.front(), '{') << id;
   return members.empty() ? level : "{" + members + "," + level.substr(1);
+}
+
+// Files a player could open and never win: Hint and Bomb tiles that leave
+// too few faces for the face goal, a lift beside the tiles it should carry.
+TEST(LevelValidator, RefusesShippedLevelsChangedSoThatNoPlayWins) {
+  const std::vector<Row> refused{
+      {Shipped(30, R"("HintSize":86)"), "SetOtherTargetValueList",
+       "asks for 10 tiles among 8 plain tiles left beside 86 Hint and Bomb tiles"},
+      {Shipped(30, R"("BombSize":94)"), "SetOtherTargetValueList",
+       "asks for 10 tiles among 0 plain tiles left beside 94 Hint and Bomb tiles"},
+      {Shipped(32, R"("upDownCardPosList":[[-7,3,0,1,1],[7,3,0,1,1]])"), "upDownCardPosList",
+       "entry 0 at (-7, 3, 0) stands on no tile"},
+  };
+  for (const Row& row : refused) {
+    std::vector<LevelFault> faults = LevelValidator::CheckText(row.text, "level_1.txt");
+    ASSERT_FALSE(faults.empty()) << row.words;
+    EXPECT_EQ(faults.front().member, row.member) << faults.front().Text();
+    EXPECT_NE(faults.front().fault.find(row.words), std::string::npos) << faults.front().Text();
+  }
+  EXPECT_TRUE(LevelValidator::CheckText(Shipped(30, R"("HintSize":84)"), "level_2.txt").empty());
+}
+
+// The game reads past a member it doesn't know; `check` names it, with the
+// member it may be a slip for.
+TEST(LevelValidator, NamesMembersNoLevelHas) {
+  const std::string text = Level(R"("limitTme":100,"HintSize":2,"colour":"red")");
+  EXPECT_TRUE(LevelValidator::CheckText(text, "level_3.txt").empty());
+  std::vector<LevelFault> unknown = LevelValidator::UnknownMembers(text, "level_3.txt");
+  ASSERT_EQ(unknown.size(), 2u);
+  EXPECT_EQ(unknown[0].Text(),
+            "level_3.txt: limitTme: is not a member of a level file; the game ignores it (did you mean "
+            "\"limitTime\"?)");
+  EXPECT_EQ(unknown[1].Text(), "level_3.txt: colour: is not a member of a level file; the game ignores it");
+  EXPECT_TRUE(LevelValidator::UnknownMembers(Shipped(40, ""), "level_40.txt").empty());
 }
 
 // A tile marked as a moving goal counts for that goal alone, so a face goal

@@ -502,6 +502,32 @@ namespace {
 // layers, comes out whole and centred in its square (the tiles' shift to
 // the right by layer and by the board's offset used to push its right
 // column off the picture).
+// A shipped level names no file of its own: its one-key save takes the
+// chosen file's number, so the next shipped level saves beside it.
+TEST(EditorJourney, TheOneKeySaveOfAShippedLevelTakesItsFilesNumber) {
+  ToolWindow w;
+  std::string original =
+      *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release/level_40.txt");
+  std::filesystem::path folder = w.Desktop() / "GameLevelOri";
+  ASSERT_TRUE(WriteTextAtomic(folder / "level_40.txt", original));
+  ASSERT_TRUE(WriteTextAtomic(folder / "level_41.txt", original));
+  w.TapText("编辑关卡");
+  std::filesystem::path saved = w.Desktop() / "GameLevel/NewGame";
+  for (const char* file : {"level_40.txt", "level_41.txt"}) {
+    w.TapText("选择文件");
+    w.drive.Send("wait 0.1");
+    w.TapText(file);
+    w.TapText("加载");
+    w.drive.Send("wait 0.1");
+    w.TapText("一键保存");
+    w.drive.Send("wait 0.5");
+  }
+  // Its multilayer tiles add "_6".
+  EXPECT_TRUE(std::filesystem::exists(saved / "level_40_6.txt"));
+  EXPECT_TRUE(std::filesystem::exists(saved / "level_41_6.txt"));
+  EXPECT_FALSE(std::filesystem::exists(saved / "level__6.txt"));
+}
+
 TEST(EditorJourney, APreviewShowsTheWholeLevelCentred) {
   ToolWindow w;
   GameLevel level;

@@ -1,5 +1,6 @@
 #include "tools/generator/level_test3.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +100,40 @@ TEST(LevelTest3, FirstVersionWritesPlayableLevels) {
     EXPECT_EQ(level.from, 1);
     EXPECT_EQ(level.HintSize + level.BombSize, 4);
   }
+}
+
+// What a generator writes, the game plays: a level the validator refuses is
+// not written, and the run counts it.
+TEST(LevelTest3, TheLevelCheckRefusesWhatTheGameWouldRefuse) {
+  TempFolder dir;
+  LevelTest3 tool({dir.Path(), dir / "pv"}, 3);
+  GameLevel level;
+  level.cardList = Layout{};
+  for (int i = 0; i < 148; ++i) level.cardList->push_back(At(2 * (i % 16), 2 * (i / 16), 0));
+  GameLevel overlapping = level.Clone();
+  overlapping.cardList->back() = At(-1, 1, 0);
+  EXPECT_EQ(tool.SaveGameLevel(overlapping, 4), SaveResult::Refused);
+  EXPECT_EQ(tool.RefusedLevels(), 1);
+  EXPECT_TRUE(ListFiles(dir.Path()).empty());
+  EXPECT_EQ(tool.SaveGameLevel(level, 4), SaveResult::Written);
+  EXPECT_EQ(tool.RefusedLevels(), 1);
+  EXPECT_EQ(ListFiles(dir.Path()).size(), 1u);
+
+  // A run counts its own refusals and writes only what passes.
+  TempFolder out;
+  LevelTest3 shapes({out.Path(), out / "pv"}, 7);
+  shapes.settings.CreateCount = 3;
+  auto run = shapes.V4();
+  for (int step = 0; step < 3000 && run->Step(); ++step) {
+  }
+  for (const auto& file : ListFiles(out.Path())) {
+    std::string text = *ReadText(file);
+    EXPECT_TRUE(LevelValidator::CheckText(text, file.string()).empty()) << text;
+  }
+  if (shapes.RefusedLevels() > 0)
+    EXPECT_NE(run->Progress().find(fmt::format("{} refused by the level check", shapes.RefusedLevels())),
+              std::string::npos)
+        << run->Progress();
 }
 
 TEST(LevelTest3, StackingHelpers) {

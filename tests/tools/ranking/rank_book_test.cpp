@@ -78,6 +78,28 @@ TEST(RankBook, PackagesEveryGoodRowAndReportsTheRest) {
   EXPECT_EQ(*ReadText(all / "level_config_3.txt"), *ReadText(dir / "RankLevel/level_config_3.txt"));
 }
 
+// A level whose preview picture is gone is not packaged: the package would
+// list it blank. The message names it, and the run reports the failure.
+TEST(RankBook, ALevelWithoutItsPreviewIsReportedAndLeftOut) {
+  TempFolder dir;
+  PutLevel(dir, "level_11", 148);
+  PutLevel(dir, "level_12", 148);
+  std::filesystem::remove(dir / "levels/level_12.png");
+  std::string levels = (dir / "levels").string();
+  dir.Write("RankLevel/level_config_3.txt",
+            "header\n1,0,,,,," + levels + "/level_11.png\n2,0,,,,," + levels + "/level_12.png\n");
+  std::vector<std::string> errors;
+  RankBook book(dir / "RankLevel", [&](const std::string& m) { errors.push_back(m); });
+  book.date = "260101";
+  ASSERT_TRUE(book.ReadRankLevelConfig());
+  ASSERT_TRUE(book.WriteRankLevelConfig(false));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("关卡 2: 预览图缺失"), std::string::npos) << errors[0];
+  EXPECT_TRUE(std::filesystem::exists(dir / "RankLevel/260101/level_1.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "RankLevel/260101/level_2.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "RankLevel/260101/all/level_2.png"));
+}
+
 TEST(RankBook, APreviewNeedsAPathAndChangesTheTableOnlyOnSuccess) {
   TempFolder dir;
   PutLevel(dir, "level_11", 148);
