@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   TimeCenter::SetServers({});
   drive::InstallScreenProbes();
   Random::SeedShared(options.seed);
+  Random::SeedEffects(options.seed);
 
   GameStartOptions start{.dataDir = options.dataDir, .overlay = options.overlay, .tools = options.tools};
   DriveLoop::Host host{

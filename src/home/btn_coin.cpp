@@ -3,7 +3,6 @@
 #include "engine/scene/build_scope.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/level_manager.h"
-#include "framework/media/audio_manager.h"
 #include "framework/ui/kit/kit.h"
 #include "framework/ui/ui_manager.h"
 #include "home/panel_pop_shop.h"
@@ -57,7 +56,4 @@ void BtnCoin::InitEvent() {
   if (Btn) Btn->AddListener([this] { OnBtnCoinShopClick(); });
 }
 
-void BtnCoin::OnBtnCoinShopClick() {
-  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
-  UIManager::Instance().ShowUI<PanelPopShop>(PanelPopShopData{});
-}
+void BtnCoin::OnBtnCoinShopClick() { UIManager::Instance().ShowUI<PanelPopShop>(PanelPopShopData{}); }

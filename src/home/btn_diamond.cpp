@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/level_manager.h"
+#include "home/stars/level_star_manager.h"
 
 namespace {
 constexpr float kCountSeconds = 0.4f;
@@ -24,7 +25,10 @@ constexpr int kFlyOrder = -1;
 constexpr char kAddKey = 0, kHitKey = 0, kCollectKey = 0, kGroupKey = 0;
 }  // namespace
 
-int BtnDiamond::Coins() const { return LevelManager::Instance().GetPlayerData().Coins; }
+int BtnDiamond::Coins() const {
+  int withheld = LevelStarManager::CheckInstance() ? LevelStarManager::Instance().UnshownChestCoins() : 0;
+  return LevelManager::Instance().GetPlayerData().Coins - withheld;
+}
 
 void BtnDiamond::ShowValue(int value) {
   m_Shown = value;

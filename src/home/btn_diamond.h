@@ -39,6 +39,8 @@ class BtnDiamond : public Component {
   bool HasCanvas() const { return m_HasCanvas; }
   // The number the text shows now.
   int ShownValue() const { return m_Shown; }
+  // A burst of coins into this counter alone.
+  void CollectDiamondAni(int count, glm::vec3 start, std::function<void()> done);
 
   void OnStart() override;
   void OnDestroy() override;
@@ -46,7 +48,6 @@ class BtnDiamond : public Component {
  private:
   int Coins() const;
   void ShowValue(int value);
-  void CollectDiamondAni(int count, glm::vec3 start, std::function<void()> done);
   void FinishCollect(const std::function<void()>& done);
   void PlayHitAnim(bool updateText);
 

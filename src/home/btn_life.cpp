@@ -116,11 +116,26 @@ void BtnLife::OnStart() {
   Dorvane::TimerManager::Instance().Add(kTickSeconds, 0, this, &kTickKey, [this] {
     if (IsActiveAndEnabled()) UpdateEvent();
   });
+  StartRoutine(FollowCountDown());
+}
+
+Routine BtnLife::FollowCountDown() {
+  // The shared countdown moves on with whichever counter or dialog ticks
+  // first; every counter shows it in that same frame.
+  while (true) {
+    const std::string shown = RecoverLifePowerTime();
+    co_await Until([shown] { return RecoverLifePowerTime() != shown; });
+    if (TextTime) TextTime->SetText(RecoverLifePowerTime());
+  }
 }
 
 void BtnLife::OnEnable() {
   // Shown again after a while hidden: the countdown reads now at once.
-  if (m_Started) SetCountDownTimeUI();
+  if (!m_Started) return;
+  SetCountDownTimeUI();
+  // A hidden counter's routine ended with it.
+  StopAllRoutines();
+  StartRoutine(FollowCountDown());
 }
 
 void BtnLife::OnDestroy() {

@@ -61,6 +61,7 @@ class BtnLife : public Component {
   void OnCountDownRecoverConsumeLifePower();
   void OnCountDownUnconsumeLifePower();
   void PunchIcon(float seconds);
+  Routine FollowCountDown();
   void ShowLives(int value);
 
   tween::Tween m_CountTween;

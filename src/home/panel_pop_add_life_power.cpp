@@ -5,7 +5,6 @@
 #include "framework/core/timer_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
-#include "framework/media/audio_manager.h"
 #include "home/ad_quota.h"
 #include "home/btn_life.h"
 #include "home/life_offer.h"
@@ -14,7 +13,6 @@ namespace {
 constexpr float kRedrawSeconds = 1.f;
 constexpr char kRedrawKey = 0;
 PlayerData& Player() { return LevelManager::Instance().GetPlayerData(); }
-void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
 }  // namespace
 
 void PanelPopAddLifePower::OnInit(const IUIData* data) {
@@ -61,19 +59,14 @@ void PanelPopAddLifePower::OnDrawUI() {
   if (!IsClosing()) CloseSelf();
 }
 
-void PanelPopAddLifePower::OnBtnCloseClick() {
-  Click();
-  CloseSelf();
-}
+void PanelPopAddLifePower::OnBtnCloseClick() { CloseSelf(); }
 
 void PanelPopAddLifePower::OnBtnAddLifeClick() {
-  Click();
   // Full lives leave nothing to buy: no coins are taken for nothing.
   if (BuyLivesForCoins(_addLifrPrice, [] { LevelManager::Instance().AddLifePower(1, true); })) CloseSelf();
 }
 
 void PanelPopAddLifePower::OnBtnRewardADClick() {
-  Click();
   if (!isHaveAdNum) return;
   Ref<PanelPopAddLifePower> self(*this);
   WatchVideoForLife([self] {

@@ -8,7 +8,6 @@
 #include "framework/core/timer_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
-#include "framework/media/audio_manager.h"
 #include "home/ad_quota.h"
 #include "home/btn_life.h"
 #include "home/life_offer.h"
@@ -18,7 +17,6 @@ constexpr float kRedrawSeconds = 1.f;
 constexpr float kCountSeconds = 0.6f;
 constexpr char kRefreshKey = 0, kRedrawKey = 0;
 PlayerData& Player() { return LevelManager::Instance().GetPlayerData(); }
-void Click() { AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click); }
 }  // namespace
 
 void PanelPopLifePower::UseTheme(int theme) {
@@ -57,6 +55,19 @@ void PanelPopLifePower::OnInit(const IUIData* data) {
   InitUI();
   OnDrawUI();
   Dorvane::TimerManager::Instance().Add(kRedrawSeconds, 0, this, &kRedrawKey, [this] { OnDrawUI(); });
+  StopAllRoutines();
+  StartRoutine(FollowCountDown());
+}
+
+Routine PanelPopLifePower::FollowCountDown() {
+  // The line shows the life counter's own countdown, in the frame it changes,
+  // whoever moved it on: the counter's tick, or this dialog's where no
+  // counter is shown (over a level).
+  while (true) {
+    const std::string shown = BtnLife::GetCountDownTime();
+    co_await Until([shown] { return BtnLife::GetCountDownTime() != shown; });
+    OnDrawUI();
+  }
 }
 
 void PanelPopLifePower::OnClose() {
@@ -88,8 +99,8 @@ void PanelPopLifePower::OnDrawUI() {
       return;
     }
   }
-  int elapsed = BtnLife::ElapsedSinceStamp();
-  TextTime->SetText("Next life in: " + BtnLife::GetCountDownTimeString(BtnLife::kRecoverSeconds - elapsed));
+  BtnLife::UpdateCountDownText();
+  TextTime->SetText("Next life in: " + BtnLife::GetCountDownTime());
 }
 
 void PanelPopLifePower::SetLifePowerUI(bool useAni) {
@@ -109,12 +120,10 @@ void PanelPopLifePower::SetLifePowerUI(bool useAni) {
 
 void PanelPopLifePower::OnBtnCloseClick() {
   AnalyticsHook::Send("ClickLifePowerCloseBtn");
-  Click();
   CloseSelf();
 }
 
 void PanelPopLifePower::OnBtnLifeRefillClick() {
-  Click();
   AnalyticsHook::Send("RefillLifeByDiamond");
   // Nothing to refill: charge nothing.
   if (BuyLivesForCoins(_refillIapPrice, [] { LevelManager::Instance().RecoverFullLifePower(true); })) {
@@ -123,7 +132,6 @@ void PanelPopLifePower::OnBtnLifeRefillClick() {
 }
 
 void PanelPopLifePower::OnBtnRewardADClick() {
-  Click();
   if (!isHaveAdNum) return;
   Ref<PanelPopLifePower> self(*this);
   WatchVideoForLife([self] {

@@ -43,6 +43,7 @@ class PanelPopLifePower : public UIBase {
  private:
   void InitUI();
   void OnDrawUI();
+  Routine FollowCountDown();
   void SetLifePowerUI(bool useAni);
   void OnBtnCloseClick();
   void OnBtnLifeRefillClick();

@@ -3,7 +3,6 @@
 #include "framework/core/analytics_hook.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/data_manager.h"
-#include "framework/media/audio_manager.h"
 #include "framework/ui/auto_pop_ui_manager.h"
 #include "home/store_purchase.h"
 
@@ -41,7 +40,6 @@ void PanelPopPackage::InitUI() {
 }
 
 void PanelPopPackage::PriceBtnClick() {
-  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
   if (!_iapData) return;
   InitiatePurchase(_iapData->productId, _iapData->note);
   AnalyticsHook::Send("ClickShopProduct", {{"param", _iapData->name}});

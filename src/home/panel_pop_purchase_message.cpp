@@ -2,7 +2,6 @@
 
 #include "framework/data/data_manager.h"
 #include "framework/media/assets_manager.h"
-#include "framework/media/audio_manager.h"
 #include "framework/ui/auto_pop_ui_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "home/panel_purchase_get_reward.h"
@@ -41,7 +40,6 @@ void PanelPopPurchaseMessage::InitUI() {
 }
 
 void PanelPopPurchaseMessage::OnBtnCloseClick() {
-  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
   CloseSelf();
   if (_PrivateData.Success) {
     PanelPurchaseGetRewardData next;

@@ -1,9 +1,6 @@
 #include "home/panel_reward_fly.h"
 
-#include <any>
-
 #include "engine/core/log.h"
-#include "framework/core/event_manager.h"
 #include "home/home_layout.h"
 
 void PanelRewardFly::OnInit(const IUIData* data) {
@@ -24,7 +21,8 @@ void PanelRewardFly::OnInit(const IUIData* data) {
   Component::Invoke(kStartDelay, [this, num, position] {
     BtnDiamond->SetDiamondTxt(num);
     ChangeDiamondStatus(true);
-    EventManager::Instance().TriggerEvent(events::CollectDiamondAni, std::vector<std::any>{num, position});
+    // Into this dialog's counter only: a shop closing under it keeps still.
+    BtnDiamond->CollectDiamondAni(num, position, {});
     DelayDispareDiamond(kStayTime);
   });
 }

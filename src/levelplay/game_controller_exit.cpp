@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/view/card_controller.h"
+#include "board/view/play_effect_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -96,6 +97,8 @@ void GameController::OnClickMenuBtn() {
   if (m_GameState != GameState::Start) return;
   if (m_GuideManager && m_GuideManager->GetDisableGamePause()) return;
   ShowPanelPause();
+  // The board's bursts end under the opening pause.
+  PlayEffectManager::Instance().RemoveAllActiveEffect();
   AnalyticsHook::Send("ClickPauseBtn");
 }
 

@@ -122,6 +122,7 @@ void LevelBoardHost::OpenCoinFly(int amount) {
 }
 
 void LevelBoardHost::PlaySound(std::string_view name) { PlayLevelSound(name); }
+std::function<void()> LevelBoardHost::StartSound(std::string_view name) { return StartLevelSound(name); }
 void LevelBoardHost::Vibrate() { VibrateUtil::VibrateSeries(VibrateUtil::kDefaultMilliseconds); }
 void LevelBoardHost::ShowToast(std::string_view text) { UIManager::Instance().ShowToast(text); }
 void LevelBoardHost::SendEvent(std::string_view name, std::string_view param) {

@@ -66,7 +66,6 @@ void PanelPause::OnShowComplete() {
 }
 
 void PanelPause::OnClickMusicSwitch() {
-  Click();
   AnalyticsHook::Send("ClickMusicBtn");
   const bool on = !StatusManager::Music();
   StatusManager::SetMusic(on);
@@ -78,15 +77,16 @@ void PanelPause::OnClickMusicSwitch() {
 }
 
 void PanelPause::OnClickSoundSwitch() {
-  // The tap that turns sound off still clicks.
-  Click(true);
+  // The button clicked while sound was on; the tap that turns it on clicks too.
+  if (!StatusManager::Sound()) Click(true);
   AnalyticsHook::Send("ClickAudioBtn");
   StatusManager::SetSound(!StatusManager::Sound());
   RefreshAduioEffectUI();
 }
 
 void PanelPause::OnClickVibrateSwitch() {
-  Click(true);
+  // Heard even with sound off, as the sound switch is.
+  if (!StatusManager::Sound()) Click(true);
   AnalyticsHook::Send("ClickVibrateBtn");
   StatusManager::SetVibrate(!StatusManager::Vibrate());
   RefreshVibrateUI();
@@ -112,7 +112,6 @@ void PanelPause::OnHighlightValueChanged(bool value) {
 void PanelPause::OnClickContinueBtn() {
   if (!m_Exits.Take()) return;
   AnalyticsHook::Send("ClickPauseContinueBtn");
-  Click();
   HideAnim([this] {
     EventManager::Instance().TriggerEvent(events::SHOW_GAME_UI, true);
     CloseSelf();
@@ -122,7 +121,6 @@ void PanelPause::OnClickContinueBtn() {
 void PanelPause::OnClickHomeBtn() {
   if (!m_Exits.Take()) return;
   AnalyticsHook::Send("ClickPauseHomeBtn");
-  Click();
   HideAnim([this] {
     PanelPopQuitData open;
     open.LevelId = mData.LevelId;

@@ -9,7 +9,6 @@
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/assets_manager.h"
-#include "framework/media/audio_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "home/btn_diamond.h"
 #include "home/coin_shop_item_data.h"
@@ -56,9 +55,14 @@ bool PanelPopGetProp::CanSetNativeSize(PropType type) {
 
 void PanelPopGetProp::InitUI() {
   InitLangue();
+  // A prop that stands on the board shows its tile; a power-up shows its own
+  // icon at the template's size, never the picture of another.
   if (const gfx::Sprite* sprite = AssetsManager::Instance().GetPropCardSprite(_data.CurPropType)) {
     PropsIcon->SetSprite(sprite);
     PropsIcon->SetNativeSize();
+  } else if (const gfx::Sprite* icon = AssetsManager::Instance().GetPropSprite(_data.CurPropType, true)) {
+    PropsIcon->SetSprite(icon);
+    PropsIcon->GetNode().sizeDelta = m_IconSize;
   }
   TextBuyPropsNum->SetText("x" + std::to_string(kPackSize));
   _spendDiamond = PriceOfOne(_data.CurPropType) * kPackSize;
@@ -70,7 +74,6 @@ void PanelPopGetProp::InitUI() {
 void PanelPopGetProp::InitLangue() { Title->SetText("Get Props?"); }
 
 void PanelPopGetProp::ClickPlayBuyButton() {
-  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
   // An unpriced type has nothing to sell; a price of 0 must not hand out props.
   if (_spendDiamond <= 0 || m_Exits.Taken()) return;
   if (LevelManager::Instance().GetPlayerData().Coins < _spendDiamond) {

@@ -55,4 +55,5 @@ class PanelPopGetProp : public UIBase {
   bool _buySuccess = false;
   ExitGuard m_Exits;
   bool m_Wired = false;
+  glm::vec2 m_IconSize{0.f};  // the template's size of a power-up's icon
 };

@@ -18,6 +18,7 @@ void PanelPopGetProp::Build(Node& root) {
   Node& body = *frame.body;
   Node& inset = kit::Inset(body, "Pack", {.y = 160, .size = {560, 360}});
   PropsIcon = Ref<Image>(kit::Icon(inset, "icons/prop_100_big", {.size = kIconSize, .y = 20}));
+  m_IconSize = PropsIcon->GetNode().sizeDelta;
   TextBuyPropsNum = Ref<Text>(kit::Label(inset, "x3", {.size = 64, .x = 170, .y = -120, .box = {200, 80}}));
   BtnBuy = kit::Button(body, "BtnBuy",
                        {.label = "0", .style = kit::Style::Orange, .icon = "icons/coin", .y = -240});

@@ -115,3 +115,21 @@ TEST_F(RewardFly, TheCoinFlyDialogShowsTheOldTotalFliesAndCloses) {
   Run(1.f);
   EXPECT_TRUE(closed);
 }
+
+// Coins that land while another counter is on screen (a shop closing under
+// the fly-in) burst into the fly's own counter alone.
+TEST_F(RewardFly, TheCoinFlyBurstsIntoItsOwnCounterOnly) {
+  Player().Coins = 1040;
+  counter->SetDiamondUI(false, false);
+  auto& panel = UIManager::Instance().ShowUI<PanelRewardFly>(CoinFlyData(40, glm::vec3(0.f)));
+  int elsewhere = 0, own = 0;
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    elsewhere = std::max(elsewhere, counter->m_CollectItemAni->InFlight());
+    own = std::max(own, panel.BtnDiamond->m_CollectItemAni->InFlight());
+  }
+  EXPECT_GT(own, 0);
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_FALSE(counter->HasCanvas());
+  EXPECT_EQ(counter->TextDiamond->GetText(), "1040");
+}

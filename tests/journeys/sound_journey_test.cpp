@@ -93,6 +93,7 @@ TEST_F(SoundJourney, ALevelIsHeardAtEachOfItsMoments) {
   ASSERT_EQ(*drive.Send("screen").Find("scene")->AsString(), "GameScene");
   std::vector<std::string> sounds = Sounds(drive);
   EXPECT_TRUE(Heard(sounds, "target_fly_finish")) << "the goals land in their bar: " << Joined(sounds);
+  EXPECT_TRUE(Heard(sounds, "level_start_card_layout")) << "the tiles deal in: " << Joined(sounds);
 
   ASSERT_TRUE(TapItem(drive, "Prop104"));
   drive.Send("wait 1.2");

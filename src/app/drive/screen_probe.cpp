@@ -10,6 +10,7 @@
 #include "app/hook_check.h"
 #include "engine/core/probe.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text.h"
@@ -98,6 +99,8 @@ json::Array VisibleItems() {
       buttons.push_back(&bn);
       json::Object o{{"path", PathOf(bn)}, {"rect", ScreenRect(item->bounds)}};
       if (const Text* label = bn.GetInChildren<Text>()) o.emplace_back("text", label->PlainText());
+      if (const Image* image = dynamic_cast<const Image*>(item->graphic); image && image->Sprite())
+        o.emplace_back("sprite", image->Sprite()->key);
       if (auto tap = TapPoint(item->bounds, bn); tap && b->IsInteractable())
         o.emplace_back("tap", json::Array{int64_t(std::lround(tap->x)), int64_t(std::lround(tap->y))});
       items.emplace_back(std::move(o));
@@ -105,6 +108,13 @@ json::Array VisibleItems() {
     }
     if (const Text* text = dynamic_cast<const Text*>(item->graphic)) {
       json::Object o{{"path", PathOf(node)}, {"rect", ScreenRect(item->bounds)}, {"text", text->PlainText()}};
+      items.emplace_back(std::move(o));
+    }
+    // A picture is listed by the sprite it shows; a button's own pictures are the button's.
+    const Image* image = dynamic_cast<const Image*>(item->graphic);
+    if (image && image->Sprite() && item->draws && !b) {
+      json::Object o{
+          {"path", PathOf(node)}, {"rect", ScreenRect(item->bounds)}, {"sprite", image->Sprite()->key}};
       items.emplace_back(std::move(o));
     }
   }

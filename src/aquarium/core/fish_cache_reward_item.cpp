@@ -2,7 +2,6 @@
 
 #include "aquarium/core/fish_props_icon.h"
 #include "engine/scene/build_scope.h"
-#include "framework/media/audio_manager.h"
 #include "framework/ui/kit/kit.h"
 
 namespace {
@@ -49,7 +48,6 @@ void FishCacheRewardItem::SetBtnEnable(bool enable) {
 bool FishCacheRewardItem::BtnEnabled() const { return m_RewardBtn->GetButton().Interactable(); }
 
 void FishCacheRewardItem::OnClickRewardBtn() {
-  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
   SetBtnEnable(false);
   if (m_ClickAction) m_ClickAction();
 }

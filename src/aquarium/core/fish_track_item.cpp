@@ -5,7 +5,6 @@
 #include "aquarium/core/aquarium_manager.h"
 #include "aquarium/core/fish_props_icon.h"
 #include "engine/scene/node.h"
-#include "framework/media/audio_manager.h"
 
 void FishTrackItem::OnCreate() {
   if (m_RewardBtn) m_RewardBtn->AddListener([this] { OnClickBtn(); });
@@ -109,7 +108,6 @@ void FishTrackItem::InitTip(const std::string& tip) {
 }
 
 void FishTrackItem::OnClickBtn() {
-  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
   if (m_Type != Type::Reward) return;
   SetBtnEnable(false);
   if (m_ThrowRewardAction) m_ThrowRewardAction(*this);

@@ -6,7 +6,6 @@
 #include "framework/core/event_manager.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/assets_manager.h"
-#include "framework/media/audio_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 void BgItem::OnCreate() {
@@ -44,7 +43,6 @@ void BgItem::HideNewUnlockObj() {
 }
 
 void BgItem::OnClickBtn() {
-  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
   if (m_IsLock || m_BgConfig.m_Id == StatusManager::CurSceneId()) return;
   SetCheck(true);
   ChangeScene();

@@ -1,7 +1,6 @@
 #include "aquarium/tank/panel_pop_fish_and_bg_list.h"
 
 #include "aquarium/core/aquarium_manager.h"
-#include "framework/media/audio_manager.h"
 #include "framework/ui/ui_manager.h"
 
 void PanelPopFishAndBgList::OnInit(const IUIData* data) {
@@ -38,7 +37,4 @@ void PanelPopFishAndBgList::OnCheckScene(BgItem& chosen) {
 
 void PanelPopFishAndBgList::OnCloseDialog() { UIManager::Instance().CloseUI(this); }
 
-void PanelPopFishAndBgList::OnClickCloseBtn() {
-  AudioManager::Instance().PlaySound(SoundConfig::SoundEffect::click);
-  OnCloseDialog();
-}
+void PanelPopFishAndBgList::OnClickCloseBtn() { OnCloseDialog(); }

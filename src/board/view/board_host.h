@@ -78,6 +78,11 @@ class BoardHost {
 
   // --- the game's services ---
   virtual void PlaySound(std::string_view name) = 0;
+  // Starts a sound and gives what stops it early; nothing where none plays.
+  virtual std::function<void()> StartSound(std::string_view name) {
+    PlaySound(name);
+    return nullptr;
+  }
   virtual void ShowToast(std::string_view text) = 0;
   virtual void SendEvent(std::string_view name, std::string_view param = {}) = 0;
   virtual void Vibrate() = 0;

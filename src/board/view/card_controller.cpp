@@ -79,7 +79,10 @@ std::vector<std::shared_ptr<TargetData>> CardController::OnLoad(std::shared_ptr<
   Host().InitCommonLevelTargetValue(normal == targets.end() ? nullptr : normal->get());
   CreateLevel();
   if (m_HintController) m_HintController->LoadLevel(m_LevelData.get());
-  if (EnterAnim) EnterAnim->LoadLevel(m_LevelData.get());
+  if (EnterAnim) {
+    EnterAnim->LoadLevel(m_LevelData.get());
+    EnterAnim->playSound = [h = host] { return h ? h->StartSound("level_start_card_layout") : nullptr; };
+  }
   return targets;
 }
 

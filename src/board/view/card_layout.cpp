@@ -188,21 +188,23 @@ void BuildCharacter(Card& card, Node& ui, SpecialType type) {
     shell.m_PufferParticle = Ref<Node>(Picture(*rig.puffer, "Trail", "board/particle_bubble").GetNode());
     return;
   }
-  const char* plate = type == SpecialType::Fishpond ? "board/pond" : "tiles/base_normal";
-  Image& base = Picture(ui, "BG", plate, type == SpecialType::Fishpond);
-  if (type != SpecialType::Fishpond) base.SetType(Image::Type::Sliced);
+  const bool pond = type == SpecialType::Fishpond;
+  // The pond's stone lies in what flies, so the whole pond goes to its goal.
+  Node* mover = pond ? &ui.AddChild("Character") : nullptr;
+  Image& base = Picture(pond ? *mover : ui, "BG", pond ? "board/pond" : "tiles/base_normal", pond);
+  if (!pond) base.SetType(Image::Type::Sliced);
   base.raycastTarget = true;
   card.m_RaycastImage = Ref<Image>(base);
-  Node& mover = ui.AddChild("Character");
-  if (type == SpecialType::Fishpond) {
-    auto& pond = static_cast<Fishpond&>(card);
-    pond.m_PufferRect = Ref<Node>(mover);
-    pond.m_FishContent = Ref<Node>(mover.AddChild("FishContent"));
-    pond.m_PufferParticle = Ref<Node>(Picture(mover, "Trail", "board/particle_sparkle").GetNode());
+  if (!mover) mover = &ui.AddChild("Character");
+  if (pond) {
+    auto& view = static_cast<Fishpond&>(card);
+    view.m_PufferRect = Ref<Node>(*mover);
+    view.m_FishContent = Ref<Node>(mover->AddChild("FishContent"));
+    view.m_PufferParticle = Ref<Node>(Picture(*mover, "Trail", "board/particle_sparkle").GetNode());
   } else if (type == SpecialType::InPondFish) {
     Picture(ui, "Water", "tiles/pond_fish_water");
     static_cast<InPondFish&>(card).m_PufferParticle =
-        Ref<Node>(Picture(mover, "Fx", "board/particle_splash").GetNode());
+        Ref<Node>(Picture(*mover, "Fx", "board/particle_splash").GetNode());
   }
 }
 }  // namespace

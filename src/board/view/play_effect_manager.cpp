@@ -89,7 +89,7 @@ Node& PlayEffectManager::BuildCollision() {
 void PlayEffectManager::Play(PlayGameEffectType kind, Node& effect) {
   // The collision's puff plays when it is asked to (PlayCardPairAnim).
   if (kind != PlayGameEffectType::CardBubble) return;
-  auto& random = Random::Shared();
+  auto& random = Random::Effects();
   for (size_t i = 0; i < effect.ChildCount(); ++i) {
     Node& dot = *effect.Child(i);
     tween::Kill(dot);

@@ -224,10 +224,11 @@ Tween Punch(Target t, Property p, glm::vec3 punch, float seconds, int vibrato, f
 
 Tween Shake(Target t, Property p, glm::vec3 strength, float seconds, int vibrato, bool fadeOut) {
   Node* n = &t.node();
-  // Offsets drawn now from the shared generator, so a seed replays a shake.
+  // Offsets drawn now from the effects' generator, so a seed replays a shake
+  // and no shake moves a deal.
   int steps = std::max(2, static_cast<int>(static_cast<float>(std::max(1, vibrato)) * seconds));
   std::vector<glm::vec3> offsets;
-  Random& rng = Random::Shared();
+  Random& rng = Random::Effects();
   for (int i = 0; i < steps; ++i)
     offsets.push_back(strength * glm::vec3(rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f)));
   offsets.push_back(glm::vec3(0.f));

@@ -5,6 +5,11 @@ Random& Random::Shared() {
   return shared;
 }
 
+Random& Random::Effects() {
+  static Random effects(2);
+  return effects;
+}
+
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);

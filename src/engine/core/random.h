@@ -11,6 +11,10 @@ class Random {
   // The shared generator; the driver and tests seed it.
   static Random& Shared();
   static void SeedShared(uint64_t seed) { Shared() = Random(seed); }
+  // The stream of looks alone (bursts, shakes): what they draw never moves a
+  // deal, a shuffle or a revive on the shared one.
+  static Random& Effects();
+  static void SeedEffects(uint64_t seed) { Effects() = Random(seed); }
 
   // An integer in [minInclusive, maxExclusive); gives minInclusive when the
   // range is empty.

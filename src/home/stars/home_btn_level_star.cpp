@@ -81,6 +81,18 @@ Routine HomeBtnLevelStar::PlayAddAniCor(int addNum) {
   FlyDropAni(addNum);
   co_await Until([this] { return !isFlyDropIng; });
   if (!levelUp) {
+    stars.SetChestShown();
+    FillTo(Share(starNum, need));
+    ShowCount(starNum, need);
+    co_await Seconds(kFillSeconds);
+  } else if (gain.granted.empty()) {
+    // The last row was paid before: the meter fills, and starts again with
+    // nothing to open.
+    FillTo(1.f);
+    ShowCount(gain.filledNeed, gain.filledNeed);
+    co_await Seconds(kFillSeconds);
+    ProgressImg->SetFillAmount(0.f);
+    ShowCount(0, need);
     FillTo(Share(starNum, need));
     ShowCount(starNum, need);
     co_await Seconds(kFillSeconds);
@@ -93,6 +105,8 @@ Routine HomeBtnLevelStar::PlayAddAniCor(int addNum) {
     UIManager::Instance().ShowUI<PanelGetRewardBox>(PanelGetRewardBoxData(
         gain.granted, Icon->WorldPosition(), glm::vec3(0.f),
         [self, need] {
+          // The chest's coins fly from here: the counters count them now.
+          LevelStarManager::Instance().SetChestShown();
           if (!self) return;
           self->ProgressImg->SetFillAmount(0.f);
           self->ShowCount(0, need);

@@ -74,6 +74,14 @@ void LevelStarManager::RefreshLevelAndNum(int count) {
   m_LastGain.granted = GetLevelReward(filled);
 }
 
+int LevelStarManager::UnshownChestCoins() const {
+  if (m_LastGain.chestShown) return 0;
+  int coins = 0;
+  for (const RewardData& reward : m_LastGain.granted)
+    if (reward.TypeId == kRewardCoinsCode) coins += reward.Num;
+  return coins;
+}
+
 const LevelStarConfigData* LevelStarManager::GetConfigLevel(int level) const {
   for (const LevelStarConfigData& row : levelStarConfigDatas)
     if (row.Id == level) return &row;

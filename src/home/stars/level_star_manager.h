@@ -22,6 +22,7 @@ class LevelStarManager : public MonoSingleton<LevelStarManager> {
     bool levelUp = false;
     int filledNeed = 0;               // the need of the row that filled
     std::vector<RewardData> granted;  // what that fill granted; empty when nothing
+    bool chestShown = false;          // the home chest has flown its coins in
   };
 
   bool IsUnlock() const;
@@ -38,6 +39,11 @@ class LevelStarManager : public MonoSingleton<LevelStarManager> {
   LevelStarPlayerData* PlayerData() { return m_PlayerData ? &*m_PlayerData : nullptr; }
   const std::vector<LevelStarConfigData>& LevelStarConfigDatas() const { return levelStarConfigDatas; }
   const Gain& LastGain() const { return m_LastGain; }
+  // The last fill's coins: in the ledger since the win, on screen only once
+  // the home chest flies them in, so every coin counter shows the ledger less
+  // these until then.
+  int UnshownChestCoins() const;
+  void SetChestShown() { m_LastGain.chestShown = true; }
 
  protected:
   void OnInit() override;

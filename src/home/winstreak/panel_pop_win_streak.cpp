@@ -28,6 +28,8 @@ void PanelPopWinStreak::OnInit(const IUIData* data) {
   }
   DialogCanvasGroup->alpha = 0.f;
   Dialog->localScale = glm::vec3(0.f);
+  // Continue is hidden, and so out of reach, until its own grow shows it.
+  ContinueBtn->GetNode().localScale = glm::vec3(0.f);
   _winningStreakCount = GameManager::Instance().CurWinStreakData().WinningStreakCount;
   _lastCount = std::clamp(_winningStreakCount - 1, 0, 3);
   int n = std::min(_winningStreakCount, kRowsShown);

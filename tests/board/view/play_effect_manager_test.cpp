@@ -2,6 +2,7 @@
 
 #include "board/view/board_fixture.h"
 #include "board/view/pair_card_collision.h"
+#include "engine/core/random.h"
 #include "engine/ui/particle_system.h"
 
 namespace {
@@ -31,6 +32,19 @@ TEST_F(EffectTest, BubblesGoBackToTheirPoolAfterTheirLifeOrAtOnceOnAClear) {
   effects.ShowCardBubble({0.f, 0.f, 0.f});
   Seconds(2.1f);
   EXPECT_EQ(effects.IdleCount(PlayGameEffectType::CardBubble), 11u);
+}
+
+// A burst draws its spread from the effects' stream: the deal's stream is
+// where it was, so a match moves no later shuffle or revive.
+TEST_F(EffectTest, ABubbleBurstLeavesTheDealsRandomStreamAlone) {
+  Load(layouts::FromCards(layouts::Slab(2, 1)));
+  PlayEffectManager& effects = PlayEffectManager::Instance();
+  Random before = Random::Shared();
+  Random effectsBefore = Random::Effects();
+  for (int i = 0; i < 3; ++i) effects.ShowCardBubble({0.f, 0.f, 0.f});
+  EXPECT_EQ(Random::Shared().Next(), before.Next());
+  EXPECT_NE(Random::Effects().Next(), effectsBefore.Next()) << "the burst drew from its own stream";
+  effects.RemoveAllActiveEffect();
 }
 
 TEST_F(EffectTest, ThePairCollisionPuffsAndBurstsABubbleAtEachAnchor) {
