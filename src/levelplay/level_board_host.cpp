@@ -14,6 +14,7 @@
 #include "levelplay/camera_anim.h"
 #include "levelplay/game_controller.h"
 #include "levelplay/game_manager.h"
+#include "levelplay/game_ui_ani.h"
 #include "levelplay/guide_manager.h"
 #include "levelplay/level_bars.h"
 #include "levelplay/level_dialogs.h"
@@ -123,6 +124,17 @@ void LevelBoardHost::OpenCoinFly(int amount) {
 
 void LevelBoardHost::PlaySound(std::string_view name) { PlayLevelSound(name); }
 std::function<void()> LevelBoardHost::StartSound(std::string_view name) { return StartLevelSound(name); }
+
+void LevelBoardHost::HoldBarsOverDeal(bool over) {
+  // Above every falling tile's own order (its seat), under nothing else of the level.
+  constexpr int kOverFallingTiles = 1000;
+  if (!m_Controller || !m_Controller->m_GameUIAni || !m_Controller->m_GameUIAni->TopRect) return;
+  Node& top = *m_Controller->m_GameUIAni->TopRect;
+  if (over)
+    ui::SetSorting(top, SortingLayer::UI, kOverFallingTiles);
+  else
+    ui::ClearSorting(top);
+}
 void LevelBoardHost::Vibrate() { VibrateUtil::VibrateSeries(VibrateUtil::kDefaultMilliseconds); }
 void LevelBoardHost::ShowToast(std::string_view text) { UIManager::Instance().ShowToast(text); }
 void LevelBoardHost::SendEvent(std::string_view name, std::string_view param) {

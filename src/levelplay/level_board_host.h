@@ -50,6 +50,7 @@ class LevelBoardHost : public BoardHost {
 
   void PlaySound(std::string_view name) override;
   std::function<void()> StartSound(std::string_view name) override;
+  void HoldBarsOverDeal(bool over) override;
   void Vibrate() override;
   void ShowToast(std::string_view text) override;
   void SendEvent(std::string_view name, std::string_view param = {}) override;

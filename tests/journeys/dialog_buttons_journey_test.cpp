@@ -68,6 +68,14 @@ std::string Top(const json::Value& screen) {
 
 bool AdOrStoreShowing(const json::Value& screen) { return !ScreenItems(screen, "StandInScreen/").empty(); }
 
+bool Heard(DriverClient& drive, const std::string& sound) {
+  json::Value journal = drive.Send("journal");
+  for (const json::Value& e : *journal.Find("entries")->AsArray())
+    if (*e.Find("port")->AsString() == "audio" && e.Find("name") && *e.Find("name")->AsString() == sound)
+      return true;
+  return false;
+}
+
 int Clicks(DriverClient& drive) {
   int clicks = 0;
   json::Value journal = drive.Send("journal");
@@ -141,6 +149,8 @@ class Crawl {
   }
 
   const std::set<std::string>& Explored() const { return m_Explored; }
+  // Every level start of the crawl dealt its tiles in with their sound.
+  bool DealHeard() const { return m_Starts > 0 && m_DealsHeard == m_Starts; }
 
   std::string Report() const {
     std::string out;
@@ -163,6 +173,8 @@ class Crawl {
     drive.Send("set UserData " + json::Value(m_Start.user).Dump());
     if (m_Start.inLevel) {
       if (!StartLevelFromHome(drive)) return {};
+      ++m_Starts;
+      if (Heard(drive, "level_start_card_layout")) ++m_DealsHeard;
       // The level's guide and its toasts are not dialogs of their own.
       drive.Send("wait 2");
     } else {
@@ -211,6 +223,7 @@ class Crawl {
   Start m_Start;
   std::unique_ptr<DriverClient> m_Drive;
   std::set<std::string> m_Explored;
+  int m_Starts = 0, m_DealsHeard = 0;
   std::map<std::string, std::set<std::string>> m_Tapped;
 
  public:
@@ -248,6 +261,7 @@ TEST_F(DialogButtonsJourney, EveryButtonOfEveryLevelDialogClicksOnce) {
                            "ButtomRect/Prop103", "ButtomRect/Prop104"}});
   crawl.Run();
   ExpectExplored(crawl, {"PanelPause", "PanelPopQuit", "PanelPopGetProp"});
+  EXPECT_TRUE(crawl.DealHeard()) << "the deal-in plays level_start_card_layout";
   std::cout << crawl.Report() << "\n" << crawl.m_Log;
 }
 

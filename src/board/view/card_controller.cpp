@@ -82,6 +82,9 @@ std::vector<std::shared_ptr<TargetData>> CardController::OnLoad(std::shared_ptr<
   if (EnterAnim) {
     EnterAnim->LoadLevel(m_LevelData.get());
     EnterAnim->playSound = [h = host] { return h ? h->StartSound("level_start_card_layout") : nullptr; };
+    EnterAnim->holdBars = [h = host](bool over) {
+      if (h) h->HoldBarsOverDeal(over);
+    };
   }
   return targets;
 }

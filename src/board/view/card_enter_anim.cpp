@@ -17,6 +17,7 @@ constexpr int kEarlyReleaseOdds = 50;
 
 void CardEnterAnim::Play(std::function<void()> callBack) {
   m_StopSound = playSound ? playSound() : nullptr;
+  if (holdBars) holdBars(true);
   m_Done = std::move(callBack);
   ++m_Run;
   InitCardData();
@@ -30,6 +31,7 @@ void CardEnterAnim::Play(std::function<void()> callBack) {
     Invoke(d, [this, card, run] { PlayAnim(card, run); });
   }
   if (m_Dealt == 0) {
+    if (holdBars) holdBars(false);
     m_Running = false;
     if (m_Done) std::exchange(m_Done, nullptr)();
   }
@@ -75,7 +77,10 @@ void CardEnterAnim::PlayAnim(Ref<Card> ref, int run) {
   if (!onLanding) PlayOthertCardAnim(&card, moveDuration * Random::Shared().Range(0.1f, 0.3f), run);
   tween::LocalMove(rect, glm::vec3(0.f), moveDuration).OnComplete(*this, [this, ref, onLanding, run] {
     if (run != m_Run) return;
-    if (CheckComplete(++CompleteCardsCount1) && m_StopSound) std::exchange(m_StopSound, nullptr)();
+    if (CheckComplete(++CompleteCardsCount1)) {
+      if (m_StopSound) std::exchange(m_StopSound, nullptr)();
+      if (holdBars) holdBars(false);
+    }
     Card* card = ref.TryGet();
     if (!card) return;
     RemoveCanvas(*card);

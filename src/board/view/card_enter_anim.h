@@ -27,6 +27,9 @@ class CardEnterAnim : public Component {
   glm::vec2 m_PunchPos{0.f, 20.f};
   // Plays the deal-in sound; gives a stop for it, or none when silent.
   std::function<std::function<void()>()> playSound;
+  // Lifts the level's bars over the falling tiles (true) and lets them down
+  // again once the last tile has landed (false).
+  std::function<void(bool over)> holdBars;
 
   void LoadLevel(LevelData* levelData) { m_LevelData = levelData; }
   void Play(std::function<void()> callBack);

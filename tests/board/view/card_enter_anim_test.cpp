@@ -18,6 +18,7 @@ struct DealIn : BoardFixture {
   std::unordered_map<Vector3Int, float, Vector3IntHash> starts;  // when each tile began its fall
   float now = 0.f, lastLanding = -1.f, soundStopped = -1.f, completedAt = -1.f;
   int completions = 0, sounds = 0;
+  std::vector<std::pair<float, bool>> holds;  // when the bars went over the board, and back
 
   // Deals the level in, watching every tile, until a second after the end.
   void Deal(EntryList cards) {
@@ -27,6 +28,7 @@ struct DealIn : BoardFixture {
       ++sounds;
       return std::function<void()>([this] { soundStopped = now; });
     };
+    deal.holdBars = [this](bool over) { holds.emplace_back(now, over); };
     deal.Play([this] {
       ++completions;
       completedAt = now;
@@ -100,6 +102,16 @@ TEST_F(DealIn, AnUpperTileWaitsForEveryTileUnderItEvenAcrossAnEmptyLayer) {
   const float top = starts[{4, 0, 2}], base = starts[{4, 0, 0}];
   EXPECT_GE(top, base + 0.02f - kFrame);
   EXPECT_LE(top, base + 0.2f + 2.f * kFrame);
+}
+
+// The falling tiles draw under the level's bars: they are lifted as the deal
+// starts and let down at the last landing.
+TEST_F(DealIn, TheBarsStandOverTheFallingTilesUntilTheLastLanding) {
+  Deal(layouts::SmallPyramid());
+  ASSERT_EQ(holds.size(), 2u);
+  EXPECT_EQ(holds[0], std::make_pair(0.f, true));
+  EXPECT_FALSE(holds[1].second);
+  EXPECT_NEAR(holds[1].first, lastLanding, kFrame);
 }
 
 TEST_F(DealIn, TheEndComesOnceAfterTheLastSettleAndTheSoundStopsAtTheLastLanding) {
