@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
-#include "framework/data/save_notice.h"
 #include "framework/ui/ui_manager.h"
 
 StorePurchaseHooks& StorePurchaseHooks::Get() {
@@ -18,7 +17,7 @@ void InitiatePurchase(std::string_view productId, std::string_view placement) {
   const Prefs& save = Prefs::Shared();
   if (save.Failing()) {
     logging::Warn("purchase of {} not started: {}", productId, save.Problem());
-    UIManager::Instance().ShowToast(SaveNotice::Text(save.Problem()));
+    UIManager::Instance().ShowToast(save.Problem());
     return;
   }
   auto& hooks = StorePurchaseHooks::Get();

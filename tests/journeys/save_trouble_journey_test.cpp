@@ -1,7 +1,9 @@
-// A save that can't be written, played by taps: a second copy sells nothing
-// and says why, no sale is confirmed before its goods are on disk, and a save
-// that fails is told of once on screen while play goes on and the save
-// retries, without a frame waiting on another process's lock.
+// A save that can't be written, played by taps: a second copy sells nothing,
+// says why and writes nothing, no sale is confirmed before its goods are on
+// disk, and a save that fails is told of once on screen in words while play
+// goes on and the save retries, without a frame waiting on another process's
+// lock. A damaged save is set aside and told of; a bad row costs only
+// itself; a full disk costs only the value that doesn't fit.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -9,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,6 +147,51 @@ class WriteLock {
   sqlite3* m_Db = nullptr;
 };
 
+// Every row of the save as it stands on disk, read as another process
+// would: key to value as text.
+std::map<std::string, std::string> OnDisk(const std::filesystem::path& file) {
+  std::map<std::string, std::string> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE key IS NOT NULL", -1, &stmt, nullptr);
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+      const unsigned char* value = sqlite3_column_text(stmt, 1);
+      rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+          value ? std::string(reinterpret_cast<const char*>(value),
+                              static_cast<size_t>(sqlite3_column_bytes(stmt, 1)))
+                : std::string();
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+bool Exec(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+            sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
+std::string Pref(DriverClient& drive, const std::string& key) {
+  json::Value prefs = drive.Send("prefs");
+  const json::Value* v = prefs.Find("prefs")->Find(key);
+  if (!v) return {};
+  return v->AsString() ? *v->AsString() : v->Dump();
+}
+
+// No text on screen names a file or speaks the database's language.
+void ExpectWordsOnly(const json::Value& screen, const std::string& dataDir) {
+  for (const Item& item : Items(screen)) {
+    EXPECT_EQ(item.text.find(dataDir), std::string::npos) << item.text;
+    EXPECT_EQ(item.text.find("save.db"), std::string::npos) << item.text;
+    EXPECT_EQ(item.text.find("database"), std::string::npos) << item.text;
+  }
+}
+
 double WallSeconds(DriverClient& drive, const std::string& command) {
   auto start = std::chrono::steady_clock::now();
   drive.Send(command);
@@ -217,6 +266,8 @@ TEST(SaveTroubleJourney, AFailingSaveIsToldOnceWhilePlayGoesOnAndRetries) {
   auto [told, looks] = WatchFor(drive, "can't be written", 6);
   ASSERT_TRUE(told) << "the player is told on screen";
   EXPECT_GT(looks, 0);
+  EXPECT_EQ(told->find(drive.DataDir()), std::string::npos) << "in words: " << *told;
+  EXPECT_EQ(told->find("database"), std::string::npos) << "in words: " << *told;
   drive.Send("wait 8");
   json::Value screen = drive.Send("screen");
   EXPECT_EQ(*screen.Find("scene")->AsString(), "MainScene") << "play goes on";
@@ -231,5 +282,129 @@ TEST(SaveTroubleJourney, AFailingSaveIsToldOnceWhilePlayGoesOnAndRetries) {
   drive.Stop();
   drive.Restart();
   EXPECT_EQ(*drive.Send("prefs").Find("prefs")->Find("Music")->AsString(), "0");
+  drive.Stop();
+}
+
+// Two real copies on one data folder, the side lock file of older versions
+// deleted between their starts: the second plays from the save but writes
+// nothing to it.
+TEST(SaveTroubleJourney, ASecondCopyWritesNothingWhateverBecomesOfTheLockFile) {
+  DriverClient first({});
+  Returning(first);
+  first.Send("set CurrentMaxLevel 33");
+  first.Send("wait 1");
+  const std::filesystem::path save = std::filesystem::path(first.DataDir()) / "save.db";
+  std::filesystem::remove(std::filesystem::path(first.DataDir()) / "save.lock");
+  std::map<std::string, std::string> before = OnDisk(save);
+  ASSERT_EQ(before["CurrentMaxLevel"], "33");
+
+  DriverClient second({.dataDir = first.DataDir()});
+  second.Send("wait 6");
+  EXPECT_EQ(Pref(second, "CurrentMaxLevel"), "33") << "the second copy reads the save";
+  second.Send("set CurrentMaxLevel 44");
+  second.Send("wait 3");
+  second.Stop();
+  EXPECT_EQ(OnDisk(save), before) << "the second copy wrote nothing";
+
+  first.Send("wait 1");
+  first.Stop();
+  EXPECT_EQ(OnDisk(save)["CurrentMaxLevel"], "33");
+}
+
+// A save whose table was made without NOT NULL holds a row with no key:
+// the game reaches home with the rest of the save.
+TEST(SaveTroubleJourney, ARowWithoutAKeyStillReachesHomeWithTheRestOfTheSave) {
+  DriverClient drive({});
+  Returning(drive);
+  drive.Stop();
+  const std::filesystem::path save = std::filesystem::path(drive.DataDir()) / "save.db";
+  ASSERT_TRUE(Exec(save,
+                   "CREATE TABLE loose (key TEXT PRIMARY KEY, value);"
+                   "INSERT INTO loose SELECT key, value FROM prefs;"
+                   "DROP TABLE prefs;"
+                   "ALTER TABLE loose RENAME TO prefs;"
+                   "INSERT INTO prefs VALUES (NULL, 'stray');"));
+  drive.Restart();
+  drive.Send("wait 8");
+  EXPECT_EQ(*drive.Send("screen").Find("scene")->AsString(), "MainScene");
+  EXPECT_EQ(StoredCoins(drive), 50);
+  EXPECT_EQ(Pref(drive, "CurrentMaxLevel"), "5");
+  drive.Send("set Music \"0\"");
+  drive.Stop();
+  EXPECT_EQ(OnDisk(save)["Music"], "0") << "and saves on";
+  for (const auto& entry : std::filesystem::directory_iterator(drive.DataDir()))
+    EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << "nothing set aside";
+}
+
+// A damaged save: set aside, a new player starts, and the screen says so
+// once, in words.
+TEST(SaveTroubleJourney, ADamagedSaveIsToldOnScreenInWords) {
+  constexpr const char* kTold =
+      "Your saved game couldn't be read, so a new one was started; the old file was kept.";
+  DriverClient drive({});
+  Returning(drive);
+  drive.Stop();
+  const std::filesystem::path save = std::filesystem::path(drive.DataDir()) / "save.db";
+  {
+    std::ofstream garbage(save, std::ios::trunc | std::ios::binary);
+    garbage << std::string(8192, '\x5a');
+  }
+  drive.Restart();
+  // A new player: the privacy notice first, then the notice over play.
+  std::optional<std::string> told;
+  for (double t = 0; t < 12 && !told; t += 0.1) {
+    drive.Send("wait 0.1");
+    json::Value screen = drive.Send("screen");
+    ExpectWordsOnly(screen, drive.DataDir());
+    told = TextWith(screen, "saved game couldn't be read");
+    if (auto privacy = FindTap(screen, "UIManager/PrivacyView/Content/Body/ContinueBtn"))
+      journey::Tap(drive, *privacy);
+  }
+  ASSERT_TRUE(told) << "the player is told on screen";
+  EXPECT_EQ(*told, kTold);
+  drive.Send("wait 3");
+  auto [again, _] = WatchFor(drive, "saved game couldn't be read", 3);
+  EXPECT_FALSE(again) << "told once";
+  bool kept = false;
+  for (const auto& entry : std::filesystem::directory_iterator(drive.DataDir()))
+    kept = kept || entry.path().filename().string().starts_with("save.db.damaged-");
+  EXPECT_TRUE(kept) << "the old file was kept";
+  drive.Stop();
+}
+
+// The disk fills up mid-run with one value too large for it pending: the
+// level won and the ledger's record still reach the disk, the player is
+// told once, and the value goes when there is room.
+TEST(SaveTroubleJourney, AFullDiskStillSavesTheLevelAndTheLedger) {
+  constexpr int kLevel = 6;
+  constexpr size_t kOversized = 2 << 20;
+  DriverClient drive({});
+  journey::ReturningPlayerAt(drive, kLevel);
+  drive.Send(R"(set UserData "{\"LifePower\":5,\"PlayerMaxLifePower\":5,\"Coins\":50}")");
+  drive.Send("wait 3");
+  const std::filesystem::path save = std::filesystem::path(drive.DataDir()) / "save.db";
+  drive.Send("disk full");
+  drive.Send("set Oversized \"" + std::string(kOversized, 'z') + "\"");
+  auto [told, looks] = WatchFor(drive, "Free some space", 2);
+  EXPECT_TRUE(told) << "the player is told";
+  EXPECT_EQ(told.value_or("").find(drive.DataDir()), std::string::npos) << told.value_or("");
+  EXPECT_FALSE(OnDisk(save).contains("Oversized"));
+
+  ASSERT_TRUE(journey::StartLevelFromHome(drive));
+  ASSERT_EQ(journey::PlayLevel(drive), "GameOver");
+  drive.Send("wait 8");
+  std::map<std::string, std::string> disk = OnDisk(save);
+  EXPECT_EQ(disk["CurrentMaxLevel"], std::to_string(kLevel + 1)) << "the level reached the disk";
+  EXPECT_EQ(disk["UserData"], Pref(drive, "UserData")) << "the ledger reached the disk";
+  std::optional<json::Value> ledger = json::Value::Parse(disk["UserData"]);
+  ASSERT_TRUE(ledger && ledger->Find("Coins"));
+  EXPECT_GT(ledger->Find("Coins")->AsInt().value_or(0), 50) << "the win's coins are in it";
+  EXPECT_FALSE(disk.contains("Oversized"));
+  auto [again, _] = WatchFor(drive, "Free some space", 2);
+  EXPECT_FALSE(again) << "told once";
+
+  drive.Send("disk free");
+  drive.Send("wait 2");
+  EXPECT_EQ(OnDisk(save)["Oversized"].size(), kOversized);
   drive.Stop();
 }

@@ -244,6 +244,7 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
   }
   if (verb == "set") return SetPref(args);
   if (verb == "prefs") return Prefs();
+  if (verb == "disk") return Disk(args);
   if (verb == "remote" || verb == "outcome") return Forward(verb, args);
   if (verb == "tank" && !Trim(args).empty()) {
     EnsureBooted();
@@ -304,6 +305,23 @@ json::Object DriveLoop::SetPref(std::string_view args) {
     throw CommandError("the value must be an integer, a float or a string");
   }
   prefs.Commit();
+  return {};
+}
+
+// "disk full [PAGES]": from now on the save may grow by no more than PAGES
+// pages (none by default), as on a disk that has filled up; "disk free"
+// gives it room again.
+json::Object DriveLoop::Disk(std::string_view args) {
+  std::string_view what = NextWord(args);
+  std::string_view pages = NextWord(args);
+  if (what == "free" && pages.empty()) {
+    ::Prefs::Shared().LimitGrowth(-1);
+    return {};
+  }
+  if (what != "full") throw CommandError("usage: disk full [PAGES] | disk free");
+  double room = pages.empty() ? 0 : Number(pages, "PAGES");
+  if (room < 0) throw CommandError("PAGES must not be negative");
+  ::Prefs::Shared().LimitGrowth(static_cast<int64_t>(room));
   return {};
 }
 

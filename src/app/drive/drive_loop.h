@@ -47,6 +47,7 @@ class DriveLoop {
   json::Object Screen();
   json::Object Stats();
   json::Object Prefs();
+  json::Object Disk(std::string_view args);
   json::Object SetPref(std::string_view args);
   json::Object Drag(std::string_view args);
   json::Object Shot(std::string_view args);

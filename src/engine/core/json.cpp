@@ -37,28 +37,6 @@ bool NestsTooDeep(std::string_view text) {
   return false;
 }
 
-// The length of the UTF-8 sequence that starts at `i`, or 0 when the bytes
-// there are not one (a stray continuation byte, an overlong form, a
-// surrogate, a value past U+10FFFF or a sequence cut short).
-size_t Utf8Length(const std::string& s, size_t i) {
-  auto byte = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
-  auto tail = [&](size_t k) { return (byte(k) & 0xC0u) == 0x80u; };
-  unsigned c = byte(i);
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) return tail(i + 1) ? 2 : 0;
-  if (c >= 0xE0 && c <= 0xEF) {
-    unsigned c1 = byte(i + 1);
-    if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F)) return 0;
-    return tail(i + 1) && tail(i + 2) ? 3 : 0;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    unsigned c1 = byte(i + 1);
-    if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F)) return 0;
-    return tail(i + 1) && tail(i + 2) && tail(i + 3) ? 4 : 0;
-  }
-  return 0;
-}
-
 Value FromLibrary(const nlohmann::ordered_json& j) {
   switch (j.type()) {
     case nlohmann::json::value_t::boolean:
@@ -195,6 +173,25 @@ void DumpTo(std::string& out, const Value& v, int indent, int depth) {
 }
 
 }  // namespace
+
+size_t Utf8Length(std::string_view s, size_t i) {
+  auto byte = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+  auto tail = [&](size_t k) { return (byte(k) & 0xC0u) == 0x80u; };
+  unsigned c = byte(i);
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return tail(i + 1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    unsigned c1 = byte(i + 1);
+    if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F)) return 0;
+    return tail(i + 1) && tail(i + 2) ? 3 : 0;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    unsigned c1 = byte(i + 1);
+    if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F)) return 0;
+    return tail(i + 1) && tail(i + 2) && tail(i + 3) ? 4 : 0;
+  }
+  return 0;
+}
 
 std::optional<bool> Value::AsBool() const {
   if (auto* b = std::get_if<bool>(&m_Data)) return *b;

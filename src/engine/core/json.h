@@ -72,6 +72,11 @@ class Value {
   bool m_Single = false;
 };
 
+// The length of the UTF-8 sequence that starts at byte `i`, or 0 when the
+// bytes there are not one (a stray continuation byte, an overlong form, a
+// surrogate, a value past U+10FFFF or a sequence cut short).
+size_t Utf8Length(std::string_view s, size_t i);
+
 class Fields;
 
 // A record describes itself by naming its fields in declaration order:

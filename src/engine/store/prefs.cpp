@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,28 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// SQLite's own bound on a file's pages, which lifts a growth bound.
+constexpr int64_t kNoPageBound = 4294967294;
+
+// What the player is told, in words: what happened and what to do. The log
+// keeps the file's name and the error.
+constexpr const char* kFolderReadOnly =
+    "Progress can't be saved: the game's folder can't be written. Make it writable, then restart Lumbrel.";
+constexpr const char* kAnotherCopy =
+    "Another copy of Lumbrel is running with this save, so this copy won't save progress. Close the other "
+    "copy, then restart this one.";
+constexpr const char* kCantWrite =
+    "Progress can't be written to the disk, so some of it isn't saved yet. Free some space; the game keeps "
+    "trying.";
+constexpr const char* kHeldElsewhere =
+    "Progress can't be saved while another program is using the saved game. Close that program; the game "
+    "keeps "
+    "trying.";
+constexpr const char* kDamagedKept =
+    "Your saved game couldn't be read or set aside, so progress won't be saved. Make the game's folder "
+    "writable, then restart Lumbrel.";
+constexpr const char* kReadableAgain =
+    "Your saved game can be read again. Restart Lumbrel to play on from it.";
 
 bool IsBusy(int rc) {
   int primary = rc & 0xff;
@@ -28,6 +51,24 @@ bool IsBusy(int rc) {
 bool IsDamage(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// A write the disk had no room for (a short write past a size limit reads as
+// an I/O error).
+bool IsNoRoom(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_FULL || primary == SQLITE_IOERR;
+}
+
+// The folder itself refuses the file: reading is all this copy can do.
+bool IsFolderRefusal(int error) {
+  return error == EACCES || error == EPERM || error == EROFS || error == ENOENT || error == ENOTDIR;
+}
+
+size_t SizeOf(const std::optional<Prefs::Value>& value) {
+  if (!value) return 0;
+  const std::string* s = std::get_if<std::string>(&*value);
+  return s ? s->size() : sizeof(int32_t);
 }
 
 std::string Stamp() {
@@ -63,6 +104,12 @@ struct Prefs::Db {
     lastError = sqlite3_errmsg(handle);
     return false;
   }
+  int64_t Pages() {
+    sqlite3_stmt* stmt = Prepare("PRAGMA page_count");
+    int64_t pages = stmt && sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    return pages;
+  }
 };
 
 Prefs::Prefs() = default;
@@ -80,9 +127,33 @@ fs::path Prefs::DefaultDataDir() {
   return fs::path(".lumbrel");
 }
 
-void Prefs::Report(std::string problem) {
-  logging::Error("saved game: {}", problem);
+void Prefs::Report(std::string problem, std::string_view detail) {
+  logging::Error("saved game: {}", detail);
   m_Problem = std::move(problem);
+}
+
+// The lock is the file's own, not a side file's, so that no file removed or
+// replaced beside the save lets a second copy write it. It is held on an
+// open file of its own, which SQLite's locks never meet.
+bool Prefs::LockFile(const fs::path& file) {
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int why = errno;
+    ::close(fd);
+    errno = why;
+    return false;
+  }
+  Unlock();  // the lock on a damaged file just set aside
+  m_LockFd = fd;
+  return true;
+}
+
+void Prefs::Unlock() {
+  if (m_LockFd < 0) return;
+  ::flock(m_LockFd, LOCK_UN);
+  ::close(m_LockFd);
+  m_LockFd = -1;
 }
 
 Prefs::Mode Prefs::Open(const fs::path& dir) {
@@ -92,6 +163,7 @@ Prefs::Mode Prefs::Open(const fs::path& dir) {
   m_PendingClear = false;
   m_Problem.clear();
   m_SetAside.clear();
+  m_SkippedRows = 0;
   m_Dir = dir;
   m_Mode = Mode::Memory;
   m_CommitFailing = false;
@@ -100,73 +172,118 @@ Prefs::Mode Prefs::Open(const fs::path& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   fs::path file = dir / kFileName;
-  m_LockFd = ::open((dir / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (m_LockFd < 0) {
-    // The folder can't be written: show what is there, save nothing.
-    int why = errno;
+  // Another copy, or a folder that can't be written: show what is there,
+  // save nothing.
+  auto readOnly = [&](const char* problem, std::string detail) {
     bool loaded = LoadReadOnly(file);
     m_Db.reset();
-    errno = why;
-    Report(fmt::format("the data folder {} can't be written ({}); progress will not be saved", dir.string(),
-                       std::strerror(errno)));
+    Report(problem, detail);
     m_Mode = loaded ? Mode::ReadOnly : Mode::Memory;
     return m_Mode;
-  }
-  if (::flock(m_LockFd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(m_LockFd);
-    m_LockFd = -1;
-    bool loaded = LoadReadOnly(file);
-    m_Db.reset();
-    Report("another copy of Lumbrel is running with this save; this copy will not save progress");
-    m_Mode = loaded ? Mode::ReadOnly : Mode::Memory;
-    return m_Mode;
-  }
-
-  if (OpenFile(file, false) && LoadAll()) {
-    sqlite3_busy_timeout(m_Db->handle, 0);
-    m_Mode = Mode::Writable;
-    return m_Mode;
-  }
-  if (m_Db && IsDamage(m_Db->lastRc)) {
-    std::string why = m_Db->lastError;
-    m_Db.reset();
-    m_Values.clear();
-    SetFileAside(file, why);
-    if (!m_SetAside.empty() && OpenFile(file, false) && LoadAll()) {
+  };
+  auto folderRefuses = [&](int error) {
+    return readOnly(kFolderReadOnly,
+                    fmt::format("the data folder {} can't be written ({}); progress will not be "
+                                "saved",
+                                dir.string(), std::strerror(error)));
+  };
+  if (::access(dir.c_str(), W_OK) != 0) return folderRefuses(errno);
+  std::string why;
+  if (!LockFile(file)) {
+    int error = errno;
+    if (error == EWOULDBLOCK)
+      return readOnly(
+          kAnotherCopy,
+          fmt::format("{} is held by another copy; this copy will not save progress", file.string()));
+    if (IsFolderRefusal(error)) return folderRefuses(error);
+    why = std::strerror(error);
+  } else {
+    if (OpenFile(file, false) && LoadAll()) {
       sqlite3_busy_timeout(m_Db->handle, 0);
       m_Mode = Mode::Writable;
       return m_Mode;
     }
+    if (m_Db && IsDamage(m_Db->lastRc)) {
+      std::string damage = m_Db->lastError;
+      m_Db.reset();
+      m_Values.clear();
+      SetFileAside(file, damage);
+      if (!m_SetAside.empty()) {
+        bool locked = LockFile(file);
+        int error = errno;
+        if (locked && OpenFile(file, false) && LoadAll()) {
+          sqlite3_busy_timeout(m_Db->handle, 0);
+          m_Mode = Mode::Writable;
+          return m_Mode;
+        }
+        if (!locked) Unlock();  // what is held is the damaged file's lock
+        if (!locked && error == EWOULDBLOCK) {
+          // A copy started meanwhile holds the fresh file.
+          Report(kAnotherCopy,
+                 fmt::format("{} was taken by another copy after it was set aside", file.string()));
+          return m_Mode;
+        }
+      }
+    }
+    why = m_Db ? m_Db->lastError : "can't open the file";
   }
-  std::string why = m_Db ? m_Db->lastError : "can't open the file";
   m_Db.reset();
   m_Values.clear();
-  if (!m_Problem.empty()) return m_Mode;
+  if (!m_Problem.empty()) {
+    Unlock();
+    return m_Mode;
+  }
   // Not damage but a full disk, a folder in the file's place and the like:
   // play on from memory and keep trying. Every value of this run is pending,
   // so the first commit that can open the file writes them all.
-  Report(fmt::format("the save {} can't be written ({}); progress is not being saved", file.string(), why));
+  Report(kCantWrite, fmt::format("the save {} can't be written ({}); playing on from memory and trying again",
+                                 file.string(), why));
   m_CommitFailing = true;
   m_RetryAt = Clock::Get().RealTime() + kRetrySeconds;
   m_Mode = Mode::Writable;
   return m_Mode;
 }
 
-bool Prefs::OpenLate() {
+bool Prefs::OpenLate(std::string& why) {
   fs::path file = m_Dir / kFileName;
-  if (!OpenFile(file, false, false, 0)) return false;
+  if (m_LockFd < 0 && !LockFile(file)) {
+    int error = errno;
+    why = std::strerror(error);
+    if (error == EWOULDBLOCK) {
+      // Another copy started on the file that this run could not open.
+      m_Mode = Mode::Memory;
+      m_CommitFailing = false;
+      Report(kAnotherCopy,
+             fmt::format("{} is held by another copy; this copy will not save progress", file.string()));
+    }
+    return false;
+  }
+  if (!OpenFile(file, false, false, 0)) {
+    why = m_Db->lastError;
+    return false;
+  }
   sqlite3_stmt* any = m_Db->Prepare("SELECT 1 FROM prefs LIMIT 1");
-  if (!any) return false;
+  if (!any) {
+    why = m_Db->lastError;
+    return false;
+  }
   int rc = sqlite3_step(any);
   sqlite3_finalize(any);
   if (rc == SQLITE_DONE) return true;
-  if (rc != SQLITE_ROW) return m_Db->Fail(rc);
+  if (rc != SQLITE_ROW) {
+    m_Db->Fail(rc);
+    why = m_Db->lastError;
+    return false;
+  }
   // A save that this run never read has appeared: the new player of this run
   // must not overwrite it.
   m_Db.reset();
+  Unlock();
   m_Mode = Mode::Memory;
   m_CommitFailing = false;
-  Report(fmt::format("the save {} can be read again; restart Lumbrel to play on from it", file.string()));
+  Report(kReadableAgain,
+         fmt::format("the save {} can be read again; this run's new player will not overwrite it",
+                     file.string()));
   return false;
 }
 
@@ -214,8 +331,17 @@ bool Prefs::LoadAll() {
     return m_Db->lastError.find("no such table") != std::string::npos;
   }
   int rc;
+  int skipped = 0;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    // A table made by hand or by a tool may hold a row without a key; no
+    // value can be asked for by it, and the rest of the save still counts.
+    const unsigned char* rawKey = sqlite3_column_text(stmt, 0);
+    if (!rawKey) {
+      ++skipped;
+      continue;
+    }
+    std::string key(reinterpret_cast<const char*>(rawKey),
+                    static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
     switch (sqlite3_column_type(stmt, 1)) {
       case SQLITE_INTEGER:
         m_Values[key] = static_cast<int32_t>(sqlite3_column_int64(stmt, 1));
@@ -237,6 +363,10 @@ bool Prefs::LoadAll() {
     m_Values.clear();
     return m_Db->Fail(rc);
   }
+  m_SkippedRows = skipped;
+  if (skipped > 0)
+    logging::Warn("saved game: {} row(s) without a key in {} skipped; the rest of the save is loaded",
+                  skipped, sqlite3_db_filename(m_Db->handle, "main"));
   return true;
 }
 
@@ -249,6 +379,7 @@ void Prefs::SetFileAside(const fs::path& file, std::string_view why) {
   fs::rename(file, aside, ec);
   if (ec) {
     Report(
+        kDamagedKept,
         fmt::format("the save {} is damaged ({}) and can't be moved aside ({}); progress will not be saved",
                     file.string(), why, ec.message()));
     return;
@@ -265,12 +396,9 @@ void Prefs::SetFileAside(const fs::path& file, std::string_view why) {
 void Prefs::Close() {
   m_RetryAt = 0;  // one last try, however recent the last failure
   if (m_Mode == Mode::Writable) Commit();
+  // SQLite lets go of the file before the lock does.
   m_Db.reset();
-  if (m_LockFd >= 0) {
-    ::flock(m_LockFd, LOCK_UN);
-    ::close(m_LockFd);
-    m_LockFd = -1;
-  }
+  Unlock();
   m_Mode = Mode::Memory;
 }
 
@@ -280,7 +408,21 @@ void Prefs::CommitAtEndOfFrame() {
   Scene::Get().onEndOfFrame.AddUnowned([this] { Commit(); }, this);
 }
 
-bool Prefs::Failed(bool busy) {
+void Prefs::LimitGrowth(int64_t pages) {
+  if (!m_Db) return;
+  int64_t most = pages < 0 ? kNoPageBound : m_Db->Pages() + pages;
+  m_Db->Exec(fmt::format("PRAGMA max_page_count = {}", most).c_str());
+}
+
+bool Prefs::SavedSince(int64_t mark) const {
+  if (m_Mode != Mode::Writable) return false;
+  if (m_PendingClear && m_ClearSince <= mark) return false;
+  for (const auto& [key, change] : m_Pending)
+    if (change.since <= mark) return false;
+  return true;
+}
+
+bool Prefs::Failed(bool busy, std::string_view why) {
   double now = Clock::Get().RealTime();
   m_RetryAt = now + kRetrySeconds;
   if (busy) {
@@ -289,12 +431,93 @@ bool Prefs::Failed(bool busy) {
     if (m_BusySince < 0) m_BusySince = now;
     if (m_CommitFailing || now - m_BusySince < kBusyGraceSeconds) return false;
   }
-  if (!m_CommitFailing) {
-    std::string why = m_Db ? m_Db->lastError : "can't open the file";
-    Report(fmt::format("can't write the save in {} ({}); progress is not being saved", m_Dir.string(), why));
-  }
+  if (!m_CommitFailing)
+    Report(busy ? kHeldElsewhere : kCantWrite,
+           fmt::format("can't write the save in {} ({}); the changes are kept and tried again",
+                       m_Dir.string(), why));
   m_CommitFailing = true;
   return false;
+}
+
+// One transaction of the first `count` changes of `batch`, but those marked
+// refused. A value the disk has no room for is marked refused and the rest
+// go on; gives SQLite's code for the transaction.
+int Prefs::WriteBatch(const std::vector<Changes::iterator>& batch, size_t count, std::vector<bool>& refused) {
+  sqlite3_stmt* put = nullptr;
+  sqlite3_stmt* del = nullptr;
+  auto end = [&](int rc) {
+    sqlite3_finalize(put);
+    sqlite3_finalize(del);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(m_Db->handle)) {
+      std::string why = m_Db->lastError;
+      m_Db->Exec("ROLLBACK");
+      m_Db->lastError = why;
+    }
+    m_Db->lastRc = rc;
+    return rc;
+  };
+  if (!m_Db->Exec("BEGIN IMMEDIATE")) return end(m_Db->lastRc);
+  if (m_PendingClear && !m_Db->Exec("DELETE FROM prefs")) return end(m_Db->lastRc);
+  put = m_Db->Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+  del = m_Db->Prepare("DELETE FROM prefs WHERE key = ?1");
+  if (!put || !del) return end(m_Db->lastRc);
+  for (size_t i = 0; i < count; ++i) {
+    if (refused[i]) continue;
+    const auto& [key, change] = *batch[i];
+    sqlite3_stmt* stmt = change.value ? put : del;
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (change.value) {
+      const Value& value = *change.value;
+      if (auto* n = std::get_if<int32_t>(&value)) sqlite3_bind_int64(stmt, 2, *n);
+      if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(stmt, 2, *f);
+      if (auto* s = std::get_if<std::string>(&value))
+        sqlite3_bind_text(stmt, 2, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+    }
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) continue;
+    m_Db->Fail(rc);
+    if (!IsNoRoom(rc)) return end(rc);
+    // SQLite undid just this statement, or, when it had to, the whole
+    // transaction, which the caller then tries again without the value.
+    refused[i] = true;
+    if (sqlite3_get_autocommit(m_Db->handle)) return end(rc);
+  }
+  if (!m_Db->Exec("COMMIT")) return end(m_Db->lastRc);
+  return end(SQLITE_OK);
+}
+
+// Writes what is pending in one transaction. When the disk has no room for
+// all of it, the values that don't fit wait and the rest is written, still
+// in one transaction: each value the disk refuses drops out, and when the
+// commit itself fails the largest values drop out until the rest fits. The
+// ledger's record and the level are small, so they go whenever they can.
+Prefs::Written Prefs::WriteAll() {
+  std::vector<Changes::iterator> batch;
+  batch.reserve(m_Pending.size());
+  for (auto it = m_Pending.begin(); it != m_Pending.end(); ++it) batch.push_back(it);
+  std::stable_sort(batch.begin(), batch.end(),
+                   [](auto a, auto b) { return SizeOf(a->second.value) < SizeOf(b->second.value); });
+  std::vector<bool> refused(batch.size(), false);
+  size_t count = batch.size();
+  for (;;) {
+    size_t refusedBefore = static_cast<size_t>(std::count(refused.begin(), refused.end(), true));
+    bool anything = m_PendingClear;
+    for (size_t i = 0; i < count && !anything; ++i) anything = !refused[i];
+    if (!anything) return Written::None;
+    int rc = WriteBatch(batch, count, refused);
+    if (rc == SQLITE_OK) break;
+    if (!IsNoRoom(rc)) return Written::None;
+    // A value refused took its transaction with it: try again without it.
+    // Else the commit found no room: the larger values wait.
+    if (static_cast<size_t>(std::count(refused.begin(), refused.end(), true)) > refusedBefore) continue;
+    if (count == 0) return Written::None;
+    count = count == batch.size() ? count - 1 : count / 2;
+  }
+  for (size_t i = 0; i < count; ++i)
+    if (!refused[i]) m_Pending.erase(batch[i]);
+  m_PendingClear = false;
+  return m_Pending.empty() ? Written::All : Written::Part;
 }
 
 bool Prefs::Commit() {
@@ -306,51 +529,29 @@ bool Prefs::Commit() {
     return false;
   }
   if ((m_CommitFailing || m_BusySince >= 0) && Clock::Get().RealTime() < m_RetryAt) return false;
-  if (!m_Db && !OpenLate()) {
-    m_Db.reset();
-    return m_Mode == Mode::Writable ? Failed(false) : false;
-  }
-  sqlite3_stmt* put = nullptr;
-  sqlite3_stmt* del = nullptr;
-  auto finish = [&](bool ok) {
-    sqlite3_finalize(put);
-    sqlite3_finalize(del);
-    if (!ok) {
-      bool busy = IsBusy(m_Db->lastRc);
-      std::string why = m_Db->lastError;
-      m_Db->Exec("ROLLBACK");
-      m_Db->lastError = why;
-      return Failed(busy);
+  if (!m_Db) {
+    std::string why;
+    if (!OpenLate(why)) {
+      m_Db.reset();
+      return m_Mode == Mode::Writable ? Failed(false, why) : false;
     }
-    if (m_CommitFailing) logging::Info("saved game: writing again");
-    m_CommitFailing = false;
-    m_BusySince = -1;
-    m_Problem.clear();
-    m_Pending.clear();
-    m_PendingClear = false;
-    ++m_Commits;
-    return true;
-  };
-  if (!m_Db->Exec("BEGIN IMMEDIATE")) return finish(false);
-  if (m_PendingClear && !m_Db->Exec("DELETE FROM prefs")) return finish(false);
-  put = m_Db->Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-  del = m_Db->Prepare("DELETE FROM prefs WHERE key = ?1");
-  if (!put || !del) return finish(false);
-  for (const auto& [key, value] : m_Pending) {
-    sqlite3_stmt* stmt = value ? put : del;
-    sqlite3_reset(stmt);
-    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (value) {
-      if (auto* i = std::get_if<int32_t>(&*value)) sqlite3_bind_int64(stmt, 2, *i);
-      if (auto* f = std::get_if<float>(&*value)) sqlite3_bind_double(stmt, 2, *f);
-      if (auto* s = std::get_if<std::string>(&*value))
-        sqlite3_bind_text(stmt, 2, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
-    }
-    int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) return finish(m_Db->Fail(rc));
   }
-  if (!m_Db->Exec("COMMIT")) return finish(false);
-  return finish(true);
+  size_t waiting = m_Pending.size();
+  Written written = WriteAll();
+  if (written == Written::None) return Failed(IsBusy(m_Db->lastRc), m_Db->lastError);
+  ++m_Commits;
+  m_BusySince = -1;
+  if (written == Written::Part) {
+    size_t largest = 0;
+    for (const auto& [key, change] : m_Pending) largest = std::max(largest, SizeOf(change.value));
+    return Failed(
+        false, fmt::format("{} of {} changes written; {} wait for room, the largest {} bytes ({})",
+                           waiting - m_Pending.size(), waiting, m_Pending.size(), largest, m_Db->lastError));
+  }
+  if (m_CommitFailing) logging::Info("saved game: writing again");
+  m_CommitFailing = false;
+  m_Problem.clear();
+  return true;
 }
 
 const Prefs::Value* Prefs::Find(std::string_view key) const {
@@ -378,9 +579,17 @@ std::string Prefs::GetString(std::string_view key, std::string_view def) const {
   return s ? *s : std::string(def);
 }
 
+void Prefs::Pend(std::string_view key, std::optional<Value> value) {
+  auto it = m_Pending.find(key);
+  if (it == m_Pending.end())
+    m_Pending.emplace(std::string(key), Change{std::move(value), m_Commits});
+  else
+    it->second.value = std::move(value);  // still waiting since it was first made
+}
+
 void Prefs::Set(std::string_view key, Value value) {
   m_Values.insert_or_assign(std::string(key), value);
-  m_Pending.insert_or_assign(std::string(key), std::move(value));
+  Pend(key, std::move(value));
 }
 
 void Prefs::SetInt(std::string_view key, int32_t value) { Set(key, value); }
@@ -391,13 +600,17 @@ void Prefs::Delete(std::string_view key) {
   auto it = m_Values.find(key);
   if (it == m_Values.end()) return;
   m_Values.erase(it);
-  m_Pending.insert_or_assign(std::string(key), std::nullopt);
+  Pend(key, std::nullopt);
 }
 
 void Prefs::DeleteAll() {
+  // The clearing waits in place of every change it replaces.
+  int64_t since = m_PendingClear ? m_ClearSince : m_Commits;
+  for (const auto& [key, change] : m_Pending) since = std::min(since, change.since);
   m_Values.clear();
   m_Pending.clear();
   m_PendingClear = true;
+  m_ClearSince = since;
 }
 
 std::vector<std::string> Prefs::AllKeys() const {

@@ -10,7 +10,17 @@
 
 namespace JsonUtil {
 
-void LogUnreadable(std::string_view typeHint, std::string_view error);
+// Logs that a record can't be read from `text`, with a short excerpt of it.
+void LogUnreadable(std::string_view text, std::string_view error);
+
+// A piece of a text fit for the log: its first `most` bytes or so, with
+// bytes that are not UTF-8 and control bytes written as \xNN, and the
+// whole text's length when it was cut.
+std::string Excerpt(std::string_view text, size_t most);
+
+// Replaces each byte that is not part of a UTF-8 sequence with U+FFFD;
+// gives how many were replaced.
+size_t RepairUtf8(std::string& text);
 
 template <class T>
 std::string SerializeObjToJson(const T& record) {
@@ -27,7 +37,7 @@ std::optional<T> DeserializeJsonToObj(std::string_view text, std::string* why = 
   else
     error = "the text is null";
   if (!record) {
-    LogUnreadable(text.substr(0, 40), error);
+    LogUnreadable(text, error);
     if (why) *why = error;
   }
   return record;

@@ -19,6 +19,7 @@ namespace {
 constexpr int kLevelDiamondMin = 20;
 constexpr int kLevelDiamondMax = 25;  // exclusive
 constexpr const char* kDiamond = "Diamond";
+constexpr size_t kRecordExcerpt = 400;
 
 int* Counter(PlayerData& d, PropType type) {
   switch (type) {
@@ -70,7 +71,12 @@ void Report(std::string_view item, int64_t change, ResourceType type, ResourceCa
 }
 }  // namespace
 
-void LevelManager::InitData() { m_PlayerData = StatusManager::UserData(); }
+void LevelManager::InitData() {
+  m_PlayerData = StatusManager::UserData();
+  if (m_PlayerData->KeepInRange())
+    logging::Warn("the player record held counts out of their range; brought back: {}",
+                  JsonUtil::Excerpt(JsonUtil::SerializeObjToJson(*m_PlayerData), kRecordExcerpt));
+}
 
 void LevelManager::Save() { m_PlayerData->UpdateSelf(); }
 

@@ -58,6 +58,10 @@ struct PlayerData {
   }
   // Stores this record under "UserData".
   void UpdateSelf() const;
+  // Brings counts that no play can leave out of range (a negative coin or
+  // prop count, lives past the cap, a cap under one life) back into it, as
+  // a damaged or hand-edited save may hold them. Gives whether any moved.
+  bool KeepInRange();
   // The unlimited lives end at this Util::Timestamp second.
   int32_t UnlimitedEnd() const {
     int64_t end = int64_t{UnConsumeLifePowerTimestamp} + UnConsumeLifePowerTime;

@@ -8,6 +8,10 @@
 
 namespace PlayerPrefsUtil {
 namespace {
+// How much of a stored text, and of a reader's complaint, reaches the log.
+constexpr size_t kExcerpt = 40;
+constexpr size_t kWhyExcerpt = 160;
+
 Prefs& Store() { return Prefs::Shared(); }
 
 template <class N>
@@ -116,10 +120,17 @@ void SetIntDic(std::string_view key, const std::map<int32_t, int32_t>* map) {
   SetStringList(key, lines);
 }
 
+void RepairStored(std::string_view key, std::string& text) {
+  std::string before = text;
+  if (size_t replaced = JsonUtil::RepairUtf8(text))
+    logging::Warn("stored record \"{}\" holds {} byte(s) that are not UTF-8, read as U+FFFD: \"{}\"", key,
+                  replaced, JsonUtil::Excerpt(before, kExcerpt));
+}
+
 void KeepUnreadable(std::string_view key, const std::string& text, std::string_view why) {
   std::string side = std::string(key) + std::string(kUnreadableSuffix);
   logging::Error("stored record \"{}\" can't be read ({}); kept under \"{}\", going on with the default", key,
-                 why, side);
+                 JsonUtil::Excerpt(why, kWhyExcerpt), side);
   SetString(side, text);
   DeleteKey(key);
 }

@@ -50,6 +50,10 @@ std::map<int32_t, int32_t> GetIntDic(std::string_view key);
 // No map (null) leaves the stored one as it is.
 void SetIntDic(std::string_view key, const std::map<int32_t, int32_t>* map);
 
+// Bytes of a stored record that are not UTF-8 spoil only the text that
+// holds them: they read as U+FFFD and every other member is kept. Logs a
+// short excerpt.
+void RepairStored(std::string_view key, std::string& text);
 // Logs an unreadable stored record and moves its text under the side key,
 // so that the owner goes on with its default and nothing is lost.
 void KeepUnreadable(std::string_view key, const std::string& text, std::string_view why);
@@ -59,12 +63,14 @@ void KeepUnreadable(std::string_view key, const std::string& text, std::string_v
 // always has a record.
 template <class T>
 std::shared_ptr<T> Get(std::string_view key, std::shared_ptr<T> def) {
-  std::string text = GetString(key);
-  if (text.empty()) return def;
+  std::string stored = GetString(key);
+  if (stored.empty()) return def;
+  std::string text = stored;
+  RepairStored(key, text);
   std::string error;
   std::optional<T> record = JsonUtil::DeserializeJsonToObj<T>(text, &error);
   if (!record) {
-    KeepUnreadable(key, text, error);
+    KeepUnreadable(key, stored, error);
     return def;
   }
   return std::make_shared<T>(std::move(*record));

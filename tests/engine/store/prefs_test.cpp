@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -48,6 +49,46 @@ int InChild(F fn) {
 }
 
 std::string Key(int i) { return "k" + std::to_string(i); }
+
+// What the player is told says what happened in words: no file's name, no
+// database's own text (the log has those).
+bool InWords(const std::string& problem, const fs::path& dir) {
+  return !problem.empty() && problem.find(dir.string()) == std::string::npos &&
+         problem.find('/') == std::string::npos && problem.find("database") == std::string::npos &&
+         problem.find("disk is full") == std::string::npos && problem.find("errno") == std::string::npos;
+}
+
+// Makes the file's table as an old tool might, without NOT NULL, with `rows`.
+void RemakeTable(const fs::path& file, const char* rows) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  std::string sql = std::string(
+                        "DROP TABLE IF EXISTS prefs;"
+                        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                        "INSERT INTO prefs VALUES ") +
+                    rows;
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// Reads one key from the file as another process would, past this one's memory.
+std::optional<std::string> OnDisk(const fs::path& dir, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::optional<std::string> value;
+  if (sqlite3_open_v2((dir / Prefs::kFileName).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+      value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                          static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return value;
+}
 }  // namespace
 
 TEST(Prefs, ValuesRoundTripThroughTheFileByKind) {
@@ -163,33 +204,65 @@ TEST(Prefs, ADamagedFileIsSetAsideAndTheGameStartsFresh) {
         << "the damaged file is kept as it was";
     p.SetInt("fresh", 1);
     EXPECT_TRUE(p.Commit());
+    int status = InChild([&] {
+      Prefs second;
+      return second.Open(dir.path) == Prefs::Mode::ReadOnly && second.GetInt("fresh") == 1 ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "the fresh file is this copy's alone";
   }
 }
 
+// The second copy is a real process, and whatever side file a copy might
+// lock is gone before it starts: the lock is the save's own.
 TEST(Prefs, ASecondCopyCantWriteTheFirstOnesSave) {
   TempDir dir;
   Prefs first;
   ASSERT_EQ(first.Open(dir.path), Prefs::Mode::Writable);
-  first.SetInt("coins", 7);
+  first.SetInt("CurrentMaxLevel", 33);
   first.Commit();
+  fs::remove(dir.path / "save.lock");
 
-  Prefs second;
-  EXPECT_EQ(second.Open(dir.path), Prefs::Mode::ReadOnly);
-  EXPECT_NE(second.Problem().find("another copy"), std::string::npos);
-  EXPECT_EQ(second.GetInt("coins"), 7);
-  EXPECT_TRUE(second.Failing());
-  second.SetInt("coins", 999);
-  EXPECT_FALSE(second.Commit()) << "a copy that can't save says so";
-  EXPECT_FALSE(second.SavedSince(second.CommitCount()));
-  second.Close();
+  int status = InChild([&] {
+    Prefs second;
+    if (second.Open(dir.path) != Prefs::Mode::ReadOnly) return 10;
+    if (second.Problem().find("Another copy") == std::string::npos || !InWords(second.Problem(), dir.path))
+      return 11;
+    if (second.GetInt("CurrentMaxLevel") != 33 || !second.Failing()) return 12;
+    second.SetInt("CurrentMaxLevel", 44);
+    if (second.Commit()) return 13;  // a copy that can't save says so
+    if (second.SavedSince(second.CommitCount())) return 14;
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(OnDisk(dir.path, "CurrentMaxLevel"), "33") << "the second copy wrote nothing";
 
   first.SetInt("lives", 5);
   EXPECT_TRUE(first.Commit());
   first.Close();
   Prefs again;
   again.Open(dir.path);
-  EXPECT_EQ(again.GetInt("coins"), 7);
+  EXPECT_EQ(again.GetInt("CurrentMaxLevel"), 33);
   EXPECT_EQ(again.GetInt("lives"), 5);
+}
+
+// A row without a key, as a table made without NOT NULL may hold, is
+// skipped; the rest of the save loads and is written on as before.
+TEST(Prefs, ARowWithoutAKeyIsSkippedAndTheRestLoads) {
+  TempDir dir;
+  fs::path file = dir.path / Prefs::kFileName;
+  RemakeTable(file, "(NULL, 'stray'), ('coins', 7), ('name', 'Fin'), (NULL, 3)");
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Prefs p;
+    ASSERT_EQ(p.Open(dir.path), Prefs::Mode::Writable) << p.Problem();
+    EXPECT_TRUE(p.SetAside().empty()) << "nothing is set aside for it";
+    EXPECT_EQ(p.SkippedRows(), 2);
+    EXPECT_EQ(p.GetInt("coins"), 7 + run);
+    EXPECT_EQ(p.GetString("name"), "Fin");
+    EXPECT_EQ(p.AllKeys(), (std::vector<std::string>{"coins", "name"}));
+    p.SetInt("coins", 8 + run);
+    EXPECT_TRUE(p.Commit());
+  }
 }
 
 // Permissions bind only an ordinary user, so these run in a child that is one.
@@ -200,7 +273,6 @@ TEST(Prefs, AReadOnlyFolderGivesAMessageAndNoCrash) {
     p.Open(dir.path);
     p.SetInt("coins", 7);
   }
-  fs::remove(dir.path / Prefs::kLockName);
   fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                 fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
   fs::permissions(dir.path / Prefs::kFileName, fs::perms::owner_read | fs::perms::others_read);
@@ -210,7 +282,8 @@ TEST(Prefs, AReadOnlyFolderGivesAMessageAndNoCrash) {
     Prefs p;
     Prefs::Mode mode = p.Open(dir.path);
     if (mode != Prefs::Mode::ReadOnly) return 11;
-    if (p.Problem().find("can't be written") == std::string::npos) return 12;
+    if (p.Problem().find("can't be written") == std::string::npos || !InWords(p.Problem(), dir.path))
+      return 12;
     if (p.GetInt("coins") != 7) return 13;
     p.SetInt("coins", 8);
     if (p.Commit() || !p.Failing() || p.GetInt("coins") != 8) return 14;
@@ -237,7 +310,7 @@ TEST(Prefs, AFullDiskKeepsTheGameGoingAndSavesWhenThereIsRoom) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     for (int i = 0; i < 200; ++i) p.SetString(Key(i), std::string(1000, 'y'));
     if (p.Commit()) return 12;
-    if (p.Problem().find("can't write") == std::string::npos || !p.Failing()) return 13;
+    if (!InWords(p.Problem(), dir.path) || !p.Failing()) return 13;
     if (p.GetString(Key(5)).size() != 1000) return 14;
     limit.rlim_cur = unlimited;
     ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -254,6 +327,71 @@ TEST(Prefs, AFullDiskKeepsTheGameGoingAndSavesWhenThereIsRoom) {
   EXPECT_EQ(p.GetString(Key(199)).size(), 1000u) << "the refused frame went with the next commit";
 }
 
+// The disk fills up mid-run while one value is larger than the room left:
+// every other change, the level and the ledger's record among them, reaches
+// the disk, and only that value waits, told of once, until there is room.
+// The room runs out where SQLite's page bound stops a statement, or where
+// the file's size limit stops the commit itself.
+TEST(Prefs, AFullDiskLosesOnlyTheValueThatDoesntFit) {
+  constexpr size_t kOversized = 2 << 20;
+  constexpr rlim_t kFileLimit = 256 * 1024;
+  const std::string kLedger = R"({"Coins":72,"HintPropCount":3})";
+  for (bool pageBound : {true, false}) {
+    SCOPED_TRACE(pageBound ? "page bound" : "file size limit");
+    TempDir dir;
+    int status = InChild([&] {
+      Clock::Get().SetVirtual(true);
+      ::signal(SIGXFSZ, SIG_IGN);
+      Prefs p;
+      if (p.Open(dir.path) != Prefs::Mode::Writable) return 10;
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      const rlim_t unlimited = limit.rlim_cur;
+      auto fill = [&](bool full) {
+        if (pageBound) {
+          p.LimitGrowth(full ? 0 : -1);
+        } else {
+          limit.rlim_cur = full ? kFileLimit : unlimited;
+          ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+      };
+      p.SetInt("CurrentLevel", 30);
+      p.SetString("UserData", R"({"Coins":50})");
+      if (!p.Commit()) return 11;
+
+      fill(true);
+      int64_t mark = p.CommitCount();
+      p.SetString("Oversized", std::string(kOversized, 'z'));
+      p.SetInt("CurrentLevel", 31);
+      p.SetString("UserData", kLedger);
+      if (p.Commit()) return 12;
+      if (OnDisk(dir.path, "CurrentLevel") != "31" || OnDisk(dir.path, "UserData") != kLedger) return 13;
+      if (OnDisk(dir.path, "Oversized")) return 14;
+      if (!p.Failing() || !InWords(p.Problem(), dir.path)) return 15;
+      if (p.SavedSince(mark)) return 16;
+
+      // Play goes on: what it changes reaches the disk, with nothing more told.
+      std::string told = p.Problem();
+      Clock::Get().Skip(Prefs::kRetrySeconds);
+      p.SetInt("CurrentLevel", 32);
+      if (p.Commit() || p.Problem() != told) return 17;
+      if (OnDisk(dir.path, "CurrentLevel") != "32") return 18;
+
+      fill(false);
+      Clock::Get().Skip(Prefs::kRetrySeconds);
+      if (!p.Commit() || p.Failing() || !p.SavedSince(mark)) return 19;
+      return 0;
+    });
+    ASSERT_EQ(status, 0);
+    Prefs p;
+    p.Open(dir.path);
+    EXPECT_EQ(p.GetInt("CurrentLevel"), 32);
+    EXPECT_EQ(p.GetString("UserData"), kLedger);
+    EXPECT_EQ(p.GetString("Oversized").size(), kOversized)
+        << "the value that waited went once there was room";
+  }
+}
+
 // A folder in the save's place: the game plays on from memory, says so, and
 // writes everything once the place is free; a save that turned up meanwhile
 // is never overwritten by the new player of this run.
@@ -267,6 +405,7 @@ TEST(Prefs, ASaveThatCantBeOpenedIsRetriedAndNeverOverwritesOneThatAppears) {
     EXPECT_EQ(p.Open(dir.path), Prefs::Mode::Writable);
     EXPECT_TRUE(p.Failing());
     EXPECT_NE(p.Problem().find("can't be written"), std::string::npos) << p.Problem();
+    EXPECT_TRUE(InWords(p.Problem(), dir.path)) << p.Problem();
     p.SetInt("coins", 7);
     EXPECT_FALSE(p.Commit());
     fs::remove_all(dir.path / Prefs::kFileName);

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/clock.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "framework/core/event_manager.h"
 #include "framework/core/game_config.h"
@@ -74,6 +81,75 @@ TEST_F(StoredState, GarbageUnderAnyRecordKeyGivesTheDefaultAndIsKept) {
       EXPECT_EQ(DataManager::TempData()->revive, 0);
       EXPECT_EQ(PlayerPrefsUtil::GetString(std::string(key) + ".unreadable"), text);
     }
+}
+
+// One value that can't be read loses only itself: bytes that are not UTF-8
+// cost just the text they sit in, and the log gets a short printable
+// excerpt, never the whole text.
+TEST_F(StoredState, BytesThatAreNotUtf8SpoilOnlyTheTextThatHoldsThem) {
+  const std::string bad = "\xC3(\xFF";  // a sequence cut short, a byte no UTF-8 has
+  const std::string replaced = "\xEF\xBF\xBD(\xEF\xBF\xBD";
+  std::vector<std::string> lines;
+  logging::SetSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+  PlayerPrefsUtil::SetString(
+      "UserData", R"({"Coins":7,"Note":")" + std::string(100000, 'a') + bad + R"(","HintPropCount":4})");
+  PlayerPrefsUtil::SetString("NewFishFreeFeedData", R"({"m_Key":"2025)" + bad + R"(0106","m_FreeCount":2})");
+  LevelManager::Instance().InitData();
+  std::shared_ptr<FishFreeFeedData> feed = StatusManager::FishFreeFeedData();
+  logging::SetSink(nullptr);
+
+  const PlayerData& d = LevelManager::Instance().GetPlayerData();
+  EXPECT_EQ(d.Coins, 7);
+  EXPECT_EQ(d.HintPropCount, 4);
+  EXPECT_EQ(feed->m_FreeCount, 2);
+  EXPECT_EQ(feed->m_Key, "2025" + replaced + "0106");
+  EXPECT_FALSE(PlayerPrefsUtil::Exists("UserData.unreadable"));
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    EXPECT_LT(line.size(), 400u) << "a bounded excerpt";
+    for (size_t i = 0; i < line.size(); i += std::max<size_t>(1, json::Utf8Length(line, i)))
+      ASSERT_NE(json::Utf8Length(line, i), 0u) << "the log is UTF-8: " << line;
+  }
+
+  // What can't be read at all is kept aside whole, and still logged short.
+  lines.clear();
+  logging::SetSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+  const std::string unreadable = R"({"Coins":)" + bad + std::string(100000, '9') + "}";
+  PlayerPrefsUtil::SetString("UserData", unreadable);
+  LevelManager::Instance().InitData();
+  logging::SetSink(nullptr);
+  EXPECT_EQ(LevelManager::Instance().GetPlayerData().Coins, 0);
+  EXPECT_EQ(PlayerPrefsUtil::GetString("UserData.unreadable"), unreadable);
+  for (const std::string& line : lines) EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+}
+
+// The ledger's counts come back within their range when the save holds
+// them outside it, as no play leaves them.
+TEST_F(StoredState, StoredCountsComeBackWithinTheirRange) {
+  struct Case {
+    const char* stored;
+    int32_t PlayerData::*field;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {R"({"Coins":-40})", &PlayerData::Coins, 0},
+      {R"({"Coins":2147483647})", &PlayerData::Coins, 2147483647},
+      {R"({"ShufflePropCount":-1})", &PlayerData::ShufflePropCount, 0},
+      {R"({"BombCardPropCount":-9,"Coins":12})", &PlayerData::Coins, 12},
+      {R"({"LifePower":9})", &PlayerData::LifePower, 5},
+      {R"({"LifePower":-3})", &PlayerData::LifePower, 0},
+      {R"({"LifePower":7,"PlayerMaxLifePower":8})", &PlayerData::LifePower, 7},
+      {R"({"PlayerMaxLifePower":-5})", &PlayerData::PlayerMaxLifePower, 1},
+      {R"({"PlayerMaxLifePower":-5})", &PlayerData::LifePower, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    PlayerPrefsUtil::SetString("UserData", c.stored);
+    LevelManager::Instance().InitData();
+    const PlayerData& d = LevelManager::Instance().GetPlayerData();
+    EXPECT_EQ(d.*c.field, c.expected);
+    EXPECT_GE(d.BombCardPropCount, 0);
+  }
 }
 
 TEST_F(StoredState, SharedDefaultsAreOneObjectUntilARecordIsStored) {
