@@ -77,6 +77,8 @@ constexpr CommandHelp kCommands[] = {
     {"clock SECONDS", "the user shifts the device clock alone; may be negative"},
     {"set KEY JSON", "writes a preference: an integer, a float or a string"},
     {"prefs", "answers prefs: every stored key"},
+    {"disk full [PAGES]", "from now on the save may grow by at most PAGES pages (none unless given)"},
+    {"disk free", "gives the save room to grow again"},
     {"remote KEY JSON", "a remote value, active from this boot on"},
     {"outcome WHAT HOW", "how a stand-in answers from now on (ad, store, consent)"},
     {"screen", "answers scene, dialogs and items: the visible texts and buttons"},
