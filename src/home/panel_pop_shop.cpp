@@ -139,7 +139,7 @@ std::vector<CellCoinShopItem*> PanelPopShop::Cells() const {
   return cells;
 }
 
-void PanelPopShop::OnCoinShopItemClick(CellCoinShopItem& cell, int index) {
+void PanelPopShop::OnCoinShopItemClick(CellCoinShopItem& cell, int /*index*/) {
   const CoinShopItemData& item = cell.ItemData();
   switch (item.ItemType) {
     case CoinShopItemType::None:

@@ -30,7 +30,7 @@ class StandInPresenter {
   virtual void SetCountdown(int secondsLeft) = 0;
   virtual void Close() = 0;
   // The test banner: a strip that fits the 150 units under the bottom bar.
-  virtual void SetBannerVisible(bool visible) {}
+  virtual void SetBannerVisible(bool /*visible*/) {}
 };
 
 void SetPresenter(std::unique_ptr<StandInPresenter> presenter);

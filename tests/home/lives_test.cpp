@@ -17,7 +17,7 @@ struct Lives : HomeFixture {
   bool earn = true;
   void SetUp() override {
     HomeFixture::SetUp();
-    RewardVideoHook() = [this](std::string_view placement, RewardVideoHandler handler) {
+    RewardVideoHook() = [this](std::string_view /*placement*/, RewardVideoHandler handler) {
       ++videos;
       handler(earn);
     };

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
@@ -113,6 +115,42 @@ TEST_F(ShownJourney, TheWinStreakContinueIsTappableOnlyOnceShown) {
   }
   drive.Send("wait 2");
   EXPECT_TRUE(continueTap());
+}
+
+// The bubble bursts on screen now.
+int Bursts(const json::Value& screen) {
+  int dots = 0;
+  for (const ScreenItem& item : ScreenItems(screen, "/CardBubble/")) dots += !item.path.empty();
+  return dots;
+}
+
+// The pause dialog opens over a still board: a match's bubbles end as it opens.
+TEST_F(ShownJourney, PausingEndsTheBubblesOfAMatch) {
+  DriverClient drive({});
+  ReturningPlayerAt(drive, 33);
+  drive.Send(R"(set UserData "{\"LifePower\":5,\"PlayerMaxLifePower\":5}")");
+  ASSERT_TRUE(StartLevelFromHome(drive));
+  std::map<int64_t, std::vector<Point>> free = FreeByFace(drive.Send("board"));
+  auto pair = std::find_if(free.begin(), free.end(), [](const auto& f) { return f.second.size() >= 2; });
+  ASSERT_NE(pair, free.end());
+  Tap(drive, pair->second[0]);
+  Tap(drive, pair->second[1]);
+  // The bubbles fly out from 0.4 s after the match, for about 0.3 s.
+  drive.Send("wait 0.45");
+  ASSERT_GT(Bursts(drive.Send("screen")), 0) << "the match bursts";
+  // The menu button may miss the first tap after a match's; the bubbles fly on meanwhile.
+  auto menu = FindTap(drive.Send("screen"), "MenuBtn");
+  ASSERT_TRUE(menu);
+  json::Value screen;
+  for (int i = 0; i < 4; ++i) {
+    Tap(drive, *menu);
+    screen = drive.Send("screen");
+    if (!screen.Find("dialogs")->AsArray()->empty()) break;
+  }
+  const json::Array& dialogs = *screen.Find("dialogs")->AsArray();
+  ASSERT_FALSE(dialogs.empty());
+  ASSERT_EQ(*dialogs.front().AsString(), "PanelPause");
+  EXPECT_EQ(Bursts(screen), 0);
 }
 
 int CoinsField(DriverClient& drive) {

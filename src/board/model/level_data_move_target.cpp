@@ -84,7 +84,7 @@ std::optional<PosPair> SecondPair(Groups& g) {
 
 }  // namespace
 
-void LevelData::TryCreateMoveTarget(const CardData& first, const CardData& second) {
+void LevelData::TryCreateMoveTarget(const CardData& first, const CardData& /*second*/) {
   if (first.GetSpecialType() == SpecialType::MoveTarget) UpdateMoveTargetList(true);
 }
 

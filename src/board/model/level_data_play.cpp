@@ -35,7 +35,7 @@ DepartedCard LevelData::RemoveCardData(CardData& card) {
   return {nullptr, card.ShowMultiValue()};
 }
 
-DepartedPair LevelData::PairCard(CardData& first, CardData& second, int step) {
+DepartedPair LevelData::PairCard(CardData& first, CardData& second, int /*step*/) {
   DepartedPair out{RemoveCardData(first), RemoveCardData(second)};
   if (first.GetSpecialType() == SpecialType::MoveTarget) TryCreateMoveTarget(first, second);
   return out;

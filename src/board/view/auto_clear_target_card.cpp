@@ -30,7 +30,7 @@ void AutoClearTargetCard::Init(CardData& cardData) {
   UpdateCoverUI(false);
 }
 
-void AutoClearTargetCard::UpdateCoverUI(bool isInit) {
+void AutoClearTargetCard::UpdateCoverUI(bool /*isInit*/) {
   if (m_IsCollecting || !m_CardData || m_CardData->GetIsCovered()) return;
   m_IsCollecting = true;
   EventManager::Instance().TriggerEvent(events::GameCollectAutoTargetCard, static_cast<Card*>(this));

@@ -45,17 +45,17 @@ class Card : public Component, public PointerDownHandler {
   virtual void Recycle();
   virtual void PlayCoveredAni();
   virtual void SelectedCard();
-  virtual void UpdateCoverUI(bool isInit) {}
-  virtual void RefreshHintState(bool isHint, bool isWarm) {}
-  virtual void RefreshAutoHintState(bool isHint) {}
+  virtual void UpdateCoverUI(bool /*isInit*/) {}
+  virtual void RefreshHintState(bool /*isHint*/, bool /*isWarm*/) {}
+  virtual void RefreshAutoHintState(bool /*isHint*/) {}
   virtual void PlayClickAni() {}
-  virtual void RefreshSelectState(bool isSelect) {}
-  virtual void RefreshSameState(bool isShow) {}
+  virtual void RefreshSelectState(bool /*isSelect*/) {}
+  virtual void RefreshSameState(bool /*isShow*/) {}
   virtual void CreateWaterDrop() {}
   virtual void CollectWaterDrop() {}
   virtual void HideWaterDrop() {}
   virtual void PlayHighlightAni() {}
-  virtual void SetLightFxShow(bool show) {}
+  virtual void SetLightFxShow(bool /*show*/) {}
   virtual bool IsHinted() const { return false; }
 
   void SitUp(Node& parent, bool isFirstSibling, bool keepPos);

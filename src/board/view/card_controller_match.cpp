@@ -213,7 +213,7 @@ void CardController::DoMatchPair(Card& first, Card& second, float shrink, std::f
 
 void CardController::Vibrate() { Host().Vibrate(); }
 
-void CardController::MatchPairStartUp(bool isGameOver, bool isComplete, bool isFailure, bool isNoTarget) {
+void CardController::MatchPairStartUp(bool isGameOver, bool isComplete, bool isFailure, bool /*isNoTarget*/) {
   BoardHost& h = Host();
   if (h.GetGameState() == GameState::GameOver) return;
   if (!isGameOver) {

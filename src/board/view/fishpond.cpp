@@ -45,7 +45,7 @@ void Fishpond::Recycle() {
   Card::Recycle();
 }
 
-void Fishpond::UpdateCoverUI(bool isInit) {
+void Fishpond::UpdateCoverUI(bool /*isInit*/) {
   if (m_IsCollecting || m_IsOpened || !m_CardData || !m_CardData->GetIsTop()) return;
   m_IsOpened = true;
   EventManager::Instance().TriggerEvent(events::GameOpenFishpond, static_cast<Card*>(this));

@@ -214,7 +214,7 @@ void Renderer::Submit(const FrameContext& frame, bool layered) {
   bool kept = layered && passes.size() > 1 && DrawLayered(frame, passes.back());
   size_t drawn = passes.size() - (kept ? 1 : 0);
   for (size_t i = 0; i < drawn; ++i) {
-    gl.DrawAroundHidden(frame, passes[i], m_ClearColor);
+    gl.DrawAroundHidden(frame, passes[i]);
     if (i + 1 < passes.size() && Impl::WholeScreen(passes[i])) gl.HandToRasteriser();
   }
   if (kept) gl.ComposeLayer(frame, m_Layer);
@@ -276,7 +276,7 @@ void Renderer::SubmitEachPlace(const FrameContext& frame, std::span<const Canvas
     glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl.screenDepthFresh = true;
-    for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass, m_ClearColor);
+    for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass);
     gl.stats.redrawnPx += int64_t{px.z} * px.w;
     if (onScreen) m_Redrawn.push_back(px);
   }

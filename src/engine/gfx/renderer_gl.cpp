@@ -326,8 +326,7 @@ bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
   return true;
 }
 
-void Renderer::Impl::DrawPass(const FrameContext& frame, const FrameContext::Pass& pass,
-                              glm::vec4 clearColor) {
+void Renderer::Impl::DrawPass(const FrameContext& frame, const FrameContext::Pass& pass) {
   glm::ivec2 size;
   if (!BindTarget(pass.target, size)) return;
   UseChangedScissor();

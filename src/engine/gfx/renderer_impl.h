@@ -137,7 +137,7 @@ struct Renderer::Impl {
   void AttachDepth(TargetData& t);
   // Frees what GL holds of a target (its colour, framebuffer and depth).
   void DropTarget(TargetData& t);
-  void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
+  void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass);
   // Whether a pass paints every pixel of the screen with its own opaque colour.
   bool PaintsWholeScreen(const FrameContext::Pass& pass);
   void DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size);
@@ -170,7 +170,7 @@ struct Renderer::Impl {
   void MarkLayerCells(const FrameContext& frame, const DrawList& list);
   void ComposeLayer(const FrameContext& frame, TargetId kept);
   std::optional<glm::ivec4> HiddenUnder(const FrameContext& frame, const DrawList& list) const;
-  void DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass, glm::vec4 clearColor);
+  void DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass);
   void CopyToScreen(TargetId kept);
   bool EnsurePassShader(PassShader& shader);
   void UploadMesh(MeshData& m);

@@ -114,10 +114,9 @@ std::optional<glm::ivec4> Renderer::Impl::HiddenUnder(const FrameContext& frame,
 // A pass under the layer. On the screen it is drawn in up to four strips
 // round what the layer hides: the water and the fish under a dialog's plate
 // are not drawn.
-void Renderer::Impl::DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass,
-                                      glm::vec4 clearColor) {
+void Renderer::Impl::DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass) {
   if (!hidden || pass.target != 0) {
-    DrawPass(frame, pass, clearColor);
+    DrawPass(frame, pass);
     return;
   }
   glm::ivec2 screen = frame.ScreenPx();
@@ -132,7 +131,7 @@ void Renderer::Impl::DrawAroundHidden(const FrameContext& frame, const FrameCont
     if (strip.z <= 0 || strip.w <= 0) continue;
     changed = strip;
     screenDepthFresh = depthFresh;
-    DrawPass(frame, pass, clearColor);
+    DrawPass(frame, pass);
   }
   changed.reset();
   glDisable(GL_SCISSOR_TEST);

@@ -42,7 +42,7 @@ class Component : public Tracked {
   virtual void OnFrame(float dt);
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnAppPause(bool paused) {}
+  virtual void OnAppPause(bool /*paused*/) {}
 
  protected:
   // A component whose OnFrame has nothing to do until something else sets it

@@ -8,7 +8,7 @@
 namespace {
 Scene* g_Scene = nullptr;
 
-std::unique_ptr<Node> MakeRoot(Scene* scene, std::string name) {
+std::unique_ptr<Node> MakeRoot(std::string name) {
   auto root = std::make_unique<Node>(std::move(name));
   root->Stretch();
   return root;
@@ -17,8 +17,8 @@ std::unique_ptr<Node> MakeRoot(Scene* scene, std::string name) {
 
 Scene::Scene() : m_Scheduler(std::make_unique<Scheduler>()) {
   g_Scene = this;
-  m_Root = MakeRoot(this, "SceneRoot");
-  m_Persistent = MakeRoot(this, "Persistent");
+  m_Root = MakeRoot("SceneRoot");
+  m_Persistent = MakeRoot("Persistent");
   // Roots know their scene; that is what makes their subtrees live.
   m_Root->m_Scene = this;
   m_Persistent->m_Scene = this;

@@ -81,8 +81,8 @@ class DragHandler {
  public:
   virtual ~DragHandler() = default;
   // On press, before any drag (a scroll view stops its glide).
-  virtual void OnInitializeDrag(const PointerEvent& e) {}
-  virtual void OnBeginDrag(const PointerEvent& e) {}
+  virtual void OnInitializeDrag(const PointerEvent& /*e*/) {}
+  virtual void OnBeginDrag(const PointerEvent& /*e*/) {}
   virtual void OnDrag(const PointerEvent& e) = 0;
-  virtual void OnEndDrag(const PointerEvent& e) {}
+  virtual void OnEndDrag(const PointerEvent& /*e*/) {}
 };

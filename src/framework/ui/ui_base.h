@@ -19,7 +19,7 @@ class UIBase : public Component {
 
   // The template: builds the dialog's nodes under `root` and wires its
   // fields. Dialogs override it in their `_layout.cpp`.
-  virtual void Build(Node& root) {}
+  virtual void Build(Node& /*root*/) {}
 
   UIBase& AddBeforeShow(Callback<> cb);
   UIBase& AddShowComplete(Callback<> cb);
@@ -39,7 +39,7 @@ class UIBase : public Component {
   virtual void OnClickBackgroundButton() { CloseSelf(); }
 
  protected:
-  virtual void OnInit(const IUIData* data) {}
+  virtual void OnInit(const IUIData* /*data*/) {}
   virtual void OnBeforeShowAnimation() {}
   virtual void OnShowComplete() {}
   virtual void OnBeforeHideAnimation() {}

@@ -56,7 +56,7 @@ class CoinShopItemViewsHolder : public Component {
   Click ClickCallBack;
 
   virtual bool CanPresentModelType(std::type_index type) const = 0;
-  virtual void UpdateViews(const CoinShopItemBaseModel& model) {}
+  virtual void UpdateViews(const CoinShopItemBaseModel& /*model*/) {}
   virtual void UpdateSize() {}
   // Finds the row's cells and wires their buttons; once, when it is built.
   virtual void CollectViews() = 0;
@@ -140,7 +140,7 @@ class CoinShopMulAdapter : public Component {
   const std::vector<Ref<CoinShopItemViewsHolder>>& Visible() const { return m_Visible; }
   size_t Built() const { return m_Built; }
 
-  void OnFrame(float dt) override { Refresh(); }
+  void OnFrame(float /*dt*/) override { Refresh(); }
 
  private:
   CoinShopItemViewsHolder& CreateViewsHolder(size_t index);

@@ -8,12 +8,12 @@ namespace {
 constexpr const char* kPort = "bidder";
 }
 
-void BannerBidderStandIn::Initialize(const std::string& appId) {
+void BannerBidderStandIn::Initialize(const std::string& /*appId*/) {
   Journal::Get().Write(kPort, "initialize");
   m_Initialized = ModeOf(kPort) != PortMode::Silent;
 }
 
-void BannerBidderStandIn::RequestBanner(const std::string& slotId, int width, int height,
+void BannerBidderStandIn::RequestBanner(const std::string& /*slotId*/, int width, int height,
                                         std::function<void(std::string)> onSuccess,
                                         std::function<void(std::string)> onFailure) {
   Journal::Get().Write(kPort, "bid", {}, json::Object{{"width", width}, {"height", height}});

@@ -8,10 +8,10 @@ namespace platform {
 class BannerBidderStandIn : public BannerBidder {
  public:
   void Initialize(const std::string& appId) override;
-  void SetLogging(bool on) override {}
+  void SetLogging(bool /*on*/) override {}
   void SetCustomMraidPolicy() override {}
   void SetMediationNetwork() override {}
-  void SetMraidVersions(const std::vector<std::string>& versions) override {}
+  void SetMraidVersions(const std::vector<std::string>& /*versions*/) override {}
   bool IsInitialized() const override { return m_Initialized; }
   void RequestBanner(const std::string& slotId, int width, int height,
                      std::function<void(std::string)> onSuccess,

@@ -84,8 +84,8 @@ std::shared_ptr<MyVibrator> DeviceStandIn::VibratorClass() {
   return m_Vibrator;
 }
 
-void DeviceStandIn::ShowNativeDialog(const std::string& appName, const std::string& termsUrl,
-                                     const std::string& privacyUrl,
+void DeviceStandIn::ShowNativeDialog(const std::string& appName, const std::string& /*termsUrl*/,
+                                     const std::string& /*privacyUrl*/,
                                      std::function<void(std::string)> onEvent) {
   Journal::Get().Write(kPort, "nativeDialog", {}, json::Object{{"appName", appName}});
   After(0, [onEvent] { onEvent("OnPositiveButtonClicked"); });

@@ -79,7 +79,7 @@ void InterstitialManagerStandIn::LoadInterstitial(const std::string& unit) {
 
 void InterstitialManagerStandIn::ShowInterstitial(const std::string& unit, int64_t cacheTime,
                                                   const std::string& placement,
-                                                  const std::string& customData) {
+                                                  const std::string& /*customData*/) {
   Journal::Get().Write(kPort, "show", unit, json::Object{{"cacheTime", cacheTime}, {"placement", placement}});
   auto it = std::find_if(m_Held.begin(), m_Held.end(),
                          [&](const Held& h) { return h.ad.unitId == unit && h.cacheTime == cacheTime; });
@@ -108,7 +108,7 @@ void InterstitialManagerStandIn::DestroyInterstitial(const std::string& unit, in
   std::erase_if(m_Held, [&](const Held& h) { return h.ad.unitId == unit && h.cacheTime == cacheTime; });
 }
 
-void InterstitialManagerStandIn::SetBannerSlotId(const std::string& slotId) {
+void InterstitialManagerStandIn::SetBannerSlotId(const std::string& /*slotId*/) {
   Journal::Get().Write(kPort, "setBannerSlotId");
 }
 

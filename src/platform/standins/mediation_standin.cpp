@@ -20,7 +20,7 @@ void Fire(const L& list, const A&... args) {
 void MediationStandIn::SetUserConsent(bool consent) {
   Journal::Get().Write(kPort, "userConsent", {}, json::Object{{"consent", consent}});
 }
-void MediationStandIn::SetUserId(const std::string& id) { Journal::Get().Write(kPort, "userId"); }
+void MediationStandIn::SetUserId(const std::string& /*id*/) { Journal::Get().Write(kPort, "userId"); }
 void MediationStandIn::SetExtraParameter(const std::string& key, const std::string& value) {
   Journal::Get().Write(kPort, "extraParameter", key, json::Object{{"value", value}});
 }

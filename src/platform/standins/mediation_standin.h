@@ -11,9 +11,9 @@ namespace platform {
 class MediationStandIn : public MediationService {
  public:
   void SetUserConsent(bool consent) override;
-  void SetVerbose(bool verbose) override {}
-  void SetExceptionHandler(bool on) override {}
-  void SetCreativeDebugger(bool on) override {}
+  void SetVerbose(bool /*verbose*/) override {}
+  void SetExceptionHandler(bool /*on*/) override {}
+  void SetCreativeDebugger(bool /*on*/) override {}
   void SetUserId(const std::string& id) override;
   void SetExtraParameter(const std::string& key, const std::string& value) override;
   void SetSdkKey(const std::string& key) override;
@@ -25,10 +25,10 @@ class MediationStandIn : public MediationService {
   AdEvents& Rewarded() override { return m_Rewarded; }
   void LoadRewarded(const std::string& unit) override { Load(unit, "REWARDED"); }
   bool IsRewardedReady(const std::string& unit) const override { return m_Held.contains(unit); }
-  void SetRewardedExtraParameter(const std::string& unit, const std::string& key,
-                                 const std::string& value) override {}
+  void SetRewardedExtraParameter(const std::string& /*unit*/, const std::string& /*key*/,
+                                 const std::string& /*value*/) override {}
   void ShowRewarded(const std::string& unit, const std::string& placement,
-                    const std::string& customData) override {
+                    const std::string& /*customData*/) override {
     Show(unit, placement, true);
   }
 
@@ -36,7 +36,7 @@ class MediationStandIn : public MediationService {
   void LoadAppOpen(const std::string& unit) override { Load(unit, "APPOPEN"); }
   bool IsAppOpenReady(const std::string& unit) const override { return m_Held.contains(unit); }
   void ShowAppOpen(const std::string& unit, const std::string& placement,
-                   const std::string& customData) override {
+                   const std::string& /*customData*/) override {
     Show(unit, placement, false);
   }
 
@@ -44,7 +44,8 @@ class MediationStandIn : public MediationService {
 
   AdEvents& Banner() override { return m_Banner; }
   void CreateBanner(const std::string& unit, int position) override;
-  void SetBannerBackground(const std::string& unit, float r, float g, float b, float a) override {}
+  void SetBannerBackground(const std::string& /*unit*/, float /*r*/, float /*g*/, float /*b*/,
+                           float /*a*/) override {}
   void SetBannerCustomData(const std::string& unit, const std::string& customData) override;
   void SetBannerLocalExtra(const std::string& unit, const std::string& key,
                            const std::string& value) override;

@@ -11,20 +11,20 @@ namespace Dorvane {
 class AnalyticsPlatform {
  public:
   virtual ~AnalyticsPlatform() = default;
-  virtual void Init(std::function<void()> onInitializeComplete) {}
+  virtual void Init(std::function<void()> /*onInitializeComplete*/) {}
   virtual void Destory() {}
   virtual void SetUserId(const std::string& userId) = 0;
   virtual void SendEvent(const std::string& eventName, const json::Value& param) = 0;
   virtual void SendEvent(const std::string& eventName, ServiceParams& parameters) = 0;
-  virtual void UserProperty(const std::string& name, const std::string& value) {}
-  virtual void EarnVirturalCurrency(const std::string& currency, int value, const std::string& type,
-                                    const std::string& cart) {}
-  virtual void SpendVirturalCurrency(const std::string& currency, int value, const std::string& type,
-                                     const std::string& cart) {}
-  virtual void Purchase(const std::string& transactionId, const std::string& productId,
-                        const std::string& productName, double price, const std::string& cart,
-                        const std::string& currency) {}
-  virtual void SendException(const std::string& what) {}
+  virtual void UserProperty(const std::string& /*name*/, const std::string& /*value*/) {}
+  virtual void EarnVirturalCurrency(const std::string& /*currency*/, int /*value*/,
+                                    const std::string& /*type*/, const std::string& /*cart*/) {}
+  virtual void SpendVirturalCurrency(const std::string& /*currency*/, int /*value*/,
+                                     const std::string& /*type*/, const std::string& /*cart*/) {}
+  virtual void Purchase(const std::string& /*transactionId*/, const std::string& /*productId*/,
+                        const std::string& /*productName*/, double /*price*/, const std::string& /*cart*/,
+                        const std::string& /*currency*/) {}
+  virtual void SendException(const std::string& /*what*/) {}
 };
 
 // Names that the analytics service predefines.

@@ -8,10 +8,10 @@ namespace Dorvane {
 class FacebookPlatform : public AnalyticsPlatform {
  public:
   void Init(std::function<void()> onInitializeComplete) override;
-  void SetUserId(const std::string& userId) override {}
+  void SetUserId(const std::string& /*userId*/) override {}
   void SendEvent(const std::string& eventName, const json::Value& param) override;
   void SendEvent(const std::string& eventName, ServiceParams& parameters) override;
-  void UserProperty(const std::string& name, const std::string& value) override {}
+  void UserProperty(const std::string& /*name*/, const std::string& /*value*/) override {}
   void Purchase(const std::string& transactionId, const std::string& productId,
                 const std::string& productName, double price, const std::string& cart,
                 const std::string& currency) override;

@@ -29,7 +29,7 @@ class DorvUtils {
 class DialogCallbackProxy : public DorvUtils::DialogCallback {
  public:
   void onEvent(const std::string& function) override;
-  void onEvent(const std::string& function, const std::string& args) override {}
+  void onEvent(const std::string& /*function*/, const std::string& /*args*/) override {}
 };
 
 }  // namespace Dorvane
