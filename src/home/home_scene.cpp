@@ -2,6 +2,7 @@
 
 #include "aquarium/aquarium_home.h"
 #include "aquarium/core/aquarium_links.h"
+#include "aquarium/core/fish_track_ui.h"
 #include "engine/ui/canvas.h"
 #include "framework/core/event_manager.h"
 #include "framework/startup/event_listener_manager.h"
@@ -38,7 +39,11 @@ void BuildHomeScene(Node& root) {
   aquarium::BuildTank(root);
   Node& overlay = root.AddChild("HomeCanvas");
   overlay.Add<Canvas>();
-  PanelHome::Build(overlay);
+  PanelHome& home = PanelHome::Build(overlay);
+  // The fish's bubbles and bars keep off the home screen's buttons, counters and bars.
+  Node* fishUi = root.Find("FishTrackCanvas/FishTrackUI");
+  if (FishTrackUI* track = fishUi ? fishUi->Get<FishTrackUI>() : nullptr)
+    track->m_KeepClear = {home.RectTop, home.RectLeft, home.RectRight, home.RectButtom};
 }
 
 void InstallHomeScene() {

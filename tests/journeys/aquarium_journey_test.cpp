@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "engine/core/date_time.h"
@@ -202,8 +203,8 @@ TEST_F(AquariumJourney, RewardBubblesThrowOnOneTapAndOnePickUpPaysThemAllOnce) {
   BootHome();
   FeedAfterThirteenHours();
   std::vector<std::pair<int, int>> bubbles = Tappable("FishTrackItem/Content/RewardUI");
-  // Six bubbles; those that overlap others leave fewer to tap.
-  ASSERT_FALSE(bubbles.empty());
+  // Six bubbles, side by side: a tap reaches each.
+  ASSERT_EQ(bubbles.size(), 6u);
   int before = Coins();
   Tap(bubbles.front());
   drive.Send("wait 2");
@@ -303,6 +304,113 @@ TEST(TankJourney, FishKeepClearOfEachOthersFacesAndNoneTiltsSteeply) {
       EXPECT_LE(covered.size(), static_cast<size_t>(kCoveredLooksAllowed))
           << size << " seed " << seed << ::testing::PrintToString(covered);
     }
+}
+
+// A screen rectangle [x, y, w, h] of a `screen` item or a `tank` bubble.
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+  explicit Box(const json::Value& r) {
+    const json::Array& a = *r.AsArray();
+    x = int(*a[0].AsInt()), y = int(*a[1].AsInt()), w = int(*a[2].AsInt()), h = int(*a[3].AsInt());
+  }
+  bool Meets(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+  double Gap(double px, double py) const {
+    double dx = std::max({double(x) - px, 0.0, px - (x + w)}),
+           dy = std::max({double(y) - py, 0.0, py - (y + h)});
+    return std::hypot(dx, dy);
+  }
+  std::string Str() const {
+    return "[" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," +
+           std::to_string(h) + "]";
+  }
+};
+
+// A returning player's tank, thirteen hours on: every fish hungry, then fed,
+// its bar filling and its rewards waiting, while the fed fish crowd round
+// the feeding point. Over the minute after the feed, at each screen shape,
+// no bubble or bar lies on a button or label of the home screen or on
+// another bubble or bar, each stays near its fish, and a tap on a reward
+// bubble throws that bubble's rewards first.
+TEST(TankJourney, AReturningPlayersBubblesAndBarsKeepOffTheButtonsAndEachOther) {
+  constexpr int kLooks = 40;
+  for (const char* size : {"540x960", "540x1200", "600x960"}) {
+    SCOPED_TRACE(size);
+    DriverClient drive{{.size = size}};
+    // Near its fish: within two and a half full bubbles of its face.
+    const double kNear = 2.5 * 95.0 * std::stoi(size) / 540;
+    journey::ReturningPlayerAt(drive, 33);
+    drive.Send("wait 6");
+    drive.Send("skip " + std::to_string(kThirteenHours));
+    drive.Send("wait 2");
+    ASSERT_TRUE(journey::TapItem(drive, "BtnFeed"));
+    std::vector<std::string> faults;
+    size_t bars = 0, rewards = 0;
+    for (int look = 0; look < kLooks; ++look, drive.Send("wait 1.5")) {
+      std::vector<std::pair<std::string, Box>> parts;
+      json::Value screen = drive.Send("screen");
+      for (const json::Value& item : *screen.Find("items")->AsArray())
+        if (item.Find("path")->AsString()->starts_with("HomeCanvas/PanelHome/Rect"))
+          parts.emplace_back(*item.Find("path")->AsString(), Box(*item.Find("rect")));
+      ASSERT_GE(parts.size(), 15u) << "the side columns, the top bar and the bottom row";
+      json::Value tank = drive.Send("tank");
+      std::map<int64_t, std::pair<double, double>> faces;
+      for (const json::Value& f : *tank.Find("fish")->AsArray())
+        faces[*f.Find("id")->AsInt()] = {double(*(*f.Find("face")->AsArray())[0].AsInt()),
+                                         double(*(*f.Find("face")->AsArray())[1].AsInt())};
+      std::vector<std::pair<std::string, Box>> shown;
+      for (const json::Value& b : *tank.Find("bubbles")->AsArray()) {
+        const json::Value* rect = b.Find("bar") ? b.Find("bar") : b.Find("rect");
+        if (!rect) continue;
+        std::string name =
+            *b.Find("type")->AsString() + " of fish " + std::to_string(*b.Find("fish")->AsInt());
+        (b.Find("bar") ? bars : rewards) += 1;
+        Box box(*rect);
+        auto [fx, fy] = faces[*b.Find("fish")->AsInt()];
+        if (box.Gap(fx, fy) > kNear)
+          faults.push_back(std::to_string(look) + ": " + name + " far from its fish");
+        for (const auto& [path, part] : parts)
+          if (box.Meets(part))
+            faults.push_back(std::to_string(look) + ": " + name + " " + box.Str() + " on " + path);
+        for (const auto& [other, at] : shown)
+          if (box.Meets(at)) faults.push_back(std::to_string(look) + ": " + name + " on " + other);
+        shown.emplace_back(name, box);
+      }
+      if (look == 10) drive.Send("shot " + drive.DataDir() + "/after-feed.png");
+    }
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_GE(bars, 6u) << "each fed fish showed its bar";
+    EXPECT_GE(rewards, 6u * 30) << "the reward bubbles stayed on screen";
+
+    // A tap on a reward bubble throws its rewards first: the first pick-up
+    // stored carries that bubble's count.
+    json::Value screen = drive.Send("screen");
+    std::vector<journey::ScreenItem> counts = journey::ScreenItems(screen, "RewardUI/Label");
+    ASSERT_EQ(counts.size(), 6u);
+    // The bubble whose count no other shows, when there is one.
+    size_t pick = 0;
+    for (size_t i = 0; i < counts.size(); ++i)
+      if (std::count_if(counts.begin(), counts.end(),
+                        [&](const auto& o) { return o.text == counts[i].text; }) == 1)
+        pick = i;
+    const journey::ScreenItem& count = counts[pick];
+    std::optional<journey::Point> tap;
+    for (const journey::ScreenItem& face : journey::ScreenItems(screen, "FishTrackItem/Content/RewardUI"))
+      if (face.tap && face.x <= count.cx() && count.cx() <= face.x + face.w && face.y <= count.cy() &&
+          count.cy() <= face.y + face.h)
+        tap = face.tap;
+    ASSERT_TRUE(tap) << "the bubble under " << count.text << " takes a tap";
+    journey::Tap(drive, *tap);
+    drive.Send("wait 1");
+    json::Value prefs = drive.Send("prefs");
+    const json::Value* pickUps = prefs.Find("prefs")->Find("NewUserCacheFishRewardListData");
+    ASSERT_TRUE(pickUps && pickUps->AsString());
+    json::Value stored = json::Value::Parse(*pickUps->AsString()).value_or(json::Value());
+    ASSERT_TRUE(stored.Find("m_List"));
+    const json::Array& list = *stored.Find("m_List")->AsArray();
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(std::to_string(*list[0].Find("m_Count")->AsInt()), count.text)
+        << "the tapped bubble comes first";
+  }
 }
 
 // A fish added to the tank drops in at the surface with its splash and

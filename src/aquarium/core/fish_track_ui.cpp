@@ -15,9 +15,6 @@ namespace {
 Ref<FishTrackUI> g_Overlay;
 constexpr float kFarScale = 0.4f;
 constexpr float kScaleRamp = 6.f;
-// Canvas units under the screen's top edge kept for the top bar, the
-// water-drop bar and its timer.
-constexpr float kTopReserve = 340.f;
 }  // namespace
 
 FishTrackUI* FishTrackUI::Instance() { return g_Overlay.TryGet(); }
@@ -81,6 +78,7 @@ void FishTrackUI::LoopPass() {
   for (const UserFishInfo& info : list) UpdateFishTarckUI(info);
   UpdateFishArea();
   m_Track = true;
+  LayOutBubbles();
 }
 
 void FishTrackUI::UpdateFishTarckUI(const UserFishInfo& info) {
@@ -164,6 +162,7 @@ void FishTrackUI::OnPlayFishFeeding(const EventInfo& info) {
     if (NewFishEntity* fish = tank ? tank->FindFishEntity(change.m_Id) : nullptr)
       CreateFishTrackItem(FishTrackItem::Type::Feed, nullptr, *fish, &change);
   }
+  if (m_Track) LayOutBubbles();
 }
 
 void FishTrackUI::OnShowTurtleTrack(const EventInfo& info) {
@@ -188,12 +187,10 @@ void FishTrackUI::OnShowTurtleTrack(const EventInfo& info) {
 }
 
 void FishTrackUI::OnFrame(float) {
-  if (m_Track)
-    for (const FishTrackData& d : m_FishTrackDataDict)
-      if (d.m_TrackItem && d.m_FishEntity) SetFishPos(*d.m_FishEntity, d.m_TrackItem->GetNode());
   FishSwimManager* tank = FishSwimManager::Instance();
   if (m_UpdateTurtleTrack && m_TurtleTrackItem && tank)
     SetTurtlePos(tank->GetTurtlePos(), m_TurtleTrackItem->GetNode());
+  if (m_Track) LayOutBubbles();
 }
 
 glm::vec2 FishTrackUI::TankToOverlay(glm::vec3 tank) const {
@@ -208,10 +205,7 @@ void FishTrackUI::SetFishPos(const NewFishEntity& fish, Node& trackItem) const {
   float d = NewFishEntity::GetScale(at.z, 1.f);
   float s = glm::mix(1.f, kFarScale, std::clamp((1.f - d) * kScaleRamp, 0.f, 1.f));
   glm::vec2 p = TankToOverlay(at);
-  float y = p.y + s * TRACK_TOP * ui::kCanvasUnitsPerWorldUnit;
-  // A bubble stays under the top bar and the water-drop bar, never over them.
-  y = std::min(y, ui::CanvasSize().y / 2 - kTopReserve - s * FishTrackItem::kBubbleHeight);
-  trackItem.localPosition = {p.x, y, 0.f};
+  trackItem.localPosition = {p.x, p.y + s * TRACK_TOP * ui::kCanvasUnitsPerWorldUnit, 0.f};
   trackItem.localScale = glm::vec3(s);
 }
 

@@ -4,6 +4,7 @@
 // every frame; the turtle's offer bubble; and the reward pick-ups that a tap
 // on a reward bubble throws out and a tap on a pick-up claims. A component
 // of the home scene, on the layer between the tank and the home screen.
+#include <optional>
 #include <vector>
 
 #include "aquarium/core/feed_vale_info.h"
@@ -21,6 +22,8 @@ class FishTrackUI : public Component {
   struct FishTrackData {
     Ref<FishTrackItem> m_TrackItem;
     Ref<NewFishEntity> m_FishEntity;
+    // How far the layout moved the bubble from over its fish last frame.
+    glm::vec2 m_Shift{0.f};
     int GetId() const { return m_FishEntity ? m_FishEntity->m_FishInfoId : 0; }
   };
   static constexpr float LOOP_TIME = 1.f;
@@ -39,6 +42,10 @@ class FishTrackUI : public Component {
   Ref<Node> m_TurtleTrackItemParent;
   Ref<Node> m_HomePlayBtn;
   Ref<Node> m_CoinsParent, m_PropsParent, m_HeightLayout, m_PosParent;
+  // The home screen's parts that bubbles and bars keep off: every child of
+  // these (a button with its label, a counter, a bar) as drawn. Set by the
+  // home screen when it is built.
+  std::vector<Ref<Node>> m_KeepClear;
 
   // The template: the overlay's layers and landing markers under a canvas.
   static FishTrackUI& Build(Node& canvas);
@@ -62,6 +69,15 @@ class FishTrackUI : public Component {
   void DestroyTrackItemUI();
   void SetFishPos(const NewFishEntity& fish, Node& trackItem) const;
   void SetTurtlePos(glm::vec3 targetPos, Node& trackItem) const;
+  // Places each bubble over its fish (SetFishPos), then moves those that
+  // would cover a part of the home screen or one another: each to the
+  // free place nearest to where it was wanted (fish_track_ui_clear.cpp).
+  void LayOutBubbles();
+  // What a bubble draws, in the overlay's space, once its show animation
+  // has ended; none while it shows nothing.
+  std::optional<Rect> Footprint(const FishTrackItem& bubble) const;
+  // The rectangles the bubbles keep off now, in the overlay's space.
+  std::vector<Rect> KeepClearRects() const;
   // The overlay point (canvas units from the screen's centre) over a tank point.
   glm::vec2 TankToOverlay(glm::vec3 tank) const;
   void UpdateFishArea() {}

@@ -14,6 +14,12 @@ constexpr float kHiddenFlank = 0.3f;
 // A fish that climbs or dives steeply is drawn at most this steep (sine
 // of the angle): it swims its way all the same, nose a little up or down.
 constexpr float kSteepestShown = 0.5f;
+// A fish that swims toward the camera or away from it is drawn turned no
+// further from side-on than this (the cosine of its flank's normal with
+// the view, at least): the drawing is of its side, so a fish shows its
+// side's art, eye and all, at every heading. Past head-on it is drawn
+// turned the other way, with its other flank.
+constexpr float kLeastFlankShown = 0.5f;
 
 // The model's world matrix with its climb or dive drawn no steeper than
 // kSteepestShown, turned about its own origin.
@@ -39,13 +45,32 @@ glm::mat4 Levelled(const glm::mat4& world) {
   out[3] = glm::vec4(at, 1.f);
   return out;
 }
+
+// The model's world matrix turned round the upright, about its own
+// origin, so that a flank faces the camera by at least kLeastFlankShown.
+glm::mat4 SideShown(const glm::mat4& world) {
+  glm::vec3 flank = glm::mat3(world) * glm::vec3(1, 0, 0);
+  glm::vec2 across{flank.x, flank.z};  // the flank's normal in the ground plane
+  float len = glm::length(across);
+  if (len <= 1e-6f) return world;
+  // The camera looks along +z: the flank seen is the one whose normal points to -z.
+  float phi = std::atan2(across.x, across.y);
+  float seen = -across.y / len;
+  if (std::abs(seen) >= kLeastFlankShown) return world;
+  float wanted = std::acos(seen >= 0.f ? -kLeastFlankShown : kLeastFlankShown);
+  float turnBy = std::copysign(wanted, phi) - phi;
+  glm::vec3 at{world[3]};
+  glm::mat4 out = glm::rotate(glm::mat4(1.f), turnBy, glm::vec3(0, 1, 0)) * glm::mat4(glm::mat3(world));
+  out[3] = glm::vec4(at, 1.f);
+  return out;
+}
 }  // namespace
 
 void FishModel::OnFrame(float dt) {
   m_Phase = std::fmod(m_Phase + dt * m_Speed * m_Beat * kTwoPi, kTwoPi * 64.f);
 }
 
-glm::mat4 FishModel::DrawnMatrix() const { return Levelled(GetNode().WorldMatrix()); }
+glm::mat4 FishModel::DrawnMatrix() const { return SideShown(Levelled(GetNode().WorldMatrix())); }
 
 void FishModel::Collect(std::vector<gfx::MeshDraw>& out) const {
   if (!GetNode().ActiveInHierarchy()) return;

@@ -1,5 +1,5 @@
-// A fish model draws the flanks the tank camera can see: one side when the
-// fish swims across the view, both near head-on.
+// A fish model draws the flank the tank camera can see, and a fish that
+// swims toward the camera or away is drawn turned to show a flank.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,24 +26,33 @@ std::vector<gfx::MeshId> MeshesAt(FishModel& model, float yawDegrees) {
   return ids;
 }
 
-TEST(FishModelFlanks, ASideOnFishDrawsOneFlankAndAHeadOnFishBoth) {
+TEST(FishModelFlanks, EveryHeadingShowsOneFlankAroundTheCoreNeverTheBareFront) {
   ASSERT_GT(gfx::LoadAtlases(LUMBREL_BUILD_ASSETS "/Atlases"), 0);
   Scene scene;
   FishModel& model = scene.Create("Fish").Add<FishModel>();
   ASSERT_TRUE(model.Build("black_beauty"));
   // Yaw 90 turns the +x flank to face the camera, which looks along +z.
   std::vector<gfx::MeshId> nearSide = MeshesAt(model, 90.f), farSide = MeshesAt(model, -90.f);
-  std::vector<gfx::MeshId> headOn = MeshesAt(model, 0.f), slanted = MeshesAt(model, 60.f);
   ASSERT_FALSE(nearSide.empty());
   EXPECT_EQ(nearSide.size(), farSide.size());
   std::vector<gfx::MeshId> shared;
   std::set_intersection(nearSide.begin(), nearSide.end(), farSide.begin(), farSide.end(),
                         std::back_inserter(shared));
   EXPECT_EQ(shared.size(), 1u) << "each side-on view draws the other face set round one solid core";
-  std::vector<gfx::MeshId> both;
-  std::set_union(nearSide.begin(), nearSide.end(), farSide.begin(), farSide.end(), std::back_inserter(both));
-  EXPECT_EQ(headOn, both) << "seen head-on both flanks show at the edges";
-  EXPECT_EQ(slanted, nearSide);
+  EXPECT_EQ(MeshesAt(model, 60.f), nearSide);
+  // Head-on it is drawn turned to show the near flank; just past, the far one.
+  EXPECT_EQ(MeshesAt(model, 0.f), nearSide);
+  EXPECT_EQ(MeshesAt(model, -5.f), farSide);
+  EXPECT_EQ(MeshesAt(model, 175.f), nearSide) << "tail-on too";
+  EXPECT_EQ(MeshesAt(model, -175.f), farSide);
+  for (float yaw = -180.f; yaw < 180.f; yaw += 7.5f) {
+    model.GetNode().localRotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0));
+    glm::vec3 flank = glm::normalize(glm::mat3(model.DrawnMatrix()) * glm::vec3(1, 0, 0));
+    EXPECT_GE(std::abs(flank.z), 0.499f) << "yaw " << yaw << ": drawn no more than 60 degrees from side-on";
+    glm::vec3 heading = glm::mat3(model.DrawnMatrix()) * glm::vec3(0, 0, 1);
+    glm::vec3 swims = model.GetNode().localRotation * glm::vec3(0, 0, 1);
+    EXPECT_GE(heading.x * swims.x, 0.f) << "yaw " << yaw << ": its nose points the way it swims across";
+  }
 }
 
 // The drawn matrices of a model's parts, which the swim sways.
