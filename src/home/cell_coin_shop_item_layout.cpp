@@ -79,8 +79,9 @@ CellCoinShopItem& CellCoinShopItem::BuildGiftPack(Node& parent, float x, float y
   cell.TitleBg = title.Add<Image>("kit/tab_active");
   cell.TitleBg->SetType(Image::Type::Sliced);
   cell.TitleBg->raycastTarget = false;
-  cell.TitleNameTxt = kit::Label(title, "Bundle",
-                                 {.size = 50, .color = kit::look::kWhite, .outline = true, .box = {460, 70}});
+  // Lifted off the tab's lip, so that descenders stay on the tab.
+  cell.TitleNameTxt = kit::Label(
+      title, "Bundle", {.size = 42, .color = kit::look::kWhite, .outline = true, .y = 4, .box = {460, 72}});
   // Between the title tab and the inset, touching neither.
   cell.Img = kit::Icon(content, "icons/shop_gift_pack_1", {.size = 130, .x = -340, .y = 88});
   cell.ImgCornerMark = CornerMark(content, kGiftSize.x / 2.f - kBadgeInset, 195);

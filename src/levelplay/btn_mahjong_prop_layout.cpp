@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/ui/image.h"
 #include "framework/ui/kit/kit.h"
 #include "framework/ui/kit/press_look.h"
 #include "levelplay/btn_mahjong_prop.h"
@@ -7,12 +8,12 @@
 #include "levelplay/props_btn_icon.h"
 
 namespace {
-constexpr glm::vec2 kSize{200.f, 200.f};
-constexpr float kIconSize = 150.f;
-constexpr float kLockIconSize = 100.f;
+constexpr glm::vec2 kSize{224.f, 224.f};
+constexpr float kIconSize = 170.f;
+constexpr float kLockIconSize = 110.f;
 
 std::string IconKey(PropType type) { return "icons/prop_" + std::to_string(static_cast<int>(type)); }
-constexpr float kBadgeX = 70.f, kBadgeY = -70.f;
+constexpr float kBadgeX = 80.f, kBadgeY = -80.f;
 }  // namespace
 
 BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, float y) {
@@ -50,10 +51,19 @@ BtnMahjongProp& BtnMahjongProp::Build(Node& parent, PropType type, float x, floa
   self.ImgAdd = Ref<Node>(kit::Icon(root, "icons/plus", {.size = 80, .x = kBadgeX, .y = kBadgeY}).GetNode());
   self.ImgSelect =
       Ref<Node>(kit::Icon(root, "icons/check", {.size = 90, .x = kBadgeX, .y = kBadgeY}).GetNode());
+  // A locked slot: a grey button's face with its lock and the level that opens it.
   Node& lock = kit::Place(root, "Lock", 0, 0, kSize);
-  kit::Inset(lock, "Face", {.size = kSize});
-  kit::Icon(lock, "icons/lock", {.size = 100, .y = 20});
-  self.UnlockTxt = Ref<Text>(kit::Label(lock, "LVL 0", {.size = 40, .y = -60, .box = {190, 0}}));
+  Image& face = lock.AddChild("Face").Add<Image>(kit::look::ButtonSprite(kit::Style::Grey, kSize));
+  face.GetNode().SetSize(kSize);
+  face.SetType(Image::Type::Sliced);
+  kit::Icon(lock, "icons/lock", {.size = kLockIconSize, .y = 26});
+  self.UnlockTxt = Ref<Text>(kit::Label(lock, "LVL 0",
+                                        {.size = 40,
+                                         .color = kit::look::kWhite,
+                                         .outline = true,
+                                         .outlineColor = kit::look::ButtonOutline(kit::Style::Grey),
+                                         .y = -62,
+                                         .box = {190, 0}}));
   self.Lock = Ref<Node>(lock);
   self.TimeLimitUI = Ref<PropTimeLimitUI>(PropTimeLimitUI::Build(root));
   for (Node* n : {&selectBg, &lock}) n->SetActive(false);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "board/view/card_controller.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
@@ -12,6 +16,9 @@
 namespace {
 constexpr float kStarMarkerWidth = 326.f;
 constexpr float kStarMarkerStart = 8.5f;
+// A mark's side on the bar, and the least it shrinks to where thresholds crowd.
+constexpr float kStarMarkSize = 76.f;
+constexpr float kStarMarkMinSize = 48.f;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kAddTimeCountSeconds = 0.5f;
 constexpr float kAddTimeLabelSeconds = 0.8f;
@@ -24,10 +31,23 @@ constexpr glm::vec4 kRed{1.f, 0.f, 0.f, 1.f};
 void GameController::InitLevelStarTimeRatio() {
   m_Clock.ChooseRatios(m_LevelID, m_GameData.DifficultyLevel);
   auto ratios = m_Clock.Ratios();
-  for (size_t i = 0; i < LevelStarItems.size() && i < ratios.size(); ++i) {
+  size_t count = std::min(LevelStarItems.size(), ratios.size());
+  std::vector<float> at(count);
+  for (size_t i = 0; i < count; ++i) at[i] = ratios[i] * kStarMarkerWidth + kStarMarkerStart;
+  // Thresholds close together get smaller marks, and marks at their
+  // smallest are pushed apart just enough not to overlap.
+  float gap = kStarMarkSize;
+  for (size_t i = 1; i < count; ++i) gap = std::min(gap, std::abs(at[i] - at[i - 1]));
+  float size = std::clamp(gap, kStarMarkMinSize, kStarMarkSize);
+  for (size_t i = 1; i < count; ++i)
+    if (at[i] >= at[i - 1] && at[i] - at[i - 1] < size) at[i] = at[i - 1] + size;
+  float end = kStarMarkerStart + kStarMarkerWidth;
+  for (size_t i = count; i-- > 0;) at[i] = std::min(at[i], i + 1 == count ? end : at[i + 1] - size);
+  for (size_t i = 0; i < count; ++i) {
     if (!LevelStarItems[i]) continue;
     glm::vec2 p = LevelStarItems[i]->AnchoredPosition();
-    LevelStarItems[i]->SetAnchoredPosition({ratios[i] * kStarMarkerWidth + kStarMarkerStart, p.y});
+    LevelStarItems[i]->SetAnchoredPosition({at[i], p.y});
+    LevelStarItems[i]->localScale = glm::vec3(size / kStarMarkSize, size / kStarMarkSize, 1.f);
   }
   RedrawTimeBar();
 }

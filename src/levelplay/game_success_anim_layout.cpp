@@ -24,6 +24,8 @@ constexpr glm::vec2 kRowSize{720.f, 120.f};
 constexpr glm::vec2 kCoinRowSize{720.f, 170.f};
 constexpr float kRowsY = 80.f, kRowSpacing = 24.f, kContinueY = -280.f;
 constexpr float kCoinTextSize = 112.f;
+constexpr float kRowTextSize = 64.f;
+constexpr float kWaterTextSize = 96.f;
 constexpr glm::vec2 kSparks[] = {{-420, 120}, {430, 170}, {-200, -130}, {240, -140}};
 
 // Confetti thrown up from behind the stars as the panel shows, then a few
@@ -31,19 +33,34 @@ constexpr glm::vec2 kSparks[] = {{-420, 120}, {430, 170}, {-200, -130}, {240, -1
 constexpr int kConfettiBurst = 14;
 constexpr float kConfettiRate = 2.5f;
 
-// One row of the panel: an icon, a label and a value, grown in by the panel.
+// One row of the panel: its plate stands as the panel lands, and what it
+// holds (an icon, a label and a value) is grown in by the panel.
 Node& Row(Node& rows, std::string_view name, std::string_view icon, std::string_view label, Ref<Text>& value,
-          glm::vec2 size = kRowSize, kit::LabelOptions valueLook = {.size = 60}) {
-  Node& row = kit::Inset(rows, name, {.size = size});
+          glm::vec2 size = kRowSize, kit::LabelOptions valueLook = {.size = kRowTextSize}) {
+  Node& plate = kit::Inset(rows, std::string(name) + "Row", {.size = size});
+  Node& row = kit::Place(plate, name, 0, 0, size);
   kit::Icon(row, icon, {.size = size.y * 0.8f, .x = -290});
-  if (!label.empty()) kit::Label(row, label, {.x = -120, .box = {260, 0}, .align = TextAnchor::MiddleLeft});
-  valueLook.x = 180;
-  valueLook.box = {300, 0};
+  if (!label.empty())
+    kit::Label(row, label,
+               {.size = kRowTextSize, .x = -100, .box = {300, 0}, .align = TextAnchor::MiddleLeft});
+  valueLook.x = 150;
+  valueLook.box = {360, 0};
   valueLook.align = TextAnchor::MiddleRight;
   value = Ref<Text>(kit::Label(row, "", valueLook));
   row.localScale = glm::vec3(0.f);
   return row;
 }
+
+// On the rows' column: a row's plate shows while the row it holds is on
+// (the water row is only for some wins).
+class PlateFollowsRow : public Component {
+ public:
+  Ref<Node> row;
+  void OnFrame(float) override {
+    Node* plate = row ? row->Parent() : nullptr;
+    if (plate && plate->ActiveSelf() != row->ActiveSelf()) plate->SetActive(row->ActiveSelf());
+  }
+};
 
 ClipTrack Pulse(std::string path, float from, float length) {
   glm::vec3 one(1.f), big(kFinalePulse, kFinalePulse, 1.f);
@@ -150,8 +167,16 @@ GameSuccessAnim& GameSuccessAnim::Build(Node& parent) {
                      .outlineColor = kit::look::kGoldEdge});
   self.CoinTrans = Ref<Node>(coins);
   self.CoinIcon = Ref<Node>(coins.Find("Icon") ? *coins.Find("Icon") : coins);
-  self.WaterTrans = Ref<Node>(Row(rows, "WaterTrans", "icons/drop", "", self.WaterTxt));
-  self.WaterTrans->SetActive(false);
+  // The water gain in the coins' style, a size smaller: it comes second.
+  Node& water = Row(rows, "WaterTrans", "icons/drop", "", self.WaterTxt, kRowSize,
+                    {.size = kWaterTextSize,
+                     .color = kit::look::kWaterLight,
+                     .outline = true,
+                     .outlineColor = kit::look::kWaterDeep});
+  self.WaterTrans = Ref<Node>(water);
+  water.SetActive(false);
+  if (Node* plate = water.Parent()) plate->SetActive(false);
+  rows.Add<PlateFollowsRow>().row = Ref<Node>(water);
   Node& tips = kit::Place(body, "ContinueTips", 0, kContinueY, {500, 190});
   auto& group = tips.Add<CanvasGroup>();
   group.SetAlpha(0.f);

@@ -4,6 +4,7 @@
 
 #include "board/model/level_data.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "framework/core/event_manager.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
@@ -16,7 +17,27 @@
 
 namespace {
 constexpr int kHardDifficulty = 2;
-constexpr float kGoalSize = 120.f;
+constexpr float kGoalSize = 150.f;
+// On a level's entry panels a goal's count stands under its icon.
+constexpr glm::vec2 kGoalItemSize{1.3f * kGoalSize, 1.7f * kGoalSize};
+constexpr float kGoalIconY = 0.25f * kGoalSize, kGoalCountY = -0.62f * kGoalSize;
+
+void CountUnderIcon(TargetItem& item) {
+  item.GetNode().SetSize(kGoalItemSize);
+  Node* content = item.GetNode().Find("Content");
+  if (!content) return;
+  content->SetSize(kGoalItemSize);
+  for (size_t i = 0; i < content->ChildCount(); ++i) {
+    Node& part = *content->Child(i);
+    if (Text* count = part.Get<Text>()) {
+      count->SetAlignment(TextAnchor::MiddleCenter);
+      part.SetSize({kGoalItemSize.x, part.RectSize().y});
+      part.SetAnchoredPosition({0.f, kGoalCountY});
+    } else {
+      part.SetAnchoredPosition({0.f, kGoalIconY});
+    }
+  }
+}
 
 struct Booster {
   PropType prop;
@@ -64,6 +85,7 @@ void CreateTargets(Node& layout, std::vector<Ref<TargetItem>>& items,
     int count = goal->m_SpecialType == SpecialType::NormalValue ? static_cast<int>(goal->normal.size()) : 1;
     for (int i = 0; i < count; ++i) {
       TargetItem& item = TargetItem::Build(layout, kGoalSize);
+      CountUnderIcon(item);
       item.Show(goal, i);
       items.emplace_back(item);
     }

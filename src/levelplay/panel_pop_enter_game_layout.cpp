@@ -6,10 +6,12 @@
 
 namespace {
 constexpr float kHeight = 1180.f;
-constexpr float kBoosterGap = 250.f;
-constexpr float kBoostersY = -150.f;
-constexpr float kGoalsY = 250.f;
-constexpr glm::vec2 kGoalsSize{760.f, 230.f};
+constexpr float kBoosterGap = 262.f;
+constexpr float kBoostersY = -130.f;
+constexpr float kGoalsY = 270.f;
+constexpr glm::vec2 kGoalsSize{780.f, 300.f};
+constexpr float kHeadingSize = 56.f;
+constexpr glm::vec2 kPlaySize{500.f, 190.f};
 // The guides' toast stands under the dialog, clear of its goals and
 // boosters, near the play button and the boosters it points at.
 constexpr float kToastBelow = 110.f;
@@ -21,10 +23,10 @@ void PanelPopEnterGame::Build(Node& root) {
   TextTitle = Ref<Text>(*frame.title);
   BtnClose = frame.close;
   Node& body = *frame.body;
-  kit::Label(body, "Goals", {.y = 440});
+  kit::Label(body, "Goals", {.size = kHeadingSize, .y = 470});
   Node& goals = kit::Inset(body, "Targets", {.y = kGoalsY, .size = kGoalsSize});
   TargetLayout = Ref<Node>(kit::Row(goals, "TargetLayout", {.spacing = 30}));
-  TextChooseProps = Ref<Text>(kit::Label(body, "Boosters", {.y = 60}));
+  TextChooseProps = Ref<Text>(kit::Label(body, "Boosters", {.size = kHeadingSize, .y = 60}));
   // The three that a player's build shows sit in a row; the debug ones above.
   // Left to right in the order they unlock.
   BtnPropBomb =
@@ -36,7 +38,7 @@ void PanelPopEnterGame::Build(Node& root) {
       Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::GoldFishCard, -kBoosterGap, 150));
   BtnPropHint = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::HintCard, 0, 150));
   BtnPropSwap = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::SwapCard, kBoosterGap, 150));
-  BtnPlay = kit::Button(body, "BtnPlay", {.label = "Play", .y = -410});
+  BtnPlay = kit::Button(body, "BtnPlay", {.label = "Play", .y = -420, .size = kPlaySize, .textSize = 84.f});
   TextPlay = Ref<Text>(BtnPlay->GetNode().GetInChildren<Text>());
   GuideManager& guide = GuideManager::Build(root);
   const glm::vec3 belowDialog{0.f, -kHeight / 2.f - kToastBelow, 0.f};

@@ -3,8 +3,10 @@
 #include "levelplay/panel_pop_retry_game.h"
 
 namespace {
-constexpr float kBoosterGap = 250.f;
-constexpr float kBoostersY = -120.f;
+constexpr float kBoosterGap = 262.f;
+constexpr float kBoostersY = -110.f;
+constexpr float kHeadingSize = 56.f;
+constexpr glm::vec2 kPlaySize{500.f, 190.f};
 }  // namespace
 
 void PanelPopRetryGame::Build(Node& root) {
@@ -13,15 +15,15 @@ void PanelPopRetryGame::Build(Node& root) {
   TextTitle = Ref<Text>(*frame.title);
   BtnClose = frame.close;
   Node& body = *frame.body;
-  kit::Label(body, "Goals", {.y = 410});
-  Node& goals = kit::Inset(body, "Targets", {.y = 250, .size = {760, 240}});
+  kit::Label(body, "Goals", {.size = kHeadingSize, .y = 440});
+  Node& goals = kit::Inset(body, "Targets", {.y = 250, .size = {780, 290}});
   TargetLayout = Ref<Node>(kit::Row(goals, "TargetLayout", {.spacing = 30}));
-  TextChooseProps = Ref<Text>(kit::Label(body, "Boosters", {.y = 70}));
+  TextChooseProps = Ref<Text>(kit::Label(body, "Boosters", {.size = kHeadingSize, .y = 70}));
   // Left to right in the order they unlock.
   BtnPropBomb =
       Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::BombCard, -kBoosterGap, kBoostersY));
   BtnPropLightning =
       Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::LightningCard, kBoosterGap, kBoostersY));
   BtnPropAddTime = Ref<BtnMahjongProp>(BtnMahjongProp::Build(body, PropType::AddTime, 0, kBoostersY));
-  BtnPlay = kit::Button(body, "BtnPlay", {.label = "Play", .y = -380});
+  BtnPlay = kit::Button(body, "BtnPlay", {.label = "Play", .y = -390, .size = kPlaySize, .textSize = 84.f});
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "app/drive/text_fit.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -88,6 +89,7 @@ constexpr CommandHelp kCommands[] = {
     {"journal", "answers entries: the ports' calls since the last journal"},
     {"hooks", "answers missing: the game's hooks that are not installed"},
     {"stats", "answers errors, missing, nodes, tweens, routines, textureBytes"},
+    {"fit", "answers faults: texts whose ink runs past their box or under a neighbour"},
     {"shot FILE", "draws the frame and writes a PNG"},
     {"bench FRAMES", "runs and draws that many frames; answers logicMs, frameMs, drawCalls"},
     {"help", "answers commands: this list"},
@@ -258,6 +260,10 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
     return Provided(verb);
   }
   if (verb == "stats") return Stats();
+  if (verb == "fit") {
+    EnsureBooted();
+    return drive::TextFit();
+  }
   if (verb == "shot") return Shot(args);
   if (verb == "bench") return Bench(args);
   if (verb == "help") return Help();

@@ -35,9 +35,15 @@ BgItem& BgItem::Build(Node& parent) {
   mask.SetColor(kLockMask);
   mask.raycastTarget = false;
   kit::Icon(lock, "icons/lock", {.size = 110.f, .y = 40.f});
-  Text& lockText = kit::Label(
-      lock, "",
-      {.size = 40.f, .color = kit::look::kWhite, .outline = true, .y = -60.f, .box = {kPreviewSize.x, 0.f}});
+  // "Win Level 100" stays on one line: a long one gets smaller.
+  Text& lockText = kit::Label(lock, "",
+                              {.size = 40.f,
+                               .color = kit::look::kWhite,
+                               .outline = true,
+                               .y = -60.f,
+                               .box = {kPreviewSize.x - 16.f, 0.f},
+                               .wrap = false});
+  lockText.SetBestFit(true, 28.f, 40.f);
   Text& fresh = kit::Badge(card, "New", {.x = -70.f, .y = 175.f});
   BgItem& item = root.Add<BgItem>();
   item.m_Btn = btn, item.m_ScenePreImage = preview, item.m_SceneParent = holder;

@@ -14,7 +14,11 @@
 #include "home/waterdrop/water_drop_ui.h"
 
 namespace {
-constexpr glm::vec2 kDropAt{196.f - 108.5f, 138.f + 4.f};
+// The water drop sits in the face's top-right corner, small enough that at
+// the top of its bob it stays on the tile's own plate (its top edge lies 18
+// units above the face's).
+constexpr glm::vec2 kDropAt{88.f, 100.f};
+constexpr glm::vec2 kDropSize{54.f, 71.f};
 constexpr int kElevatorLayers = 4;
 // A tile's plate is opaque inside its shadow, short of its rounded corners
 // (left, bottom, right, top, in the plate's own units): what lies wholly
@@ -154,6 +158,7 @@ void BuildCommon(CommonCard& card, Node& ui, SpecialType type) {
   select.HintBg = Ref<Image>(Picture(face, "HintFrame", "tiles/hint_frame"));
   card.m_CoverImage = Ref<Image>(Picture(face, "Shade", "tiles/shade"));
   Image& drop = Picture(face, "WaterDrop", "tiles/water_drop");
+  drop.GetNode().SetSize(kDropSize);
   drop.GetNode().localPosition = glm::vec3(kDropAt, 0.f);
   card.m_WaterDrop = Ref<Image>(drop);
   auto& marker = drop.GetNode().Add<WaterDropUI>();

@@ -23,7 +23,9 @@ class SelectUI : public Component {
   Ref<Node> m_SelectObj;
   Ref<Image> m_AutoHintImage;
   Ref<ClipPlayer> m_HintSpine;  // the hint's frame, glow and sparkles
-  glm::vec4 m_ClickColor{0.f, 116.f / 255.f, 1.f, 80.f / 255.f};
+  // A warm gold wash under the gold frame: blue would read as the goal
+  // face's glow or as ice.
+  glm::vec4 m_ClickColor{1.f, 176.f / 255.f, 32.f / 255.f, 104.f / 255.f};
   glm::vec4 m_ForkColor{184.f / 255.f, 192.f / 255.f, 0.f, 80.f / 255.f};
   float Time1 = 0.2f, Time2 = 0.15f, Time3 = 0.1f, Time4 = 0.1f;
   float MoveTopTime = 0.15f, MoveBottomTime = 0.2f;

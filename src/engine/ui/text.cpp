@@ -37,7 +37,8 @@ float ItemSize(const ui::TextItem& item, float size, float scale) {
   return item.size > 0 ? item.size * scale : size;
 }
 
-Laid LayOut(const std::vector<ui::TextItem>& items, float size, float scale, float spacing, float maxWidth) {
+Laid LayOut(const std::vector<ui::TextItem>& items, float size, float scale, float spacing, float maxWidth,
+            float letterSpacing) {
   gfx::Font& font = gfx::Font::Get();
   Laid out;
   out.advance.resize(items.size());
@@ -48,7 +49,8 @@ Laid LayOut(const std::vector<ui::TextItem>& items, float size, float scale, flo
       continue;
     }
     float kern = i > 0 && items[i - 1].code ? font.Kerning(items[i - 1].code, items[i].code, s) : 0.f;
-    out.advance[i] = font.Glyph(items[i].code, s).advance + kern;
+    bool last = i + 1 == items.size() || items[i + 1].code == U'\n';
+    out.advance[i] = font.Glyph(items[i].code, s).advance + kern + (last ? 0.f : letterSpacing * s);
   }
   auto finish = [&](size_t begin, size_t end) {
     Line line{begin, end, 0.f, size};
@@ -143,8 +145,9 @@ glm::vec2 Text::PreferredSize() {
   std::vector<ui::TextItem> items;
   ui::ParseMarkup(LayoutText(), m_Rich, items);
   float inf = std::numeric_limits<float>::infinity();
-  Laid loose = LayOut(items, m_Size, 1.f, m_LineSpacing, inf);
-  Laid wrapped = LayOut(items, m_Size, 1.f, m_LineSpacing, m_Wrap ? GetNode().RectSize().x : inf);
+  Laid loose = LayOut(items, m_Size, 1.f, m_LineSpacing, inf, m_LetterSpacing);
+  Laid wrapped =
+      LayOut(items, m_Size, 1.f, m_LineSpacing, m_Wrap ? GetNode().RectSize().x : inf, m_LetterSpacing);
   return {loose.width, wrapped.height};
 }
 
@@ -177,12 +180,14 @@ void Text::Build(UiMesh& mesh) {
   Rect r = GetNode().LocalRect();
   float maxWidth = m_Wrap ? r.Size().x : std::numeric_limits<float>::infinity();
   float size = m_BestFit && m_MaxSize > 0.f ? m_MaxSize : m_Size;
-  Laid laid = LayOut(items, size, size / m_Size, m_LineSpacing, maxWidth);
+  Laid laid = LayOut(items, size, size / m_Size, m_LineSpacing, maxWidth, m_LetterSpacing);
   if (m_BestFit) {
-    auto fits = [&](const Laid& l) { return l.height <= r.Size().y && l.width <= r.Size().x; };
+    // The outline is drawn outside the glyphs: a line's ends must fit with it.
+    float edge = 2.f * m_OutlineWidth;
+    auto fits = [&](const Laid& l) { return l.height <= r.Size().y && l.width + edge <= r.Size().x; };
     while (!fits(laid) && size - kBestFitStep >= m_MinSize) {
       size -= kBestFitStep;
-      laid = LayOut(items, size, size / m_Size, m_LineSpacing, maxWidth);
+      laid = LayOut(items, size, size / m_Size, m_LineSpacing, maxWidth, m_LetterSpacing);
     }
   }
   m_UsedSize = size;
@@ -190,6 +195,12 @@ void Text::Build(UiMesh& mesh) {
   gfx::Font& font = gfx::Font::Get();
   mesh.text.outlineColor = m_OutlineColor;
   mesh.text.outlineWidth = std::min(kMaxOutlineDistance, m_OutlineWidth * font.DistancePerUnit(size));
+  m_Ink = Rect{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+  m_Lines = static_cast<int>(laid.lines.size());
+  auto cover = [&](glm::vec2 a, glm::vec2 b) {
+    m_Ink.min = glm::min(m_Ink.min, a), m_Ink.max = glm::max(m_Ink.max, b);
+  };
+  float outline = mesh.text.outlineWidth / font.DistancePerUnit(size);
   glm::vec2 align = ui::AlignFactor(m_Alignment);
   float top = r.max.y - (r.Size().y - laid.height) * align.y;
   for (const Line& line : laid.lines) {
@@ -208,12 +219,16 @@ void Text::Build(UiMesh& mesh) {
           float mid = baseline + (m.ascent + m.descent) * 0.5f;
           m_Sprites.AddQuad({{x, mid - side * 0.5f}, {x + side, mid + side * 0.5f}}, sp->uvMin, sp->uvMax,
                             glm::vec4(1.f, 1.f, 1.f, color.a));
+          cover({x, mid - side * 0.5f}, {x + side, mid + side * 0.5f});
           m_SpriteTextures.push_back(sp->texture);
         }
       } else if (gfx::GlyphQuad g = font.Glyph(item.code, s); g.present && !g.Empty()) {
         glm::vec2 pen{x, baseline};
         m_ItemQuads[i] = static_cast<int>(mesh.vertices.size() / 4);
         mesh.AddQuad({pen + g.min, pen + g.max}, g.uvMin, g.uvMax, color);
+        // The quad carries the distance field's spread around the outline.
+        float spread = std::max(0.f, 0.5f / font.DistancePerUnit(s) - outline);
+        cover(pen + g.min + spread, pen + g.max - spread);
         m_QuadTextures.push_back(g.texture);
         mesh.texture = g.texture;
       }
@@ -221,6 +236,19 @@ void Text::Build(UiMesh& mesh) {
     }
     top -= m.lineHeight * m_LineSpacing;
   }
+  if (m_ShadowColor.a > 0.f && m_Ink.min.x <= m_Ink.max.x)
+    cover(m_Ink.min + glm::min(m_ShadowOffset, glm::vec2(0.f)),
+          m_Ink.max + glm::max(m_ShadowOffset, glm::vec2(0.f)));
+}
+
+Rect Text::InkRect() {
+  Mesh();
+  return m_Ink;
+}
+
+int Text::LineCount() {
+  Mesh();
+  return m_Lines;
 }
 
 void Text::Emit(gfx::DrawList& out, const glm::mat4& toCanvas, float alpha, const gfx::Clip& clip) {
@@ -244,7 +272,17 @@ void Text::Emit(gfx::DrawList& out, const glm::mat4& toCanvas, float alpha, cons
     style.outlineColor = m_ShadowColor;
     emitGlyphs(m_ShadowOffset, &m_ShadowColor, style);
   }
-  emitGlyphs({0.f, 0.f}, nullptr, mesh.text);
+  if (mesh.text.outlineWidth > 0.f && m_OutlineColor.a > 0.f) {
+    // Every outline first, then every fill: drawn glyph by glyph, a glyph's
+    // outline would cover its left neighbour's face where a bold face sets
+    // them close ("o" before "u" reads as "c").
+    emitGlyphs({0.f, 0.f}, &m_OutlineColor, mesh.text);
+    gfx::TextStyle fill = mesh.text;
+    fill.outlineWidth = 0.f, fill.outlineColor = glm::vec4(0.f);
+    emitGlyphs({0.f, 0.f}, nullptr, fill);
+  } else {
+    emitGlyphs({0.f, 0.f}, nullptr, mesh.text);
+  }
   for (size_t q = 0; q + 3 < m_Sprites.vertices.size(); q += 4) {
     gfx::Vertex quad[4];
     for (int i = 0; i < 4; ++i) {

@@ -28,6 +28,10 @@ class Text : public Graphic {
   // Shrinks the size (down to minSize) until the text fits the rectangle.
   void SetBestFit(bool on, float minSize = 10.f, float maxSize = 0.f);
   void SetLineSpacing(float factor) { m_LineSpacing = factor, SetDirty(); }
+  // Extra room between neighbouring glyphs, in ems (a thick outline closes
+  // the gaps of a bold face: "o" and "u" run together).
+  void SetLetterSpacing(float ems) { m_LetterSpacing = ems, SetDirty(); }
+  float LetterSpacing() const { return m_LetterSpacing; }
   void SetRichText(bool on) { m_Rich = on, SetDirty(); }
 
   // Outline width in canvas units (0: none).
@@ -50,6 +54,11 @@ class Text : public Graphic {
   glm::vec2 CharacterCenter(int index);
   // The text without markup.
   std::string PlainText() const;
+  // What the glyphs cover in local space, their outline and shadow with
+  // them (inline sprites too); empty (min > max) when nothing is drawn.
+  Rect InkRect();
+  // The lines laid out at the last build.
+  int LineCount();
   // The mesh quad of the n-th code point of the laid-out text (markup
   // removed, line breaks and inline sprites counted), or -1 when it has none
   // (a space, a line break, a sprite).
@@ -74,6 +83,9 @@ class Text : public Graphic {
   float m_MinSize = 10.f;
   float m_MaxSize = 0.f;
   float m_LineSpacing = 1.f;
+  float m_LetterSpacing = 0.f;
+  Rect m_Ink;
+  int m_Lines = 0;
   float m_UsedSize = 40.f;
   glm::vec4 m_OutlineColor{0.f};
   float m_OutlineWidth = 0.f;

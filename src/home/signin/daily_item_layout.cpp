@@ -7,8 +7,8 @@ namespace {
 // A day's card: its title, box and rewards each stand inside the card's
 // border, clear of its edges.
 constexpr glm::vec2 kCardSize{250.f, 310.f};
-constexpr float kTitleDrop = 44.f;
-constexpr float kBoxY = 42.f;
+constexpr float kTitleDrop = 42.f;
+constexpr float kBoxY = 32.f;  // the box's top clear of the title's descenders
 constexpr float kRewardsY = -64.f;
 constexpr float kWideRewardsY = -20.f;
 constexpr glm::vec2 kWideSize{790.f, 270.f};
@@ -30,7 +30,7 @@ DailyItem& DailyItem::Build(Node& parent, int index, bool wide) {
   item.m_CurTextColor = kit::look::kWhite;
   float contentX = wide ? 130.f : 0.f;
   item.m_Title = kit::Label(
-      card, "Day", {.size = 40, .x = contentX, .y = size.y / 2 - kTitleDrop, .box = {size.x - 30, 50}});
+      card, "Day", {.size = 40, .x = contentX, .y = size.y / 2 - kTitleDrop, .box = {size.x - 30, 54}});
   float boxX = wide ? -size.x / 2 + 150.f : 0.f;
   item.m_BoxSkeletonAni = gift_box::Build(card, wide ? gift_box::Kind::Chest : gift_box::Kind::Gift,
                                           wide ? kWideBoxSize : kBoxSize, {boxX, wide ? -10.f : kBoxY});

@@ -8,10 +8,12 @@ constexpr glm::vec2 kTaskSize{800.f, 200.f};
 constexpr float kBarWidth = 380.f;
 // Name and bar on the left, the gift in the middle, the claim or tick at the
 // right end, all inside the card's inset.
-constexpr float kNameX = -120.f;
-constexpr float kNameWidth = 480.f;
+constexpr float kNameLeft = -370.f;
+constexpr float kNameWidth = 430.f;  // up to the gift button
+constexpr float kNameX = kNameLeft + kNameWidth / 2.f;
+constexpr float kNameMinSize = 28.f;
 constexpr float kBarX = -170.f;
-constexpr float kGiftX = 130.f;
+constexpr float kGiftX = 130.f;  // its left edge at 70
 constexpr float kEndX = 290.f;
 constexpr float kCheckSize = 90.f;
 constexpr float kMilestoneIcon = 110.f;
@@ -19,13 +21,16 @@ constexpr float kMilestoneIcon = 110.f;
 
 namespace {
 Ref<Text> TaskName(Node& group, float y) {
-  return kit::Label(group, "",
-                    {.size = 40,
-                     .x = kNameX,
-                     .y = y,
-                     .box = {kNameWidth, 56},
-                     .align = TextAnchor::MiddleLeft,
-                     .wrap = false});
+  Text& name = kit::Label(group, "",
+                          {.size = 40,
+                           .x = kNameX,
+                           .y = y,
+                           .box = {kNameWidth, 56},
+                           .align = TextAnchor::MiddleLeft,
+                           .wrap = false});
+  // A long name gets smaller rather than run under the gift.
+  name.SetBestFit(true, kNameMinSize, 40.f);
+  return Ref<Text>(name);
 }
 
 Ref<ButtonTouchEffect> GiftButton(Node& group, std::string_view name) {

@@ -44,6 +44,8 @@ void PanelWaterDropActive::Build(Node& root) {
   // the last one's.
   kit::Bar(content, "ItemProgressImg", {.width = 0, .x = kChainX});
   ItemProgressImg = content.Find("ItemProgressImg");
+  // A sand groove on the cream face, not a navy rail.
+  if (Image* track = ItemProgressImg->Get<Image>()) track->SetSprite("kit/progress_groove");
   ItemProgressImg->localRotation = glm::angleAxis(std::numbers::pi_v<float> / 2.f, glm::vec3(0, 0, 1));
   ItemProgressSlider = ItemProgressImg->Find("Fill")->Get<Image>();
   // The column centres its cells on itself, so it sits at the content's
@@ -53,4 +55,6 @@ void PanelWaterDropActive::Build(Node& root) {
   scroll.content = content;
   scroll.movement = ScrollRect::Movement::Elastic;
   LevelScroll = scroll;
+  // Rows fade as they leave the window, as the shop's do.
+  kit::ListEdges(view);
 }

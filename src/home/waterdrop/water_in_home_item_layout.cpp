@@ -11,6 +11,10 @@ constexpr float kRewardSize = 0.6f;
 constexpr float kFrameX = 0.f;
 constexpr float kFrameWidth = 610.f;
 constexpr float kFrameHeight = 104.f;
+constexpr glm::vec2 kTimePillSize{300.f, 60.f};
+constexpr float kTimeX = -30.f, kTimeY = -74.f;
+constexpr float kTimeIconSize = 56.f;
+constexpr float kTimeTextSize = 34.f;
 
 // A clear face that takes the widget's taps.
 void TapArea(Node& node) { node.Add<Image>().SetColor({0, 0, 0, 0}); }
@@ -39,13 +43,18 @@ WaterInHomeItem& WaterInHomeItem::Build(Node& slot) {
   item.ProgressSlider = bar.fill;
   item.ProgressTxt = bar.text;
   item.WaterDropAni = kit::Icon(open, "icons/drop", {.size = 130, .x = -kSize.x / 2.f + 40.f}).GetNode();
-  item.Timetxt = kit::Label(open, "",
-                            {.size = 34,
-                             .color = kit::look::kWhite,
-                             .outline = true,
-                             .x = -30.f,
-                             .y = -72.f,
-                             .box = {kBarWidth, 0}});
+  // The countdown sits in a small cream pill of its own under the bar.
+  Node& pill = kit::Place(open, "TimePill", kTimeX, kTimeY, kTimePillSize);
+  Image& pillFace = pill.Add<Image>("kit/counter");
+  pillFace.SetType(Image::Type::Sliced);
+  pillFace.raycastTarget = false;
+  float iconX = -kTimePillSize.x / 2.f + 34.f;
+  kit::Icon(pill, "icons/clock", {.size = kTimeIconSize, .x = iconX});
+  // The words from the clock's right to short of the pill's round end.
+  float left = iconX + kTimeIconSize / 2.f + 6.f, right = kTimePillSize.x / 2.f - 22.f;
+  item.Timetxt = kit::Label(
+      pill, "", {.size = kTimeTextSize, .x = (left + right) / 2.f, .box = {right - left, kTimePillSize.y}});
+  item.Timetxt->SetBestFit(true, 24.f, kTimeTextSize);
   Node& rewards = kit::Place(open, "RewardParentObj", kRewardX, 0, {200, 110});
   item.RewardParentObj = rewards;
   item.ProgressOneRewardObj = kit::Place(rewards, "One", 0, 0, {200, 110});

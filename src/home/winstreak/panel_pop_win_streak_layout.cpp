@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/ui/image.h"
 #include "framework/ui/kit/kit.h"
 #include "home/live_effects.h"
 #include "home/winstreak/panel_pop_win_streak.h"
@@ -50,6 +51,8 @@ Ref<WinStreakSlider> BuildSlider(Node& body, int i) {
   Node& node = *body.Find("Slider" + std::to_string(i + 1));
   node.localRotation = glm::angleAxis(-1.5707964f, glm::vec3(0, 0, 1));
   node.localScale = glm::vec3(1.f, kLinkThickness, 1.f);
+  // A sand groove on the cream face, not a navy rail.
+  if (Image* track = node.Get<Image>()) track->SetSprite("kit/progress_groove");
   auto& slider = node.Add<WinStreakSlider>();
   slider.Slider = bar.fill;
   return slider;

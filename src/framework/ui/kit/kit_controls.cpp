@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/kit/kit.h"
@@ -118,10 +119,10 @@ CounterParts Counter(Node& parent, std::string_view name, std::string_view text,
   Node& node = Place(parent, name, o.x, o.y, {o.width, look::kCounterHeight});
   SlicedImage(node, "kit/counter").raycastTarget = false;
   Icon(node, o.icon, {.size = kCounterIconSize, .x = -o.width / 2.f + 20.f});
+  // Dark figures on the cream pill, as the panels' words are.
   Text& label = Label(node, text,
                       {.size = kCounterTextSize,
-                       .color = look::kWhite,
-                       .outline = true,
+                       .color = look::kPanelText,
                        .box = {o.width - 2 * kCounterIconSize + 40.f, look::kCounterHeight},
                        .wrap = false});
   // A count or countdown stays on one line: wide digits make it smaller.
@@ -136,13 +137,48 @@ CounterParts Counter(Node& parent, std::string_view name, std::string_view text,
   return parts;
 }
 
+namespace {
+// The toast's pill fills this share of its picture's height, the rest being
+// its drop shadow (more below than above); the words keep a margin inside.
+constexpr float kToastPillShare = 112.f / 150.f;
+constexpr float kToastPillLift = 5.f / 150.f;
+constexpr float kToastTextMargin = 14.f;
+
+// Keeps a toast's words inside its pill: the pill grows for words that take
+// more lines than it holds, and keeps its own height otherwise.
+class ToastFit : public Component {
+ public:
+  Ref<Text> text;
+
+  void OnFrame(float) override {
+    if (!text || text->GetText() == m_Fitted) return;
+    m_Fitted = text->GetText();
+    Node& bubble = GetNode();
+    if (m_BaseHeight <= 0.f) m_BaseHeight = bubble.RectSize().y;
+    float width = text->GetNode().RectSize().x;
+    float words = text->PreferredSize().y;
+    float height = std::max(m_BaseHeight, (words + 2.f * kToastTextMargin) / kToastPillShare);
+    bubble.SetSize({bubble.RectSize().x, height});
+    text->GetNode().SetSize({width, height * kToastPillShare - 2.f * kToastTextMargin});
+    text->GetNode().SetAnchoredPosition({text->GetNode().AnchoredPosition().x, height * kToastPillLift});
+  }
+
+ private:
+  std::string m_Fitted;
+  float m_BaseHeight = 0.f;
+};
+}  // namespace
+
 ToastParts Toast(Node& parent) {
   Node& node = Place(parent, "MessageToast", 0, 0, look::kToastSize);
   SlicedImage(node, "kit/toast").raycastTarget = false;
   node.Add<CanvasGroup>().blocksRaycasts = false;
-  Text& text = Label(
-      node, "",
-      {.size = kToastTextSize, .color = look::kToastText, .box = {kToastTextWidth, look::kToastSize.y}});
+  Text& text =
+      Label(node, "",
+            {.size = kToastTextSize,
+             .color = look::kToastText,
+             .box = {kToastTextWidth, look::kToastSize.y * kToastPillShare - 2.f * kToastTextMargin}});
+  node.Add<ToastFit>().text = text;
   return {text};
 }
 

@@ -9,6 +9,7 @@ namespace {
 // The ribbon rides on the frame's top edge; the close button on its corner.
 constexpr float kRibbonRise = 30.f;
 constexpr float kRibbonTextLift = 14.f;
+constexpr float kRibbonLetterSpacing = 0.07f;
 constexpr float kCloseInset = 30.f;
 constexpr float kInsetSliceFloor = 100.f;
 constexpr glm::vec2 kBackdropArt{1080.f, 2340.f};
@@ -21,14 +22,18 @@ Text& Ribbon(Node& parent, std::string_view text, RibbonOptions o) {
   Image& image = node.Add<Image>(look::RibbonSprite(o.theme));
   image.SetType(Image::Type::Sliced);
   image.raycastTarget = false;
-  return Label(node, text,
-               {.size = look::kTitleSize,
-                .color = look::kWhite,
-                .outline = true,
-                .outlineColor = look::RibbonOutline(o.theme),
-                .y = kRibbonTextLift,
-                .box = {o.width - 220.f, look::kRibbonSize.y},
-                .wrap = false});
+  Text& title = Label(node, text,
+                      {.size = look::kTitleSize,
+                       .color = look::kWhite,
+                       .outline = true,
+                       .outlineColor = look::RibbonOutline(o.theme),
+                       .y = kRibbonTextLift,
+                       .box = {o.width - 220.f, look::kRibbonSize.y},
+                       .wrap = false});
+  // The title's thick edge needs room between letters, or round neighbours
+  // ("o" and "u") run into one shape.
+  title.SetLetterSpacing(kRibbonLetterSpacing);
+  return title;
 }
 
 Node& Backdrop(Node& root, BackdropOptions o) {

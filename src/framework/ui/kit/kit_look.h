@@ -25,6 +25,9 @@ constexpr glm::vec4 kToastText = Rgb(0xFFFFFF);
 constexpr glm::vec4 kGold = Rgb(0xFFE066);
 // The edge of gold figures (a won reward), and the colours of celebration.
 constexpr glm::vec4 kGoldEdge = Rgb(0x8A4B0F);
+// A water-drop count: the water's light blue with its deepest blue for an edge.
+constexpr glm::vec4 kWaterLight = Rgb(0x8CEAF2);
+constexpr glm::vec4 kWaterDeep = Rgb(0x0A3F80);
 constexpr glm::vec4 kConfetti[] = {Rgb(0xFF6FA8), Rgb(0xFFD23F), Rgb(0x5FD068), Rgb(0x52B6FF), Rgb(0xB07CFF)};
 
 // Nothing smaller reads at arm's length; nothing smaller takes a thumb.

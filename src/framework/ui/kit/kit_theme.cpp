@@ -12,10 +12,11 @@ namespace {
 struct ThemePair {
   std::string_view normal, hard;
 };
-constexpr std::array<ThemePair, 5> kPairs{{{"kit/frame", "kit/frame_hard"},
+constexpr std::array<ThemePair, 6> kPairs{{{"kit/frame", "kit/frame_hard"},
                                            {"kit/ribbon", "kit/ribbon_hard"},
                                            {"kit/close", "kit/close_hard"},
                                            {"kit/inset", "kit/inset_hard"},
+                                           {"kit/tray", "kit/tray_hard"},
                                            {"kit/button_green", "kit/button_violet"}}};
 
 // The sprite of the other look, or empty when the key has none.
@@ -34,7 +35,11 @@ void Outline(Node& face, std::string_view sprite, Theme theme) {
     color = look::ButtonOutline(theme == Theme::Hard ? Style::Violet : Style::Green);
   else
     return;
-  for (Text* text : face.GetAllInChildren<Text>(true)) text->SetOutline(color, text->OutlineWidth());
+  for (Text* text : face.GetAllInChildren<Text>(true)) {
+    text->SetOutline(color, text->OutlineWidth());
+    // The drop shadow under the words is their edge's colour too.
+    if (text->ShadowColor().a > 0.f) text->SetShadow(color, text->ShadowOffset());
+  }
 }
 }  // namespace
 
