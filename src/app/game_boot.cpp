@@ -5,6 +5,7 @@
 #include "app/scenes.h"
 #include "app/standins/service_wiring.h"
 #include "engine/core/log.h"
+#include "engine/gfx/font_faces.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "framework/core/game_config.h"
@@ -40,6 +41,8 @@ void OpenSave(const GameStartOptions& options) {
   g_SaveOpen = true;
   std::filesystem::path installed = InstalledAssets();
   Resources::SetAssetsRoot(installed.empty() ? std::filesystem::path(LUMBREL_SOURCE_ASSETS) : installed);
+  // An installed game reads its own copy of the typeface.
+  if (!installed.empty()) gfx::UseFontFolder(installed / "Fonts");
   if (!options.overlay.empty()) Resources::SetOverlay(options.overlay);
   // Settings read before the folders were known are read again from them.
   BuildSettings::Reload();

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "app/drive/drive_loop.h"
 #include "app/drive/screen_probe.h"
@@ -13,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/host/app.h"
 #include "engine/store/prefs.h"
+#include "framework/core/command_line.h"
 #include "framework/core/time_center.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +27,8 @@ int main(int argc, char** argv) {
   cli.add_option("--size", size, "screen size in pixels, WxH");
   cli.add_option("--overlay", options.overlay, "files that shadow the packed assets");
   cli.add_flag("--tools", options.tools, "drive the level tools' window");
-  CLI11_PARSE(cli, argc, argv);
+  command_line::AddVersion(cli);
+  if (std::optional<int> code = command_line::Parse(cli, argc, argv)) return *code;
 
   if (std::sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x <= 0 ||
       options.size.y <= 0) {

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "journeys/driver_client.h"
 
@@ -22,6 +24,31 @@ TEST(DriverProtocol, AnswersEveryLineAndRefusesWhatItCannotDo) {
   for (const char* field : {"errors", "missing", "nodes", "tweens", "routines", "textureBytes"})
     EXPECT_NE(stats.Find(field), nullptr) << field;
   EXPECT_NE(drive.Send("screen").Find("scene"), nullptr);
+}
+
+// `help` lists every command the driver knows, each of them is one it
+// answers, and the driver's page describes each.
+TEST(DriverProtocol, HelpListsEveryCommandAndThePageDescribesEach) {
+  std::ifstream page(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../docs/driver.md");
+  ASSERT_TRUE(page) << "docs/driver.md";
+  std::stringstream text;
+  text << page.rdbuf();
+  DriverClient drive({});
+  json::Value help = drive.Send("help");
+  const json::Value* commands = help.Find("commands");
+  ASSERT_NE(commands, nullptr);
+  ASSERT_TRUE(commands->AsArray());
+  EXPECT_GE(commands->AsArray()->size(), 25u);
+  for (const json::Value& command : *commands->AsArray()) {
+    std::string usage = *command.Find("usage")->AsString();
+    std::string verb = usage.substr(0, usage.find(' '));
+    EXPECT_NE(text.str().find("| `" + usage + "` |"), std::string::npos) << usage << " is not on the page";
+    json::Value answer = drive.Send(verb, true);
+    const json::Value* error = answer.Find("error");
+    if (error) EXPECT_EQ(error->AsString()->find("unknown command"), std::string::npos) << verb;
+  }
+  json::Value unknown = drive.Send("nope", true);
+  EXPECT_NE(unknown.Find("error")->AsString()->find("help"), std::string::npos);
 }
 
 TEST(DriverProtocol, TheSameDataFolderIsARestart) {

@@ -58,6 +58,50 @@ double Number(std::string_view word, std::string_view what) {
   return v;
 }
 
+// Every command, as `help` lists it (docs/driver.md says more of each).
+struct CommandHelp {
+  std::string_view usage, does;
+};
+constexpr CommandHelp kCommands[] = {
+    {"wait SECONDS", "runs frames of 1/60 s; all clocks follow"},
+    {"tap X Y", "press, a frame, release, a frame"},
+    {"down X Y", "a press and a frame"},
+    {"move X Y", "a move of the pressed finger and a frame"},
+    {"up", "a release and a frame"},
+    {"drag X1 Y1 X2 Y2 [MS]", "press, move along the line one step a frame for MS (300), release"},
+    {"back", "the phone's back key and a frame"},
+    {"key KEY", "an editing key (enter, escape, backspace, delete, left, right, home, end) and a frame"},
+    {"text TEXT", "typed text (a JSON string for edge spaces) and a frame"},
+    {"pause", "the app goes to the background, and a frame"},
+    {"resume", "the app comes back, and a frame"},
+    {"skip SECONDS", "real time passes with no frames, as when the phone sleeps"},
+    {"clock SECONDS", "the user shifts the device clock alone; may be negative"},
+    {"set KEY JSON", "writes a preference: an integer, a float or a string"},
+    {"prefs", "answers prefs: every stored key"},
+    {"disk full [PAGES]", "from now on the save may grow by at most PAGES pages (none unless given)"},
+    {"disk free", "gives the save room to grow again"},
+    {"remote KEY JSON", "a remote value, active from this boot on"},
+    {"outcome WHAT HOW", "how a stand-in answers from now on (ad, store, consent)"},
+    {"screen", "answers scene, dialogs and items: the visible texts and buttons"},
+    {"board", "answers the level's state, goals, tiles and elevators"},
+    {"tank", "answers the tank's fish and bubbles"},
+    {"tank add ITEM_ID FISH_INFO_ID", "drops a fish into the tank"},
+    {"journal", "answers entries: the ports' calls since the last journal"},
+    {"hooks", "answers missing: the game's hooks that are not installed"},
+    {"stats", "answers errors, missing, nodes, tweens, routines, textureBytes"},
+    {"fit", "answers faults: texts whose ink runs past their box or under a neighbour"},
+    {"shot FILE", "draws the frame and writes a PNG"},
+    {"bench FRAMES", "runs and draws that many frames; answers logicMs, frameMs, drawCalls"},
+    {"help", "answers commands: this list"},
+};
+
+json::Object Help() {
+  json::Array commands;
+  for (const CommandHelp& c : kCommands)
+    commands.emplace_back(json::Object{{"usage", std::string(c.usage)}, {"does", std::string(c.does)}});
+  return {{"commands", std::move(commands)}};
+}
+
 input::Key KeyNamed(std::string_view name) {
   static const std::pair<std::string_view, input::Key> kKeys[] = {
       {"enter", input::Key::Enter},   {"escape", input::Key::Escape}, {"backspace", input::Key::Backspace},
@@ -222,7 +266,8 @@ json::Object DriveLoop::Dispatch(std::string_view verb, std::string_view args) {
   }
   if (verb == "shot") return Shot(args);
   if (verb == "bench") return Bench(args);
-  throw CommandError(fmt::format("unknown command \"{}\"", verb));
+  if (verb == "help") return Help();
+  throw CommandError(fmt::format("unknown command \"{}\"; help lists them", verb));
 }
 
 // Press at the first point, move along a straight line one step a frame for

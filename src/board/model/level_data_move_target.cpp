@@ -95,7 +95,7 @@ void LevelData::UpdateMoveTargetList(bool found) {
   if (m_MoveTargetCount >= (*goal)->m_Count) return;
   std::vector<CardData*> marked;
   if (!GetNewMoveTargetValue(found, marked)) {
-    logging::Error("m_IsMoveTargetFailure = true;");
+    logging::Info("the moving goal has no more tiles to mark: the level can't go on");
     m_IsMoveTargetFailure = true;
     return;
   }

@@ -1,47 +1,27 @@
 #include "engine/core/date_time.h"
 
 #include <fmt/format.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 namespace {
+namespace chr = std::chrono;
 
-// Days from 1970-01-01 to a civil date and back (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
+// A duration of the stored ticks, 100 ns each.
+using Ticks = chr::duration<int64_t, std::ratio<1, DateTime::kTicksPerSecond>>;
+
+Ticks SinceUnixEpoch(const DateTime& t) { return Ticks{t.ticks - DateTime::kUnixEpochTicks}; }
+chr::sys_days Days(const DateTime& t) {
+  return chr::floor<chr::days>(chr::sys_time<Ticks>{SinceUnixEpoch(t)});
+}
+chr::year_month_day Civil(const DateTime& t) { return chr::year_month_day{Days(t)}; }
+chr::hh_mm_ss<Ticks> TimeOfDay(const DateTime& t) {
+  return chr::hh_mm_ss{SinceUnixEpoch(t) - Days(t).time_since_epoch()};
 }
 
-struct Civil {
-  int64_t year;
-  unsigned month, day;
-};
-
-Civil CivilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t y = static_cast<int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-  return {y + (m <= 2), m, d};
-}
-
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-int64_t UnixDays(const DateTime& t) {
-  return FloorDiv(t.ticks - DateTime::kUnixEpochTicks, DateTime::kTicksPerDay);
-}
-int64_t TickOfDay(const DateTime& t) {
-  return t.ticks - (UnixDays(t) * DateTime::kTicksPerDay + DateTime::kUnixEpochTicks);
-}
+DateTime FromTicks(Ticks sinceUnixEpoch) { return {DateTime::kUnixEpochTicks + sinceUnixEpoch.count()}; }
 
 }  // namespace
 
@@ -50,36 +30,35 @@ DateTime DateTime::FromUnixSeconds(double seconds) {
 }
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
-  int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-  int64_t secs = days * 86'400 + hour * 3600 + minute * 60 + second;
-  return {kUnixEpochTicks + secs * kTicksPerSecond};
+  // A day past its month's end runs on into the next month.
+  chr::sys_days first{chr::year{year} / chr::month{static_cast<unsigned>(month)} / 1};
+  chr::sys_days date = first + chr::days{day - 1};
+  return FromTicks(date.time_since_epoch() + chr::hours{hour} + chr::minutes{minute} + chr::seconds{second});
 }
 
 double DateTime::ToUnixSeconds() const {
   return static_cast<double>(ticks - kUnixEpochTicks) / kTicksPerSecond;
 }
 
-int DateTime::Year() const { return static_cast<int>(CivilFromDays(UnixDays(*this)).year); }
-int DateTime::Month() const { return static_cast<int>(CivilFromDays(UnixDays(*this)).month); }
-int DateTime::Day() const { return static_cast<int>(CivilFromDays(UnixDays(*this)).day); }
-int DateTime::Hour() const { return static_cast<int>(TickOfDay(*this) / (kTicksPerSecond * 3600)); }
-int DateTime::Minute() const { return static_cast<int>(TickOfDay(*this) / (kTicksPerSecond * 60) % 60); }
-int DateTime::Second() const { return static_cast<int>(TickOfDay(*this) / kTicksPerSecond % 60); }
-int DateTime::DayOfWeek() const {
-  int64_t d = UnixDays(*this);
-  return static_cast<int>(d >= -4 ? (d + 4) % 7 : (d + 5) % 7 + 6);
-}
+int DateTime::Year() const { return static_cast<int>(Civil(*this).year()); }
+int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Civil(*this).month())); }
+int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(Civil(*this).day())); }
+int DateTime::Hour() const { return static_cast<int>(TimeOfDay(*this).hours().count()); }
+int DateTime::Minute() const { return static_cast<int>(TimeOfDay(*this).minutes().count()); }
+int DateTime::Second() const { return static_cast<int>(TimeOfDay(*this).seconds().count()); }
+int DateTime::DayOfWeek() const { return static_cast<int>(chr::weekday{Days(*this)}.c_encoding()); }
 int DateTime::DayOfYear() const {
-  Civil c = CivilFromDays(UnixDays(*this));
-  return static_cast<int>(UnixDays(*this) - DaysFromCivil(c.year, 1, 1) + 1);
+  chr::sys_days newYear{Civil(*this).year() / chr::January / 1};
+  return static_cast<int>((Days(*this) - newYear).count()) + 1;
 }
 
 std::string DateTime::ToIso() const {
-  Civil c = CivilFromDays(UnixDays(*this));
-  int64_t frac = TickOfDay(*this) % kTicksPerSecond;
-  std::string text =
-      fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, Hour(), Minute(), Second());
-  if (frac) text += fmt::format(".{:07}", frac);
+  chr::year_month_day date = Civil(*this);
+  chr::hh_mm_ss<Ticks> time = TimeOfDay(*this);
+  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                                 time.hours().count(), time.minutes().count(), time.seconds().count());
+  if (int64_t frac = time.subseconds().count()) text += fmt::format(".{:07}", frac);
   return text;
 }
 

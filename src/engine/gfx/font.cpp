@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/gfx/font_faces.h"
 #include "engine/gfx/texture_store.h"
 
 namespace gfx {
@@ -19,9 +20,9 @@ constexpr int kBasePx = 48;
 constexpr int kSpreadPx = 8;
 constexpr int kPageSize = 1024;
 constexpr int kGlyphGap = 1;
-constexpr const char* kFacePaths[] = {
-    "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+constexpr FontFace kFaces[] = {
+    {"Dosis", "ExtraBold", "Dosis-ExtraBold.otf"},
+    {"WenQuanYi Micro Hei", "Regular", "wqy-microhei.ttc"},
 };
 constexpr char32_t kReplacement = 0xFFFD;
 // The primary face marks its zero with a bar that reads as an 8 on small
@@ -78,10 +79,15 @@ struct Font::Impl {
     FT_Int spread = kSpreadPx;
     FT_Property_Set(library, "sdf", "spread", &spread);
     FT_Property_Set(library, "bsdf", "spread", &spread);
-    for (const char* path : kFacePaths) {
+    for (const FontFace& wanted : kFaces) {
+      std::filesystem::path path = FindFontFace(wanted);
+      if (path.empty()) {
+        logging::Error("font {} {} is not installed", wanted.family, wanted.style);
+        continue;
+      }
       FT_Face face = nullptr;
-      if (FT_New_Face(library, path, 0, &face) != 0) {
-        logging::Error("font {} can't be opened", path);
+      if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+        logging::Error("font {} can't be opened", path.string());
         continue;
       }
       FT_Set_Pixel_Sizes(face, 0, kBasePx);

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/atlas.h"
+#include "engine/host/x_errors.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/keyboard.h"
 #include "engine/ui/pointer_input.h"
@@ -92,6 +93,7 @@ bool App::Open(const AppOptions& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(0);
+  if (!m_Headless) KeepGoingOnXErrors();
   // Offscreen, nothing ever swaps the screen's picture away; nor in a window
   // shown by copying from its back buffer.
   gfx::Renderer::Get().SetScreenKept(m_Headless || m_SubBuffer.Find());
@@ -145,10 +147,22 @@ void App::SetPaused(bool paused) {
 
 void App::Present() {
   if (!m_Window || !m_Window->window) return;
-  if (m_SubBuffer.Found())
-    m_SubBuffer.Present(gfx::Renderer::Get().RedrawnPlaces(), m_ScreenPx);
-  else
+  if (!m_SubBuffer.Found()) {
     SDL_GL_SwapWindow(m_Window->window);
+    return;
+  }
+  int64_t refused = XErrorsSeen();
+  m_SubBuffer.Present(gfx::Renderer::Get().RedrawnPlaces(), m_ScreenPx);
+  // A copy refused (the window grew between the events and this frame): the
+  // back buffer is made to follow the window, and the next frame drawn whole.
+  if (XErrorsSeen() != refused) FollowWindowSize();
+}
+
+void App::FollowWindowSize() {
+  // The back buffer is sized to the window at a swap. What it held is gone
+  // then, so the next frame is drawn whole; the swap shows the last one.
+  if (m_SubBuffer.Found()) SDL_GL_SwapWindow(m_Window->window);
+  gfx::Renderer::Get().Invalidate();
 }
 
 }  // namespace host

@@ -67,6 +67,7 @@ class App {
   void PumpEvents(bool& quit);
   void HandleEvent(const void* event, bool& quit);
   void Present();
+  void FollowWindowSize();
   std::unique_ptr<Window> m_Window;
   SubBufferPresent m_SubBuffer;
   FramePacer m_Pacer;

@@ -8,6 +8,7 @@
 
 #include "engine/host/app.h"
 #include "engine/host/app_window.h"
+#include "engine/host/quit_watch.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/keyboard.h"
 #include "engine/ui/pointer_input.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr int kMaxCatchUpSteps = 5;
 // While minimised the loop waits for events this long at a time.
 constexpr int kPausedWaitMs = 250;
+// A request to quit ends the process within a second: the loop's own end and
+// the save's last write take a frame or two, and this is the most it waits.
+constexpr std::chrono::milliseconds kQuitGrace{900};
 
 using Steady = std::chrono::steady_clock;
 
@@ -123,6 +127,9 @@ void App::HandleEvent(const void* raw, bool& quit) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         SDL_GL_GetDrawableSize(m_Window->window, &m_ScreenPx.x, &m_ScreenPx.y);
         input::SetScreenSize(m_ScreenPx);
+        // The kept back buffer keeps its size until a swap: copied from at
+        // the window's new size it would be read past its end.
+        FollowWindowSize();
       }
       // The window's picture may be gone: the next frame is drawn even if unchanged.
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -146,9 +153,10 @@ int App::Run() {
       std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(Scene::kFrameSeconds));
   auto next = Steady::now();
   bool quit = false;
+  WatchQuitSignals(kQuitGrace);
   while (!quit) {
     PumpEvents(quit);
-    quit = quit || m_QuitRequested;
+    quit = quit || m_QuitRequested || QuitSignalled();
     if (m_Paused) {
       next = Steady::now();
       continue;

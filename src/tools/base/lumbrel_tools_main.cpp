@@ -1,6 +1,7 @@
 // lumbrel-tools: the level authoring window, and its long jobs (generating,
 // filtering, previews, renumbering, packaging) from the command line.
 #include <CLI/CLI.hpp>
+#include <optional>
 
 #include <atomic>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <iostream>
 
 #include "engine/core/log.h"
+#include "framework/core/command_line.h"
 #include "tools/base/tool_options.h"
 #include "tools/base/tool_window.h"
 #include "tools/generator/level_test3.h"
@@ -56,11 +58,11 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "seed of the random draws");
 
   tools::ToolSettings settings;
-  int version = 9;
+  int generator = 9;
   int levelId = 2000;
   bool free = false;
   auto* generate = cli.add_subcommand("generate", "run one generator version with no window");
-  generate->add_option("--version", version, "1 to 6, 8 or 9 (the current)")
+  generate->add_option("--generator", generator, "the generator version: 1 to 6, 8 or 9 (the current)")
       ->check(CLI::IsMember({1, 2, 3, 4, 5, 6, 8, 9}));
   generate->add_option("--count", settings.CreateCount, "levels to produce");
   generate->add_flag("--free-count", free, "accept MinCount..MaxCount tiles instead of exactly FixedCount");
@@ -84,7 +86,8 @@ int main(int argc, char** argv) {
   std::string date;
   auto* package = cli.add_subcommand("package", "format and package the ranking folder's master table");
   package->add_option("--date", date, "the dated folder's name, yyMMdd (default: today)");
-  CLI11_PARSE(cli, argc, argv);
+  command_line::AddVersion(cli);
+  if (std::optional<int> code = command_line::Parse(cli, argc, argv)) return *code;
 
   options.Complete();
   tools::LevelTest3 tool({options.levels, options.previews}, options.seed);
@@ -94,7 +97,7 @@ int main(int argc, char** argv) {
     settings.AddPropsSize = !noProps;
     tool.settings = settings;
     tool.levelId = levelId;
-    return RunToEnd(tool, tool.StartVersion(version));
+    return RunToEnd(tool, tool.StartVersion(generator));
   }
   if (*filter) return RunToEnd(tool, tool.V7());
   if (*classify) return RunToEnd(tool, tool.Classification());

@@ -29,11 +29,17 @@ class FolderRun : public ToolRun {
       : m_Tool(tool),
         m_Folder(std::move(folder)),
         m_Name(std::move(name)),
-        m_Names(tool.ListLevelNames(m_Folder)) {}
+        m_Names(tool.ListLevelNames(m_Folder)) {
+    // A folder that isn't there is a mistake to say, not an empty run.
+    std::filesystem::path path = m_Folder.empty() ? tool.GetLevelPath() : tool.GetLevelPath() / m_Folder;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec))
+      m_Failure = fmt::format("there is no folder {}", path.string());
+  }
 
   bool Step() override {
     m_Wait = 0.f;
-    if (m_Done) return false;
+    if (m_Done || !m_Failure.empty()) return false;
     if (m_Next >= m_Names.size()) {
       m_Done = true;
       Finish();
@@ -43,7 +49,9 @@ class FolderRun : public ToolRun {
     return true;
   }
   float Wait() const override { return m_Wait; }
+  std::string Failure() const override { return m_Failure; }
   std::string Progress() const override {
+    if (!m_Failure.empty()) return m_Name + ": " + m_Failure;
     return fmt::format("{}: {}/{} files, {} written", m_Name, m_Next, m_Names.size(), m_Written);
   }
 
@@ -54,6 +62,7 @@ class FolderRun : public ToolRun {
   std::string m_Folder;
   std::string m_Name;
   std::vector<std::string> m_Names;
+  std::string m_Failure;
   size_t m_Next = 0;
   int m_Written = 0;
   float m_Wait = 0.f;

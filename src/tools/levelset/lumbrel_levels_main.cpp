@@ -1,6 +1,7 @@
 // lumbrel-levels: checks level files, deals them with the game's own code,
 // and writes the shipped level set.
 #include <CLI/CLI.hpp>
+#include <optional>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "board/model/level_validator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "framework/core/command_line.h"
 #include "tools/levelset/deal_report.h"
 
 #if __has_include("tools/levelset/level_set_builder.h")
@@ -147,7 +149,8 @@ int main(int argc, char** argv) {
   auto* build = app.add_subcommand("build", "write the shipped level set");
   build->add_option("DIR", buildDir, "output folder")->required();
 
-  CLI11_PARSE(app, argc, argv);
+  command_line::AddVersion(app);
+  if (std::optional<int> code = command_line::Parse(app, argc, argv)) return *code;
   logging::SetQuiet(true);
   if (*check) return Check(checkPaths);
   if (*deal) return Deal(dealFile, seed, count, difficulty);

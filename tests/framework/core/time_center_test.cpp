@@ -152,6 +152,21 @@ double RunFrames(P done, double seconds) {
   }
   return longest;
 }
+
+// Each test asks with a clock of its own, as a new run does: the one an
+// earlier test in the same process left holds that test's answer.
+struct FreshTimeCenter {
+  FreshTimeCenter() { Drop(); }
+  ~FreshTimeCenter() {
+    Drop();
+    TimeCenter::SetServers({});
+  }
+  static void Drop() {
+    if (!TimeCenter::CheckInstance()) return;
+    TimeCenter::Instance().Destroy();
+    Scene::Get().Step();
+  }
+};
 }  // namespace
 
 TEST(Http, AnswersArriveOnTheMainThreadInALaterFrame) {
@@ -216,6 +231,7 @@ TEST(Http, ABodyPastItsLimitEndsTheTransferAndRedirectsNeverDropTls) {
 // Failing, hanging, implausible and endless replies are all passed over; the
 // first plausible date rules, and no frame waits for any of them.
 TEST(TimeCenter, FailingAndHangingServersArePassedOverWithoutADroppedFrame) {
+  FreshTimeCenter fresh;
   LoopbackServer server;
   Clock::Get().SetVirtual(false);
   TimeCenter::SetServers({server.Url("/hang"), server.Url("/fail"), server.Url("/old"), server.Url("/far"),
@@ -243,6 +259,7 @@ TEST(TimeCenter, FailingAndHangingServersArePassedOverWithoutADroppedFrame) {
 }
 
 TEST(TimeCenter, WhenNoServerAnswersTheTerminalIsToldOnceWhy) {
+  FreshTimeCenter fresh;
   LoopbackServer server;
   Clock::Get().SetVirtual(false);
   std::vector<std::pair<LogLevel, std::string>> lines;
@@ -272,6 +289,7 @@ double WithSleep() { return g_WithSleep; }
 }  // namespace
 
 TEST(TimeCenter, TheCorrectedClockCountsTheTimeTheDeviceSlept) {
+  FreshTimeCenter fresh;
   LoopbackServer server;
   Clock::Get().SetVirtual(false);
   Clock::Get().SetCounters({Awake, WithSleep});
