@@ -2,7 +2,7 @@ add_library(lumbrel_options INTERFACE)
 # Warnings stop the build only where the compiler is the one the code is kept
 # clean for: the developers' and CI's presets turn this on.
 target_compile_options(lumbrel_options INTERFACE
-  -Wall -Wextra $<$<BOOL:${LUMBREL_WERROR}>:-Werror> -Wno-unused-parameter -Wno-missing-field-initializers
+  -Wall -Wextra $<$<BOOL:${LUMBREL_WERROR}>:-Werror> -Wno-missing-field-initializers
   $<$<CXX_COMPILER_ID:Clang>:-Wno-c99-designator>)
 target_include_directories(lumbrel_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(lumbrel_options INTERFACE -pthread)

@@ -80,7 +80,7 @@ class BoardHost {
   virtual void PlaySound(std::string_view name) = 0;
   // The level's bars draw over the board while tiles fall onto it (true),
   // in their place again after (false).
-  virtual void HoldBarsOverDeal(bool over) {}
+  virtual void HoldBarsOverDeal(bool /*over*/) {}
   // Starts a sound and gives what stops it early; nothing where none plays.
   virtual std::function<void()> StartSound(std::string_view name) {
     PlaySound(name);
