@@ -18,6 +18,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/keyboard.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/ui_frame.h"
 
 namespace {
 
@@ -141,6 +142,44 @@ struct Timing {
 
 double MillisSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// What one full-screen blended layer of fill costs this GL: an 8-bit picture
+// the size of the screen drawn over it with premultiplied blending. Frames
+// stated in such layers compare across machines and loads, as the fill is
+// what a software GL spends its time on. Timed as the difference between
+// frames with and without a stack of layers, the median of several tries,
+// then the UI's frame is put back and drawn afresh next time.
+double LayerMs(glm::ivec2 size) {
+  constexpr int kLayers = 8, kTries = 9;
+  gfx::Renderer& r = gfx::Renderer::Get();
+  static gfx::TargetId picture = r.CreateTarget(size, gfx::TargetFormat::Rgba8);
+  r.ResizeTarget(picture, size);
+  int layers = 0;
+  bool fill = true;
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    if (fill) f.Clear(picture, glm::vec4(0.1f, 0.2f, 0.3f, 0.5f));
+    for (int i = 0; i < layers; ++i) f.FullScreen(0, r.TargetTexture(picture), 0);
+  });
+  auto frameMs = [&](int count) {
+    layers = count;
+    r.Invalidate();
+    auto start = std::chrono::steady_clock::now();
+    r.Draw(size);
+    r.Finish();
+    return MillisSince(start);
+  };
+  frameMs(0);
+  fill = false;
+  std::vector<double> tries;
+  for (int i = 0; i < kTries; ++i) {
+    double without = frameMs(0);
+    tries.push_back((frameMs(kLayers) - without) / kLayers);
+  }
+  r.SetFrameSource(ui::DrawFrame);
+  r.Invalidate();
+  std::sort(tries.begin(), tries.end());
+  return std::max(tries[tries.size() / 2], 1e-3);
 }
 
 }  // namespace
@@ -399,6 +438,10 @@ json::Object DriveLoop::Bench(std::string_view args) {
   int frames = static_cast<int>(Number(NextWord(args), "FRAMES"));
   if (frames <= 0) throw CommandError("FRAMES must be positive");
   EnsureBooted();
+  // The layer is timed before and after the frames, and the two averaged,
+  // so that a machine whose load changes meanwhile is measured as the frames were.
+  bool layers = m_Host.draw && gfx::Renderer::Get().DrawingOn();
+  double layerMs = layers ? LayerMs(m_Options.size) : 0.0;
   Timing logic, frame;
   int drawCalls = 0;
   for (int i = 0; i < frames; ++i) {
@@ -412,5 +455,8 @@ json::Object DriveLoop::Bench(std::string_view args) {
     }
     frame.samples.push_back(MillisSince(start));
   }
-  return {{"logicMs", logic.Summary()}, {"frameMs", frame.Summary()}, {"drawCalls", int64_t{drawCalls}}};
+  json::Object answer{
+      {"logicMs", logic.Summary()}, {"frameMs", frame.Summary()}, {"drawCalls", int64_t{drawCalls}}};
+  if (layers) answer.emplace_back("layerMs", (layerMs + LayerMs(m_Options.size)) / 2);
+  return answer;
 }

@@ -272,14 +272,16 @@ Signal<gfx::FrameContext&>& WorldPasses() {
   return passes;
 }
 
+void DrawFrame(gfx::FrameContext& frame) {
+  WorldPasses()(frame);
+  BuildDrawList(frame.Canvas());
+}
+
 void InstallFrameSource() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  gfx::Renderer::Get().SetFrameSource([](gfx::FrameContext& frame) {
-    WorldPasses()(frame);
-    BuildDrawList(frame.Canvas());
-  });
+  gfx::Renderer::Get().SetFrameSource(DrawFrame);
 }
 
 }  // namespace ui

@@ -95,4 +95,6 @@ namespace ui {
 // aquarium's meshes and render targets lie under the UI.
 void InstallFrameSource();
 Signal<gfx::FrameContext&>& WorldPasses();
+// The frame that source draws: the world's passes, then the UI over them.
+void DrawFrame(gfx::FrameContext& frame);
 }  // namespace ui
