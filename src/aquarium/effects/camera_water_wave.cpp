@@ -20,11 +20,15 @@ void CameraWaterWave::Step(float dt) {
   TimeX = sum > kTimeWrap ? 0.f : sum;
 }
 
-void CameraWaterWave::Render(gfx::FrameContext& frame, gfx::TargetId field, float dt) {
+gfx::PassInputs CameraWaterWave::Inputs(glm::ivec2 source) const {
+  return {.params = Inputs(), .params3 = glm::vec4(glm::vec2(source), 0.f, 0.f), .time = TimeX};
+}
+
+void CameraWaterWave::Render(gfx::FrameContext& frame, gfx::TargetId field, float dt, glm::ivec2 source) {
   if (!Sways()) {
     frame.Clear(field, water_shaders::kStillField);
     return;
   }
   Step(dt);
-  frame.FullScreen(material(), 0, field, Inputs(), 0, TimeX);
+  frame.FullScreen(material(), 0, field, Inputs(source));
 }

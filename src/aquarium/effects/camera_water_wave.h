@@ -29,9 +29,13 @@ class CameraWaterWave : public Component {
   bool Sways() const { return IsActiveAndEnabled() && SCShader; }
   // The swell's inputs: speed, speed x, speed y, intensity.
   glm::vec4 Inputs() const { return {Speed, Speed_X, Speed_Y, Intensity}; }
+  // The swell's inputs for a picture `source` pixels in size: speed, speed
+  // x, speed y, intensity ("_Value" to "_Value4"), that size as
+  // "_ScreenResolution" (width, height, 0, 0), and TimeX as "_TimeX".
+  gfx::PassInputs Inputs(glm::ivec2 source) const;
   // Fills the small water field `field` with the swell (or with a still
-  // field when off); the tank draws the picture through it. The pass sees
-  // TimeX as its time and speed, x, y, intensity as its inputs.
-  void Render(gfx::FrameContext& frame, gfx::TargetId field, float dt);
+  // field when off); the tank draws the camera's picture, `source` pixels
+  // in size, through it.
+  void Render(gfx::FrameContext& frame, gfx::TargetId field, float dt, glm::ivec2 source);
   gfx::PassShaderId material();
 };

@@ -6,31 +6,50 @@ namespace water_shaders {
 namespace {
 std::string ScaleDefine() { return "#define FIELD_SCALE " + std::to_string(kFieldScale) + "\n"; }
 
-// Two crossing swells move the picture a few thousandths of the screen;
-// a soft band of light drifts over it, brightest near the surface.
+// The swell's inputs, under the names its material gives them: its time,
+// speed, speed x, speed y and intensity, and the size of the picture it
+// moves (width, height) in pixels.
+constexpr const char* kSwellInputs = R"(
+#define _TimeX u_Time
+#define _Value u_Params.x
+#define _Value2 u_Params.y
+#define _Value3 u_Params.z
+#define _Value4 u_Params.w
+#define _ScreenResolution u_Params3
+)";
+
+// Two crossing swells move the picture a few thousandths of its width, as
+// far down as across: the picture's size gives the pixels' shape. A soft
+// band of light drifts over it, brightest near the surface.
 // p = speed, speed x, speed y, intensity. Gives the offset (xy) and light (z).
 constexpr const char* kSwellAt = R"(
-vec3 SwellAt(vec2 uv, float t, vec4 p) {
+vec3 SwellAt(vec2 uv, float t, vec4 p, vec4 resolution) {
   float s = p.x, sx = p.y, sy = p.z, k = p.w * 0.0012;
+  vec2 square = vec2(1.0, resolution.y > 0.0 ? resolution.x / resolution.y : 1.0);
   vec2 d = vec2(sin(uv.y * 18.0 + t * (1.0 + sx * 5.0)) + sin((uv.x + uv.y) * 11.0 + t * 1.3),
-                cos(uv.x * 16.0 + t * (1.0 + sy * 5.0)) + sin((uv.x - uv.y) * 9.0 - t * 1.1)) * k;
+                cos(uv.x * 16.0 + t * (1.0 + sy * 5.0)) + sin((uv.x - uv.y) * 9.0 - t * 1.1)) * k * square;
   float band = sin(uv.x * 7.0 + uv.y * 3.0 + t * s * 4.0) * sin(uv.x * 5.0 - uv.y * 4.0 - t * s * 3.0);
   return vec3(d, max(band, 0.0) * 0.07 * smoothstep(0.3, 1.0, uv.y));
+}
+vec3 Swell(vec2 uv) {
+  return SwellAt(uv, _TimeX, vec4(_Value, _Value2, _Value3, _Value4), _ScreenResolution);
 }
 )";
 
 constexpr const char* kWave = R"(
 void main() {
-  vec3 w = SwellAt(v_Uv, u_Time, u_Params);
+  vec3 w = Swell(v_Uv);
   o_Color = vec4(0.5 + w.xy * FIELD_SCALE, w.z, 1.0);
 })";
 
 // The ripple simulation: r holds the surface height, g the last frame's.
-// params: click point (0..1), zone pass on (z), screen height / width (w).
-// Neighbours are one texel apart: the simulation runs at the screen's size,
-// so each is fetched whole; at the edges the texture's mirror gives the
-// texel itself back.
+// params: the click point (0..1), the zone pass on (z), screen height /
+// width (w). Neighbours are one texel apart: the simulation runs at the
+// screen's size, so each is fetched whole; at the edges the texture's
+// mirror gives the texel itself back.
 constexpr const char* kRippleStep = R"(
+#define _ClickPoint u_Params.xy
+#define ZONE_PASS (u_Params.z > 0.5)
 void main() {
   ivec2 size = textureSize(u_Source, 0);
   ivec2 at = clamp(ivec2(v_Uv * vec2(size)), ivec2(0), size - 1);
@@ -41,21 +60,22 @@ void main() {
             texelFetch(u_Source, ivec2(at.x, min(at.y + 1, last.y)), 0).r +
             texelFetch(u_Source, ivec2(at.x, max(at.y - 1, 0)), 0).r;
   float h = (n * 0.5 - c.g) * 0.975;
-  if (u_Params.z > 0.5) {
-    vec2 d = (v_Uv - u_Params.xy) * vec2(1.0, u_Params.w);
+  if (ZONE_PASS) {
+    vec2 d = (v_Uv - _ClickPoint) * vec2(1.0, u_Params.w);
     h += smoothstep(0.035, 0.0, length(d)) * 0.6;
   }
   o_Color = vec4(h, c.r, 0.0, 1.0);
 })";
 
 // Bends the field by the ripples' slope and adds a glint on their crests.
-// The field is half the simulation's size: it reads the simulation's first
-// mip level, one of its texels to each of the field's.
+// The field is half the simulation's size: it reads the simulation
+// (_WaveTex) at its first mip level, one of its texels to each of the field's.
 constexpr const char* kRippleShow = R"(
+#define _WaveTex u_Source
 void main() {
-  vec2 px = 1.0 / vec2(textureSize(u_Source, 1));
-  float hx = textureLod(u_Source, v_Uv + vec2(px.x, 0.0), 1.0).r - textureLod(u_Source, v_Uv - vec2(px.x, 0.0), 1.0).r;
-  float hy = textureLod(u_Source, v_Uv + vec2(0.0, px.y), 1.0).r - textureLod(u_Source, v_Uv - vec2(0.0, px.y), 1.0).r;
+  vec2 px = 1.0 / vec2(textureSize(_WaveTex, 1));
+  float hx = textureLod(_WaveTex, v_Uv + vec2(px.x, 0.0), 1.0).r - textureLod(_WaveTex, v_Uv - vec2(px.x, 0.0), 1.0).r;
+  float hy = textureLod(_WaveTex, v_Uv + vec2(0.0, px.y), 1.0).r - textureLod(_WaveTex, v_Uv - vec2(0.0, px.y), 1.0).r;
   vec2 slope = vec2(hx, hy);
   vec4 f = texture(u_Source2, v_Uv);
   o_Color = vec4(f.rg + slope * (0.02 * FIELD_SCALE), f.b + max(slope.x + slope.y, 0.0) * 0.35, 1.0);
@@ -95,7 +115,7 @@ out float v_Light;
 void main() {
   vec2 uv = GridUv();
 #if SWELL
-  vec3 w = SwellAt(uv, u_Time, u_Params);
+  vec3 w = Swell(uv);
 #else
   vec3 w = vec3(0.0);
 #endif
@@ -123,7 +143,8 @@ gfx::PassShaderId MakeStill(bool swell, bool drift) {
   std::string defines =
       std::string("#define SWELL ") + (swell ? "1" : "0") + "\n#define DRIFT " + (drift ? "1" : "0") + "\n";
   // The picture is opaque, so it replaces what lies below.
-  return gfx::Renderer::Get().CreateGridShader(defines + kSwellAt + kDriftAt + kGridPoint, kGridPixel, false);
+  return gfx::Renderer::Get().CreateGridShader(defines + kSwellInputs + kSwellAt + kDriftAt + kGridPoint,
+                                               kGridPixel, false);
 }
 }  // namespace
 
@@ -144,7 +165,7 @@ gfx::PassShaderId WaterLight() {
 }
 
 gfx::PassShaderId Wave() {
-  static gfx::PassShaderId id = Make(std::string(kSwellAt) + kWave);
+  static gfx::PassShaderId id = Make(std::string(kSwellInputs) + kSwellAt + kWave);
   return id;
 }
 

@@ -31,6 +31,7 @@ void TankView::OnDisable() { ui::WorldPasses().Remove(*this, kPassKey); }
 
 void TankView::OnDestroy() {
   gfx::Renderer::Get().ReleaseTarget(std::exchange(m_Target, 0));
+  gfx::Renderer::Get().ReleaseTarget(std::exchange(m_CameraPicture, 0));
   gfx::Renderer::Get().ReleaseTarget(std::exchange(m_Field, 0));
   // No other screen draws from the backdrop's page or the fish's: a level
   // would keep them, past its own, till the page budget let them go.
@@ -86,7 +87,7 @@ bool TankView::Rippling() const {
 gfx::TextureId TankView::DrawField(gfx::FrameContext& frame, float dt) {
   gfx::TargetId field = Field(frame.ScreenPx());
   if (m_Wave)
-    m_Wave->Render(frame, field, dt);
+    m_Wave->Render(frame, field, dt, frame.ScreenPx());
   else
     frame.Clear(field, water_shaders::kStillField);
   if (m_Water) m_Water->Render(frame, field);
@@ -97,13 +98,13 @@ gfx::TextureId TankView::DrawField(gfx::FrameContext& frame, float dt) {
 
 void TankView::DrawStillWater(gfx::FrameContext& frame, gfx::TextureId picture, float dt) {
   bool swell = m_Wave && m_Wave->Sways();
-  glm::vec4 wave{0.f}, light{0.f};
-  if (swell) m_Wave->Step(dt), wave = m_Wave->Inputs();
-  bool drift = m_Water && m_Water->LightInputs(light);
+  gfx::PassInputs inputs{.params = glm::vec4(0.f)};
+  if (swell) m_Wave->Step(dt), inputs = m_Wave->Inputs(frame.ScreenPx());
+  bool drift = m_Water && m_Water->LightInputs(inputs.params2);
   glm::ivec2 cells = (frame.ScreenPx() + kStillCellPx - 1) / kStillCellPx;
   // The swell runs on its own time; light drifting alone moves with the game's.
-  double time = swell ? m_Wave->TimeX : drift ? Clock::Get().GameTime() : 0.0;
-  frame.Grid(water_shaders::StillWater(swell, drift), cells, picture, 0, wave, light, time);
+  if (!swell) inputs.time = drift ? Clock::Get().GameTime() : 0.0;
+  frame.Grid(water_shaders::StillWater(swell, drift), cells, picture, 0, inputs);
 }
 
 gfx::TargetId TankView::StillPicture(gfx::FrameContext& frame, glm::vec2 canvas) {
@@ -123,6 +124,17 @@ gfx::TargetId TankView::StillPicture(gfx::FrameContext& frame, glm::vec2 canvas)
   return picture;
 }
 
+gfx::TextureId TankView::CameraPicture(gfx::FrameContext& frame, glm::vec2 canvas,
+                                       const gfx::Camera& camera) {
+  gfx::TargetId still = StillPicture(frame, canvas);
+  gfx::TargetId picture = Picture(m_CameraPicture, frame.ScreenPx());
+  // Pixel for pixel: a software GL copies the memory rather than shading
+  // the picture again.
+  frame.Copy(still, picture);
+  frame.Meshes(camera, m_Draws, picture);
+  return gfx::Renderer::Get().TargetTexture(picture);
+}
+
 void TankView::Draw(gfx::FrameContext& frame) {
   if (!GetNode().ActiveInHierarchy()) return;
   glm::vec2 canvas = frame.CanvasSize();
@@ -136,7 +148,8 @@ void TankView::Draw(gfx::FrameContext& frame) {
     frame.Meshes(camera, m_Draws);
     return;
   }
-  gfx::TextureId picture = gfx::Renderer::Get().TargetTexture(StillPicture(frame, canvas));
+  // The water bends the camera's whole picture, fish and turtle included.
+  gfx::TextureId picture = CameraPicture(frame, canvas, camera);
   double now = Clock::Get().GameTime();
   float dt = m_LastTime < 0 ? 0.f : static_cast<float>(now - m_LastTime);
   m_LastTime = now;
@@ -144,6 +157,4 @@ void TankView::Draw(gfx::FrameContext& frame) {
     frame.FullScreen(water_shaders::Composite(), picture, 0, glm::vec4(1.f), DrawField(frame, dt));
   else
     DrawStillWater(frame, picture, dt);
-  // The fish swim over the water's picture, drawn crisp on the screen.
-  frame.Meshes(camera, m_Draws);
 }

@@ -1,11 +1,14 @@
 #pragma once
-// Draws the tank under the home screen's UI each frame: the background
-// picture through the swell, the drifting light and the ripples, then the
-// fish and the turtle over it under the tank camera. Sits on the tank's
-// root node. Still water is one grid pass over the kept picture, its swell
-// and light worked out at the grid's points; while ripples run, the water
-// is worked out in a small field texture, a sixth of the screen per side,
-// and the picture is drawn through it.
+// Draws the tank under the home screen's UI each frame: the tank camera's
+// picture, the background with the fish and the turtle over it, through the
+// swell, the drifting light and the ripples, so the fish bend with the
+// water. Sits on the tank's root node. The background is drawn once at the
+// screen's size and kept; each frame copies it into the camera's picture,
+// draws the fish there and composes that onto the screen through the water.
+// Still water is one grid pass, its swell and light worked out at the grid's
+// points; while ripples run, the water is worked out in a small field
+// texture, a sixth of the screen per side, and the picture is drawn through
+// it.
 #include <string>
 #include <vector>
 
@@ -37,8 +40,9 @@ class TankView : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  // The kept picture, the water field, the fish pages' coverage and the
-  // pages of the backdrop and the fish go with the tank.
+  // The kept background, the camera's picture, the water field, the fish
+  // pages' coverage and the pages of the backdrop and the fish go with the
+  // tank.
   void OnDestroy() override;
   void Draw(gfx::FrameContext& frame);
 
@@ -51,12 +55,16 @@ class TankView : public Component {
   // The background at the screen's size, redrawn only when the picture,
   // its tint or the screen changes.
   gfx::TargetId StillPicture(gfx::FrameContext& frame, glm::vec2 canvas);
+  // The camera's picture of this frame: the kept background with the fish
+  // and the turtle drawn over it.
+  gfx::TextureId CameraPicture(gfx::FrameContext& frame, glm::vec2 canvas, const gfx::Camera& camera);
   // Draws the frame's water field; gives the texture to draw the picture through.
   gfx::TextureId DrawField(gfx::FrameContext& frame, float dt);
   // The water without ripples, straight onto the screen.
   void DrawStillWater(gfx::FrameContext& frame, gfx::TextureId picture, float dt);
   bool Rippling() const;
   gfx::TargetId m_Target = 0;
+  gfx::TargetId m_CameraPicture = 0;
   gfx::TargetId m_Field = 0;
   std::string m_PictureKey;
   glm::vec4 m_PictureColor{-1.f};

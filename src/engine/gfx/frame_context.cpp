@@ -38,12 +38,14 @@ bool SamePass(const FrameContext::Pass& a, const FrameContext::Pass& b) {
              std::ranges::equal(a.meshes, b.meshes, SameMesh);
     case Kind::Clear:
       return a.color == b.color;
+    case Kind::Copy:
+      return a.from == b.from;
     case Kind::FullScreen:
       return a.shader == b.shader && a.source == b.source && a.source2 == b.source2 && a.color == b.color &&
-             a.time == b.time;
+             a.params2 == b.params2 && a.params3 == b.params3 && a.time == b.time;
     case Kind::Grid:
       return a.shader == b.shader && a.cells == b.cells && a.source == b.source && a.color == b.color &&
-             a.params2 == b.params2 && a.time == b.time;
+             a.params2 == b.params2 && a.params3 == b.params3 && a.time == b.time;
   }
   return false;
 }
@@ -257,26 +259,41 @@ void FrameContext::Meshes(const Camera& camera, std::span<const MeshDraw> draws,
 
 void FrameContext::Clear(TargetId target, glm::vec4 color) { Next(Kind::Clear, target).color = color; }
 
+void FrameContext::Copy(TargetId from, TargetId target) { Next(Kind::Copy, target).from = from; }
+
 void FrameContext::FullScreen(PassShaderId shader, TextureId source, TargetId target, glm::vec4 params,
                               TextureId source2, std::optional<double> time) {
+  FullScreen(shader, source, target, PassInputs{.params = params, .source2 = source2, .time = time});
+}
+
+void FrameContext::FullScreen(PassShaderId shader, TextureId source, TargetId target,
+                              const PassInputs& inputs) {
   Pass& p = Next(Kind::FullScreen, target);
   p.shader = shader;
   p.source = source;
-  p.source2 = source2;
-  p.color = params;
-  p.time = time.value_or(Clock::Get().GameTime());
+  p.source2 = inputs.source2;
+  p.color = inputs.params;
+  p.params2 = inputs.params2;
+  p.params3 = inputs.params3;
+  p.time = inputs.time.value_or(Clock::Get().GameTime());
 }
 
 void FrameContext::Grid(PassShaderId shader, glm::ivec2 cells, TextureId source, TargetId target,
                         glm::vec4 params, glm::vec4 params2, std::optional<double> time) {
+  Grid(shader, cells, source, target, PassInputs{.params = params, .params2 = params2, .time = time});
+}
+
+void FrameContext::Grid(PassShaderId shader, glm::ivec2 cells, TextureId source, TargetId target,
+                        const PassInputs& inputs) {
   Pass& p = Next(Kind::Grid, target);
   p.shader = shader;
   p.cells = glm::max(cells, glm::ivec2(1));
   p.source = source;
   p.source2 = 0;
-  p.color = params;
-  p.params2 = params2;
-  p.time = time.value_or(Clock::Get().GameTime());
+  p.color = inputs.params;
+  p.params2 = inputs.params2;
+  p.params3 = inputs.params3;
+  p.time = inputs.time.value_or(Clock::Get().GameTime());
 }
 
 }  // namespace gfx

@@ -1,8 +1,8 @@
 #pragma once
 // What a frame is made of: the passes its source adds (canvas quads, tinted
-// meshes under their own camera, clears and full-screen passes, each aimed at
-// the screen or a render target), and how two frames compare, which decides
-// how much of the picture the renderer draws again (see renderer.h).
+// meshes under their own camera, clears, copies and full-screen passes, each
+// aimed at the screen or a render target), and how two frames compare, which
+// decides how much of the picture the renderer draws again (see renderer.h).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
@@ -49,6 +49,18 @@ struct MeshDraw {
 void Uncovered(const CanvasRect& area, uint32_t index, std::span<const Cover> covers,
                std::vector<CanvasRect>& parts, std::vector<CanvasRect>& scratch, float worthCutting = 0.f);
 
+// What a full-screen or grid pass's shader reads besides its source: three
+// vectors (`u_Params`, `u_Params2`, `u_Params3`), a second texture
+// (`u_Source2`, full-screen passes only) and `u_Time`, the game time unless
+// given.
+struct PassInputs {
+  glm::vec4 params{1.f};
+  glm::vec4 params2{0.f};
+  glm::vec4 params3{0.f};
+  TextureId source2 = 0;
+  std::optional<double> time;
+};
+
 class FrameContext {
  public:
   glm::ivec2 ScreenPx() const { return m_ScreenPx; }
@@ -65,6 +77,9 @@ class FrameContext {
   void Meshes(const Camera& camera, std::span<const MeshDraw> draws, TargetId target = 0);
   // Clears a target (the screen is cleared to the clear colour every frame).
   void Clear(TargetId target, glm::vec4 color);
+  // Copies the picture of target `from` into `target`, pixel for pixel when
+  // the two are the same size (stretched when not).
+  void Copy(TargetId from, TargetId target);
   // Draws `source` over all of `target` through a full-screen shader. A
   // second texture, when given, reaches the shader as `u_Source2`. The
   // shader's `u_Time` is `time` when given, else the game time.
@@ -76,9 +91,13 @@ class FrameContext {
   // `params` and `params2` reach both stages; `time` as for FullScreen.
   void Grid(PassShaderId shader, glm::ivec2 cells, TextureId source, TargetId target, glm::vec4 params,
             glm::vec4 params2 = glm::vec4(0.f), std::optional<double> time = std::nullopt);
+  // The same two with every input given.
+  void FullScreen(PassShaderId shader, TextureId source, TargetId target, const PassInputs& inputs);
+  void Grid(PassShaderId shader, glm::ivec2 cells, TextureId source, TargetId target,
+            const PassInputs& inputs);
 
   // --- for the renderer ---
-  enum class Kind : uint8_t { Canvas, Meshes, Clear, FullScreen, Grid };
+  enum class Kind : uint8_t { Canvas, Meshes, Clear, FullScreen, Grid, Copy };
   struct Pass {
     Kind kind = Kind::Canvas;
     TargetId target = 0;
@@ -90,8 +109,10 @@ class FrameContext {
     TextureId source = 0;          // FullScreen, Grid
     TextureId source2 = 0;         // FullScreen, optional
     double time = 0.0;             // FullScreen, Grid: the game time its shader sees
-    glm::vec4 params2{0.f};        // Grid
+    glm::vec4 params2{0.f};        // FullScreen, Grid
+    glm::vec4 params3{0.f};        // FullScreen, Grid
     glm::ivec2 cells{0};           // Grid
+    TargetId from = 0;             // Copy
   };
   void Begin(glm::ivec2 screenPx);
   std::span<const Pass> Passes() const { return {m_Passes.data(), m_Used}; }

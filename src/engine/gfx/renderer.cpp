@@ -204,8 +204,9 @@ void Renderer::Submit(const FrameContext& frame, bool layered) {
   // The screen's depth is cleared with its colour, where it costs nothing
   // extra; a software GL pays a whole pass for a depth clear of its own. Under
   // a first pass that paints every pixel opaquely (the water) the colour is
-  // not cleared.
-  bool painted = !passes.empty() && gl.PaintsWholeScreen(passes.front());
+  // not cleared. Passes into targets (the tank's picture) leave the screen as it is.
+  auto first = std::ranges::find_if(passes, [](const FrameContext::Pass& p) { return p.target == 0; });
+  bool painted = first != passes.end() && gl.PaintsWholeScreen(*first);
   glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl.HandToRasteriser();
   gl.screenDepthFresh = true;

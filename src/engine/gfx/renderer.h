@@ -109,13 +109,13 @@ class Renderer {
   MeshId CreateMesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
   // A full-screen fragment shader (GLSL ES 3.00 body after the header).
   // Inputs: `in vec2 v_Uv`; uniforms `sampler2D u_Source`, `u_Source2`, `vec4 u_Params`,
-  // `float u_Time`; output `out vec4 o_Color` (premultiplied). A shader that
+  // `u_Params2`, `u_Params3`, `float u_Time`; output `out vec4 o_Color` (premultiplied). A shader that
   // covers its target with opaque colour needs no blending (`blends` false).
   PassShaderId CreatePassShader(std::string fragmentSource, bool blends = true);
   // A grid pass's shader (GLSL ES 3.00 bodies after their headers). The
   // vertex body's main sets `gl_Position` and its own outputs; it may call
   // `vec2 GridUv()`, the point's place on the target (0..1, y up). Both
-  // stages see `u_Source`, `u_Params`, `u_Params2` and `u_Time`, in high
+  // stages see `u_Source`, `u_Params` to `u_Params3` and `u_Time`, in high
   // precision; the fragment body declares its inputs and writes `o_Color`.
   PassShaderId CreateGridShader(std::string vertexSource, std::string fragmentSource, bool blends = true);
 

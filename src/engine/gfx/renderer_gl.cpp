@@ -348,11 +348,30 @@ void Renderer::Impl::DrawPass(const FrameContext& frame, const FrameContext::Pas
     case FrameContext::Kind::Grid:
       DrawGrid(pass);
       break;
+    case FrameContext::Kind::Copy:
+      CopyTarget(pass, size);
+      break;
   }
   if (pass.target != 0 && targets[pass.target - 1].mipmaps) {
     glBindTexture(GL_TEXTURE_2D, textures[targets[pass.target - 1].texture].id);
     glGenerateMipmap(GL_TEXTURE_2D);
   }
+}
+
+// A blit from one target's framebuffer into the bound one: a software GL
+// copies memory when the two match in size and format, where a pass that
+// reads the picture as a texture would shade every pixel.
+void Renderer::Impl::CopyTarget(const FrameContext::Pass& pass, glm::ivec2 size) {
+  if (pass.from == 0 || pass.from > targets.size() || pass.from == pass.target) return;
+  TargetData& from = targets[pass.from - 1];
+  if (from.released || !from.built) return;
+  GLint into = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &into);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+  glBlitFramebuffer(0, 0, from.size.x, from.size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    from.size == size ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(into));
+  ++stats.drawCalls;
 }
 
 void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size) {
@@ -548,8 +567,10 @@ bool Renderer::Impl::EnsurePassShader(PassShader& s) {
   glUniform1i(s.program.Uniform("u_Source"), 0);
   if (!grid) glUniform1i(s.program.Uniform("u_Source2"), 1);
   s.params = s.program.Uniform("u_Params");
+  s.params2 = s.program.Uniform("u_Params2");
+  s.params3 = s.program.Uniform("u_Params3");
   s.time = s.program.Uniform("u_Time");
-  if (grid) s.params2 = s.program.Uniform("u_Params2"), s.cells = s.program.Uniform("u_Cells");
+  if (grid) s.cells = s.program.Uniform("u_Cells");
   return true;
 }
 
@@ -558,6 +579,8 @@ bool Renderer::Impl::EnsurePassShader(PassShader& s) {
 void Renderer::Impl::UsePassShader(const PassShader& s, const FrameContext::Pass& pass) {
   glUseProgram(s.program.Id());
   glUniform4fv(s.params, 1, glm::value_ptr(pass.color));
+  glUniform4fv(s.params2, 1, glm::value_ptr(pass.params2));
+  glUniform4fv(s.params3, 1, glm::value_ptr(pass.params3));
   glUniform1f(s.time, static_cast<float>(pass.time));
   if (s.blends)
     SetBlend(Blend::Normal);
@@ -668,7 +691,6 @@ void Renderer::Impl::DrawGrid(const FrameContext::Pass& pass) {
   PassShader& s = passShaders[pass.shader - 1];
   if (s.vertexBody.empty() || !EnsurePassShader(s)) return;
   UsePassShader(s, pass);
-  glUniform4fv(s.params2, 1, glm::value_ptr(pass.params2));
   glUniform2i(s.cells, pass.cells.x, pass.cells.y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, Texture(pass.source));

@@ -51,7 +51,7 @@ struct PassShader {
   std::string body;
   std::string vertexBody;  // a grid shader's; empty for a full-screen one
   GlProgram program;
-  GLint params = -1, time = -1, params2 = -1, cells = -1;
+  GLint params = -1, time = -1, params2 = -1, params3 = -1, cells = -1;
   bool tried = false;
   bool blends = true;
 };
@@ -150,6 +150,7 @@ struct Renderer::Impl {
   // passes are all canvas passes on the screen, all in one go.
   void DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places, glm::vec4 clearColor);
   void DrawMeshes(const FrameContext::Pass& pass);
+  void CopyTarget(const FrameContext::Pass& pass, glm::ivec2 size);
   void UsePassShader(const PassShader& s, const FrameContext::Pass& pass);
   // Sends vertices and indices for canvas triangles drawn from them alone
   // (not a list's own vertices), leaving the canvas vertex array bound.

@@ -35,8 +35,7 @@ bool Renderer::MovesEveryFrame(const FrameContext& frame) const {
   std::span<const FrameContext::Pass> now = frame.Passes(), was = m_Shown.Passes();
   for (size_t i = 0; i < now.size() && i < was.size(); ++i) {
     FrameContext::Kind kind = now[i].kind;
-    bool timed = kind != FrameContext::Kind::Canvas && kind != FrameContext::Kind::Meshes &&
-                 kind != FrameContext::Kind::Clear;
+    bool timed = kind == FrameContext::Kind::FullScreen || kind == FrameContext::Kind::Grid;
     if (timed && was[i].kind == kind && was[i].time != now[i].time) return true;
   }
   return false;

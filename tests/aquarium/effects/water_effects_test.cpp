@@ -142,14 +142,15 @@ TEST(WaterWave, TimeWrapsToZeroAndReachesTheShader) {
   wave.Step(0.2f);
   EXPECT_EQ(wave.TimeX, 0.f);
   // Each drawn frame adds its time, and the swell's pass runs on that time,
-  // not on the game's clock.
+  // not on the game's clock; it is told the size of the picture it moves.
   wave.TimeX = 42.f;
   gfx::FrameContext frame;
   frame.Begin({540, 960});
-  wave.Render(frame, 0, 0.25f);
+  wave.Render(frame, 0, 0.25f, {540, 960});
   ASSERT_EQ(frame.Passes().size(), 1u);
   EXPECT_FLOAT_EQ(static_cast<float>(frame.Passes()[0].time), 42.25f);
   EXPECT_EQ(frame.Passes()[0].color, glm::vec4(0.2f, 0.2f, 0.3f, 2.4f));
+  EXPECT_EQ(frame.Passes()[0].params3, glm::vec4(540.f, 960.f, 0.f, 0.f));
 }
 
 TEST(WaterWave, ADeviceUnder1024MbOfVideoMemoryHasNoSwell) {
@@ -162,7 +163,7 @@ TEST(WaterWave, ADeviceUnder1024MbOfVideoMemoryHasNoSwell) {
     EXPECT_EQ(wave.IsActiveAndEnabled(), mb >= 1024) << mb;
     gfx::FrameContext frame;
     frame.Begin({540, 960});
-    wave.Render(frame, 0, 0.25f);
+    wave.Render(frame, 0, 0.25f, {540, 960});
     ASSERT_EQ(frame.Passes().size(), 1u);
     EXPECT_EQ(frame.Passes()[0].kind,
               mb >= 1024 ? gfx::FrameContext::Kind::FullScreen : gfx::FrameContext::Kind::Clear)

@@ -1,7 +1,8 @@
-// The tank's picture on real (software) GL: the background is drawn through
-// the water once and kept, redrawn when its tint changes, and a frame built
-// while drawing is off doesn't count as drawn; still water is one grid pass
-// that looks like the water worked out pixel by pixel.
+// The tank's picture on real (software) GL: the background is drawn once and
+// kept, redrawn when its tint changes, and a frame built while drawing is off
+// doesn't count as drawn; the water bends the camera's whole picture, fish
+// included; still water is one grid pass that looks like the water worked
+// out pixel by pixel.
 #include <gtest/gtest.h>
 
 #include "aquarium/effects/camera_water_wave.h"
@@ -9,7 +10,9 @@
 #include "aquarium/effects/effect_material.h"
 #include "aquarium/effects/tessellated_water.h"
 #include "aquarium/effects/water_shaders.h"
+#include "aquarium/tank/fish_model.h"
 #include "aquarium/tank/main_bg.h"
+#include "aquarium/tank/tank_camera.h"
 #include "aquarium/tank/tank_view.h"
 #include "engine/core/clock.h"
 #include "engine/gfx/atlas.h"
@@ -111,10 +114,12 @@ TEST_F(TankPicture, AFingerHeldOnTheWaterBendsThePictureRoundIt) {
   r.Draw(kScreen);
   glm::ivec2 size;
   std::vector<uint8_t> still = r.ReadPixels(size);
+  std::vector<uint8_t> started;
   for (int frame = 0; frame < 20; ++frame) {
     ripples.QueuePoint({0.5f, 0.5f});
     ripples.Advance();
     r.Draw(kScreen);
+    if (frame == 2) started = r.ReadPixels(size);
   }
   std::vector<uint8_t> rippled = r.ReadPixels(size);
   EXPECT_GT(ChangeNearMiddle(still, rippled, size), 120.0 * 120.0 * 3 * 0.5) << "the touch shows";
@@ -123,6 +128,63 @@ TEST_F(TankPicture, AFingerHeldOnTheWaterBendsThePictureRoundIt) {
   EXPECT_EQ(sim->size, kScreen);
   if (r.TargetColorFormat() == gfx::TargetFormat::Float32)
     EXPECT_EQ(sim->targetBytesPerPixel, 8) << "two 32-bit float channels";
+}
+
+// The water bends the tank camera's whole picture: a finger held over a fish
+// ripples the fish as well as the background round it, and leaves the
+// picture away from the touch as it was.
+TEST_F(TankPicture, ATouchRipplesTheFishUnderItAndNothingFarFromIt) {
+  input::SetScreenSize(kScreen);
+  Node& tank = view->GetNode();
+  view->m_Wave->SetEnabled(false);  // the ripples alone move the picture
+  CameraWaterWaveProcess& ripples = tank.Add<CameraWaterWaveProcess>();
+  view->m_Ripples = Ref<CameraWaterWaveProcess>(&ripples);
+  Node& fishNode = tank.AddChild("Fish");
+  FishModel& fish = fishNode.Add<FishModel>();
+  ASSERT_TRUE(fish.Build("black_beauty"));
+  // Side-on at the middle of the screen, large enough to fill the ripples.
+  fishNode.localPosition = {0.f, TankCamera::kCentreY, 0.f};
+  fishNode.localRotation = glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0));
+  fishNode.localScale = glm::vec3(2.5f);
+  scene.Step();
+  gfx::Renderer& r = gfx::Renderer::Get();
+  glm::ivec2 size;
+  r.Draw(kScreen);
+  std::vector<uint8_t> still = r.ReadPixels(size);
+  // Where the fish shows: what changes when it is drawn clear.
+  fish.SetTint({1.f, 1.f, 1.f, 0.f});
+  r.Draw(kScreen);
+  std::vector<uint8_t> bare = r.ReadPixels(size);
+  fish.SetTint(glm::vec4(1.f));
+  std::vector<uint8_t> started;
+  for (int frame = 0; frame < 20; ++frame) {
+    ripples.QueuePoint({0.5f, 0.5f});
+    ripples.Advance();
+    r.Draw(kScreen);
+    if (frame == 2) started = r.ReadPixels(size);
+  }
+  std::vector<uint8_t> rippled = r.ReadPixels(size);
+  auto worst = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) {
+    size_t i = (static_cast<size_t>(y) * size.x + x) * 4;
+    int most = 0;
+    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(a[i + c] - b[i + c]));
+    return most;
+  };
+  int fishNear = 0, fishMoved = 0, farMoved = 0;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x) {
+      glm::vec2 d = glm::vec2(x, y) - glm::vec2(size) * 0.5f;
+      if (glm::length(d) < 40.f && worst(still, bare, x, y) > 24) {
+        ++fishNear;
+        fishMoved += worst(still, rippled, x, y) > 8;
+      }
+      // Against the water as the touch began, drawn the same way.
+      if (glm::length(d) > 200.f) farMoved += worst(started, rippled, x, y) > 1;
+    }
+  EXPECT_GT(ChangeNearMiddle(still, rippled, size), 120.0 * 120.0 * 3 * 0.5) << "the touch shows";
+  ASSERT_GT(fishNear, 1000) << "the fish lies under the touch";
+  EXPECT_GT(fishMoved, fishNear / 4) << "the fish bends with the water";
+  EXPECT_EQ(farMoved, 0) << "the picture away from the touch stays as it was";
 }
 
 // A tank that goes lets go of what it drew into (the kept picture, the water
@@ -196,8 +258,9 @@ Difference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
   return d;
 }
 
-// Still water costs one pass on the screen, reading the kept picture once a
-// pixel, and writes no target. Its picture is, within a level or two at the
+// Still water costs one pass on the screen, reading the camera's picture
+// (the kept background copied, the fish drawn over it) once a pixel, and is
+// told the picture's size. Its picture is, within a level or two at the
 // edges, the one of the same swell and light worked out in a field and drawn
 // through it pixel by pixel (the way the water goes while ripples run), and
 // it follows the swell and light as they are at each pixel (the grid shader
@@ -215,19 +278,23 @@ TEST_F(TankPicture, StillWaterIsOneGridPassThatLooksLikeTheWaterWorkedOutPerPixe
   gfx::Renderer& r = gfx::Renderer::Get();
   r.Draw(kScreen);  // the kept picture
   gfx::FrameContext::Pass grid;
-  bool writes = true;
-  size_t passes = 0;
+  std::vector<gfx::FrameContext::Kind> kinds;
+  size_t onScreen = 0;
   r.SetFrameSource([&](gfx::FrameContext& f) {
     view->Draw(f);
-    passes = f.Passes().size();
-    writes = f.WritesTargets();
-    grid = f.Passes().front();
+    kinds.clear();
+    onScreen = 0;
+    for (const gfx::FrameContext::Pass& p : f.Passes()) kinds.push_back(p.kind), onScreen += p.target == 0;
+    grid = f.Passes().back();
   });
   r.Draw(kScreen);
-  ASSERT_EQ(grid.kind, gfx::FrameContext::Kind::Grid);
-  EXPECT_EQ(passes, 2u) << "the water, then the fish";
-  EXPECT_FALSE(writes);
+  using Kind = gfx::FrameContext::Kind;
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Copy, Kind::Meshes, Kind::Grid}))
+      << "the background copied, the fish over it, then the water";
+  EXPECT_EQ(onScreen, 1u);
+  ASSERT_EQ(grid.kind, Kind::Grid);
   EXPECT_NE(grid.params2, glm::vec4(0.f)) << "the drifting light is on";
+  EXPECT_EQ(grid.params3, glm::vec4(540.f, 960.f, 0.f, 0.f)) << "the picture's size reaches the swell";
   glm::ivec2 size;
   std::vector<uint8_t> still = r.ReadPixels(size);
 
@@ -235,9 +302,10 @@ TEST_F(TankPicture, StillWaterIsOneGridPassThatLooksLikeTheWaterWorkedOutPerPixe
   enum class Way { PerPixel, Exact, Flat } way = Way::PerPixel;
   r.SetFrameSource([&](gfx::FrameContext& f) {
     if (way == Way::Flat) return f.FullScreen(0, grid.source, 0);
-    if (way == Way::Exact)
-      return f.Grid(grid.shader, kScreen / 2, grid.source, 0, grid.color, grid.params2, grid.time);
-    f.FullScreen(water_shaders::Wave(), 0, field, grid.color, 0, grid.time);
+    gfx::PassInputs inputs{
+        .params = grid.color, .params2 = grid.params2, .params3 = grid.params3, .time = grid.time};
+    if (way == Way::Exact) return f.Grid(grid.shader, kScreen / 2, grid.source, 0, inputs);
+    f.FullScreen(water_shaders::Wave(), 0, field, inputs);
     f.FullScreen(water_shaders::WaterLight(), 0, field, grid.params2);
     f.FullScreen(water_shaders::Composite(), grid.source, 0, glm::vec4(1.f), r.TargetTexture(field));
   });

@@ -345,6 +345,35 @@ TEST_F(RendererPicture, FullScreenPassReadsASecondSource) {
   EXPECT_LT(pic.At({300, 0}).r, 0.1f);
 }
 
+// A copy gives a target another's picture: pixel for pixel into one of the
+// same size, stretched into a smaller one; the frame that copies is drawn
+// each time, as the picture copied may have changed.
+TEST_F(RendererPicture, ACopyGivesATargetAnothersPicture) {
+  gfx::Renderer& r = gfx::Renderer::Get();
+  gfx::TargetId from = r.CreateTarget(kScreen, gfx::TargetFormat::Rgba8);
+  gfx::TargetId same = r.CreateTarget(kScreen, gfx::TargetFormat::Rgba8);
+  gfx::TargetId small = r.CreateTarget(kScreen / 4, gfx::TargetFormat::Rgba8);
+  gfx::TargetId shown = same;
+  r.SetFrameSource([&](gfx::FrameContext& f) {
+    f.Clear(from, {1, 0, 0, 1});
+    Rect(f.Canvas(from), {-540, -2000}, {0, 2000}, {0, 0, 1, 1});  // the left half blue
+    f.Copy(from, shown);
+    f.FullScreen(0, r.TargetTexture(shown), 0);
+  });
+  for (gfx::TargetId into : {same, small}) {
+    shown = into;
+    EXPECT_TRUE(r.Draw(kScreen).drawn);
+    Picture pic;
+    pic.rgba = r.ReadPixels(pic.size);
+    EXPECT_GT(pic.At({-300, 0}).b, 0.9f) << into;
+    EXPECT_LT(pic.At({-300, 0}).r, 0.1f) << into;
+    EXPECT_GT(pic.At({300, 0}).r, 0.9f) << into;
+    EXPECT_LT(pic.At({300, 0}).b, 0.1f) << into;
+  }
+  EXPECT_TRUE(r.Draw(kScreen).drawn);
+  r.SetFrameSource({});
+}
+
 // A grid pass covers its whole target with its cells, each point where its
 // vertex stage puts it and shaded there: the uv that the points carry (and
 // the pixel stage interpolates) is each pixel's own place, the source reads
@@ -357,17 +386,21 @@ TEST_F(RendererPicture, AGridPassCoversItsTargetWithPointsShadedWhereTheyStand) 
   // source times the inputs, which come to 1 when all of them arrive.
   gfx::PassShaderId place = r.CreateGridShader(
       "out vec2 v_At; out float v_Sum;"
-      "void main() { v_At = GridUv(); v_Sum = u_Params.x + u_Params2.y + u_Time;"
+      "void main() { v_At = GridUv(); v_Sum = u_Params.x + u_Params2.y + u_Params3.w + u_Time;"
       "  gl_Position = vec4(v_At * 2.0 - 1.0, 0.0, 1.0); }",
       "in vec2 v_At; in float v_Sum;"
       "void main() { o_Color = vec4(v_At, texture(u_Source, v_At).b * v_Sum * u_Params.z, 1.0); }",
       false);
   glm::ivec2 cells{1};
-  glm::vec4 params2{0.f, 0.25f, 0.f, 0.f};
+  glm::vec4 params2{0.f, 0.125f, 0.f, 0.f};
   r.SetClearColor({0, 0, 0, 1});
   r.SetFrameSource([&](gfx::FrameContext& f) {
     f.Clear(blue, {0, 0, 1, 1});
-    f.Grid(place, cells, r.TargetTexture(blue), 0, {0.5f, 0.f, 1.f, 0.f}, params2, 0.25);
+    f.Grid(place, cells, r.TargetTexture(blue), 0,
+           {.params = {0.5f, 0.f, 1.f, 0.f},
+            .params2 = params2,
+            .params3 = {0.f, 0.f, 0.f, 0.125f},
+            .time = 0.25});
   });
   for (glm::ivec2 grid : {glm::ivec2(1, 1), glm::ivec2(7, 5), glm::ivec2(27, 24)}) {
     cells = grid;
@@ -387,7 +420,11 @@ TEST_F(RendererPicture, AGridPassCoversItsTargetWithPointsShadedWhereTheyStand) 
     EXPECT_LE(worst, 1) << grid.x << "x" << grid.y;
   }
   r.SetFrameSource([&](gfx::FrameContext& f) {
-    f.Grid(place, cells, r.TargetTexture(blue), 0, {0.5f, 0.f, 1.f, 0.f}, params2, 0.25);
+    f.Grid(place, cells, r.TargetTexture(blue), 0,
+           {.params = {0.5f, 0.f, 1.f, 0.f},
+            .params2 = params2,
+            .params3 = {0.f, 0.f, 0.f, 0.125f},
+            .time = 0.25});
   });
   EXPECT_TRUE(r.Draw(kScreen).drawn);
   EXPECT_FALSE(r.Draw(kScreen).drawn) << "the same grid again";
