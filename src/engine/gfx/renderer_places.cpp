@@ -139,9 +139,9 @@ bool Renderer::Impl::PlacesInOneGo(const FrameContext& frame, glm::vec4 clearCol
 }
 
 void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places,
-                                glm::vec4 clearColor) {
+                                glm::vec4 clearColor, const DrawScope& scope) {
   glm::ivec2 size;
-  if (places.empty() || !BindTarget(0, size)) return;
+  if (places.empty() || !BindTarget(scope.Into(0), size)) return;
   glDisable(GL_SCISSOR_TEST);
   glm::vec2 half = frame.CanvasSize() * 0.5f;
   glm::vec2 perPx = half * 2.f / glm::vec2(size);
@@ -284,7 +284,7 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
     }
   }
   UploadCanvas(placeVertices, indices);
-  for (const Run& run : runs) DrawRun(run, half, size, false);
+  for (const Run& run : runs) DrawRun(run, half, size, scope, false);
   glBindVertexArray(0);
 }
 
