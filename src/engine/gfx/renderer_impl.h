@@ -170,6 +170,32 @@ struct Renderer::Impl {
   // passes are all canvas passes on the screen, all in one go.
   void DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places, glm::vec4 clearColor,
                   const DrawScope& scope);
+  // DrawPlaces step by step. The places in canvas units (into placeRects),
+  // with the measures that cutting triangles to them needs.
+  struct PlaceMeasures {
+    glm::vec2 half{0.f}, perPx{0.f}, scale{0.f};  // the canvas's half size; units a pixel, pixels a unit
+    CanvasRect bound;                             // holds every place
+    float worthCutting = 0.f;                     // the area a cover must hide for each part it adds
+  };
+  PlaceMeasures PlacesOnCanvas(const FrameContext& frame, std::span<const glm::ivec4> places,
+                               glm::ivec2 size);
+  // The clear colour first, over every place that no opaque quad covers
+  // whole (the level's background does).
+  void ClearPlaces(const FrameContext& frame, glm::vec4 clearColor, const PlaceMeasures& m);
+  // The covers of a pass that meet each place, cut to it (from coverStart[place]).
+  void GatherPlaceCovers(const DrawList& list, const CanvasRect& bound);
+  // Adds the shown parts of a batch's triangles, and their run.
+  void CutBatch(const DrawList& list, const Batch& b, const PlaceMeasures& m);
+  // The parts that show of an upright quad (its six indices at `quad`) or of
+  // a triangle, added; whether there were any.
+  bool CutQuad(const std::vector<Vertex>& v, const uint32_t* quad, const CanvasRect& clip, uint32_t after,
+               const PlaceMeasures& m);
+  bool CutTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const CanvasRect& clip, uint32_t index,
+                   const PlaceMeasures& m);
+  // Each part of the places that `box` (within `clip`) meets and that no
+  // cover drawn after the triangle at `index` hides.
+  std::span<const CanvasRect> ShownParts(const CanvasRect& box, const CanvasRect& clip, uint32_t index,
+                                         float worthCutting);
   void DrawMeshes(const FrameContext::Pass& pass, const DrawScope& scope);
   void UsePassShader(const PassShader& s, const FrameContext::Pass& pass);
   // Sends vertices and indices for canvas triangles drawn from them alone
