@@ -110,7 +110,7 @@ bool Renderer::Impl::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  softwareGl = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+  raster = RasterPolicy::For(name ? name : "");
   targetFormat = ChooseTargetFormat();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -577,13 +577,8 @@ void Renderer::Impl::UploadCanvas(std::span<const Vertex> vertices, std::span<co
   uploaded = nullptr;
 }
 
-// A software GL shades a frame's draws only once they are flushed: handed the
-// screen's clear, and a pass over the whole screen (the water), as soon as
-// each is drawn, it works on them while the rest of the frame is set up. A
-// tiling GPU would pay for the frame split up instead, so only a software GL
-// is handed them early.
 void Renderer::Impl::HandToRasteriser() {
-  if (softwareGl) glFlush();
+  if (raster.flushEarly) glFlush();
 }
 
 // A software GL bins each flushed batch of work into a scene, which holds
@@ -598,11 +593,10 @@ void Renderer::Impl::HandToRasteriser() {
 // before meshes read it: only a draw that has just cleared it counts it fresh.
 void Renderer::Impl::UseEveryScene() {
   letGo = false;
-  if (!softwareGl) return;
-  constexpr int kScenes = 8;  // more than a frame and the next ever hand over
+  if (raster.scenesToCycle == 0) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
-  for (int i = 0; i < kScenes; ++i) {
+  for (int i = 0; i < raster.scenesToCycle; ++i) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glFlush();
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/gfx/gl_program.h"
+#include "engine/gfx/raster_policy.h"
 #include "engine/gfx/renderer.h"
 
 namespace gfx {
@@ -94,7 +95,7 @@ void UseScissor(const std::optional<glm::ivec4>& place);
 
 struct Renderer::Impl {
   bool glReady = false;
-  bool softwareGl = false;  // the GL rasterises on the CPU
+  RasterPolicy raster;  // what the GL in use needs done its way
   TargetFormat targetFormat = TargetFormat::Rgba8;
   std::vector<TargetData> targets;      // id - 1
   std::vector<MeshData> meshes;         // id - 1
@@ -202,9 +203,10 @@ struct Renderer::Impl {
   // (not a list's own vertices), leaving the canvas vertex array bound.
   void UploadCanvas(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
   void DrawFullScreen(const FrameContext::Pass& pass);
+  // Hands what is drawn so far to a GL that works on it only once flushed.
   void HandToRasteriser();
-  // Has a software GL use each of its scenes, so that none stays idle
-  // holding what was let go.
+  // Has a GL that keeps what was let go in its scenes of work use each of
+  // them, so that none stays idle holding it.
   void UseEveryScene();
   // Whether a pass covers the whole screen with one shader (the water).
   static bool WholeScreen(const FrameContext::Pass& pass);
