@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "journeys/driver_client.h"
+#include "journeys/overlay.h"
 
 namespace {
 
@@ -54,18 +53,17 @@ TEST(BuildSettingsJourney, TheSettingsFileGivesTheAdUnitsTheStorePageAndTheVersi
     EXPECT_EQ(s.interstitial, "3f9c2a7d5e1b8c04");
     EXPECT_EQ(s.bannerData, R"({"app_version":"1.0.2"})") << "the build's version, not the device's own";
   }
-  char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(pattern);
-  std::ofstream(dir / "BuildSettings.json") << R"({
+  journey::Overlay overlay;
+  overlay.Write("BuildSettings.json", R"({
     "Version": "1.0.4",
     "StorePage": "https://example.com/store/apps/details?id=com.example.other",
     "InterstitialUnit": "other-interstitial",
     "RewardedUnit": "other-rewarded",
     "BannerUnit": "other-banner",
     "AdSdkKey": "other-key"
-  })";
+  })");
   {
-    DriverClient drive({.overlay = dir.string()});
+    DriverClient drive({.overlay = overlay.Path()});
     Started s = StartedWith(drive);
     EXPECT_EQ(s.storePage, "https://example.com/store/apps/details?id=com.example.other");
     EXPECT_EQ(s.interstitial, "other-interstitial");
@@ -73,7 +71,6 @@ TEST(BuildSettingsJourney, TheSettingsFileGivesTheAdUnitsTheStorePageAndTheVersi
     EXPECT_EQ(s.banner, "other-banner");
     EXPECT_EQ(s.bannerData, R"({"app_version":"1.0.4"})");
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

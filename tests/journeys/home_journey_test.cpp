@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
+
+using journey::TextAt;
 
 // 2025-01-06T12:00:00 on the lives clock (seconds from 2021-01-01, UTC).
 constexpr int64_t kLivesNow = 126705600;
@@ -98,15 +101,6 @@ void TapAt(DriverClient& drive, const json::Value& screen, const std::string& wh
   auto at = FindTap(screen, what);
   ASSERT_TRUE(at) << what;
   drive.Send("tap " + std::to_string(at->first) + " " + std::to_string(at->second));
-}
-
-std::string TextAt(const json::Value& screen, const std::string& pathEnd) {
-  for (const json::Value& item : *screen.Find("items")->AsArray()) {
-    const std::string& path = *item.Find("path")->AsString();
-    const json::Value* text = item.Find("text");
-    if (text && path.ends_with(pathEnd)) return *text->AsString();
-  }
-  return {};
 }
 
 // The refill dialog's line is the life counter's countdown: both read the

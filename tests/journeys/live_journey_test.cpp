@@ -13,6 +13,8 @@
 
 namespace {
 
+using journey::TopDialog;
+
 // After a win, the success panel's Continue once it takes taps (12 s at most).
 bool TapContinueWhenItShows(DriverClient& drive) {
   for (int i = 0; i < 12; ++i) {
@@ -50,12 +52,6 @@ bool Tap(DriverClient& drive, const std::string& pathEnd) {
     return true;
   }
   return false;
-}
-
-std::string TopDialog(DriverClient& drive) {
-  json::Value screen = drive.Send("screen");
-  const auto& dialogs = *screen.Find("dialogs")->AsArray();
-  return dialogs.empty() ? "" : *dialogs[0].AsString();
 }
 
 // A stored record's field, the record being kept as JSON text.
