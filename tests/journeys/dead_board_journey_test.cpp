@@ -5,7 +5,6 @@
 // pairs; the level is still won.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +19,7 @@
 #include "journeys/board_planner.h"
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 namespace {
 
@@ -41,23 +41,13 @@ constexpr int kShuffleAtMove = 8;
 constexpr int kShuffleStock = 2;
 constexpr int kOwnMoves = 40;
 
-class Overlay {
- public:
-  explicit Overlay(const std::string& fixture, int id) {
-    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-    m_Dir = mkdtemp(pattern);
-    std::filesystem::create_directories(m_Dir / "Levels" / "Release");
-    std::ifstream in(std::filesystem::path(LUMBREL_TEST_DATA) / "levels" / fixture);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::ofstream(m_Dir / "Levels" / "Release" / ("level_" + std::to_string(id) + ".txt")) << text.str();
-  }
-  ~Overlay() { std::filesystem::remove_all(m_Dir); }
-  std::string Path() const { return m_Dir.string(); }
-
- private:
-  std::filesystem::path m_Dir;
-};
+// The text of a level file among the tests' own.
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::filesystem::path(LUMBREL_TEST_DATA) / "levels" / name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 const json::Array& Tiles(const json::Value& board) { return *board.Find("tiles")->AsArray(); }
 std::string Kind(const json::Value& tile) { return *tile.Find("kind")->AsString(); }
@@ -87,7 +77,8 @@ Counts CountsOf(const json::Value& board) {
 std::string Describe(const Counts& c) {
   std::string out;
   for (const auto& [kind, n] : c.kinds) out += kind + " " + std::to_string(n) + ", ";
-  for (const auto& [face, n] : c.faces) out += "face " + std::to_string(face) + " x" + std::to_string(n) + ", ";
+  for (const auto& [face, n] : c.faces)
+    out += "face " + std::to_string(face) + " x" + std::to_string(n) + ", ";
   return out;
 }
 
@@ -192,7 +183,7 @@ struct DeadBoardJourney : ::testing::Test {
 };
 
 TEST_F(DeadBoardJourney, ATowerLeftWithTooFewPartnersIsReDealtWithAllItsSpecialTilesAndWon) {
-  Overlay overlay("tall_tower.txt", kTowerLevel);
+  journey::Overlay overlay({{kTowerLevel, Fixture("tall_tower.txt")}});
   DriverClient drive({.seed = 5, .overlay = overlay.Path()});
   Enter(drive, kTowerLevel);
   Events(drive);
