@@ -121,17 +121,20 @@ void BtnDiamond::DestroyCanvas() {
   ui::ClearSorting(GetNode());
 }
 
-void BtnDiamond::CollectDiamondAni(int count, glm::vec3 start, std::function<void()> done) {
+void BtnDiamond::CollectDiamondAni(int count, glm::vec3 start, std::function<void()> done,
+                                   std::optional<Rect> within) {
   AddCanvas();
   // The grant behind a burst is already in the ledger: its end action runs
   // even when this counter has gone in the meantime.
-  m_CollectItemAni->ShowAni(count, start, kFlyStartScale, kFlyEndScale,
-                            [this, ref = Ref<BtnDiamond>(*this), done] {
-                              if (ref)
-                                FinishCollect(done);
-                              else if (done)
-                                done();
-                            });
+  m_CollectItemAni->ShowAni(
+      count, start, kFlyStartScale, kFlyEndScale,
+      [this, ref = Ref<BtnDiamond>(*this), done] {
+        if (ref)
+          FinishCollect(done);
+        else if (done)
+          done();
+      },
+      {}, within);
 }
 
 void BtnDiamond::FinishCollect(const std::function<void()>& done) {

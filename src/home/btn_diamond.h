@@ -40,7 +40,9 @@ class BtnDiamond : public Component {
   // The number the text shows now.
   int ShownValue() const { return m_Shown; }
   // A burst of coins into this counter alone.
-  void CollectDiamondAni(int count, glm::vec3 start, std::function<void()> done);
+  // `within`: the world rectangle the coins spread out in (their panel).
+  void CollectDiamondAni(int count, glm::vec3 start, std::function<void()> done,
+                         std::optional<Rect> within = {});
 
   void OnStart() override;
   void OnDestroy() override;

@@ -23,9 +23,14 @@ class CellCoinShopItem : public Component {
   std::array<Ref<Node>, 2> RemoveAdCntant;
   std::array<std::string, 2> m_GiftBGSprites, m_GiftTitleBGSprites;
 
+  // The removal of ads as half a shop row, or as the offer dialog's card,
+  // whose price is the dialog's main button, under the card.
+  enum class RemoveAdLook { ShopCell, Offer };
+
   // The three templates, each a cell under `parent` at (x, y).
   static CellCoinShopItem& BuildGiftPack(Node& parent, float x, float y);
-  static CellCoinShopItem& BuildRemoveAd(Node& parent, float x, float y);
+  static CellCoinShopItem& BuildRemoveAd(Node& parent, float x, float y,
+                                         RemoveAdLook look = RemoveAdLook::ShopCell);
   static CellCoinShopItem& BuildCoin(Node& parent, float x, float y);
 
   void SetData(CoinShopItemData data);

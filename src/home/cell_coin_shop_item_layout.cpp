@@ -5,7 +5,6 @@
 
 namespace {
 constexpr glm::vec2 kGiftSize{900.f, 460.f};
-constexpr glm::vec2 kRemoveAdSize{440.f, 330.f};
 constexpr glm::vec2 kCoinSize{900.f, 170.f};
 constexpr glm::vec2 kPriceSize{270.f, 104.f};
 constexpr float kPriceTextSize = 46.f;
@@ -15,9 +14,18 @@ constexpr float kSlotIcon = 84.f;
 constexpr float kSmallText = 44.f;
 // Where the badges end, in from the card's right edge.
 constexpr float kBadgeInset = 20.f;
-// The removal card's badge straddles its top edge above a lowered title.
-constexpr float kRemoveAdBadgeY = 175.f;
-constexpr float kRemoveAdTitleY = 100.f;
+// The removal card: its badge straddles the top edge above a lowered title,
+// its pictures in the middle and its price below them, or, on the offer,
+// the dialog's main button under the card.
+struct RemoveAdCard {
+  glm::vec2 size;
+  float badgeY, titleY, picturesY;
+  glm::vec2 price;
+  float priceY, priceText;
+};
+constexpr RemoveAdCard kRemoveAdCell{{440.f, 330.f}, 175.f, 100.f, 8.f, kPriceSize, -105.f, kPriceTextSize};
+constexpr RemoveAdCard kRemoveAdOffer{
+    {600.f, 270.f}, 145.f, 75.f, -35.f, kit::look::kButtonSize, -240.f, kit::look::kButtonTextSize};
 constexpr std::array<std::string_view, 5> kBadges{"", "Limited", "Popular", "Best value", "Double"};
 
 // The badge in the cell's corner; its children 1 to 4 are the badges of the
@@ -99,14 +107,16 @@ CellCoinShopItem& CellCoinShopItem::BuildGiftPack(Node& parent, float x, float y
   return cell;
 }
 
-CellCoinShopItem& CellCoinShopItem::BuildRemoveAd(Node& parent, float x, float y) {
-  CellCoinShopItem& cell = Cell(parent, x, y, kRemoveAdSize, kit::CardStyle::Blue);
+CellCoinShopItem& CellCoinShopItem::BuildRemoveAd(Node& parent, float x, float y, RemoveAdLook look) {
+  const RemoveAdCard& card = look == RemoveAdLook::Offer ? kRemoveAdOffer : kRemoveAdCell;
+  CellCoinShopItem& cell = Cell(parent, x, y, card.size, kit::CardStyle::Blue);
   Node& content = *cell.Content;
-  cell.TitleNameTxt = kit::Label(content, "Remove ADS", {.size = 50, .y = kRemoveAdTitleY, .box = {420, 70}});
-  cell.ImgCornerMark = CornerMark(content, kRemoveAdSize.x / 2.f - kBadgeInset, kRemoveAdBadgeY);
-  Node& plain = kit::Place(content, "Plain", 0, 8, {400, 130});
+  cell.TitleNameTxt =
+      kit::Label(content, "Remove ADS", {.size = 50, .y = card.titleY, .box = {card.size.x - 20.f, 70}});
+  cell.ImgCornerMark = CornerMark(content, card.size.x / 2.f - kBadgeInset, card.badgeY);
+  Node& plain = kit::Place(content, "Plain", 0, card.picturesY, {400, 130});
   kit::Icon(plain, "icons/no_ads", {.size = 130});
-  Node& bonus = kit::Place(content, "Bonus", 0, 8, {400, 130});
+  Node& bonus = kit::Place(content, "Bonus", 0, card.picturesY, {400, 130});
   kit::Icon(bonus, "icons/no_ads", {.size = 120, .x = -110});
   kit::Label(bonus, "+", {.size = 56, .x = -20, .box = {50, 70}});
   Node& main = kit::Place(bonus, "RectMain", 90, 0, {200, 100});
@@ -114,7 +124,12 @@ CellCoinShopItem& CellCoinShopItem::BuildRemoveAd(Node& parent, float x, float y
   kit::Label(main, "0", {.size = 52, .x = 30, .box = {130, 70}}).GetNode().SetName("Text");
   cell.RectMain = main;
   cell.RemoveAdCntant = {plain, bonus};
-  cell.BtnPrice = PriceButton(content, "BtnPrice", 0, -105, kit::Style::Green, "", "$ 0");
+  cell.BtnPrice = kit::Button(content, "BtnPrice",
+                              {.label = "$ 0",
+                               .style = kit::Style::Green,
+                               .y = card.priceY,
+                               .size = card.price,
+                               .textSize = card.priceText});
   cell.TextPrice = cell.BtnPrice->GetNode().GetInChildren<Text>();
   return cell;
 }

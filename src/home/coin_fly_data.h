@@ -2,8 +2,11 @@
 // Open data of the coin-fly dialog: how many coins arrive and the world
 // point they start from. Openers grant the coins through the ledger first.
 #include <functional>
+#include <optional>
+
 #include <glm/glm.hpp>
 
+#include "engine/scene/node.h"
 #include "framework/ui/ui_data.h"
 
 class CoinFlyData : public IUIData {
@@ -17,6 +20,8 @@ class CoinFlyData : public IUIData {
   // How far below the home counter's place the dialog's counter stands
   // (canvas units): a level keeps its goals and clock there.
   float CounterDrop = 0.f;
+  // The panel the coins leave from (world units): they spread out inside it.
+  std::optional<Rect> Within;
   // Kept with the record; the dialog's close callbacks are what callers use.
   std::function<void()> m_CompleteAction;
 };

@@ -68,10 +68,11 @@ std::vector<Ref<Image>> CollectItemAni::Prepare(int count, glm::vec3 startPos) {
 }
 
 void CollectItemAni::ShowAni(int num, glm::vec3 startPos, float startScale, float endScale,
-                             std::function<void()> onComplete, std::function<void()> oneRespond) {
+                             std::function<void()> onComplete, std::function<void()> oneRespond,
+                             std::optional<Rect> within) {
   auto icons = Prepare(std::clamp(num, 0, kSingleCap), startPos);
   StartRoutine(PlayCollectAni(std::move(icons), startScale, endScale, kSingleFlight, std::move(onComplete),
-                              std::move(oneRespond), true));
+                              std::move(oneRespond), true, within));
 }
 
 void CollectItemAni::ShowGroupAni(const std::vector<int>& numList, const std::vector<glm::vec3>& startPosList,
@@ -82,13 +83,14 @@ void CollectItemAni::ShowGroupAni(const std::vector<int>& numList, const std::ve
     auto icons = Prepare(std::clamp(numList[g], 0, kGroupCap), startPosList[g]);
     std::function<void()> end = g + 1 == groups ? onComplete : std::function<void()>{};
     StartRoutine(
-        PlayCollectAni(std::move(icons), startScale, endScale, kGroupFlight, std::move(end), {}, g == 0));
+        PlayCollectAni(std::move(icons), startScale, endScale, kGroupFlight, std::move(end), {}, g == 0, {}));
   }
 }
 
 Routine CollectItemAni::PlayCollectAni(std::vector<Ref<Image>> icons, float startScale, float endScale,
                                        float flightTime, std::function<void()> onComplete,
-                                       std::function<void()> oneRespond, bool sound) {
+                                       std::function<void()> oneRespond, bool sound,
+                                       std::optional<Rect> within) {
   // Nothing to fly: done at once, rather than leaving the caller waiting.
   if (icons.empty()) {
     if (onComplete) onComplete();
@@ -107,6 +109,10 @@ Routine CollectItemAni::PlayCollectAni(std::vector<Ref<Image>> icons, float star
     Random& random = Random::Shared();
     float a = p.x + random.Range(-kSpread, kSpread);
     float b = p.y + random.Range(-kSpread, kSpread);
+    if (within) {
+      glm::vec2 inside = SpreadInside(*within, node, {a, b, p.z}, startScale);
+      a = inside.x, b = inside.y;
+    }
     bool last = i + 1 == icons.size();
     auto seq = tween::NewSequence();
     seq.Append(tween::AnchorMove(node, {a, b}, flightTime));
@@ -120,6 +126,28 @@ Routine CollectItemAni::PlayCollectAni(std::vector<Ref<Image>> icons, float star
     });
   }
   co_await Seconds(kTail);
+}
+
+// The spread point `spread` (in the icons' parent), moved where need be so
+// that the icon, at its spread scale, lies wholly inside `within` (world): a
+// point past an edge is mirrored back in, so coins don't line up along it.
+glm::vec2 CollectItemAni::SpreadInside(const Rect& within, const Node& icon, glm::vec3 spread,
+                                       float scale) const {
+  const Node& parent = *m_ItemParent;
+  glm::vec3 world = parent.LocalToWorld(spread);
+  glm::vec2 half = icon.RectSize() * 0.5f * scale * glm::vec2(parent.WorldScale());
+  glm::vec2 low = within.min + half, high = within.max - half;
+  for (int axis = 0; axis < 2; ++axis) {
+    float& at = world[axis];
+    if (low[axis] > high[axis]) {
+      at = within.Center()[axis];
+      continue;
+    }
+    if (at < low[axis]) at = 2.f * low[axis] - at;
+    if (at > high[axis]) at = 2.f * high[axis] - at;
+    at = std::clamp(at, low[axis], high[axis]);
+  }
+  return glm::vec2(parent.WorldToLocal(world));
 }
 
 void CollectItemAni::Arrive(Image& icon, bool last, bool sound, const std::function<void()>& onComplete,

@@ -4,6 +4,7 @@
 // the coin counters and the home screen's prop collector. Icons are pooled
 // and a burst is capped, so a large reward costs no more than a small one.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/image.h"
 
@@ -32,8 +34,11 @@ class CollectItemAni : public Component {
 
   // min(num, 15) icons from `startPos` (world). `oneRespond` runs at each
   // arrival, `onComplete` when the last icon lands (at once for no icons).
+  // With `within` (a world rectangle: the panel they leave from), the icons
+  // spread out inside it before they curve away.
   void ShowAni(int num, glm::vec3 startPos, float startScale, float endScale,
-               std::function<void()> onComplete, std::function<void()> oneRespond = {});
+               std::function<void()> onComplete, std::function<void()> oneRespond = {},
+               std::optional<Rect> within = {});
   // One burst per entry, min(count, 10) icons each, all together; the end
   // action runs once, when the last group of the list lands.
   void ShowGroupAni(const std::vector<int>& numList, const std::vector<glm::vec3>& startPosList,
@@ -49,7 +54,9 @@ class CollectItemAni : public Component {
   void Recycle(Image& icon);
   std::vector<Ref<Image>> Prepare(int count, glm::vec3 startPos);
   Routine PlayCollectAni(std::vector<Ref<Image>> icons, float startScale, float endScale, float flightTime,
-                         std::function<void()> onComplete, std::function<void()> oneRespond, bool sound);
+                         std::function<void()> onComplete, std::function<void()> oneRespond, bool sound,
+                         std::optional<Rect> within);
+  glm::vec2 SpreadInside(const Rect& within, const Node& icon, glm::vec3 spread, float scale) const;
   void Arrive(Image& icon, bool last, bool sound, const std::function<void()>& onComplete,
               const std::function<void()>& oneRespond);
 

@@ -39,13 +39,6 @@ constexpr float kCellStep = 100.f;
 constexpr int kLevelStarCode = 2002;
 
 bool IsCoins(const RewardData& r) { return r.TypeId == static_cast<int>(PropType::Diamond); }
-
-void ContinueQueue() {
-  AutoPopUIManager& queue = AutoPopUIManager::Instance();
-  if (!queue.IsNeedCheckPurchaseFinish) return;
-  queue.IsNeedCheckPurchaseFinish = false;
-  queue.CheckAutoPop();
-}
 }  // namespace
 
 void SendCoins(int count, glm::vec3 worldStart) {
@@ -56,13 +49,42 @@ void SendCoins(int count, glm::vec3 worldStart) {
     UIManager::Instance().ShowUI<PanelRewardFly>(CoinFlyData(count, worldStart));
 }
 
+namespace reward_grid {
+
+glm::vec2 Cell(int k) {
+  int q = k / 3, r = k % 3;
+  float y = 2.f * kCellStep * static_cast<float>(q);
+  if (r == 0) return {0.f, y};
+  return {r == 1 ? -kCellStep : kCellStep, y + kCellStep};
+}
+
+void Clear(std::vector<Ref<RewardItem>>& items) {
+  for (Ref<RewardItem>& item : items)
+    if (item) item->GetNode().Destroy();
+  items.clear();
+}
+
+void Fly(Component& owner, RewardItem& item, glm::vec3 to, float seconds, std::function<void()> landed) {
+  tween::Jump(item, to, 1.f, 1, seconds, tween::Space::World)
+      .Ease(Ease::OutQuad)
+      .OnComplete(owner, std::move(landed));
+  tween::Scale(item, 0.f, seconds);
+}
+
+void ContinueQueue() {
+  AutoPopUIManager& queue = AutoPopUIManager::Instance();
+  if (!queue.IsNeedCheckPurchaseFinish) return;
+  queue.IsNeedCheckPurchaseFinish = false;
+  queue.CheckAutoPop();
+}
+
+}  // namespace reward_grid
+
 // --- PanelGetReward ---
 
 void PanelGetReward::OnInit(const IUIData* data) {
   UIBase::OnInit(data);
-  for (Ref<RewardItem>& item : rewardItems)
-    if (item) item->GetNode().Destroy();
-  rewardItems.clear();
+  reward_grid::Clear(rewardItems);
   const auto* given = dynamic_cast<const PanelGetRewardData*>(data);
   isHaveInitData = given != nullptr;
   if (given) {
@@ -139,12 +161,9 @@ void PanelGetReward::HideAnimator() {
     onlyCoins = false;
     bool prop = row.IsPropReward();
     glm::vec3 to = prop ? btnPos->WorldPosition() : glm::vec3(end.x, end.y, 0.f);
-    tween::Jump(item, to, 1.f, 1, kJumpSeconds, tween::Space::World)
-        .Ease(Ease::OutQuad)
-        .OnComplete(*this, [prop] {
-          if (prop) EventManager::Instance().TriggerEvent(events::PlayGameBtnAni);
-        });
-    tween::Scale(item, 0.f, kJumpSeconds);
+    reward_grid::Fly(*this, item, to, kJumpSeconds, [prop] {
+      if (prop) EventManager::Instance().TriggerEvent(events::PlayGameBtnAni);
+    });
   }
   Component::Invoke(onlyCoins ? kCoinShrink : kJumpSeconds, [this] {
     if (isHaveInitData && rewardData->CloseCallBack) rewardData->CloseCallBack();
@@ -201,9 +220,7 @@ void PanelGetRewardOrder::OnShowComplete() {
 
 void PanelGetRewardOrder::ShowAnimator() {
   hasCoinNum = 0;
-  for (Ref<RewardItem>& item : rewardItems)
-    if (item) item->GetNode().Destroy();
-  rewardItems.clear();
+  reward_grid::Clear(rewardItems);
   for (const RewardData& row : RewardDatas) {
     if (IsCoins(row)) {
       hasCoinNum += row.Num;
@@ -216,9 +233,7 @@ void PanelGetRewardOrder::ShowAnimator() {
     RewardItem& item = RewardItem::Build(*RewardParent, "RewardItem" + std::to_string(k));
     item.Refresh(row, true);
     if (star) item.DOFadeTxt(0.01f);
-    int q = k / 3, r = k % 3;
-    float y = 2.f * kCellStep * static_cast<float>(q) + (r ? kCellStep : 0.f);
-    item.GetNode().SetAnchoredPosition({r == 0 ? 0.f : (r == 1 ? -kCellStep : kCellStep), y});
+    item.GetNode().SetAnchoredPosition(reward_grid::Cell(k));
     item.GetNode().localScale = glm::vec3(0.f);
     rewardItems.emplace_back(item);
   }
@@ -255,10 +270,8 @@ Routine PanelGetRewardOrder::PropAni() {
     glm::vec3 to = item.isProp    ? GameBtnPos->WorldPosition()
                    : item.isheart ? HeartPos->WorldPosition()
                                   : EndPos;
-    tween::Jump(item, to, 1.f, 1, kJumpSeconds, tween::Space::World)
-        .Ease(Ease::OutQuad)
-        .OnComplete(*this, [arrival] { EventManager::Instance().TriggerEvent(arrival); });
-    tween::Scale(item, 0.f, kJumpSeconds);
+    reward_grid::Fly(*this, item, to, kJumpSeconds,
+                     [arrival] { EventManager::Instance().TriggerEvent(arrival); });
     if (std::next(it) != rewardItems.rend()) co_await Seconds(kOrderGap);
   }
   co_await Seconds(kOrderTail);
@@ -271,6 +284,6 @@ void PanelGetRewardOrder::PlayCoinAni(bool close) {
 }
 
 void PanelGetRewardOrder::CloseAc() {
-  ContinueQueue();
+  reward_grid::ContinueQueue();
   CloseSelf();
 }

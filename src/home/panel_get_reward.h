@@ -120,3 +120,17 @@ class PanelGetRewardOrder : public UIBase {
 // Sends coins to the coin counter of the scene the player is on: the home
 // counter hears the burst, a level gets the coin-fly dialog.
 void SendCoins(int count, glm::vec3 worldStart);
+
+// The steps of the reward grids (the ordered fly-in and the purchase's).
+namespace reward_grid {
+// The anchored place of icon k: rows of three, one up front and two behind.
+glm::vec2 Cell(int k);
+// Destroys the icons and empties the list.
+void Clear(std::vector<Ref<RewardItem>>& items);
+// One icon's flight: a jump to the world point `to` (power 1, one jump,
+// OutQuad) while it shrinks to nothing, both over `seconds`; `landed` runs
+// when it arrives.
+void Fly(Component& owner, RewardItem& item, glm::vec3 to, float seconds, std::function<void()> landed);
+// The grid's close: a pop-up queue that waits for a purchase to finish goes on.
+void ContinueQueue();
+}  // namespace reward_grid

@@ -7,7 +7,6 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/level_manager.h"
 #include "framework/data/status_manager.h"
-#include "framework/ui/auto_pop_ui_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "home/panel_get_reward.h"
 
@@ -18,15 +17,9 @@ constexpr float kAfterCoins = 1.2f;
 constexpr float kPopSeconds = 0.24f;
 constexpr float kGap = 0.2f;
 constexpr float kFlySeconds = 0.5f;
-constexpr float kCellStep = 100.f;
 }  // namespace
 
-glm::vec2 PanelPurchaseGetReward::GetCoordinates(int index) {
-  int q = index / 3, r = index % 3;
-  float y = 2.f * kCellStep * static_cast<float>(q);
-  if (r == 0) return {0.f, y};
-  return {r == 1 ? -kCellStep : kCellStep, y + kCellStep};
-}
+glm::vec2 PanelPurchaseGetReward::GetCoordinates(int index) { return reward_grid::Cell(index); }
 
 void PanelPurchaseGetReward::OnInit(const IUIData* data) {
   UIBase::OnInit(data);
@@ -41,9 +34,7 @@ void PanelPurchaseGetReward::OnShowComplete() {
 
 void PanelPurchaseGetReward::ShowAnimator() {
   hasCoinNum = 0;
-  for (Ref<RewardItem>& item : rewardItems)
-    if (item) item->GetNode().Destroy();
-  rewardItems.clear();
+  reward_grid::Clear(rewardItems);
   if (iapData) {
     for (size_t i = 0; i < iapData->itemID.size() && i < iapData->itemNum.size(); ++i) {
       RewardData row{iapData->itemID[i], iapData->itemNum[i]};
@@ -82,12 +73,9 @@ Routine PanelPurchaseGetReward::Ani() {
     RewardItem& item = **it;
     bool prop = item.isProp;
     Node& target = prop ? *GameBtnPos : *HeartPos;
-    tween::Jump(item, target.WorldPosition(), 1.f, 1, kFlySeconds, tween::Space::World)
-        .Ease(Ease::OutQuad)
-        .OnComplete(*this, [prop] {
-          EventManager::Instance().TriggerEvent(prop ? events::PlayGameBtnAni : events::PlayLifeAni);
-        });
-    tween::Scale(item, 0.f, kFlySeconds);
+    reward_grid::Fly(*this, item, target.WorldPosition(), kFlySeconds, [prop] {
+      EventManager::Instance().TriggerEvent(prop ? events::PlayGameBtnAni : events::PlayLifeAni);
+    });
     if (std::next(it) != rewardItems.rend()) co_await Seconds(kGap);
   }
   co_await Seconds(kFlySeconds);
@@ -100,10 +88,6 @@ void PanelPurchaseGetReward::PlayCoinAni(bool needClose) {
 }
 
 void PanelPurchaseGetReward::CloseAc() {
-  AutoPopUIManager& queue = AutoPopUIManager::Instance();
-  if (queue.IsNeedCheckPurchaseFinish) {
-    queue.IsNeedCheckPurchaseFinish = false;
-    queue.CheckAutoPop();
-  }
+  reward_grid::ContinueQueue();
   CloseSelf();
 }

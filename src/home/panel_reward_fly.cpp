@@ -16,13 +16,14 @@ void PanelRewardFly::OnInit(const IUIData* data) {
   }
   int num = fly->Num;
   glm::vec3 position = fly->Position;
+  std::optional<Rect> within = fly->Within;
   BtnDiamond->GetNode().SetAnchoredPosition({kCoinCounterX, kTopBarY - fly->CounterDrop});
   // By then the counter has started and hears the burst.
-  Component::Invoke(kStartDelay, [this, num, position] {
+  Component::Invoke(kStartDelay, [this, num, position, within] {
     BtnDiamond->SetDiamondTxt(num);
     ChangeDiamondStatus(true);
     // Into this dialog's counter only: a shop closing under it keeps still.
-    BtnDiamond->CollectDiamondAni(num, position, {});
+    BtnDiamond->CollectDiamondAni(num, position, {}, within);
     DelayDispareDiamond(kStayTime);
   });
 }

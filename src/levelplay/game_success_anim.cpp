@@ -101,9 +101,17 @@ void GameSuccessAnim::OnSequenceEnd(int coins) {
   };
   auto& open = LevelDialogs::Get().openRewardFly;
   if (open && coins > 0)
-    open(coins, from.x, from.y, from.z, reveal);
+    open(coins, from, Face(), reveal);
   else
     reveal();
+}
+
+std::optional<Rect> GameSuccessAnim::Face() const {
+  const Node* face = m_Content ? m_Content->Find("Body") : nullptr;
+  if (!face) return std::nullopt;
+  Rect local = face->LocalRect();
+  glm::vec2 a(face->LocalToWorld({local.min, 0.f})), b(face->LocalToWorld({local.max, 0.f}));
+  return Rect{glm::min(a, b), glm::max(a, b)};
 }
 
 void GameSuccessAnim::HideAni() {

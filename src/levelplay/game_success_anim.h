@@ -2,10 +2,12 @@
 // The success panel after a win: stars, time left (or used), the level's
 // coins and water drops, then Continue. A component of the level scene; the
 // level controller's win routine plays it and waits for Continue.
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 class Text;
 class Button;
@@ -32,6 +34,8 @@ class GameSuccessAnim : public Component {
   void PlaySuccessAnim(int seconds, int stars, int coins);
   void HideAni();
   void ContinueBtnClick() { IsSuccessAniFinish = true; }
+  // The panel's cream face in world units, which the coins' burst stays in.
+  std::optional<Rect> Face() const;
   void OnStart() override;
 
   // The panel's template, under the level screen's canvas.

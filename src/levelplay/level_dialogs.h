@@ -4,7 +4,9 @@
 // the coin fly. The dialog side installs these at start-up; until then a
 // request only logs, so the level itself keeps going.
 #include <functional>
+#include <optional>
 
+#include "engine/scene/node.h"
 #include "framework/data/prop_type.h"
 
 struct PanelPopResultFailData {
@@ -31,8 +33,10 @@ struct LevelDialogs {
   std::function<bool(int level)> rateDue = [](int) { return false; };
   std::function<void(std::function<void()> closed)> openRate;
   std::function<void(std::function<void()> closed)> openWinStreak;
-  // The coins of a win fly from a world point; `closed` runs at the end.
-  std::function<void(int coins, float x, float y, float z, std::function<void()> closed)> openRewardFly;
+  // The coins of a win fly from a world point, spreading out first inside
+  // `within` (the panel, in world units); `closed` runs at the end.
+  std::function<void(int coins, glm::vec3 from, std::optional<Rect> within, std::function<void()> closed)>
+      openRewardFly;
   // Coins a tile pays during play fly into a counter under the level's top bar.
   std::function<void(int coins)> openTileCoinFly;
 

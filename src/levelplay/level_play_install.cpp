@@ -80,10 +80,13 @@ void InstallDialogs() {
   LevelDialogs& dialogs = LevelDialogs::Get();
   InstallPauseAndShops(dialogs);
   dialogs.hasOpenedDialog = [] { return UIManager::Instance().HasOpenedDialogNoContainTransitions(); };
-  dialogs.openRewardFly = [](int coins, float x, float y, float z, std::function<void()> closed) {
+  dialogs.openRewardFly = [](int coins, glm::vec3 from, std::optional<Rect> within,
+                             std::function<void()> closed) {
     UICallbacks callbacks;
     callbacks.onCloseed = Callback<>(std::move(closed));
-    UIManager::Instance().ShowUI<PanelRewardFly>(CoinFlyData(coins, {x, y, z}), std::move(callbacks));
+    CoinFlyData fly(coins, from);
+    fly.Within = within;
+    UIManager::Instance().ShowUI<PanelRewardFly>(fly, std::move(callbacks));
   };
   dialogs.openTileCoinFly = [](int coins) {
     CoinFlyData fly(coins, {0.f, 0.f, 0.f});

@@ -1,3 +1,6 @@
+#include <string>
+
+#include "engine/gfx/sprite.h"
 #include "framework/ui/kit/kit.h"
 #include "levelplay/target_manager.h"
 
@@ -10,6 +13,8 @@ constexpr float kFinishScale = 0.5f;
 constexpr glm::vec2 kItemSize{1.8f, 1.2f};
 constexpr float kIconX = -0.4f;
 constexpr float kCountLeft = 0.15f;
+// A goal tile's height with its thickness, in its sprites' units.
+constexpr float kTileHeight = 300.f;
 constexpr float kCountWidth = 0.75f;
 }  // namespace
 
@@ -29,9 +34,21 @@ TargetItem& TargetItem::Build(Node& parent, float size) {
   item.m_MultilayerObj = icon("icons/goal_ice");
   item.m_MoveTargetObj = icon("board/puffer_body");
   item.m_TurnOverObj = icon("board/leaf");
-  Image& normal = kit::Icon(content, "tiles/face_1", {.size = size, .x = iconX});
-  item.m_NormalObj = Ref<Node>(normal.GetNode());
-  item.m_NormalImg = Ref<Image>(normal);
+  // A face to collect shows on its goal tile, as on the board: the base and
+  // the face at their own sizes, sharing the face's centre, scaled to fit.
+  Node& normal = kit::Place(content, "NormalObj", iconX, 0, {size, size});
+  normal.localScale = glm::vec3(size / kTileHeight, size / kTileHeight, 1.f);
+  auto layer = [&](std::string_view name, std::string_view key) -> Image& {
+    Node& node = normal.AddChild(std::string(name));
+    Image& image = node.Add<Image>(key);
+    image.raycastTarget = false;
+    image.SetNativeSize();
+    if (const gfx::Sprite* sprite = image.Sprite()) node.pivot = sprite->pivot;
+    return image;
+  };
+  layer("Base", "tiles/base_goal");
+  item.m_NormalObj = Ref<Node>(normal);
+  item.m_NormalImg = Ref<Image>(layer("Face", "tiles/face_1"));
   float countWidth = kCountWidth * size;
   float countX = kCountLeft * size + countWidth / 2.f;
   auto count = [&] {

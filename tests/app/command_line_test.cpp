@@ -2,33 +2,20 @@
 // what was wrong and where to look, and exits 2; --version prints the
 // version and exits 0.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/shell_run.h"
+
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;  // standard output and error together
-};
-
+// The program's standard output and error together.
 Outcome RunProgram(const std::string& program, const std::string& args) {
-  std::string command =
+  return RunShell(
       "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
       "timeout 20 " +
-      program + " " + args + " 2>&1 </dev/null";
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  std::array<char, 512> chunk{};
-  while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe)) outcome.output.append(chunk.data(), n);
-  int status = pclose(pipe);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
+      program + " " + args + " 2>&1 </dev/null");
 }
 
 std::string Tools() {

@@ -1,37 +1,24 @@
 // The real game started where it can't be seen: it must say so in one line and
 // stop, not run on unseen.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "app/shell_run.h"
+
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;  // standard output and error together
-};
-
-// Starts the game with no display in its environment. `timeout` ends a game
-// that runs on regardless, which then fails the test by its exit code.
+// Starts the game with no display in its environment (standard output and
+// error together). `timeout` ends a game that runs on regardless, which then
+// fails the test by its exit code.
 Outcome StartWithoutDisplay(const std::string& extraEnv) {
   std::filesystem::path home = std::filesystem::temp_directory_path() / "lumbrel-start-test";
   std::filesystem::create_directories(home / "runtime");
-  std::string command =
-      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=" + home.string() +
-      " XDG_RUNTIME_DIR=" + (home / "runtime").string() + " SDL_AUDIODRIVER=dummy " + extraEnv +
-      " timeout 20 " LUMBREL_GAME_PATH " 2>&1";
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  std::array<char, 512> chunk{};
-  while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe)) outcome.output.append(chunk.data(), n);
-  int status = pclose(pipe);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  Outcome outcome =
+      RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=" + home.string() +
+               " XDG_RUNTIME_DIR=" + (home / "runtime").string() + " SDL_AUDIODRIVER=dummy " + extraEnv +
+               " timeout 20 " LUMBREL_GAME_PATH " 2>&1");
   std::filesystem::remove_all(home);
   return outcome;
 }

@@ -66,6 +66,26 @@ TEST_F(PanelTaskTest, TheWeeklyBarHasATickAtEachMilestone) {
   EXPECT_EQ(bar->Find("Tick5"), nullptr) << "the bar's end marks the last milestone";
 }
 
+// Each milestone's reward stands under its tick (the last under the bar's
+// end); the first two, 90 points apart, would touch and are pushed apart.
+TEST_F(PanelTaskTest, EachMilestoneRewardStandsUnderItsTick) {
+  PanelTask& panel = UIManager::Instance().ShowUI<PanelTask>();
+  Run(0.5f);
+  Node* bar = panel.GetNode().Find("Content/Body/WeekProgress");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(panel.TaskWeekRewardItems.size(), 5u);
+  float width = bar->RectSize().x;
+  auto under = [&](int i) {
+    return panel.TaskWeekRewardItems[i]->GetNode().localPosition.x - bar->localPosition.x;
+  };
+  auto tick = [&](int i) { return bar->Find("Tick" + std::to_string(i + 1))->localPosition.x; };
+  EXPECT_NEAR(under(0), tick(0), 0.5f);
+  for (int i : {2, 3}) EXPECT_NEAR(under(i), tick(i), 0.5f) << "milestone " << i + 1;
+  EXPECT_NEAR(under(4), width / 2.f, 0.5f) << "the last at the bar's end";
+  EXPECT_GE(under(1) - under(0), 129.f) << "crowded rewards keep apart";
+  EXPECT_NEAR(under(1), tick(1), 15.f) << "and stay close to their tick";
+}
+
 TEST_F(PanelTaskTest, OpeningAfterTheWeekEndedShowsTheNewWeekAndStaysOpen) {
   TaskManager::Instance();
   Clock::Get().Skip(8 * 86400);

@@ -69,6 +69,32 @@ TEST_F(RewardFly, ABurstFliesAtMostFifteenIconsAndTheCounterEndsAtTheLedger) {
   EXPECT_FALSE(counter->HasCanvas()) << "the punch's end takes the extra canvas away";
 }
 
+// Coins that leave from the corner of a panel spread out inside it: at the
+// height of the burst, every coin lies wholly on the panel.
+TEST_F(RewardFly, ABurstGivenItsPanelSpreadsOutInsideIt) {
+  // The panel and the start in the counter's canvas units, given in world.
+  const Node& flights = *counter->m_CollectItemAni->m_ItemParent;
+  auto world = [&](glm::vec2 p) { return glm::vec2(flights.LocalToWorld({p, 0.f})); };
+  const Rect panel{world({-120.f, -260.f}), world({260.f, 200.f})};
+  counter->CollectDiamondAni(15, flights.LocalToWorld({-100.f, 180.f, 0.f}), {}, panel);
+  Run(0.72f);  // the last coin has spread; the first has not yet left
+  ASSERT_EQ(counter->m_CollectItemAni->InFlight(), 15);
+  int seen = 0;
+  const float slack = 0.01f * (panel.max.x - panel.min.x);
+  for (const auto& child : flights.Children()) {
+    const Node* icon = child.get();
+    if (!icon->ActiveSelf()) continue;
+    ++seen;
+    Rect r = icon->LocalRect();
+    glm::vec2 low(icon->LocalToWorld({r.min, 0.f})), high(icon->LocalToWorld({r.max, 0.f}));
+    EXPECT_GE(low.x, panel.min.x - slack);
+    EXPECT_GE(low.y, panel.min.y - slack);
+    EXPECT_LE(high.x, panel.max.x + slack);
+    EXPECT_LE(high.y, panel.max.y + slack);
+  }
+  EXPECT_EQ(seen, 15);
+}
+
 TEST_F(RewardFly, OverlappingBurstsShareOneCanvasAndAnEmptyBurstEndsAtOnce) {
   Burst(5);
   Frames(10);

@@ -120,6 +120,29 @@ TEST_F(Shop, EachCoinPackShowsItsOwnPicture) {
   EXPECT_EQ(int(pictures.size()), packs) << "two packs share a picture";
 }
 
+// A bundle's contents are drawn alike: the boosters that put tiles on the
+// board show their plain mark there, as the other power-ups do, not a tile.
+TEST_F(Shop, ABundleDrawsItsContentsAlike) {
+  ASSERT_GT(gfx::LoadAtlases(LUMBREL_BUILD_ASSETS "/Atlases"), 0);
+  auto& shop = Open();
+  int slots = 0;
+  for (CellCoinShopItem* cell : shop.Cells()) {
+    const CoinShopItemData& data = cell->ItemData();
+    if (data.ItemType != CoinShopItemType::GiftPack || !data.IapData) continue;
+    Node& row = *cell->RectSub->Child(0);
+    for (size_t i = 0; i < row.ChildCount(); ++i) {
+      Node* icon = row.Child(i)->Find("ImgIcon");
+      if (!row.Child(i)->ActiveSelf() || !icon || !icon->ActiveInHierarchy()) continue;
+      ++slots;
+      const std::string& key = icon->Get<Image>()->SpriteKey();
+      EXPECT_TRUE(gfx::HasSprite(key)) << data.IapData->name << " slot " << i;
+      for (int tiles = 110; tiles <= 116; ++tiles)
+        EXPECT_NE(key, "icons/prop_" + std::to_string(tiles)) << data.IapData->name << " slot " << i;
+    }
+  }
+  EXPECT_GE(slots, 30);
+}
+
 // The list's first row, at rest, starts just under the ribbon, with no blank
 // band between; rows fade out under strips that let taps through.
 TEST_F(Shop, TheListStartsUnderTheRibbonAndFadesAtItsEdges) {

@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 namespace {
 
@@ -39,21 +38,6 @@ constexpr const char* kFaceGoalLevel =
 // season each carries a drop.
 constexpr const char* kEightTileLevel =
     R"({"limitTime":180,"cardList":[[-6,0,0],[-2,0,0],[2,0,0],[6,0,0],[-6,4,0],[-2,4,0],[2,4,0],[6,4,0]]})";
-
-class Overlay {
- public:
-  explicit Overlay(const char* level = kFixedNoMoveLevel) {
-    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-    m_Dir = mkdtemp(pattern);
-    std::filesystem::create_directories(m_Dir / "Levels" / "Release");
-    std::ofstream(m_Dir / "Levels" / "Release" / ("level_" + std::to_string(kLevel) + ".txt")) << level;
-  }
-  ~Overlay() { std::filesystem::remove_all(m_Dir); }
-  std::string Path() const { return m_Dir.string(); }
-
- private:
-  std::filesystem::path m_Dir;
-};
 
 std::map<std::string, int> Kinds(DriverClient& drive) {
   std::map<std::string, int> out;
@@ -88,10 +72,7 @@ int64_t Stock(DriverClient& drive, const char* field) {
 // `buttons` and plays.
 void EnterWithBoosters(DriverClient& drive, const std::string& stock,
                        const std::vector<std::string>& buttons) {
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel " + std::to_string(kLevel));
-  drive.Send("set CurrentLevel " + std::to_string(kLevel));
+  journey::ReturningPlayerAt(drive, kLevel);
   drive.Send("set UserData " + json::Value(stock).Dump());
   drive.Send("wait 3");
   ASSERT_TRUE(journey::TapItem(drive, "RectButtom/BtnGame"));
@@ -103,7 +84,7 @@ void EnterWithBoosters(DriverClient& drive, const std::string& stock,
 
 TEST(BoostersJourney, ABombBoosterPaidForOnAFixedFaceLevelIsOnTheBoard) {
   setenv("TZ", "UTC", 1);
-  Overlay overlay;
+  journey::Overlay overlay({{kLevel, kFixedNoMoveLevel}});
   DriverClient drive({.overlay = overlay.Path()});
   EnterWithBoosters(drive, R"({"BombCardPropCount":1})", {"BtnProp111"});  // the bomb booster
   EXPECT_EQ(Stock(drive, "BombCardPropCount"), 0);
@@ -118,7 +99,7 @@ TEST(BoostersJourney, ABombBoosterPaidForOnAFixedFaceLevelIsOnTheBoard) {
 // on the board is taken from the stock.
 TEST(BoostersJourney, ABoosterTheBoardHasNoRoomForStaysInStock) {
   setenv("TZ", "UTC", 1);
-  Overlay overlay(kTwoPairsLevel);
+  journey::Overlay overlay({{kLevel, kTwoPairsLevel}});
   DriverClient drive({.overlay = overlay.Path()});
   EnterWithBoosters(drive, R"({"BombCardPropCount":1,"LightningCardPropCount":1,"AddTimePropCount":1})",
                     {"BtnProp111", "BtnProp114", "BtnProp116"});
@@ -141,7 +122,7 @@ TEST(BoostersJourney, ABoosterTheBoardHasNoRoomForStaysInStock) {
 // pair left stays in stock.
 TEST(BoostersJourney, BoostersKeepOffTheTilesAFaceGoalNeeds) {
   setenv("TZ", "UTC", 1);
-  Overlay overlay(kFaceGoalLevel);
+  journey::Overlay overlay({{kLevel, kFaceGoalLevel}});
   DriverClient drive({.overlay = overlay.Path()});
   EnterWithBoosters(drive, R"({"BombCardPropCount":1,"LightningCardPropCount":1})",
                     {"BtnProp111", "BtnProp114"});
@@ -173,7 +154,7 @@ TEST(BoostersJourney, EveryDropShownIsCounted) {
       {"{}", {}, 8},
   };
   for (const Case& c : cases) {
-    Overlay overlay(kEightTileLevel);
+    journey::Overlay overlay({{kLevel, kEightTileLevel}});
     DriverClient drive({.overlay = overlay.Path()});
     EnterWithBoosters(drive, c.stock, c.buttons);
     int shown = DropsShown(drive);

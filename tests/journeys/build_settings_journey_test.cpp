@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ struct Started {
 // What the ad layer was started with, from the journal of the first seconds at home.
 Started StartedWith(DriverClient& drive) {
   drive.Send("outcome consent accept");
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 5");
+  journey::ReturningPlayerUpTo(drive, 5);
   drive.Send("wait 1");
   Started s;
   json::Value journal = drive.Send("journal");
@@ -54,18 +52,17 @@ TEST(BuildSettingsJourney, TheSettingsFileGivesTheAdUnitsTheStorePageAndTheVersi
     EXPECT_EQ(s.interstitial, "3f9c2a7d5e1b8c04");
     EXPECT_EQ(s.bannerData, R"({"app_version":"1.0.2"})") << "the build's version, not the device's own";
   }
-  char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(pattern);
-  std::ofstream(dir / "BuildSettings.json") << R"({
+  journey::Overlay overlay;
+  overlay.Write("BuildSettings.json", R"({
     "Version": "1.0.4",
     "StorePage": "https://example.com/store/apps/details?id=com.example.other",
     "InterstitialUnit": "other-interstitial",
     "RewardedUnit": "other-rewarded",
     "BannerUnit": "other-banner",
     "AdSdkKey": "other-key"
-  })";
+  })");
   {
-    DriverClient drive({.overlay = dir.string()});
+    DriverClient drive({.overlay = overlay.Path()});
     Started s = StartedWith(drive);
     EXPECT_EQ(s.storePage, "https://example.com/store/apps/details?id=com.example.other");
     EXPECT_EQ(s.interstitial, "other-interstitial");
@@ -73,7 +70,6 @@ TEST(BuildSettingsJourney, TheSettingsFileGivesTheAdUnitsTheStorePageAndTheVersi
     EXPECT_EQ(s.banner, "other-banner");
     EXPECT_EQ(s.bannerData, R"({"app_version":"1.0.4"})");
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

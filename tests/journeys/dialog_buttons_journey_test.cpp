@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -20,6 +18,7 @@
 
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 using namespace journey;
 
@@ -38,22 +37,11 @@ struct Start {
 
 // The level to play, shadowing the shipped one: three stacks of four tiles,
 // and a clock that runs out soon.
-class ShortLevel {
- public:
-  explicit ShortLevel(int id) {
-    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-    m_Dir = mkdtemp(pattern);
-    std::filesystem::create_directories(m_Dir / "Levels" / "Release");
-    std::ofstream(m_Dir / "Levels" / "Release" / ("level_" + std::to_string(id) + ".txt"))
-        << R"({"id":)" << id << R"(,"limitTime":12,"cardList":[[-6,0,0],[-6,0,1],[-6,0,2],[-6,0,3],)"
-        << R"([0,0,0],[0,0,1],[0,0,2],[0,0,3],[6,0,0],[6,0,1],[6,0,2],[6,0,3]]})";
-  }
-  ~ShortLevel() { std::filesystem::remove_all(m_Dir); }
-  std::string Path() const { return m_Dir.string(); }
-
- private:
-  std::filesystem::path m_Dir;
-};
+std::string ShortLevel(int id) {
+  return R"({"id":)" + std::to_string(id) +
+         R"(,"limitTime":12,"cardList":[[-6,0,0],[-6,0,1],[-6,0,2],[-6,0,3],)" +
+         R"([0,0,0],[0,0,1],[0,0,2],[0,0,3],[6,0,0],[6,0,1],[6,0,2],[6,0,3]]})";
+}
 
 std::vector<std::string> Dialogs(const json::Value& screen) {
   std::vector<std::string> names;
@@ -266,7 +254,7 @@ TEST_F(DialogButtonsJourney, EveryButtonOfEveryLevelDialogClicksOnce) {
 }
 
 TEST_F(DialogButtonsJourney, EveryButtonOfTheDialogsAfterALossClicksOnce) {
-  ShortLevel level(33);
+  Overlay level({{33, ShortLevel(33)}});
   Crawl crawl({.user = R"({"LifePower":1,"PlayerMaxLifePower":5,"Coins":50})",
                .inLevel = true,
                .then = 20,

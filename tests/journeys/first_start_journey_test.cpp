@@ -10,6 +10,8 @@
 #include <string>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 namespace {
 
@@ -37,8 +39,6 @@ class AppOpenOverlay {
  public:
   static constexpr const char* kUnit = "6b1e9d40f3a7c258";
   AppOpenOverlay() {
-    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-    m_Dir = mkdtemp(pattern);
     std::ifstream shipped(std::filesystem::path(LUMBREL_SOURCE_DIR) / ".." / "assets" / "BuildSettings.json");
     std::stringstream text;
     text << shipped.rdbuf();
@@ -47,13 +47,12 @@ class AppOpenOverlay {
     if (!settings) return;
     EXPECT_EQ(settings->Find("AppOpenUnit"), nullptr) << "the shipped build names no app-open unit";
     settings->Set("AppOpenUnit", json::Value(kUnit));
-    std::ofstream(m_Dir / "BuildSettings.json") << settings->Dump(2);
+    m_Files.Write("BuildSettings.json", settings->Dump(2));
   }
-  ~AppOpenOverlay() { std::filesystem::remove_all(m_Dir); }
-  std::string Dir() const { return m_Dir.string(); }
+  std::string Dir() const { return m_Files.Path(); }
 
  private:
-  std::filesystem::path m_Dir;
+  journey::Overlay m_Files;
 };
 
 // Whether the ads loaded an app-open unit, by the journal.
@@ -127,10 +126,7 @@ TEST(FirstStartJourney, AConsentFormOverALevelHoldsItsClock) {
   setenv("TZ", "UTC", 1);
   DriverClient drive({.acceptConsent = false});
   drive.Send("outcome consent fail");
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 25");
-  drive.Send("set CurrentLevel 25");
+  journey::ReturningPlayerAt(drive, 25);
   drive.Send("wait 3");
   for (const char* button : {"/BtnGame", "/BtnPlay"}) {
     auto tap = FindTap(drive.Send("screen"), button);

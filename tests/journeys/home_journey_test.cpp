@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
+
+using journey::TextAt;
 
 // 2025-01-06T12:00:00 on the lives clock (seconds from 2021-01-01, UTC).
 constexpr int64_t kLivesNow = 126705600;
@@ -32,9 +35,7 @@ bool HasItem(const json::Value& screen, const std::string& pathEnd, const std::s
 void Returning(DriverClient& drive, int maxLevel) {
   drive.Send("outcome consent accept");
   drive.Send("outcome store buy");
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel " + std::to_string(maxLevel));
+  journey::ReturningPlayerUpTo(drive, maxLevel);
 }
 
 struct HomeJourney : ::testing::Test {
@@ -98,15 +99,6 @@ void TapAt(DriverClient& drive, const json::Value& screen, const std::string& wh
   auto at = FindTap(screen, what);
   ASSERT_TRUE(at) << what;
   drive.Send("tap " + std::to_string(at->first) + " " + std::to_string(at->second));
-}
-
-std::string TextAt(const json::Value& screen, const std::string& pathEnd) {
-  for (const json::Value& item : *screen.Find("items")->AsArray()) {
-    const std::string& path = *item.Find("path")->AsString();
-    const json::Value* text = item.Find("text");
-    if (text && path.ends_with(pathEnd)) return *text->AsString();
-  }
-  return {};
 }
 
 // The refill dialog's line is the life counter's countdown: both read the

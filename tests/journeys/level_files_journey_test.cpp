@@ -12,8 +12,11 @@
 
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 namespace {
+
+using journey::Overlay;
 
 constexpr int kLevel = 40;
 constexpr int kFullLives = 5;
@@ -36,23 +39,6 @@ std::string MarkedFaceGoalLevel() {
 // One free pair, and two free pairs: which of them is dealt tells the set.
 constexpr const char* kTwoTiles = R"({"limitTime":180,"cardList":[[-4,0,0],[4,0,0]]})";
 constexpr const char* kFourTiles = R"({"limitTime":180,"cardList":[[-12,0,0],[-4,0,0],[4,0,0],[12,0,0]]})";
-
-class Overlay {
- public:
-  Overlay() {
-    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-    m_Dir = mkdtemp(pattern);
-  }
-  ~Overlay() { std::filesystem::remove_all(m_Dir); }
-  void Write(const std::string& set, int id, const std::string& text) const {
-    std::filesystem::create_directories(m_Dir / "Levels" / set);
-    std::ofstream(m_Dir / "Levels" / set / ("level_" + std::to_string(id) + ".txt")) << text;
-  }
-  std::string Path() const { return m_Dir.string(); }
-
- private:
-  std::filesystem::path m_Dir;
-};
 
 std::string Scene(DriverClient& drive) { return *drive.Send("screen").Find("scene")->AsString(); }
 
@@ -85,10 +71,7 @@ bool Reported(const json::Value& journal, const std::string& event) {
 // A returning player on `level` presses the home's Play, and the start
 // dialog's Play when it opens.
 void PressPlay(DriverClient& drive, int level) {
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel " + std::to_string(level));
-  drive.Send("set CurrentLevel " + std::to_string(level));
+  journey::ReturningPlayerAt(drive, level);
   drive.Send("wait 3");
   ASSERT_TRUE(journey::TapItem(drive, "RectButtom/BtnGame"));
   drive.Send("wait 2");
@@ -118,7 +101,7 @@ TEST_F(LevelFilesJourney, AFileThatCantBeReadOrPlayedLeavesThePlayerAtHomeWithNo
              "once the lifts switch"}}) {
     SCOPED_TRACE(c.name);
     Overlay files;
-    files.Write("Release", kLevel, c.text);
+    files.WriteLevel(kLevel, c.text);
     DriverClient drive({.overlay = files.Path()});
     drive.Send("journal");
     PressPlay(drive, kLevel);
@@ -145,7 +128,7 @@ TEST_F(LevelFilesJourney, AFileThatCantBeReadOrPlayedLeavesThePlayerAtHomeWithNo
 
 // A first start goes straight into level 1; refused there, it lands at home.
 TEST_F(LevelFilesJourney, AFirstStartOnABrokenFirstLevelLandsAtHome) {
-  overlay.Write("Release", 1, "{broken");
+  overlay.WriteLevel(1, "{broken");
   DriverClient drive({.overlay = overlay.Path()});
   drive.Send("wait 2");
   for (const char* button : {"Continue", "Accept"}) {
@@ -168,9 +151,8 @@ TEST_F(LevelFilesJourney, AFirstStartOnABrokenFirstLevelLandsAtHome) {
 // height 2: it stands on the screen, the driver offers taps only there, and
 // the lift keeps its height while it lies.
 TEST_F(LevelFilesJourney, ASmallBoardOffTheGridsCentreStandsOnTheScreen) {
-  overlay.Write("Release", 19,
-                R"({"limitTime":180,"valueList":[7,7],"cardList":[[40,10,0],[44,10,0]],)"
-                R"("upDownCardPosList":[[40,10,0,2,0]]})");
+  overlay.WriteLevel(19, R"({"limitTime":180,"valueList":[7,7],"cardList":[[40,10,0],[44,10,0]],)"
+                         R"("upDownCardPosList":[[40,10,0,2,0]]})");
   DriverClient drive({.overlay = overlay.Path()});
   PressPlay(drive, 19);
   json::Value board = drive.Send("board");
@@ -199,9 +181,9 @@ size_t TilesDealt(DriverClient& drive) {
 }
 
 TEST_F(LevelFilesJourney, EachPlayerGroupReadsItsOwnLevelSet) {
-  overlay.Write("Release", kLevel, kTwoTiles);
-  overlay.Write("Release_A", kLevel, kFourTiles);
-  overlay.Write("Release", kLevel + 1, kTwoTiles);  // none in "Release_A"
+  overlay.WriteLevel(kLevel, kTwoTiles);
+  overlay.WriteLevel(kLevel, kFourTiles, "Release_A");
+  overlay.WriteLevel(kLevel + 1, kTwoTiles);  // none in "Release_A"
   struct Case {
     int group, level;
     size_t tiles;

@@ -126,6 +126,20 @@ std::vector<ScreenItem> ScreenItems(const json::Value& screen, const std::string
   return out;
 }
 
+std::string TextAt(const json::Value& screen, const std::string& pathEnd) {
+  for (const json::Value& item : *screen.Find("items")->AsArray()) {
+    const json::Value* text = item.Find("text");
+    if (text && item.Find("path")->AsString()->ends_with(pathEnd)) return *text->AsString();
+  }
+  return {};
+}
+
+std::string TopDialog(DriverClient& drive) {
+  json::Value screen = drive.Send("screen");
+  const json::Array& dialogs = Dialogs(screen);
+  return dialogs.empty() ? "" : *dialogs[0].AsString();
+}
+
 void Tap(DriverClient& drive, Point p) {
   drive.Send("tap " + std::to_string(p.first) + " " + std::to_string(p.second));
 }
@@ -143,10 +157,14 @@ bool TapTodayInCalendar(DriverClient& drive) {
   return TapItem(drive, "PanelPopDailyReward/Content/Body/Day" + std::to_string(today + 1));
 }
 
-void ReturningPlayerAt(DriverClient& drive, int level) {
+void ReturningPlayerUpTo(DriverClient& drive, int maxLevel) {
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
   drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel " + std::to_string(level));
+  drive.Send("set CurrentMaxLevel " + std::to_string(maxLevel));
+}
+
+void ReturningPlayerAt(DriverClient& drive, int level) {
+  ReturningPlayerUpTo(drive, level);
   drive.Send("set CurrentLevel " + std::to_string(level));
 }
 

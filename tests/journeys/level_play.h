@@ -27,10 +27,16 @@ struct ScreenItem {
 };
 // The items of a `screen` answer whose path holds `under` (every item for "").
 std::vector<ScreenItem> ScreenItems(const json::Value& screen, const std::string& under = "");
+// The text of the first item with a text whose path ends so; "" when none.
+std::string TextAt(const json::Value& screen, const std::string& pathEnd);
+// The dialog on top; "" when none is open.
+std::string TopDialog(DriverClient& drive);
 void Tap(DriverClient& drive, Point p);
 bool TapItem(DriverClient& drive, const std::string& textOrPath);
-// A player who has opened the game before and seen the privacy notice, with
-// `level` the next to play: the one the home screen's Play starts.
+// A player who has opened the game before and seen the privacy notice, and
+// has reached `maxLevel`.
+void ReturningPlayerUpTo(DriverClient& drive, int maxLevel);
+// The same, with `level` the next to play: the one the home screen's Play starts.
 void ReturningPlayerAt(DriverClient& drive, int level);
 // From the home screen through the level-start dialog to the dealt board;
 // false when a button on the way can't be tapped.

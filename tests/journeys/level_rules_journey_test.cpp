@@ -5,16 +5,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 namespace {
+
+using journey::TopDialog;
 
 // One free pair on a normal level up to 20, with the limit of the star table.
 constexpr const char* kStarLevel =
@@ -26,22 +28,6 @@ constexpr const char* kShortLevel =
 constexpr const char* kNoMoveLevel =
     R"({"id":25,"limitTime":180,"valueList":[1,2,3,4,2,3,4,1],)"
     R"("cardList":[[-6,0,0],[-2,0,0],[2,0,0],[6,0,0],[-6,0,1],[-2,0,1],[2,0,1],[6,0,1]]})";
-
-class Overlay {
- public:
-  Overlay() {
-    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-    m_Dir = mkdtemp(pattern);
-    std::filesystem::create_directories(m_Dir / "Levels" / "Release");
-    for (auto [id, text] : {std::pair{19, kStarLevel}, {17, kShortLevel}, {25, kNoMoveLevel}})
-      std::ofstream(m_Dir / "Levels" / "Release" / ("level_" + std::to_string(id) + ".txt")) << text;
-  }
-  ~Overlay() { std::filesystem::remove_all(m_Dir); }
-  std::string Path() const { return m_Dir.string(); }
-
- private:
-  std::filesystem::path m_Dir;
-};
 
 bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -60,12 +46,6 @@ bool Tap(DriverClient& drive, const std::string& pathEnd) {
       return true;
     }
   return false;
-}
-
-std::string TopDialog(DriverClient& drive) {
-  json::Value screen = drive.Send("screen");
-  const json::Array& dialogs = *screen.Find("dialogs")->AsArray();
-  return dialogs.empty() ? "" : *dialogs[0].AsString();
 }
 
 std::string Scene(DriverClient& drive) { return *drive.Send("screen").Find("scene")->AsString(); }
@@ -131,10 +111,7 @@ struct LevelRulesJourney : ::testing::Test {
 
   // A returning player at `level` with `coins`, into the level by the home's Play.
   static void Enter(DriverClient& drive, int level, int coins = 0) {
-    drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-    drive.Send("set dorv_privacy_policy_shown 1");
-    drive.Send("set CurrentMaxLevel " + std::to_string(level));
-    drive.Send("set CurrentLevel " + std::to_string(level));
+    journey::ReturningPlayerAt(drive, level);
     if (coins) drive.Send("set UserData \"{\\\"Coins\\\":" + std::to_string(coins) + "}\"");
     drive.Send("wait 3");
     ASSERT_TRUE(Tap(drive, "/BtnGame"));
@@ -148,7 +125,7 @@ struct LevelRulesJourney : ::testing::Test {
     EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
     EXPECT_EQ(*stats.Find("missing")->AsInt(), 0);
   }
-  Overlay overlay;
+  journey::Overlay overlay{{{19, kStarLevel}, {17, kShortLevel}, {25, kNoMoveLevel}}};
 };
 
 TEST_F(LevelRulesJourney, AWinEarnsStarsByTheTimeLeft) {

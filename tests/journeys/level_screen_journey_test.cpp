@@ -5,8 +5,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +13,7 @@
 
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 using namespace journey;
 
@@ -28,23 +27,6 @@ std::vector<Point> LiveTiles(const json::Value& board) {
     if (tile.Find("tap")) taps.push_back(TapOf(tile));
   return taps;
 }
-
-// Level files of our own, shadowing the shipped ones.
-class Overlay {
- public:
-  explicit Overlay(const std::map<int, std::string>& levels) {
-    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-    m_Dir = mkdtemp(pattern);
-    std::filesystem::create_directories(m_Dir / "Levels" / "Release");
-    for (const auto& [id, text] : levels)
-      std::ofstream(m_Dir / "Levels" / "Release" / ("level_" + std::to_string(id) + ".txt")) << text;
-  }
-  ~Overlay() { std::filesystem::remove_all(m_Dir); }
-  std::string Path() const { return m_Dir.string(); }
-
- private:
-  std::filesystem::path m_Dir;
-};
 
 // Tiles far enough apart that every one is free.
 std::string Row(int tiles) {
@@ -86,12 +68,6 @@ bool MatchPair(DriverClient& drive, const std::string& kind = "") {
       return true;
     }
   return false;
-}
-
-std::string TopDialog(DriverClient& drive) {
-  json::Value screen = drive.Send("screen");
-  const json::Array& dialogs = *screen.Find("dialogs")->AsArray();
-  return dialogs.empty() ? "" : *dialogs[0].AsString();
 }
 
 struct LevelScreenJourney : ::testing::Test {

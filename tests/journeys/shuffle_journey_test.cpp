@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 namespace {
 
@@ -25,21 +24,6 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr int kTops = 6;
 
-class Overlay {
- public:
-  Overlay() {
-    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-    m_Dir = mkdtemp(pattern);
-    std::filesystem::create_directories(m_Dir / "Levels" / "Release");
-    std::ofstream(m_Dir / "Levels" / "Release" / "level_25.txt") << kWideNoMoveLevel;
-  }
-  ~Overlay() { std::filesystem::remove_all(m_Dir); }
-  std::string Path() const { return m_Dir.string(); }
-
- private:
-  std::filesystem::path m_Dir;
-};
-
 bool Shuffled(DriverClient& drive) {
   json::Value journal = drive.Send("journal");
   for (const json::Value& e : *journal.Find("entries")->AsArray())
@@ -48,10 +32,7 @@ bool Shuffled(DriverClient& drive) {
 }
 
 void Enter(DriverClient& drive) {
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 25");
-  drive.Send("set CurrentLevel 25");
+  journey::ReturningPlayerAt(drive, 25);
   drive.Send("wait 3");
   ASSERT_TRUE(journey::TapItem(drive, "RectButtom/BtnGame"));
   drive.Send("wait 2");
@@ -61,7 +42,7 @@ void Enter(DriverClient& drive) {
 
 TEST(ShuffleJourney, TheFreeShuffleKeepsTheBoardFittedAndPlaysOnToAWin) {
   setenv("TZ", "UTC", 1);
-  Overlay overlay;
+  journey::Overlay overlay({{25, kWideNoMoveLevel}});
   DriverClient drive(
       {.size = std::to_string(kWidth) + "x" + std::to_string(kHeight), .overlay = overlay.Path()});
   Enter(drive);

@@ -7,21 +7,15 @@
 #include <cstdlib>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
+
+using journey::TextAt;
 
 // 2025-01-06T12:00:00 on the lives clock (seconds from 2021-01-01, UTC).
 constexpr int64_t kLivesNow = 126705600;
 constexpr int kAsleepSeconds = 600;
-
-std::string TextAt(const json::Value& screen, const std::string& pathEnd) {
-  for (const json::Value& item : *screen.Find("items")->AsArray()) {
-    const std::string& path = *item.Find("path")->AsString();
-    const json::Value* text = item.Find("text");
-    if (text && path.ends_with(pathEnd)) return *text->AsString();
-  }
-  return {};
-}
 
 // A countdown's text in seconds: "MM:SS", "HH:MM:SS" or "Dd Hh Mm".
 int Seconds(const std::string& text) {
@@ -45,9 +39,7 @@ TEST(SleepJourney, EveryCountdownCatchesUpOnTheFirstFrameBack) {
     SCOPED_TRACE(sleep.name);
     DriverClient drive({});
     drive.Send("outcome consent accept");
-    drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-    drive.Send("set dorv_privacy_policy_shown 1");
-    drive.Send("set CurrentMaxLevel 31");
+    journey::ReturningPlayerUpTo(drive, 31);
     drive.Send(R"(set UserData "{\"LifePower\":2,\"PlayerMaxLifePower\":5,\"LifePowerTimestamp\":)" +
                std::to_string(kLivesNow - 4000) + "}\"");
     drive.Send("wait 3");

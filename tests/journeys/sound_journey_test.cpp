@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 using namespace journey;
 
@@ -47,27 +46,8 @@ void NoErrors(DriverClient& drive) {
   EXPECT_TRUE(stats.Find("errors")->AsArray()->empty()) << stats.Dump();
 }
 
-// A level file of our own, shadowing the shipped one.
-class Overlay {
- public:
-  Overlay(int id, const std::string& text) {
-    char pattern[] = "/tmp/lumbrel-overlay-XXXXXX";
-    m_Dir = mkdtemp(pattern);
-    std::filesystem::create_directories(m_Dir / "Levels" / "Release");
-    std::ofstream(m_Dir / "Levels" / "Release" / ("level_" + std::to_string(id) + ".txt")) << text;
-  }
-  ~Overlay() { std::filesystem::remove_all(m_Dir); }
-  std::string Path() const { return m_Dir.string(); }
-
- private:
-  std::filesystem::path m_Dir;
-};
-
 void Returning(DriverClient& drive, int level, const std::string& user) {
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel " + std::to_string(level));
-  drive.Send("set CurrentLevel " + std::to_string(level));
+  journey::ReturningPlayerAt(drive, level);
   drive.Send("set UserData " + json::Value(user).Dump());
   drive.Send("wait 3");
 }
@@ -81,7 +61,7 @@ constexpr const char* kStacks =
     "[-6,0,0],[-6,0,1],[-6,0,2],[-6,0,3],[0,0,0],[0,0,1],[0,0,2],[0,0,3],[6,0,0],[6,0,1],[6,0,2],[6,0,3]";
 
 TEST_F(SoundJourney, ALevelIsHeardAtEachOfItsMoments) {
-  Overlay overlay(14, std::string(R"({"id":14,"limitTime":45,"cardList":[)") + kStacks + "]}");
+  Overlay overlay({{14, std::string(R"({"id":14,"limitTime":45,"cardList":[)") + kStacks + "]}"}});
   DriverClient drive({.overlay = overlay.Path()});
   drive.Send("remote lumbrel_player_highlight_group 3");
   Returning(drive, 14, R"({"Coins":100,"FrozenPropCount":1})");
@@ -141,7 +121,7 @@ TEST_F(SoundJourney, TheBombAndAddTimeTilesAreHeard) {
   for (int y : {-6, 6})
     for (int x : {-15, -9, -3, 3, 9, 15})
       grid += (grid.empty() ? "[" : ",[") + std::to_string(x) + "," + std::to_string(y) + ",0]";
-  Overlay overlay(25, R"({"id":25,"limitTime":120,"cardList":[)" + grid + "]}");
+  Overlay overlay({{25, R"({"id":25,"limitTime":120,"cardList":[)" + grid + "]}"}});
   DriverClient drive({.overlay = overlay.Path()});
   drive.Send("outcome consent accept");
   Returning(drive, 25, R"({"Coins":100,"BombCardPropCount":1,"AddTimePropCount":1})");

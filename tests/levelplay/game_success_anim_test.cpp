@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "levelplay/level_dialogs.h"
 
 namespace {
 
@@ -100,6 +101,28 @@ TEST_F(SuccessPanelTest, ContinueShowsOnceItsTipsHaveFadedIn) {
   Run(0.25f);
   EXPECT_FLOAT_EQ(panel->ContinueTips->Alpha(), 1.f);
   EXPECT_TRUE(panel->ContinueBtn->GetNode().ActiveSelf());
+}
+
+// The win's coins burst inside the panel's face, which holds their icon.
+TEST_F(SuccessPanelTest, TheCoinsLeaveWithThePanelFaceToSpreadIn) {
+  std::optional<Rect> within;
+  glm::vec3 from(0.f);
+  auto& open = LevelDialogs::Get().openRewardFly;
+  auto kept = open;
+  open = [&](int, glm::vec3 start, std::optional<Rect> face, std::function<void()> closed) {
+    from = start, within = face;
+    closed();
+  };
+  panel->PlaySuccessAnim(150, 3, 20);
+  Run(3.f);
+  open = kept;
+  ASSERT_TRUE(within.has_value());
+  EXPECT_TRUE(within->Contains(glm::vec2(from))) << "the coin icon lies on the face";
+  Rect frame = panel->m_Content->LocalRect();
+  glm::vec2 outer(panel->m_Content->LocalToWorld({frame.max, 0.f}) -
+                  panel->m_Content->LocalToWorld({frame.min, 0.f}));
+  EXPECT_GT(within->Size().x, 0.8f * outer.x);
+  EXPECT_LT(within->Size().x, outer.x) << "the face, inside the frame's rim";
 }
 
 }  // namespace

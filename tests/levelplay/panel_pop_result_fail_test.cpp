@@ -11,6 +11,7 @@
 #include "home/home_fixture.h"
 #include "levelplay/game_manager.h"
 #include "levelplay/panel_pop_retry_game.h"
+#include "levelplay/streak_cases.h"
 
 namespace {
 
@@ -34,19 +35,14 @@ struct FailDialog : HomeFixture {
 };
 
 TEST_F(FailDialog, GroupBSeesTheTrophyWhenAStreakIsAtStake) {
-  struct Case {
-    int streak, level;
-    bool trophy;
-  };
-  // The streak counts from level 30 on.
-  for (Case c : {Case{2, 31, true}, Case{0, 31, false}, Case{2, 29, false}}) {
-    SCOPED_TRACE(std::to_string(c.streak) + " at " + std::to_string(c.level));
-    GameManager::Instance().CurWinStreakData().WinningStreakCount = c.streak;
+  for (const StreakCase& c : kStreakCases) {
+    SCOPED_TRACE(c.Name());
+    c.Apply();
     auto& dialog = Open<PanelPopResultFail>(c.level, false);
     ASSERT_TRUE(dialog.Heart1 && dialog.Heart2 && dialog.TrophyIcon);
-    EXPECT_EQ(dialog.Heart1->ActiveInHierarchy(), !c.trophy);
-    EXPECT_EQ(dialog.Heart2->ActiveInHierarchy(), c.trophy);
-    if (c.trophy) EXPECT_EQ(dialog.TrophyIcon->SpriteKey(), "icons/win_streak_2");
+    EXPECT_EQ(dialog.Heart1->ActiveInHierarchy(), !c.atStake);
+    EXPECT_EQ(dialog.Heart2->ActiveInHierarchy(), c.atStake);
+    if (c.atStake) EXPECT_EQ(dialog.TrophyIcon->SpriteKey(), "icons/win_streak_" + std::to_string(c.streak));
     UIManager::Instance().CloseUI(&dialog);
     Run(1.f);
   }

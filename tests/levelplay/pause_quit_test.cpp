@@ -10,6 +10,7 @@
 #include "levelplay/game_manager.h"
 #include "levelplay/panel_pause.h"
 #include "levelplay/panel_pop_quit.h"
+#include "levelplay/streak_cases.h"
 
 namespace {
 
@@ -49,20 +50,15 @@ TEST_F(PauseAndQuit, EachSwitchShowsItsOnOrOffPictureAsStored) {
 }
 
 TEST_F(PauseAndQuit, TheQuitDialogBeatsThePictureOfWhatIsAtStake) {
-  struct Case {
-    int streak, level;
-    bool trophy;
-  };
-  // A streak counts from level 30 on.
-  for (Case c : {Case{3, 31, true}, Case{0, 31, false}, Case{3, 12, false}}) {
-    SCOPED_TRACE(std::to_string(c.streak) + " at " + std::to_string(c.level));
-    GameManager::Instance().CurWinStreakData().WinningStreakCount = c.streak;
+  for (const StreakCase& c : kStreakCases) {
+    SCOPED_TRACE(c.Name());
+    c.Apply();
     PanelPopQuitData open;
     open.LevelId = c.level;
     auto& quit = UIManager::Instance().ShowUI<PanelPopQuit>(open);
     Frames(2);
-    ClipPlayer* shown = c.trophy ? quit.HeartAnim2.TryGet() : quit.HeartAnim1.TryGet();
-    ClipPlayer* other = c.trophy ? quit.HeartAnim1.TryGet() : quit.HeartAnim2.TryGet();
+    ClipPlayer* shown = c.atStake ? quit.HeartAnim2.TryGet() : quit.HeartAnim1.TryGet();
+    ClipPlayer* other = c.atStake ? quit.HeartAnim1.TryGet() : quit.HeartAnim2.TryGet();
     ASSERT_TRUE(shown && other);
     EXPECT_EQ(quit.GetCurHeartAnimator(), shown);
     EXPECT_FALSE(shown->IsPlaying()) << "the beat waits for the dialog to stand";

@@ -73,4 +73,20 @@ TEST_F(TargetBarTest, EachFaceGoalShowsAPictureThatExists) {
   EXPECT_EQ(shown, (std::vector<std::string>{"tiles/face_361", "tiles/face_351", "tiles/face_5"}));
 }
 
+// A face to collect stands on its goal tile, as on the board, not bare.
+TEST_F(TargetBarTest, AFaceGoalShowsOnItsGoalTile) {
+  bar.Init(1,
+           {std::make_shared<TargetData>(SpecialType::NormalValue, 2, std::vector<NormalTargetData>{{5, 2}})},
+           false);
+  TargetItem* item = nullptr;
+  for (const auto& child : row.Children())
+    if (auto* shown = child->Get<TargetItem>(); shown && child->ActiveSelf()) item = shown;
+  ASSERT_NE(item, nullptr);
+  Node& face = item->m_NormalImg->GetNode();
+  Node* base = face.Parent()->Find("Base");
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->Get<Image>()->SpriteKey(), "tiles/base_goal");
+  EXPECT_LT(base->SiblingIndex(), face.SiblingIndex()) << "the base under the face";
+}
+
 }  // namespace

@@ -52,17 +52,26 @@ void Include(std::optional<Rect>& all, const Rect& r) {
   all->min = glm::min(all->min, r.min), all->max = glm::max(all->max, r.max);
 }
 
-// Everything drawn at and under a node that shows, where `m` takes the
-// node's space.
-void AddDrawn(const Node& n, const glm::mat4& m, const Rect& rect, std::optional<Rect>& all) {
-  if (const Graphic* g = n.Get<Graphic>(); g && g->Alpha() > kUnseenAlpha) Include(all, Bounds(m, rect));
+// Calls `each` with every child of `n` that shows, its rectangle and the
+// matrix that takes its space, where `m` takes the node's space.
+template <class F>
+void ForEachShownChild(const Node& n, const glm::mat4& m, const Rect& rect, F&& each) {
   for (const auto& child : n.Children()) {
     if (!child->ActiveSelf()) continue;
     Rect r;
     glm::mat4 cm;
     child->PlaceUnder(m, &rect, r, cm);
-    AddDrawn(*child, cm, r, all);
+    each(*child, cm, r);
   }
+}
+
+// Everything drawn at and under a node that shows, where `m` takes the
+// node's space.
+void AddDrawn(const Node& n, const glm::mat4& m, const Rect& rect, std::optional<Rect>& all) {
+  if (const Graphic* g = n.Get<Graphic>(); g && g->Alpha() > kUnseenAlpha) Include(all, Bounds(m, rect));
+  ForEachShownChild(n, m, rect, [&](const Node& child, const glm::mat4& cm, const Rect& r) {
+    AddDrawn(child, cm, r, all);
+  });
 }
 }  // namespace
 
@@ -72,17 +81,12 @@ std::vector<Rect> FishTrackUI::KeepClearRects() const {
   glm::mat4 toOverlay = glm::inverse(m_FishTrackItemParent->WorldMatrix());
   for (const Ref<Node>& root : m_KeepClear) {
     if (!root || !root->ActiveInHierarchy()) continue;
-    glm::mat4 m = toOverlay * root->WorldMatrix();
-    Rect rect = root->LocalRect();
-    for (const auto& part : root->Children()) {
-      if (!part->ActiveSelf()) continue;
-      Rect r;
-      glm::mat4 pm;
-      part->PlaceUnder(m, &rect, r, pm);
-      std::optional<Rect> drawn;
-      AddDrawn(*part, pm, r, drawn);
-      if (drawn) out.push_back(*drawn);
-    }
+    ForEachShownChild(*root, toOverlay * root->WorldMatrix(), root->LocalRect(),
+                      [&](const Node& part, const glm::mat4& pm, const Rect& r) {
+                        std::optional<Rect> drawn;
+                        AddDrawn(part, pm, r, drawn);
+                        if (drawn) out.push_back(*drawn);
+                      });
   }
   return out;
 }
@@ -102,15 +106,10 @@ std::optional<Rect> FishTrackUI::Footprint(const FishTrackItem& bubble) const {
       m[axis] = node.LocalMatrix()[axis];
     }
   }
-  Rect rect = content.LocalRect();
   std::optional<Rect> drawn;
-  for (const auto& part : content.Children()) {
-    if (!part->ActiveSelf()) continue;
-    Rect r;
-    glm::mat4 pm;
-    part->PlaceUnder(m, &rect, r, pm);
-    AddDrawn(*part, pm, r, drawn);
-  }
+  ForEachShownChild(
+      content, m, content.LocalRect(),
+      [&](const Node& part, const glm::mat4& pm, const Rect& r) { AddDrawn(part, pm, r, drawn); });
   return drawn;
 }
 

@@ -2,21 +2,10 @@
 #include <algorithm>
 #include <any>
 
+#include "board/model/draw_from.h"
 #include "board/model/level_data.h"
 #include "engine/core/random.h"
 #include "framework/core/event_manager.h"
-
-namespace {
-
-template <class T>
-T DrawFrom(std::vector<T>& list) {
-  int at = Random::Shared().Range(0, static_cast<int>(list.size()));
-  T v = list[at];
-  list.erase(list.begin() + at);
-  return v;
-}
-
-}  // namespace
 
 void LevelData::CommonToSpecial(Vector3Int pos, SpecialType kind, std::vector<Vector3Int>& changed,
                                 int& removedCount) {

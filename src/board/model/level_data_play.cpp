@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "board/model/draw_from.h"
 #include "board/model/level_data.h"
 #include "engine/core/random.h"
 #include "framework/core/event_manager.h"
@@ -10,14 +11,6 @@
 namespace {
 
 constexpr int kShuffleMinRemain = 6;
-
-template <class T>
-T DrawFrom(std::vector<T>& list) {
-  int at = Random::Shared().Range(0, static_cast<int>(list.size()));
-  T v = list[at];
-  list.erase(list.begin() + at);
-  return v;
-}
 
 }  // namespace
 

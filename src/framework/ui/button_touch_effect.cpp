@@ -3,13 +3,11 @@
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
 #include "framework/media/audio_manager.h"
+#include "framework/ui/press_feel.h"
+
+using namespace press_feel;
 
 namespace {
-constexpr float kPressScale = 0.96f;
-constexpr float kPressSeconds = 0.2f;
-constexpr float kReleaseOvershoot = 1.1f;
-constexpr float kReleaseUpSeconds = 0.13f;
-constexpr float kReleaseDownSeconds = 0.12f;
 // A template may place a button at scale 0 to pop it in later.
 constexpr float kMinRestScale = 0.1f;
 constexpr float kCallbackDelay = 0.18f;

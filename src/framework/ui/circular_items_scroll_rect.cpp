@@ -5,23 +5,15 @@
 #include "framework/ui/scroll_list_setup.h"
 
 using scroll_list::kTopLeft;
-using scroll_list::PinTopLeft;
 
 void CircularItemsScrollRect::Init(ItemCallback callback) {
   ItemCallBacks = std::move(callback);
   if (m_isInited) return;
   m_isInited = true;
-  m_ScrollRect = GetNode().Get<ScrollRect>();
-  if (m_ScrollRect) m_Content = m_ScrollRect->content;
-  if (Node* cell = m_CellGameObject.Get()) {
-    glm::vec2 size = cell->RectSize();
-    m_CellObjectWidth = size.x, m_CellObjectHeight = size.y;
-    PinTopLeft(*cell, size);
-    cell->SetActive(false);
-  }
-  if (Node* content = m_Content.Get()) PinTopLeft(*content, content->RectSize());
-  if (m_ScrollRect)
-    scroll_list::ListenAlone(*m_ScrollRect, *this, [this](glm::vec2 v) { ScrollRectListener(v); });
+  scroll_list::Parts parts =
+      scroll_list::SetUp(*this, m_CellGameObject.Get(), [this](glm::vec2 v) { ScrollRectListener(v); });
+  m_ScrollRect = parts.scroll, m_Content = parts.content;
+  m_CellObjectWidth = parts.cellSize.x, m_CellObjectHeight = parts.cellSize.y;
 }
 
 glm::vec2 CircularItemsScrollRect::ViewSize() const { return GetNode().RectSize(); }

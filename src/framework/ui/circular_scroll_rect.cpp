@@ -11,28 +11,16 @@ namespace {
 constexpr float kSettled = 0.01f;
 }  // namespace
 
-using scroll_list::PinTopLeft;
-
 void CircularScrollRect::Init(FillCallback callback) {
   m_FunCallback = std::move(callback);
   if (m_isInited) return;
   m_isInited = true;
-  m_ScrollRect = GetNode().Get<ScrollRect>();
-  if (m_ScrollRect) m_Content = m_ScrollRect->content;
-  if (Node* cell = m_CellGameObject.Get()) {
-    cell->SetActive(false);
-    glm::vec2 size = cell->RectSize();
-    m_CellObjectWidth = size.x, m_CellObjectHeight = size.y;
-    PinTopLeft(*cell, size);
-    cell->SetAnchoredPosition({0.f, 0.f});
-  }
-  if (Node* content = m_Content.Get()) {
-    glm::vec2 size = content->RectSize();
-    m_ContentWidth = size.x, m_ContentHeight = size.y;
-    PinTopLeft(*content, size);
-  }
-  if (m_ScrollRect)
-    scroll_list::ListenAlone(*m_ScrollRect, *this, [this](glm::vec2 v) { ScrollRectListener(v); });
+  scroll_list::Parts parts =
+      scroll_list::SetUp(*this, m_CellGameObject.Get(), [this](glm::vec2 v) { ScrollRectListener(v); });
+  m_ScrollRect = parts.scroll, m_Content = parts.content;
+  m_CellObjectWidth = parts.cellSize.x, m_CellObjectHeight = parts.cellSize.y;
+  if (Node* cell = m_CellGameObject.Get()) cell->SetAnchoredPosition({0.f, 0.f});
+  if (m_Content) m_ContentWidth = parts.contentSize.x, m_ContentHeight = parts.contentSize.y;
 }
 
 glm::vec2 CircularScrollRect::ViewSize() const { return GetNode().RectSize(); }

@@ -1,14 +1,9 @@
 #include "framework/ui/punch_scale_anim.h"
 
 #include "engine/scene/node.h"
+#include "framework/ui/press_feel.h"
 
-namespace {
-constexpr float kPressScale = 0.96f;
-constexpr float kPressSeconds = 0.2f;
-constexpr float kReleaseOvershoot = 1.1f;
-constexpr float kReleaseUpSeconds = 0.13f;
-constexpr float kReleaseDownSeconds = 0.12f;
-}  // namespace
+using namespace press_feel;
 
 void PunchScaleAnim::OnCreate() {
   m_LocalScale = GetNode().localScale;

@@ -1,6 +1,7 @@
 #include "home/tasks/panel_task.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/routine.h"
 #include "framework/core/time_util.h"
@@ -9,6 +10,8 @@
 namespace {
 constexpr float kTickSeconds = 1.f;
 constexpr int kCloseAtSeconds = 1;
+// The least distance between two milestone rewards under the weekly bar.
+constexpr float kMilestoneGap = 130.f;
 }  // namespace
 
 void PanelTask::OnInit(const IUIData* data) {
@@ -47,15 +50,31 @@ void PanelTask::InitUI() {
 void PanelTask::PlaceWeekTicks() {
   const auto& milestones = TaskManager::Instance().TaskWeekRewardConfigDatas();
   float whole = milestones.empty() ? 0.f : static_cast<float>(milestones.back().Integral_Reached);
+  Node* bar = WeekTicks.empty() ? nullptr : WeekTicks.front()->Parent();
+  if (!bar || whole <= 0.f) {
+    for (auto& tick : WeekTicks) tick->SetActive(false);
+    return;
+  }
+  float width = bar->RectSize().x;
+  // Where each milestone is reached on the bar, from the bar's centre.
+  std::vector<float> at;
+  for (size_t i = 0; i < milestones.size() && i < TaskWeekRewardItems.size(); ++i)
+    at.push_back((std::clamp(static_cast<float>(milestones[i].Integral_Reached) / whole, 0.f, 1.f) - 0.5f) *
+                 width);
   for (size_t i = 0; i < WeekTicks.size(); ++i) {
     Node& tick = *WeekTicks[i];
-    bool shown = whole > 0.f && i + 1 < milestones.size();
+    bool shown = i + 1 < milestones.size() && i < at.size();
     tick.SetActive(shown);
-    if (!shown) continue;
-    float at = static_cast<float>(milestones[i].Integral_Reached) / whole;
-    float width = tick.Parent()->RectSize().x;
-    tick.localPosition.x = (std::clamp(at, 0.f, 1.f) - 0.5f) * width;
+    if (shown) tick.localPosition.x = at[i];
   }
+  // Each reward stands under its tick; where milestones crowd, they are
+  // pushed apart just enough to keep a gap, and kept within the bar.
+  std::vector<float> x = at;
+  for (size_t i = 1; i < x.size(); ++i) x[i] = std::max(x[i], x[i - 1] + kMilestoneGap);
+  if (!x.empty()) x.back() = std::min(x.back(), width / 2.f);
+  for (size_t i = x.size(); i-- > 1;) x[i - 1] = std::min(x[i - 1], x[i] - kMilestoneGap);
+  for (size_t i = 0; i < x.size(); ++i)
+    TaskWeekRewardItems[i]->GetNode().localPosition.x = bar->localPosition.x + x[i];
 }
 
 float PanelTask::WeekFill() const {

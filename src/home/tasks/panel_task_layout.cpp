@@ -9,8 +9,9 @@ constexpr float kTaskGap = 220.f;
 constexpr float kWeekY = -310.f;
 constexpr float kWeekBarWidth = 660.f;
 constexpr float kTickHeight = 96.f;
+constexpr float kWeekBarX = 20.f;
 constexpr float kMilestoneY = -440.f;
-constexpr float kMilestoneGap = 165.f;
+constexpr float kMilestoneGap = 165.f;  // until the panel puts each under its tick
 constexpr int kRows = 3;
 constexpr int kMilestones = 5;
 }  // namespace
@@ -28,7 +29,7 @@ void PanelTask::Build(Node& root) {
   }
   kit::Label(body, "Weekly points", {.size = 44, .y = kWeekY + 90.f});
   WeekPointsIcon = kit::Icon(body, "icons/star", {.size = 90, .x = -380, .y = kWeekY}).GetNode();
-  WeekProgress = kit::Bar(body, "WeekProgress", {.width = kWeekBarWidth, .x = 40, .y = kWeekY}).fill;
+  WeekProgress = kit::Bar(body, "WeekProgress", {.width = kWeekBarWidth, .x = kWeekBarX, .y = kWeekY}).fill;
   Node& bar = *body.Find("WeekProgress");
   for (int i = 0; i + 1 < kMilestones; ++i) {
     Image& tick = kit::Icon(bar, "kit/progress_tick", {.size = kTickHeight});

@@ -6,11 +6,10 @@
 
 #include "framework/core/time_util.h"
 #include "framework/ui/kit/stack.h"
+#include "home/waterdrop/season_countdown.h"
 #include "home/waterdrop/water_drop_active_manager.h"
 
 namespace {
-constexpr float kTickSeconds = 1.f;
-constexpr int kCloseAtSeconds = 1;
 constexpr float kChainInset = 12.f;
 constexpr float kListMoveSeconds = 0.5f;
 }  // namespace
@@ -87,13 +86,5 @@ void PanelWaterDropActive::MoveListTo(int cell, int rows) {
 }
 
 Routine PanelWaterDropActive::TimeTrack() {
-  while (true) {
-    co_await RealSeconds(kTickSeconds);
-    int remaining = WaterDropActiveManager::Instance().ActiveRemainTime();
-    if (remaining <= kCloseAtSeconds) {
-      CloseSelf();
-      co_return;
-    }
-    TimeTxt->SetText(TimeUtil::SecondsToString(remaining, true));
-  }
+  return water_drop::SeasonCountdown(TimeTxt, [this] { CloseSelf(); });
 }

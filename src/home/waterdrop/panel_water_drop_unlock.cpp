@@ -1,12 +1,8 @@
 #include "home/waterdrop/panel_water_drop_unlock.h"
 
 #include "framework/core/time_util.h"
+#include "home/waterdrop/season_countdown.h"
 #include "home/waterdrop/water_drop_active_manager.h"
-
-namespace {
-constexpr float kTickSeconds = 1.f;
-constexpr int kCloseAtSeconds = 1;
-}  // namespace
 
 void PanelWaterDropUnlock::OnInit(const IUIData* data) {
   UIBase::OnInit(data);
@@ -24,13 +20,5 @@ void PanelWaterDropUnlock::OnInit(const IUIData* data) {
 }
 
 Routine PanelWaterDropUnlock::TimeTrack() {
-  while (true) {
-    co_await RealSeconds(kTickSeconds);
-    int remaining = WaterDropActiveManager::Instance().ActiveRemainTime();
-    if (remaining <= kCloseAtSeconds) {
-      CloseSelf();
-      co_return;
-    }
-    TimeTxt->SetText(TimeUtil::SecondsToString(remaining, true));
-  }
+  return water_drop::SeasonCountdown(TimeTxt, [this] { CloseSelf(); });
 }

@@ -3,23 +3,16 @@
 // can't pay it.
 #include <gtest/gtest.h>
 
+#include "board/model/deal_check.h"
 #include "board/model/layouts.h"
 #include "board/model/level_data.h"
 #include "engine/core/random.h"
 
 namespace {
 
+using deal_check::CountKind;
 using layouts::P;
-
-std::shared_ptr<const GameLevel> Shared(GameLevel level) {
-  return std::make_shared<const GameLevel>(std::move(level));
-}
-
-int CountKind(const LevelData& board, SpecialType t) {
-  int n = 0;
-  for (Vector3Int p : board.RemainPosList()) n += board.Card(p)->GetSpecialType() == t;
-  return n;
-}
+using layouts::Shared;
 
 // Two towers of two: only the two tops are free, and the deal pairs them.
 // Lightning on both would leave two lightning tiles alone, which is no move.

@@ -104,12 +104,7 @@ void BM_RedealAfterPlay(benchmark::State& state) {
     board->ShowMoveTarget();
     int steps = std::uniform_int_distribution<int>(0, board->GetRemainCount())(rng);
     for (int s = 0; s < steps; ++s) {
-      std::vector<std::pair<CardData*, CardData*>> options;
-      const std::vector<Vector3Int>& free = board->ShowPosList();
-      for (size_t a = 0; a < free.size(); ++a)
-        for (size_t b = a + 1; b < free.size(); ++b)
-          if (CardData::CheckCanPair(board->Card(free[a]), board->Card(free[b])))
-            options.push_back({board->Card(free[a]), board->Card(free[b])});
+      std::vector<std::pair<CardData*, CardData*>> options = deal_check::FreePairs(*board);
       if (options.empty()) break;
       auto [x, y] = options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(rng)];
       board->PairCard(*x, *y, 1);
@@ -180,17 +175,12 @@ void BM_RedealsInPlay(benchmark::State& state) {
       board.ShowMoveTarget();
       int inARow = 0;  // free shuffles since the last move
       for (int round = 0; round < 2000 && board.GetRemainCount() > 0; ++round) {
-        std::vector<std::pair<CardData*, CardData*>> options;
-        const std::vector<Vector3Int> free = board.ShowPosList();
         CardData* loner = nullptr;
-        for (size_t a = 0; a < free.size(); ++a) {
-          SpecialType t = board.Card(free[a])->GetSpecialType();
-          if (t == SpecialType::AutoClearTarget || SpecialTypeManager::IsSingleProp(t))
-            loner = board.Card(free[a]);
-          for (size_t b = a + 1; b < free.size(); ++b)
-            if (CardData::CheckCanPair(board.Card(free[a]), board.Card(free[b])))
-              options.push_back({board.Card(free[a]), board.Card(free[b])});
+        for (Vector3Int p : board.ShowPosList()) {
+          SpecialType t = board.Card(p)->GetSpecialType();
+          if (t == SpecialType::AutoClearTarget || SpecialTypeManager::IsSingleProp(t)) loner = board.Card(p);
         }
+        std::vector<std::pair<CardData*, CardData*>> options = deal_check::FreePairs(board);
         if (loner) {
           board.RemoveCardData(*loner);
           inARow = 0;

@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/model/fast_replay.h"
 #include "board/model/level_data.h"
@@ -91,6 +93,25 @@ inline std::map<SpecialType, int> SpecialCounts(const LevelData& board) {
     if (SpecialType t = board.Card(p)->GetSpecialType();
         t != SpecialType::None && t != SpecialType::MoveTarget)
       ++out[t];
+  return out;
+}
+
+// How many of the tiles left are of this kind.
+inline int CountKind(const LevelData& board, SpecialType t) {
+  int n = 0;
+  for (Vector3Int p : board.RemainPosList()) n += board.Card(p)->GetSpecialType() == t;
+  return n;
+}
+
+// Every pair of free tiles that may be taken together, in the order of the
+// free list.
+inline std::vector<std::pair<CardData*, CardData*>> FreePairs(LevelData& board) {
+  std::vector<std::pair<CardData*, CardData*>> out;
+  const std::vector<Vector3Int> free = board.ShowPosList();
+  for (size_t a = 0; a < free.size(); ++a)
+    for (size_t b = a + 1; b < free.size(); ++b)
+      if (CardData::CheckCanPair(board.Card(free[a]), board.Card(free[b])))
+        out.push_back({board.Card(free[a]), board.Card(free[b])});
   return out;
 }
 

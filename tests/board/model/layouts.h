@@ -2,6 +2,7 @@
 // Board shapes for the model's tests: pyramids, slabs, spires and random
 // stacks, as level records. Random stacks are grown a pair at a time, each
 // pair free when it is placed, so every one of them has a removal order.
+#include <memory>
 #include <random>
 #include <set>
 #include <tuple>
@@ -18,6 +19,11 @@ inline GameLevel FromCards(EntryList cards, int id = 30) {
   level.id = id;
   level.cardList = std::move(cards);
   return level;
+}
+
+// The level record as a board takes it.
+inline std::shared_ptr<const GameLevel> Shared(GameLevel level) {
+  return std::make_shared<const GameLevel>(std::move(level));
 }
 
 inline EntryList Slab(int w, int h, int z = 0, int ox = 0, int oy = 0) {

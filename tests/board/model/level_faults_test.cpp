@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "board/model/deal_check.h"
 #include "board/model/layouts.h"
 #include "board/model/level_data.h"
 #include "board/model/replay_checker.h"
@@ -12,17 +13,9 @@
 
 namespace {
 
+using deal_check::CountKind;
 using layouts::P;
-
-std::shared_ptr<const GameLevel> Shared(GameLevel level) {
-  return std::make_shared<const GameLevel>(std::move(level));
-}
-
-int CountKind(const LevelData& board, SpecialType t) {
-  int n = 0;
-  for (Vector3Int p : board.RemainPosList()) n += board.Card(p)->GetSpecialType() == t;
-  return n;
-}
+using layouts::Shared;
 
 // Boards with no order at all still come back (the search is bounded; its
 // speed is measured by the deal benchmark), and no tile is blank.

@@ -73,11 +73,7 @@ bool TakeOne(LevelData& board, std::mt19937& rng) {
       return true;
     }
   }
-  std::vector<std::pair<CardData*, CardData*>> options;
-  for (size_t i = 0; i < free.size(); ++i)
-    for (size_t j = i + 1; j < free.size(); ++j)
-      if (CardData::CheckCanPair(board.Card(free[i]), board.Card(free[j])))
-        options.push_back({board.Card(free[i]), board.Card(free[j])});
+  std::vector<std::pair<CardData*, CardData*>> options = deal_check::FreePairs(board);
   if (options.empty()) return false;
   auto [a, b] = options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(rng)];
   board.PairCard(*a, *b, 1);
@@ -155,15 +151,8 @@ TEST(Redeal, ADeadBoardKeepsItsGoldFishAndMovingGoalsAndCanStillBeWon) {
       CardData& a = *board.Card({0, 0, 0});
       CardData& b = *board.Card({10, 6, 0});
       while (!(ListHolds(board.ShowPosList(), a.Pos()) && ListHolds(board.ShowPosList(), b.Pos()))) {
-        std::vector<std::pair<CardData*, CardData*>> plain;
-        const std::vector<Vector3Int> free = board.ShowPosList();
-        for (size_t i = 0; i < free.size(); ++i)
-          for (size_t j = i + 1; j < free.size(); ++j) {
-            CardData* x = board.Card(free[i]);
-            CardData* y = board.Card(free[j]);
-            if (x->GetSpecialType() != SpecialType::Target && CardData::CheckCanPair(x, y))
-              plain.push_back({x, y});
-          }
+        std::vector<std::pair<CardData*, CardData*>> plain = deal_check::FreePairs(board);
+        std::erase_if(plain, [](const auto& p) { return p.first->GetSpecialType() == SpecialType::Target; });
         if (plain.empty()) {
           Counts before = CountsOf(board);
           board.CreateNewLayout(false, true);

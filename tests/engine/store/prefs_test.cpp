@@ -48,6 +48,29 @@ int InChild(F fn) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// A full disk for this process alone, by its file size limit: a write past
+// the room fails (with SIGXFSZ ignored) instead of ending the process. For a
+// child of InChild.
+class DiskRoom {
+ public:
+  DiskRoom() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &m_Limit);
+    m_Unlimited = m_Limit.rlim_cur;
+  }
+  // Files may grow to `bytes` from here on.
+  void Fill(rlim_t bytes) { Set(bytes); }
+  void Free() { Set(m_Unlimited); }
+
+ private:
+  void Set(rlim_t bytes) {
+    m_Limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &m_Limit);
+  }
+  rlimit m_Limit{};
+  rlim_t m_Unlimited = 0;
+};
+
 std::string Key(int i) { return "k" + std::to_string(i); }
 
 // What the player is told says what happened in words: no file's name, no
@@ -298,22 +321,17 @@ TEST(Prefs, AFullDiskKeepsTheGameGoingAndSavesWhenThereIsRoom) {
   TempDir dir;
   int status = InChild([&] {
     Clock::Get().SetVirtual(true);
-    ::signal(SIGXFSZ, SIG_IGN);
+    DiskRoom disk;
     Prefs p;
     if (p.Open(dir.path) != Prefs::Mode::Writable) return 10;
     p.SetInt("coins", 7);
     if (!p.Commit()) return 11;
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    rlim_t unlimited = limit.rlim_cur;
-    limit.rlim_cur = 64 * 1024;  // the disk is full from here
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    disk.Fill(64 * 1024);  // the disk is full from here
     for (int i = 0; i < 200; ++i) p.SetString(Key(i), std::string(1000, 'y'));
     if (p.Commit()) return 12;
     if (!InWords(p.Problem(), dir.path) || !p.Failing()) return 13;
     if (p.GetString(Key(5)).size() != 1000) return 14;
-    limit.rlim_cur = unlimited;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    disk.Free();
     p.SetInt("coins", 8);
     if (p.Commit()) return 16;  // too soon: failed commits retry at a gentle pace
     Clock::Get().Skip(Prefs::kRetrySeconds);
@@ -341,19 +359,16 @@ TEST(Prefs, AFullDiskLosesOnlyTheValueThatDoesntFit) {
     TempDir dir;
     int status = InChild([&] {
       Clock::Get().SetVirtual(true);
-      ::signal(SIGXFSZ, SIG_IGN);
+      DiskRoom disk;
       Prefs p;
       if (p.Open(dir.path) != Prefs::Mode::Writable) return 10;
-      rlimit limit{};
-      ::getrlimit(RLIMIT_FSIZE, &limit);
-      const rlim_t unlimited = limit.rlim_cur;
       auto fill = [&](bool full) {
-        if (pageBound) {
+        if (pageBound)
           p.LimitGrowth(full ? 0 : -1);
-        } else {
-          limit.rlim_cur = full ? kFileLimit : unlimited;
-          ::setrlimit(RLIMIT_FSIZE, &limit);
-        }
+        else if (full)
+          disk.Fill(kFileLimit);
+        else
+          disk.Free();
       };
       p.SetInt("CurrentLevel", 30);
       p.SetString("UserData", R"({"Coins":50})");

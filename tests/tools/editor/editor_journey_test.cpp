@@ -28,6 +28,12 @@ constexpr int kLevel = 19;
 constexpr int kTargetToggle = 2;
 constexpr int kPresetToggle = 12;
 
+// The shipped file of a level, as it stands in the game's assets.
+std::string ShippedLevel(int id) {
+  return *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) /
+                   fmt::format("../assets/Levels/Release/level_{}.txt", id));
+}
+
 class ToolWindow {
  public:
   ToolWindow() : drive({.size = "1920x1080", .tools = true}) { drive.Send("wait 0.2"); }
@@ -49,6 +55,13 @@ class ToolWindow {
     int sx = static_cast<int>(960.f + 40.f * kBoardScale * static_cast<float>(x));
     int sy = static_cast<int>(540.f - 60.f * kBoardScale * static_cast<float>(y));
     drive.Send(fmt::format("tap {} {}", sx, sy));
+  }
+  // Opens a file of the chooser's folder in the editor, as the user picks it.
+  void LoadFile(const std::string& file) {
+    TapText("选择文件");
+    drive.Send("wait 0.1");
+    TapText(file);
+    TapText("加载");
   }
   void TapToggle(int row) { drive.Send(fmt::format("tap 1490 {}", 40 + 40 * row)); }
   // The first text whose path ends so, or that contains `part` when it starts with '~'.
@@ -246,8 +259,7 @@ json::Value Sorted(const json::Value& v) {
 // its tiles make, and for every other member the record's default.
 TEST(EditorJourney, AShippedLevelLoadsOnAllItsLayersAndSavesUnchanged) {
   ToolWindow w;
-  std::string original =
-      *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release/level_40.txt");
+  std::string original = ShippedLevel(40);
   json::Value shipped = *json::Value::Parse(original);
   json::Value puffer = shipped;
   for (auto& [key, value] : *puffer.AsObject())
@@ -259,10 +271,7 @@ TEST(EditorJourney, AShippedLevelLoadsOnAllItsLayersAndSavesUnchanged) {
 
   w.TapText("编辑关卡");
   for (const char* file : {"level_41.txt", "level_40.txt"}) {
-    w.TapText("选择文件");
-    w.drive.Send("wait 0.1");
-    w.TapText(file);
-    w.TapText("加载");
+    w.LoadFile(file);
     w.drive.Send("wait 0.1");
   }
   EXPECT_EQ(w.Text("LevelTxt"), "level 40");
@@ -308,9 +317,7 @@ TEST(EditorJourney, EveryFileAndEveryFaceCanBeChosen) {
   ToolWindow w;
   std::filesystem::path folder = w.Desktop() / "GameLevelOri";
   for (int id = 1; id <= 40; ++id)
-    ASSERT_TRUE(WriteTextAtomic(folder / fmt::format("level_{}.txt", id),
-                                *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) /
-                                          fmt::format("../assets/Levels/Release/level_{}.txt", id))));
+    ASSERT_TRUE(WriteTextAtomic(folder / fmt::format("level_{}.txt", id), ShippedLevel(id)));
   w.TapText("编辑关卡");
   w.TapText("选择文件");
   w.drive.Send("wait 0.1");
@@ -346,14 +353,10 @@ TEST(EditorJourney, EveryFileAndEveryFaceCanBeChosen) {
 TEST(EditorJourney, OverlappingTilesAreRefusedAtTheSave) {
   ToolWindow w;
   std::filesystem::path file = w.Desktop() / "GameLevelOri/level_40.txt";
-  std::string original =
-      *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release/level_40.txt");
+  std::string original = ShippedLevel(40);
   ASSERT_TRUE(WriteTextAtomic(file, original));
   w.TapText("编辑关卡");
-  w.TapText("选择文件");
-  w.drive.Send("wait 0.1");
-  w.TapText("level_40.txt");
-  w.TapText("加载");
+  w.LoadFile("level_40.txt");
   w.TapText("第1层");
   // Half a tile from the corner tiles of the top row: each lies on two others.
   w.TapCell(-6, 7);
@@ -392,8 +395,7 @@ namespace {
 // earlier run that would pass for its package.
 TEST(EditorJourney, PackagingShowsEveryRefusedLevelAndLeavesNoOldFileOfOne) {
   ToolWindow w;
-  std::string original =
-      *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release/level_40.txt");
+  std::string original = ShippedLevel(40);
   std::filesystem::path levels = w.Desktop() / "Chosen";
   for (int id : {5, 6, 7}) {
     ASSERT_TRUE(WriteTextAtomic(levels / fmt::format("level_{}.txt", id), original));
@@ -498,26 +500,18 @@ TEST(EditorJourney, AGeneratorRunKeepsPaceAndSaysWhenItWasStopped) {
 namespace tools {
 namespace {
 
-// The preview capture from the window: a level wider than tall, on two
-// layers, comes out whole and centred in its square (the tiles' shift to
-// the right by layer and by the board's offset used to push its right
-// column off the picture).
 // A shipped level names no file of its own: its one-key save takes the
 // chosen file's number, so the next shipped level saves beside it.
 TEST(EditorJourney, TheOneKeySaveOfAShippedLevelTakesItsFilesNumber) {
   ToolWindow w;
-  std::string original =
-      *ReadText(std::filesystem::path(LUMBREL_SOURCE_DIR) / "../assets/Levels/Release/level_40.txt");
+  std::string original = ShippedLevel(40);
   std::filesystem::path folder = w.Desktop() / "GameLevelOri";
   ASSERT_TRUE(WriteTextAtomic(folder / "level_40.txt", original));
   ASSERT_TRUE(WriteTextAtomic(folder / "level_41.txt", original));
   w.TapText("编辑关卡");
   std::filesystem::path saved = w.Desktop() / "GameLevel/NewGame";
   for (const char* file : {"level_40.txt", "level_41.txt"}) {
-    w.TapText("选择文件");
-    w.drive.Send("wait 0.1");
-    w.TapText(file);
-    w.TapText("加载");
+    w.LoadFile(file);
     w.drive.Send("wait 0.1");
     w.TapText("一键保存");
     w.drive.Send("wait 0.5");
@@ -528,6 +522,10 @@ TEST(EditorJourney, TheOneKeySaveOfAShippedLevelTakesItsFilesNumber) {
   EXPECT_FALSE(std::filesystem::exists(saved / "level__6.txt"));
 }
 
+// The preview capture from the window: a level wider than tall, on two
+// layers, comes out whole and centred in its square (the tiles' shift to
+// the right by layer and by the board's offset used to push its right
+// column off the picture).
 TEST(EditorJourney, APreviewShowsTheWholeLevelCentred) {
   ToolWindow w;
   GameLevel level;
