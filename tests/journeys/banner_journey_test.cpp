@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ TEST(BannerJourney, TheBannerIsOnTheBottomEdgeAtEachHeight) {
   for (int height : {960, 1200}) {
     SCOPED_TRACE(height);
     DriverClient drive({.size = "540x" + std::to_string(height)});
-    drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-    drive.Send("set dorv_privacy_policy_shown 1");
-    drive.Send("set CurrentMaxLevel 5");
+    journey::ReturningPlayerUpTo(drive, 5);
     drive.Send("wait 3");
     for (const char* step : {"RectButtom/BtnGame", "BtnPlay"}) {
       auto tap = FindTap(drive.Send("screen"), step);

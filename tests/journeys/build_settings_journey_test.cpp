@@ -7,6 +7,7 @@
 #include <string>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 #include "journeys/overlay.h"
 
 namespace {
@@ -18,9 +19,7 @@ struct Started {
 // What the ad layer was started with, from the journal of the first seconds at home.
 Started StartedWith(DriverClient& drive) {
   drive.Send("outcome consent accept");
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 5");
+  journey::ReturningPlayerUpTo(drive, 5);
   drive.Send("wait 1");
   Started s;
   json::Value journal = drive.Send("journal");

@@ -35,9 +35,7 @@ bool HasItem(const json::Value& screen, const std::string& pathEnd, const std::s
 void Returning(DriverClient& drive, int maxLevel) {
   drive.Send("outcome consent accept");
   drive.Send("outcome store buy");
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel " + std::to_string(maxLevel));
+  journey::ReturningPlayerUpTo(drive, maxLevel);
 }
 
 struct HomeJourney : ::testing::Test {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "journeys/driver_client.h"
+#include "journeys/level_play.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ TEST(HooksJourney, EveryHookIsInstalledAfterBoot) {
     SCOPED_TRACE(returning ? "a returning player, home" : "a first start, into level 1");
     DriverClient drive({});
     if (returning) {
-      drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-      drive.Send("set dorv_privacy_policy_shown 1");
-      drive.Send("set CurrentMaxLevel 5");
+      journey::ReturningPlayerUpTo(drive, 5);
       drive.Send("wait 4");
     } else {
       drive.Send("wait 2");

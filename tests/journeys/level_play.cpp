@@ -157,10 +157,14 @@ bool TapTodayInCalendar(DriverClient& drive) {
   return TapItem(drive, "PanelPopDailyReward/Content/Body/Day" + std::to_string(today + 1));
 }
 
-void ReturningPlayerAt(DriverClient& drive, int level) {
+void ReturningPlayerUpTo(DriverClient& drive, int maxLevel) {
   drive.Send("set AppFirstOpen2 \"638717616000000000\"");
   drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel " + std::to_string(level));
+  drive.Send("set CurrentMaxLevel " + std::to_string(maxLevel));
+}
+
+void ReturningPlayerAt(DriverClient& drive, int level) {
+  ReturningPlayerUpTo(drive, level);
   drive.Send("set CurrentLevel " + std::to_string(level));
 }
 

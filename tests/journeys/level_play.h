@@ -33,8 +33,10 @@ std::string TextAt(const json::Value& screen, const std::string& pathEnd);
 std::string TopDialog(DriverClient& drive);
 void Tap(DriverClient& drive, Point p);
 bool TapItem(DriverClient& drive, const std::string& textOrPath);
-// A player who has opened the game before and seen the privacy notice, with
-// `level` the next to play: the one the home screen's Play starts.
+// A player who has opened the game before and seen the privacy notice, and
+// has reached `maxLevel`.
+void ReturningPlayerUpTo(DriverClient& drive, int maxLevel);
+// The same, with `level` the next to play: the one the home screen's Play starts.
 void ReturningPlayerAt(DriverClient& drive, int level);
 // From the home screen through the level-start dialog to the dealt board;
 // false when a button on the way can't be tapped.

@@ -13,6 +13,7 @@
 
 namespace {
 
+using journey::ReturningPlayerUpTo;
 using journey::TopDialog;
 
 // After a win, the success panel's Continue once it takes taps (12 s at most).
@@ -22,12 +23,6 @@ bool TapContinueWhenItShows(DriverClient& drive) {
     if (journey::TapItem(drive, "ContinueBtn")) return true;
   }
   return false;
-}
-
-void Returning(DriverClient& drive, int maxLevel) {
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel " + std::to_string(maxLevel));
 }
 
 int64_t Pref(DriverClient& drive, const std::string& key) {
@@ -69,7 +64,7 @@ struct LiveJourney : ::testing::Test {
 
 TEST_F(LiveJourney, StreakSeasonEndsOnMondayAtFourAndARestartKeepsIt) {
   DriverClient drive({.now = "2025-01-05T12:00:00Z"});
-  Returning(drive, 33);
+  ReturningPlayerUpTo(drive, 33);
   drive.Send("wait 2");
   EXPECT_EQ(Pref(drive, "WinStreakEndTime"), 1736136000);
   drive.Restart();
@@ -79,7 +74,7 @@ TEST_F(LiveJourney, StreakSeasonEndsOnMondayAtFourAndARestartKeepsIt) {
 
 TEST_F(LiveJourney, EachHomeWidgetOpensItsDialog) {
   DriverClient drive({.now = "2025-01-05T12:00:00Z"});
-  Returning(drive, 33);
+  ReturningPlayerUpTo(drive, 33);
   drive.Send("wait 3");
   struct Case {
     const char* entry;
@@ -106,7 +101,7 @@ TEST_F(LiveJourney, EachHomeWidgetOpensItsDialog) {
 // open, and the calendar waits for a level played today.
 TEST_F(LiveJourney, WinningLevelFourteenShowsEachDueScreenInTurnThenPlayAnswers) {
   DriverClient drive({.now = "2025-01-06T12:00:00Z"});
-  Returning(drive, 14);
+  ReturningPlayerUpTo(drive, 14);
   drive.Send("outcome ad earn");
   drive.Send(
       "set DailyPlayGameInfo \"{\\\"m_DateTime\\\":\\\"2025-01-06T04:00:00.0000000\\\","
@@ -163,7 +158,7 @@ TEST_F(LiveJourney, WinningLevelFourteenShowsEachDueScreenInTurnThenPlayAnswers)
 // other.
 TEST_F(LiveJourney, TheLastDropTierAndAFullStarRowShowOnePopUpAtATime) {
   DriverClient drive({.now = "2025-01-06T12:00:00Z"});
-  Returning(drive, 20);
+  ReturningPlayerUpTo(drive, 20);
   drive.Send(
       "set WaterDropPlayerData \"{\\\"WaterNum\\\":139,\\\"StartTimeStamp\\\":1736150400,"
       "\\\"EndTimeStamp\\\":1736409600,\\\"RewardLevel\\\":3}\"");
@@ -196,7 +191,7 @@ TEST_F(LiveJourney, TheLastDropTierAndAFullStarRowShowOnePopUpAtATime) {
 // complete with its gift and claim, claimed with its tick and nothing to tap.
 TEST_F(LiveJourney, ATaskRowShowsOnlyWhatItsStateOffers) {
   DriverClient drive({.now = "2025-01-06T12:00:00Z"});
-  Returning(drive, 20);
+  ReturningPlayerUpTo(drive, 20);
   drive.Send(R"(set TaskPlayerData "{\"TaskDatas\":[{\"Type\":1,\"Progress\":3,\"Max\":3,\"IsGet\":false},)"
              R"({\"Type\":2,\"Progress\":0,\"Max\":1,\"IsGet\":false},)"
              R"({\"Type\":4,\"Progress\":2,\"Max\":2,\"IsGet\":true}],\"WeekProgress\":0,\"RewardLevel\":0,)"

@@ -135,9 +135,7 @@ TEST_P(LongLifeJourney, EveryHundredthLevelUpToTheLastIsWonByTaps) {
     drive.Send("remote lumbrel_player_have_fail_group " + std::to_string(GetParam().remote));
     drive.Send("outcome ad earn");
     drive.Send("outcome store cancel");
-    drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-    drive.Send("set dorv_privacy_policy_shown 1");
-    drive.Send("set CurrentMaxLevel " + std::to_string(level));
+    journey::ReturningPlayerUpTo(drive, level);
     drive.Send("wait 4");
     ASSERT_TRUE(NextLevel(drive)) << drive.Send("screen").Dump();
     ASSERT_EQ(LevelOf(drive), level);

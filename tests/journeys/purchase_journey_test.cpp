@@ -101,9 +101,7 @@ void Returning(DriverClient& drive, int level) {
   drive.Send("outcome consent accept");
   drive.Send("outcome store buy");
   drive.Send("outcome ad earn");
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel " + std::to_string(level));
+  journey::ReturningPlayerUpTo(drive, level);
   // The calendar has had its turn today, so a level played does not open it.
   drive.Send(R"(set ShowDailyInfo "{\"m_DateTime\":\"2025-01-06T04:00:00.0000000\",\"m_CanShow\":false}")");
   // Every booster stated, so that the first reading is the whole ledger.
@@ -199,9 +197,7 @@ void ExpectNoErrors(DriverClient& drive) {
 // No-ads entry on screen: where to tap it.
 std::optional<std::pair<int, int>> HomeWithNoAdsOnSale(DriverClient& drive, const char* store = "buy") {
   drive.Send(std::string("outcome store ") + store);
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 4");
+  journey::ReturningPlayerUpTo(drive, 4);
   drive.Send("wait 3");
   return FindTap(drive.Send("screen"), "RectRight/BtnNoAd1");
 }

@@ -83,9 +83,7 @@ std::optional<Point> BuyButton(const json::Value& screen, const std::string& tit
 void Returning(DriverClient& drive) {
   drive.Send("outcome consent accept");
   drive.Send("outcome store buy");
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 5");
+  journey::ReturningPlayerUpTo(drive, 5);
   drive.Send(R"(set ShowDailyInfo "{\"m_DateTime\":\"2025-01-06T04:00:00.0000000\",\"m_CanShow\":false}")");
   drive.Send(R"(set UserData "{\"LifePower\":5,\"PlayerMaxLifePower\":5,\"Coins\":50}")");
   drive.Send("wait 8");

@@ -19,9 +19,7 @@ using journey::TopDialog;
 // The game is played today (the calendar waits for that) by a returning
 // player; `day` is the sign-in day's 04:00 start.
 void Returning(DriverClient& drive, const std::string& day) {
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 33");
+  journey::ReturningPlayerUpTo(drive, 33);
   drive.Send("outcome consent accept");
   drive.Send("set DailyPlayGameInfo \"{\\\"m_DateTime\\\":\\\"" + day +
              "T04:00:00.0000000\\\",\\\"m_PlayedGame\\\":true}\"");

@@ -39,9 +39,7 @@ TEST(SleepJourney, EveryCountdownCatchesUpOnTheFirstFrameBack) {
     SCOPED_TRACE(sleep.name);
     DriverClient drive({});
     drive.Send("outcome consent accept");
-    drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-    drive.Send("set dorv_privacy_policy_shown 1");
-    drive.Send("set CurrentMaxLevel 31");
+    journey::ReturningPlayerUpTo(drive, 31);
     drive.Send(R"(set UserData "{\"LifePower\":2,\"PlayerMaxLifePower\":5,\"LifePowerTimestamp\":)" +
                std::to_string(kLivesNow - 4000) + "}\"");
     drive.Send("wait 3");

@@ -80,9 +80,7 @@ struct StreakJourney : ::testing::Test {
 
 TEST_F(StreakJourney, AWinFromLevelThirtyPlacesBoostersAndQuittingEndsTheStreak) {
   DriverClient drive({.now = "2025-01-06T12:00:00Z"});
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 30");
+  journey::ReturningPlayerUpTo(drive, 30);
   drive.Send("outcome consent accept");
   drive.Send("outcome ad earn");  // the interstitials end by themselves
   drive.Send("wait 3");

@@ -17,9 +17,7 @@ constexpr int kNormalGoalLevel = 9;
 constexpr int kPufferLevel = 16;
 
 void PressPlay(DriverClient& drive, int level) {
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel " + std::to_string(level));
+  journey::ReturningPlayerUpTo(drive, level);
   drive.Send("wait 3");
   ASSERT_TRUE(journey::TapItem(drive, "RectButtom/BtnGame"));
   drive.Send("wait 2");

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "journeys/driver_client.h"
 #include "journeys/level_play.h"
+#include "journeys/overlay.h"
 
 using namespace journey;
 
@@ -28,24 +28,21 @@ std::string ShortLevel(int id) {
          R"("cardList":[[-4,5,0],[4,5,0],[-2,1,1],[2,1,1],[-3,1,0],[3,1,0],[-1,1,0],[1,1,0],[-1,5,0],[1,5,0]]})";
 }
 
-std::string OverlayDir() {
-  auto dir = std::filesystem::path(::testing::TempDir()) / "lumbrel_turtle_overlay";
-  std::filesystem::create_directories(dir / "Levels/Release");
-  for (int id : {7, 13, 14, 15})
-    std::ofstream(dir / "Levels/Release" / ("level_" + std::to_string(id) + ".txt")) << ShortLevel(id);
-  return dir.string();
+std::map<int, std::string> ShortLevels() {
+  std::map<int, std::string> levels;
+  for (int id : {7, 13, 14, 15}) levels[id] = ShortLevel(id);
+  return levels;
 }
 
 class TurtleJourney : public ::testing::Test {
  protected:
   void SetUp() override { setenv("TZ", "UTC", 1); }
-  DriverClient drive{{.overlay = OverlayDir()}};
+  Overlay overlay{ShortLevels()};
+  DriverClient drive{{.overlay = overlay.Path()}};
 
   // A player at level 7 wins it and comes home.
   void WinLevelSevenAndComeHome() {
-    drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-    drive.Send("set dorv_privacy_policy_shown 1");
-    drive.Send("set CurrentMaxLevel 7");
+    journey::ReturningPlayerUpTo(drive, 7);
     drive.Send("wait 4");
     ASSERT_TRUE(NextLevel(drive));
     ASSERT_EQ(*drive.Send("board").Find("level")->AsInt(), 7);
@@ -147,9 +144,7 @@ TEST_F(TurtleJourney, ItsVideoPaysOnce) {
 // Past level 8, each win counts; with no video at the last visit the
 // turtle comes back at the fourth counted win, and not before.
 TEST_F(TurtleJourney, ComesBackAtTheFourthCountedWin) {
-  drive.Send("set AppFirstOpen2 \"638717616000000000\"");
-  drive.Send("set dorv_privacy_policy_shown 1");
-  drive.Send("set CurrentMaxLevel 13");
+  journey::ReturningPlayerUpTo(drive, 13);
   drive.Send("set m_FirstShowTurtle \"0\"");
   drive.Send("set TurtleSuccessLevel 2");
   drive.Send("wait 4");

@@ -35,8 +35,29 @@ class ISingleton {
   virtual void Destroy() = 0;
 };
 
+// The Init both kinds share: OnInit runs once, and a set-up that comes back
+// to its own instance while OnInit runs doesn't start it again.
+class InitOnce : public ISingleton {
+ public:
+  bool IsInited() const override { return m_IsInited; }
+  void Init() override {
+    if (m_IsInited || m_Initing) return;
+    m_Initing = true;
+    OnInit();
+    m_IsInited = true;
+    m_Initing = false;
+  }
+
+ protected:
+  virtual void OnInit() {}
+
+ private:
+  bool m_IsInited = false;
+  bool m_Initing = false;
+};
+
 template <class T>
-class Singleton : public ISingleton {
+class Singleton : public InitOnce {
  public:
   static T& Instance() {
     if (!Slot()) {
@@ -47,23 +68,12 @@ class Singleton : public ISingleton {
   }
   static bool CheckInstance() { return Slot() != nullptr; }
 
-  bool IsInited() const override { return m_IsInited; }
-  void Init() override {
-    if (m_IsInited || m_Initing) return;
-    m_Initing = true;
-    OnInit();
-    m_IsInited = true;
-    m_Initing = false;
-  }
   // Forgets the instance; the next access makes a fresh one. The old object
   // is kept to the end of the process, since callers may still hold it.
   void Destroy() override {
     if (Slot().get() != this) return;
     Retired().push_back(std::move(Slot()));
   }
-
- protected:
-  virtual void OnInit() {}
 
  private:
   static std::unique_ptr<T>& Slot() {
@@ -74,12 +84,10 @@ class Singleton : public ISingleton {
     static std::vector<std::unique_ptr<T>> retired;
     return retired;
   }
-  bool m_IsInited = false;
-  bool m_Initing = false;
 };
 
 template <class T>
-class MonoSingleton : public Component, public ISingleton {
+class MonoSingleton : public Component, public InitOnce {
  public:
   static T& Instance() {
     if (!m_Instance) {
@@ -91,14 +99,6 @@ class MonoSingleton : public Component, public ISingleton {
   }
   static bool CheckInstance() { return static_cast<bool>(m_Instance); }
 
-  bool IsInited() const override { return m_IsInited; }
-  void Init() override {
-    if (m_IsInited || m_Initing) return;
-    m_Initing = true;
-    OnInit();
-    m_IsInited = true;
-    m_Initing = false;
-  }
   void Destroy() override { GetNode().Destroy(); }
 
   // Subclasses that add to these call them first.
@@ -106,9 +106,6 @@ class MonoSingleton : public Component, public ISingleton {
   void OnDestroy() override {
     if (m_Instance.Raw() == this) m_Instance = {};
   }
-
- protected:
-  virtual void OnInit() {}
 
  private:
   void Register() {
@@ -124,6 +121,4 @@ class MonoSingleton : public Component, public ISingleton {
   }
 
   static inline Ref<T> m_Instance;
-  bool m_IsInited = false;
-  bool m_Initing = false;
 };
