@@ -13,6 +13,7 @@
 #include "home/tasks/task_manager.h"
 #include "levelplay/btn_mahjong_prop.h"
 #include "levelplay/game_manager.h"
+#include "levelplay/guide_levels.h"
 #include "levelplay/target_manager.h"
 
 namespace {
@@ -97,6 +98,15 @@ std::vector<Chosen> TakeChoice(const std::vector<BtnMahjongProp*>& buttons) {
   for (BtnMahjongProp* button : buttons)
     if (button && button->Select()) out.push_back({button->Type(), button->IsFree()});
   return out;
+}
+
+void ResetBoosters(const std::vector<BtnMahjongProp*>& buttons, int level, bool hard) {
+  for (BtnMahjongProp* b : buttons) {
+    b->DifficultyLevel = hard;
+    b->LevelId = level;
+    b->ResetSelect();
+  }
+  for (BtnMahjongProp* b : buttons) b->SetLock(guide_levels::IsLockPropsCard(b->Type(), level));
 }
 
 void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<Chosen>& chosen) {

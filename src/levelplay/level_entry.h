@@ -42,6 +42,9 @@ struct Chosen {
   bool free;
 };
 std::vector<Chosen> TakeChoice(const std::vector<BtnMahjongProp*>& buttons);
+// Readies the booster buttons for `level`: none chosen, and each locked
+// while the level is below the one that opens it.
+void ResetBoosters(const std::vector<BtnMahjongProp*>& buttons, int level, bool hard);
 // Starts the level with the chosen boosters (in the order given); the stock
 // pays for each once the board has placed it.
 void StartLevel(const PanelPopEnterGameData& open, bool hard, const std::vector<Chosen>& chosen);

@@ -78,12 +78,7 @@ void PanelPopEnterGame::RefreshDialogUI(int level, bool fromList) {
 }
 
 void PanelPopEnterGame::ResetCardPropsBtn(int level) {
-  for (BtnMahjongProp* b : Buttons()) {
-    b->DifficultyLevel = _currentDifficultyLevel;
-    b->LevelId = level;
-    b->ResetSelect();
-  }
-  for (BtnMahjongProp* b : Buttons()) b->SetLock(guide_levels::IsLockPropsCard(b->Type(), level));
+  level_entry::ResetBoosters(Buttons(), level, _currentDifficultyLevel);
 }
 
 void PanelPopEnterGame::RemoveTargets() { level_entry::RemoveTargets(TargetItems); }

@@ -8,7 +8,6 @@
 #include "framework/ui/ui_manager.h"
 #include "levelplay/btn_mahjong_prop.h"
 #include "levelplay/game_manager.h"
-#include "levelplay/guide_levels.h"
 #include "levelplay/level_play_hooks.h"
 #include "levelplay/level_theme.h"
 
@@ -29,13 +28,8 @@ void PanelPopRetryGame::OnInit(const IUIData* data) {
   TextTitle->SetText("Level Failed");
   EventManager::Instance().TriggerEvent(events::UpdateThemeItem, _currentDifficultyLevel);
   ShowLevelTheme(GetNode(), _currentDifficultyLevel);
-  for (BtnMahjongProp* b : {BtnPropBomb.TryGet(), BtnPropAddTime.TryGet(), BtnPropLightning.TryGet()}) {
-    b->DifficultyLevel = _currentDifficultyLevel;
-    b->LevelId = mData.Level;
-    b->ResetSelect();
-  }
-  for (BtnMahjongProp* b : {BtnPropBomb.TryGet(), BtnPropLightning.TryGet(), BtnPropAddTime.TryGet()})
-    b->SetLock(guide_levels::IsLockPropsCard(b->Type(), mData.Level));
+  level_entry::ResetBoosters({BtnPropBomb.TryGet(), BtnPropLightning.TryGet(), BtnPropAddTime.TryGet()},
+                             mData.Level, _currentDifficultyLevel);
   level_entry::ShowGoals(*TargetLayout, TargetItems, goals);
 }
 

@@ -191,13 +191,13 @@ FrameStats Renderer::Draw(glm::ivec2 screenPx) {
   return m_LastStats;
 }
 
-void Renderer::Submit(const FrameContext& frame, bool layered) {
+void Renderer::Submit(const FrameContext& frame, bool layered, TargetId into) {
   Impl& gl = *m_Impl;
   gl.screenPx = frame.ScreenPx();
   gl.pageScale = PageScale(gl.screenPx);
   gl.uploaded = nullptr;
   glm::ivec2 size;
-  gl.BindTarget(0, size);
+  gl.BindTarget(into, size);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
   std::span<const FrameContext::Pass> passes = frame.Passes();
@@ -208,17 +208,18 @@ void Renderer::Submit(const FrameContext& frame, bool layered) {
   bool painted = !passes.empty() && gl.PaintsWholeScreen(passes.front());
   glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl.HandToRasteriser();
-  gl.screenDepthFresh = true;
+  DrawScope scope{.screen = into, .depthFresh = true};
   // Over passes that change every frame the interface is kept in its layer,
   // which hides what lies under its opaque parts.
   bool kept = layered && passes.size() > 1 && DrawLayered(frame, passes.back());
+  std::optional<glm::ivec4> hidden;
+  if (kept) hidden = gl.HiddenUnder(frame, passes.back().list);
   size_t drawn = passes.size() - (kept ? 1 : 0);
   for (size_t i = 0; i < drawn; ++i) {
-    gl.DrawAroundHidden(frame, passes[i]);
+    scope.depthFresh = gl.DrawAroundHidden(frame, passes[i], scope, hidden);
     if (i + 1 < passes.size() && Impl::WholeScreen(passes[i])) gl.HandToRasteriser();
   }
-  if (kept) gl.ComposeLayer(frame, m_Layer);
-  gl.hidden.reset();
+  if (kept) gl.ComposeLayer(frame, m_Layer, scope);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -227,26 +228,24 @@ void Renderer::SubmitChanged(const FrameContext& frame, std::span<const CanvasRe
   glm::ivec2 screen = frame.ScreenPx();
   TargetId into = m_ScreenKept ? 0 : m_Kept;
   if (into && !gl.targets[into - 1].built) m_KeptFresh = false;
-  gl.screenTarget = into;
   if (!m_KeptFresh) {
-    Submit(frame);
+    Submit(frame, false, into);
     gl.stats.redrawnPx = int64_t{screen.x} * screen.y;
   } else {
     gl.screenPx = screen;
     gl.pageScale = PageScale(screen);
     gl.uploaded = nullptr;
     if (Impl::PlacesInOneGo(frame, m_ClearColor))
-      SubmitPlaces(frame, changed, into == 0);
+      SubmitPlaces(frame, changed, into);
     else
-      SubmitEachPlace(frame, changed, into == 0);
+      SubmitEachPlace(frame, changed, into);
   }
-  gl.screenTarget = 0;
   m_KeptFresh = true;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (into) gl.CopyToScreen(into);
 }
 
-void Renderer::SubmitPlaces(const FrameContext& frame, std::span<const CanvasRect> changed, bool onScreen) {
+void Renderer::SubmitPlaces(const FrameContext& frame, std::span<const CanvasRect> changed, TargetId into) {
   Impl& gl = *m_Impl;
   // Places that overlap would blend twice where they meet.
   m_Places.clear();
@@ -256,31 +255,29 @@ void Renderer::SubmitPlaces(const FrameContext& frame, std::span<const CanvasRec
   }
   JoinOverlapping(m_Places, kJoinSlackPx);
   MakeDisjoint(m_Places);
-  gl.DrawPlaces(frame, m_Places, m_ClearColor);
+  gl.DrawPlaces(frame, m_Places, m_ClearColor, DrawScope{.screen = into});
   for (const glm::ivec4& px : m_Places) gl.stats.redrawnPx += int64_t{px.z} * px.w;
   m_Redrawn.clear();
-  if (onScreen) m_Redrawn = m_Places;
+  if (into == 0) m_Redrawn = m_Places;
 }
 
 void Renderer::SubmitEachPlace(const FrameContext& frame, std::span<const CanvasRect> changed,
-                               bool onScreen) {
+                               TargetId into) {
   Impl& gl = *m_Impl;
   glm::ivec2 screen = frame.ScreenPx();
   glm::ivec2 size;
   for (const CanvasRect& r : changed) {
     glm::ivec4 px = PixelRect(r, frame.CanvasSize(), screen);
     if (px.z <= 0 || px.w <= 0) continue;
-    gl.changed = px;
-    gl.BindTarget(0, size);
-    gl.UseChangedScissor();
+    gl.BindTarget(into, size);
+    UseScissor(px);
     glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    gl.screenDepthFresh = true;
-    for (const FrameContext::Pass& pass : frame.Passes()) gl.DrawPass(frame, pass);
+    DrawScope scope{.screen = into, .place = px, .depthFresh = true};
+    for (const FrameContext::Pass& pass : frame.Passes()) scope.depthFresh = gl.DrawPass(frame, pass, scope);
     gl.stats.redrawnPx += int64_t{px.z} * px.w;
-    if (onScreen) m_Redrawn.push_back(px);
+    if (into == 0) m_Redrawn.push_back(px);
   }
-  gl.changed.reset();
   glDisable(GL_SCISSOR_TEST);
 }
 

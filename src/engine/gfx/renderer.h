@@ -146,9 +146,10 @@ class Renderer {
 
  private:
   struct Impl;
-  // Draws the whole frame; its last pass through the kept interface layer
-  // when `layered` and the layer can hold it.
-  void Submit(const FrameContext& frame, bool layered = false);
+  // Draws the whole frame, onto the screen or `into` the target that stands
+  // for it; its last pass through the kept interface layer when `layered`
+  // and the layer can hold it.
+  void Submit(const FrameContext& frame, bool layered = false, TargetId into = 0);
   // Brings the kept layer up to date with the interface's pass (nothing, its
   // changed places, or all of it), to be composed over the screen after the
   // passes under it. False, with nothing drawn, when the pass must be drawn
@@ -166,10 +167,11 @@ class Renderer {
   // when the last picture is not at hand, and shows the result.
   void SubmitChanged(const FrameContext& frame, std::span<const CanvasRect> changed);
   // Draws the changed places all in one go (every pass a canvas pass on the
-  // screen, under an opaque clear colour), or each on its own, scissored.
-  // The places go to RedrawnPlaces when drawn `onScreen`.
-  void SubmitPlaces(const FrameContext& frame, std::span<const CanvasRect> changed, bool onScreen);
-  void SubmitEachPlace(const FrameContext& frame, std::span<const CanvasRect> changed, bool onScreen);
+  // screen, under an opaque clear colour), or each on its own, scissored,
+  // onto the screen or `into` the target that stands for it. The places go
+  // to RedrawnPlaces when drawn on the screen itself.
+  void SubmitPlaces(const FrameContext& frame, std::span<const CanvasRect> changed, TargetId into);
+  void SubmitEachPlace(const FrameContext& frame, std::span<const CanvasRect> changed, TargetId into);
   std::function<void(FrameContext&)> m_Source;
   FrameContext m_Frame;
   FrameContext m_Shown;  // the last frame drawn

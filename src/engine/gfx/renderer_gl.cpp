@@ -110,7 +110,7 @@ bool Renderer::Impl::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  softwareGl = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+  raster = RasterPolicy::For(name ? name : "");
   targetFormat = ChooseTargetFormat();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -310,11 +310,10 @@ void Renderer::Impl::DropTarget(TargetData& t) {
 }
 
 bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
-  if (id == 0 && screenTarget == 0) {
+  if (id == 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     size = screenPx;
   } else {
-    if (id == 0) id = screenTarget;
     if (id > targets.size()) return false;
     TargetData& t = targets[id - 1];
     if (t.released) return false;
@@ -326,16 +325,17 @@ bool Renderer::Impl::BindTarget(TargetId id, glm::ivec2& size) {
   return true;
 }
 
-void Renderer::Impl::DrawPass(const FrameContext& frame, const FrameContext::Pass& pass) {
+bool Renderer::Impl::DrawPass(const FrameContext& frame, const FrameContext::Pass& pass,
+                              const DrawScope& scope) {
   glm::ivec2 size;
-  if (!BindTarget(pass.target, size)) return;
-  UseChangedScissor();
+  if (!BindTarget(scope.Into(pass.target), size)) return scope.depthFresh;
+  UseScissor(scope.place);
   switch (pass.kind) {
     case FrameContext::Kind::Canvas:
-      DrawCanvas(frame, pass.list, size);
+      DrawCanvas(frame, pass.list, size, scope);
       break;
     case FrameContext::Kind::Meshes:
-      DrawMeshes(pass);
+      DrawMeshes(pass, scope);
       break;
     case FrameContext::Kind::Clear:
       glClearColor(pass.color.r * pass.color.a, pass.color.g * pass.color.a, pass.color.b * pass.color.a,
@@ -353,19 +353,22 @@ void Renderer::Impl::DrawPass(const FrameContext& frame, const FrameContext::Pas
     glBindTexture(GL_TEXTURE_2D, textures[targets[pass.target - 1].texture].id);
     glGenerateMipmap(GL_TEXTURE_2D);
   }
+  // Meshes drawn on the screen leave their depth in it.
+  return scope.depthFresh && !(pass.kind == FrameContext::Kind::Meshes && pass.target == 0);
 }
 
-void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size) {
+void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size,
+                                const DrawScope& scope) {
   if (list.Batches().empty()) return;
   const std::vector<Vertex>& v = list.Vertices();
   const std::vector<uint32_t>& in = list.Indices();
   glm::vec2 half = frame.CanvasSize() * 0.5f;
   // Only what meets the place being redrawn, if one is.
   glm::vec2 limitLo = -half, limitHi = half;
-  if (changed) {
+  if (const std::optional<glm::ivec4>& place = scope.place) {
     glm::vec2 perPx = half * 2.f / glm::vec2(size);
-    limitLo = glm::vec2(changed->x, changed->y) * perPx - half;
-    limitHi = glm::vec2(changed->x + changed->z, changed->y + changed->w) * perPx - half;
+    limitLo = glm::vec2(place->x, place->y) * perPx - half;
+    limitHi = glm::vec2(place->x + place->z, place->y + place->w) * perPx - half;
   }
   // Keep only triangles that can show, and join neighbouring runs of equal state.
   indices.clear();
@@ -389,7 +392,7 @@ void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list,
   if (runs.empty()) return;
   glBindVertexArray(canvasVao);
   glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
-  if (changed) {
+  if (scope.place) {
     // A changed place draws a few triangles from all over the list: only
     // their vertices go, so that GL fetches and shades no others.
     placeVertices.clear();
@@ -409,12 +412,13 @@ void Renderer::Impl::DrawCanvas(const FrameContext& frame, const DrawList& list,
   }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                indices.data(), GL_STREAM_DRAW);
-  for (const Run& run : runs) DrawRun(run, half, size);
+  for (const Run& run : runs) DrawRun(run, half, size, scope);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 
-void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size, bool scissored) {
+void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size, const DrawScope& scope,
+                             bool scissored) {
   const Batch& b = *run.batch;
   CanvasProgram& p = b.shader == Shader::Text ? text : b.shader == Shader::Grey ? grey : sprite;
   glUseProgram(p.program.Id());
@@ -430,7 +434,7 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
   if (run.solid && Opaque(b.texture))
     glDisable(GL_BLEND);
   else
-    SetBlend(b.blend, intoLayer);
+    SetBlend(b.blend, scope.intoLayer);
   bool clipped =
       b.clip.min.x > -kNoClip || b.clip.min.y > -kNoClip || b.clip.max.x < kNoClip || b.clip.max.y < kNoClip;
   // Triangles cut to their clip and place already need no scissor.
@@ -439,14 +443,14 @@ void Renderer::Impl::DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 si
     glm::vec2 scale = glm::vec2(size) / (canvasHalf * 2.f);
     glm::ivec2 lo = glm::ivec2(glm::floor((glm::max(b.clip.min, -canvasHalf) + canvasHalf) * scale));
     glm::ivec2 hi = glm::ivec2(glm::ceil((glm::min(b.clip.max, canvasHalf) + canvasHalf) * scale));
-    if (changed) {
-      lo = glm::max(lo, glm::ivec2(changed->x, changed->y));
-      hi = glm::min(hi, glm::ivec2(changed->x + changed->z, changed->y + changed->w));
+    if (const std::optional<glm::ivec4>& place = scope.place) {
+      lo = glm::max(lo, glm::ivec2(place->x, place->y));
+      hi = glm::min(hi, glm::ivec2(place->x + place->z, place->y + place->w));
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
   } else if (scissored) {
-    UseChangedScissor();
+    UseScissor(scope.place);
   }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<size_t>(run.first) * sizeof(uint32_t)));
@@ -475,21 +479,20 @@ void Renderer::Impl::UploadMesh(MeshData& m) {
   glBindVertexArray(0);
 }
 
-void Renderer::Impl::DrawMeshes(const FrameContext::Pass& pass) {
+void Renderer::Impl::DrawMeshes(const FrameContext::Pass& pass, const DrawScope& scope) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   // Only a target that meshes are drawn into holds depth (a screen-sized one
   // costs as much memory as its colour); made now, it is cleared whole.
-  TargetId into = pass.target != 0 ? pass.target : screenTarget;
+  TargetId into = scope.Into(pass.target);
   if (into != 0 && into <= targets.size() && !targets[into - 1].depth) {
     AttachDepth(targets[into - 1]);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
-    UseChangedScissor();
+    UseScissor(scope.place);
   }
-  if (pass.target != 0 || !screenDepthFresh) glClear(GL_DEPTH_BUFFER_BIT);
-  if (pass.target == 0) screenDepthFresh = false;
+  if (pass.target != 0 || !scope.depthFresh) glClear(GL_DEPTH_BUFFER_BIT);
   SetBlend(Blend::Normal);
   glUseProgram(mesh.Id());
   glm::mat4 viewProj = pass.camera.projection * pass.camera.view;
@@ -513,14 +516,13 @@ void Renderer::Impl::DrawMeshes(const FrameContext::Pass& pass) {
   glDisable(GL_DEPTH_TEST);
 }
 
-// Draws nothing outside the place being redrawn, if one is.
-void Renderer::Impl::UseChangedScissor() {
-  if (!changed) {
+void UseScissor(const std::optional<glm::ivec4>& place) {
+  if (!place) {
     glDisable(GL_SCISSOR_TEST);
     return;
   }
   glEnable(GL_SCISSOR_TEST);
-  glScissor(changed->x, changed->y, changed->z, changed->w);
+  glScissor(place->x, place->y, place->z, place->w);
 }
 
 // The kept picture, pixel for pixel, onto the screen.
@@ -575,13 +577,8 @@ void Renderer::Impl::UploadCanvas(std::span<const Vertex> vertices, std::span<co
   uploaded = nullptr;
 }
 
-// A software GL shades a frame's draws only once they are flushed: handed the
-// screen's clear, and a pass over the whole screen (the water), as soon as
-// each is drawn, it works on them while the rest of the frame is set up. A
-// tiling GPU would pay for the frame split up instead, so only a software GL
-// is handed them early.
 void Renderer::Impl::HandToRasteriser() {
-  if (softwareGl) glFlush();
+  if (raster.flushEarly) glFlush();
 }
 
 // A software GL bins each flushed batch of work into a scene, which holds
@@ -593,18 +590,16 @@ void Renderer::Impl::HandToRasteriser() {
 // Depth clears of the whole screen, each flushed on its own, follow one
 // another faster than the rasteriser clears them, so each takes the next
 // scene and frees what it held. The screen's depth is always cleared again
-// before meshes read it.
+// before meshes read it: only a draw that has just cleared it counts it fresh.
 void Renderer::Impl::UseEveryScene() {
   letGo = false;
-  if (!softwareGl) return;
-  constexpr int kScenes = 8;  // more than a frame and the next ever hand over
+  if (raster.scenesToCycle == 0) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
-  for (int i = 0; i < kScenes; ++i) {
+  for (int i = 0; i < raster.scenesToCycle; ++i) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glFlush();
   }
-  screenDepthFresh = false;
 }
 
 bool Renderer::Impl::WholeScreen(const FrameContext::Pass& pass) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/gfx/gl_program.h"
+#include "engine/gfx/raster_policy.h"
 #include "engine/gfx/renderer.h"
 
 namespace gfx {
@@ -68,9 +69,33 @@ bool Visible(const Vertex& a, const Vertex& b, const Vertex& c, glm::vec2 lo, gl
 // Whether two batches draw with the same state (and may join one draw call).
 bool SameState(const Batch& a, const Batch& b);
 
+// Where a draw goes and how much of it it may touch. Each call is handed its
+// own, so that nothing is left set between calls for the next to find.
+struct DrawScope {
+  // The target that stands for the screen (the kept picture), or 0.
+  TargetId screen = 0;
+  // The pixels being redrawn (x, y, width, height), when only a place is:
+  // every draw is scissored to it, and only triangles that meet it are drawn.
+  std::optional<glm::ivec4> place;
+  bool intoLayer = false;  // canvas runs go into the kept interface layer
+  // The screen's depth was cleared with its colour and not drawn since.
+  bool depthFresh = false;
+
+  // The target a pass for `target` draws into (0: the screen itself).
+  TargetId Into(TargetId target) const { return target != 0 ? target : screen; }
+  DrawScope Within(glm::ivec4 px) const {
+    DrawScope s = *this;
+    s.place = px;
+    return s;
+  }
+};
+
+// Draws nothing outside the place being redrawn, if one is.
+void UseScissor(const std::optional<glm::ivec4>& place);
+
 struct Renderer::Impl {
   bool glReady = false;
-  bool softwareGl = false;  // the GL rasterises on the CPU
+  RasterPolicy raster;  // what the GL in use needs done its way
   TargetFormat targetFormat = TargetFormat::Rgba8;
   std::vector<TargetData> targets;      // id - 1
   std::vector<MeshData> meshes;         // id - 1
@@ -105,14 +130,6 @@ struct Renderer::Impl {
   glm::ivec2 screenPx{0};
   // Something GL held was let go since the software GL's scenes were last all used.
   bool letGo = false;
-  bool screenDepthFresh = false;  // the screen's depth was cleared with its colour and not drawn since
-  // Where passes for the screen go instead (the kept picture), or 0.
-  TargetId screenTarget = 0;
-  // The screen pixels being redrawn (x, y, width, height), when only a changed place is.
-  std::optional<glm::ivec4> changed;
-  bool intoLayer = false;  // canvas runs go into the kept interface layer
-  // The screen pixels that the kept layer hides with opaque colour, if any.
-  std::optional<glm::ivec4> hidden;
   // Quads over the screen cells that the kept layer covers.
   std::vector<Vertex> layerCells;
   std::vector<uint32_t> layerCellIndices;
@@ -131,46 +148,81 @@ struct Renderer::Impl {
   void EvictIdleTextures(double now);
   void KeepTextures(const FrameContext& frame, double now);
   bool Opaque(TextureId id) const;
+  // Binds a target (0: the screen itself) and its viewport, building it first
+  // if GL doesn't hold it yet; false for one released or unknown.
   bool BindTarget(TargetId id, glm::ivec2& size);
   void BuildTarget(TargetData& t);
   // Gives the bound target `t` its depth, at its size.
   void AttachDepth(TargetData& t);
   // Frees what GL holds of a target (its colour, framebuffer and depth).
   void DropTarget(TargetData& t);
-  void DrawPass(const FrameContext& frame, const FrameContext::Pass& pass);
+  // Draws a pass; returns whether the screen's depth is still fresh after it.
+  bool DrawPass(const FrameContext& frame, const FrameContext::Pass& pass, const DrawScope& scope);
   // Whether a pass paints every pixel of the screen with its own opaque colour.
   bool PaintsWholeScreen(const FrameContext::Pass& pass);
-  void DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size);
+  void DrawCanvas(const FrameContext& frame, const DrawList& list, glm::ivec2 size, const DrawScope& scope);
   // Draws a run, scissored to its batch's clip and the changed place unless
   // its triangles were cut to them.
-  void DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size, bool scissored = true);
+  void DrawRun(const Run& run, glm::vec2 canvasHalf, glm::ivec2 size, const DrawScope& scope,
+               bool scissored = true);
   // Whether DrawPlaces can draw the changed places of this frame.
   static bool PlacesInOneGo(const FrameContext& frame, glm::vec4 clearColor);
   // Draws the changed places (disjoint screen rectangles) of a frame whose
   // passes are all canvas passes on the screen, all in one go.
-  void DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places, glm::vec4 clearColor);
-  void DrawMeshes(const FrameContext::Pass& pass);
+  void DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places, glm::vec4 clearColor,
+                  const DrawScope& scope);
+  // DrawPlaces step by step. The places in canvas units (into placeRects),
+  // with the measures that cutting triangles to them needs.
+  struct PlaceMeasures {
+    glm::vec2 half{0.f}, perPx{0.f}, scale{0.f};  // the canvas's half size; units a pixel, pixels a unit
+    CanvasRect bound;                             // holds every place
+    float worthCutting = 0.f;                     // the area a cover must hide for each part it adds
+  };
+  PlaceMeasures PlacesOnCanvas(const FrameContext& frame, std::span<const glm::ivec4> places,
+                               glm::ivec2 size);
+  // The clear colour first, over every place that no opaque quad covers
+  // whole (the level's background does).
+  void ClearPlaces(const FrameContext& frame, glm::vec4 clearColor, const PlaceMeasures& m);
+  // The covers of a pass that meet each place, cut to it (from coverStart[place]).
+  void GatherPlaceCovers(const DrawList& list, const CanvasRect& bound);
+  // Adds the shown parts of a batch's triangles, and their run.
+  void CutBatch(const DrawList& list, const Batch& b, const PlaceMeasures& m);
+  // The parts that show of an upright quad (its six indices at `quad`) or of
+  // a triangle, added; whether there were any.
+  bool CutQuad(const std::vector<Vertex>& v, const uint32_t* quad, const CanvasRect& clip, uint32_t after,
+               const PlaceMeasures& m);
+  bool CutTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const CanvasRect& clip, uint32_t index,
+                   const PlaceMeasures& m);
+  // Each part of the places that `box` (within `clip`) meets and that no
+  // cover drawn after the triangle at `index` hides.
+  std::span<const CanvasRect> ShownParts(const CanvasRect& box, const CanvasRect& clip, uint32_t index,
+                                         float worthCutting);
+  void DrawMeshes(const FrameContext::Pass& pass, const DrawScope& scope);
   void UsePassShader(const PassShader& s, const FrameContext::Pass& pass);
   // Sends vertices and indices for canvas triangles drawn from them alone
   // (not a list's own vertices), leaving the canvas vertex array bound.
   void UploadCanvas(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
   void DrawFullScreen(const FrameContext::Pass& pass);
+  // Hands what is drawn so far to a GL that works on it only once flushed.
   void HandToRasteriser();
-  // Has a software GL use each of its scenes, so that none stays idle
-  // holding what was let go.
+  // Has a GL that keeps what was let go in its scenes of work use each of
+  // them, so that none stays idle holding it.
   void UseEveryScene();
   // Whether a pass covers the whole screen with one shader (the water).
   static bool WholeScreen(const FrameContext::Pass& pass);
   void DrawGrid(const FrameContext::Pass& pass);
   void BindGrid(glm::ivec2 cells);
-  void UseChangedScissor();
   bool Layerable(const DrawList& list) const;
   void DrawIntoLayer(const FrameContext& frame, const DrawList& list, TargetId layer,
                      std::span<const CanvasRect> places);
   void MarkLayerCells(const FrameContext& frame, const DrawList& list);
-  void ComposeLayer(const FrameContext& frame, TargetId kept);
+  void ComposeLayer(const FrameContext& frame, TargetId kept, const DrawScope& scope);
+  // The screen pixels that the kept layer of `list` hides with opaque colour, if any.
   std::optional<glm::ivec4> HiddenUnder(const FrameContext& frame, const DrawList& list) const;
-  void DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass);
+  // Draws a pass round what the layer hides (all of it when nothing is);
+  // returns whether the screen's depth is still fresh after it.
+  bool DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass, const DrawScope& scope,
+                        const std::optional<glm::ivec4>& hidden);
   void CopyToScreen(TargetId kept);
   bool EnsurePassShader(PassShader& shader);
   void UploadMesh(MeshData& m);

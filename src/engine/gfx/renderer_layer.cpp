@@ -79,7 +79,6 @@ bool Renderer::DrawLayered(const FrameContext& frame, const FrameContext::Pass& 
   m_LayerUsed = Clock::Get().RealTime();
   m_LayerHolds = true;
   m_LayerTextures = store.Changes();
-  gl.hidden = gl.HiddenUnder(frame, list);
   return true;
 }
 
@@ -114,11 +113,9 @@ std::optional<glm::ivec4> Renderer::Impl::HiddenUnder(const FrameContext& frame,
 // A pass under the layer. On the screen it is drawn in up to four strips
 // round what the layer hides: the water and the fish under a dialog's plate
 // are not drawn.
-void Renderer::Impl::DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass) {
-  if (!hidden || pass.target != 0) {
-    DrawPass(frame, pass);
-    return;
-  }
+bool Renderer::Impl::DrawAroundHidden(const FrameContext& frame, const FrameContext::Pass& pass,
+                                      const DrawScope& scope, const std::optional<glm::ivec4>& hidden) {
+  if (!hidden || pass.target != 0) return DrawPass(frame, pass, scope);
   glm::ivec2 screen = frame.ScreenPx();
   glm::ivec4 h = *hidden;
   const glm::ivec4 strips[] = {{0, 0, screen.x, h.y},
@@ -126,15 +123,11 @@ void Renderer::Impl::DrawAroundHidden(const FrameContext& frame, const FrameCont
                                {0, h.y, h.x, h.w},
                                {h.x + h.z, h.y, screen.x - h.x - h.z, h.w}};
   // Each strip finds the screen's depth as the pass found it: the strips don't meet.
-  bool depthFresh = screenDepthFresh;
-  for (const glm::ivec4& strip : strips) {
-    if (strip.z <= 0 || strip.w <= 0) continue;
-    changed = strip;
-    screenDepthFresh = depthFresh;
-    DrawPass(frame, pass);
-  }
-  changed.reset();
+  bool depthFresh = scope.depthFresh;
+  for (const glm::ivec4& strip : strips)
+    if (strip.z > 0 && strip.w > 0) depthFresh = DrawPass(frame, pass, scope.Within(strip));
   glDisable(GL_SCISSOR_TEST);
+  return depthFresh;
 }
 
 // Whether a list's picture can be kept and composed: it reads no render
@@ -174,28 +167,25 @@ void Renderer::Impl::DrawIntoLayer(const FrameContext& frame, const DrawList& li
                                    std::span<const CanvasRect> places) {
   glm::ivec2 size;
   if (!BindTarget(layer, size)) return;
-  intoLayer = true;
+  const DrawScope scope{.intoLayer = true};
   glClearColor(0.f, 0.f, 0.f, 0.f);
   if (places.empty()) {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawCanvas(frame, list, size);
+    DrawCanvas(frame, list, size, scope);
     stats.layerPx += int64_t{size.x} * size.y;
   } else {
     for (const CanvasRect& r : places) {
       glm::ivec4 px = PixelRect(r, frame.CanvasSize(), size);
       if (px.z <= 0 || px.w <= 0) continue;
-      changed = px;
       BindTarget(layer, size);
-      UseChangedScissor();
+      UseScissor(px);
       glClear(GL_COLOR_BUFFER_BIT);
-      DrawCanvas(frame, list, size);
+      DrawCanvas(frame, list, size, scope.Within(px));
       stats.layerPx += int64_t{px.z} * px.w;
     }
-    changed.reset();
     glDisable(GL_SCISSOR_TEST);
   }
-  intoLayer = false;
   uploaded = nullptr;
 }
 
@@ -274,10 +264,10 @@ void Renderer::Impl::MarkLayerCells(const FrameContext& frame, const DrawList& l
 }
 
 // The layer over the screen's picture, premultiplied "over", in its cells.
-void Renderer::Impl::ComposeLayer(const FrameContext& frame, TargetId kept) {
+void Renderer::Impl::ComposeLayer(const FrameContext& frame, TargetId kept, const DrawScope& scope) {
   if (layerCellIndices.empty() || kept == 0 || kept > targets.size()) return;
   glm::ivec2 size;
-  BindTarget(0, size);
+  BindTarget(scope.Into(0), size);
   glDisable(GL_SCISSOR_TEST);
   glUseProgram(layer.program.Id());
   glm::vec2 half = frame.CanvasSize() * 0.5f;

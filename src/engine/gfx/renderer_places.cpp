@@ -128,6 +128,16 @@ void JoinAlongEdges(std::vector<CanvasRect>& parts) {
     }
 }
 
+// Whether the two triangles at `in` lie wholly away from `bound`.
+bool Away(const std::vector<Vertex>& v, const uint32_t* in, const CanvasRect& bound) {
+  glm::vec2 lo = v[in[0]].pos, hi = lo;
+  for (int k = 1; k < 6; ++k) {
+    lo = glm::min(lo, v[in[k]].pos);
+    hi = glm::max(hi, v[in[k]].pos);
+  }
+  return lo.x >= bound.max.x || lo.y >= bound.max.y || hi.x <= bound.min.x || hi.y <= bound.min.y;
+}
+
 // The clear, as a batch of plain opaque colour.
 const Batch kClearBatch{};
 }  // namespace
@@ -139,24 +149,43 @@ bool Renderer::Impl::PlacesInOneGo(const FrameContext& frame, glm::vec4 clearCol
 }
 
 void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::ivec4> places,
-                                glm::vec4 clearColor) {
+                                glm::vec4 clearColor, const DrawScope& scope) {
   glm::ivec2 size;
-  if (places.empty() || !BindTarget(0, size)) return;
+  if (places.empty() || !BindTarget(scope.Into(0), size)) return;
   glDisable(GL_SCISSOR_TEST);
-  glm::vec2 half = frame.CanvasSize() * 0.5f;
-  glm::vec2 perPx = half * 2.f / glm::vec2(size);
-  placeRects.clear();
-  CanvasRect bound{half, -half};
-  for (const glm::ivec4& p : places) {
-    CanvasRect r{glm::vec2(p.x, p.y) * perPx - half, glm::vec2(p.x + p.z, p.y + p.w) * perPx - half};
-    placeRects.push_back(r);
-    bound = {glm::min(bound.min, r.min), glm::max(bound.max, r.max)};
-  }
+  PlaceMeasures m = PlacesOnCanvas(frame, places, size);
   placeVertices.clear();
   indices.clear();
   runs.clear();
-  // The clear colour first, over every place that no opaque quad covers
-  // whole (the level's background does).
+  ClearPlaces(frame, clearColor, m);
+  for (const FrameContext::Pass& pass : frame.Passes()) {
+    GatherPlaceCovers(pass.list, m.bound);
+    for (const Batch& b : pass.list.Batches()) CutBatch(pass.list, b, m);
+  }
+  UploadCanvas(placeVertices, indices);
+  for (const Run& run : runs) DrawRun(run, m.half, size, scope, false);
+  glBindVertexArray(0);
+}
+
+Renderer::Impl::PlaceMeasures Renderer::Impl::PlacesOnCanvas(const FrameContext& frame,
+                                                             std::span<const glm::ivec4> places,
+                                                             glm::ivec2 size) {
+  PlaceMeasures m;
+  m.half = frame.CanvasSize() * 0.5f;
+  m.perPx = m.half * 2.f / glm::vec2(size);
+  m.scale = glm::vec2(size) / (m.half * 2.f);
+  m.worthCutting = static_cast<float>(kWorthCuttingPx) * m.perPx.x * m.perPx.y;
+  placeRects.clear();
+  m.bound = {m.half, -m.half};
+  for (const glm::ivec4& p : places) {
+    CanvasRect r{glm::vec2(p.x, p.y) * m.perPx - m.half, glm::vec2(p.x + p.z, p.y + p.w) * m.perPx - m.half};
+    placeRects.push_back(r);
+    m.bound = {glm::min(m.bound.min, r.min), glm::max(m.bound.max, r.max)};
+  }
+  return m;
+}
+
+void Renderer::Impl::ClearPlaces(const FrameContext& frame, glm::vec4 clearColor, const PlaceMeasures& m) {
   placeUnder.assign(placeRects.size(), false);
   for (const FrameContext::Pass& pass : frame.Passes())
     for (const Batch& b : pass.list.Batches()) {
@@ -169,123 +198,117 @@ void Renderer::Impl::DrawPlaces(const FrameContext& frame, std::span<const glm::
             CanvasRect{glm::min(v[in[i]].pos, v[in[i + 2]].pos), glm::max(v[in[i]].pos, v[in[i + 2]].pos)},
             {b.clip.min, b.clip.max});
         // Within a sixty-fourth of a pixel it still covers every pixel's centre.
-        box = {box.min - perPx / 64.f, box.max + perPx / 64.f};
+        box = {box.min - m.perPx / 64.f, box.max + m.perPx / 64.f};
         for (size_t k = 0; k < placeRects.size(); ++k)
           placeUnder[k] = placeUnder[k] || (glm::all(glm::lessThanEqual(box.min, placeRects[k].min)) &&
                                             glm::all(glm::lessThanEqual(placeRects[k].max, box.max)));
       }
     }
-  glm::vec4 clear = clearColor;
   for (size_t k = 0; k < placeRects.size(); ++k) {
     if (placeUnder[k]) continue;
     const CanvasRect& r = placeRects[k];
     auto base = static_cast<uint32_t>(placeVertices.size());
-    placeVertices.insert(placeVertices.end(), {{r.min, {0, 0}, clear},
-                                               {{r.max.x, r.min.y}, {0, 0}, clear},
-                                               {r.max, {0, 0}, clear},
-                                               {{r.min.x, r.max.y}, {0, 0}, clear}});
+    placeVertices.insert(placeVertices.end(), {{r.min, {0, 0}, clearColor},
+                                               {{r.max.x, r.min.y}, {0, 0}, clearColor},
+                                               {r.max, {0, 0}, clearColor},
+                                               {{r.min.x, r.max.y}, {0, 0}, clearColor}});
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   if (!indices.empty()) runs.push_back({&kClearBatch, 0, static_cast<uint32_t>(indices.size()), true});
-  glm::vec2 scale = glm::vec2(size) / (half * 2.f);
-  float worthCutting = static_cast<float>(kWorthCuttingPx) * perPx.x * perPx.y;
-  // Each part of the places that `box` (within `clip`) meets and that no cover
-  // drawn after triangle `index` hides.
-  auto forShownParts = [&](const CanvasRect& box, const CanvasRect& clip, uint32_t index, auto&& emit) {
-    triangleParts.clear();
-    for (size_t k = 0; k < placeRects.size(); ++k) {
-      CanvasRect area = Intersection(Intersection(box, clip), placeRects[k]);
-      if (area.Empty()) continue;
-      std::span<const Cover> covers(placeCovers.data() + coverStart[k],
-                                    placeCovers.data() + coverStart[k + 1]);
-      Uncovered(area, index, covers, shownParts, scratchParts, worthCutting);
-      triangleParts.insert(triangleParts.end(), shownParts.begin(), shownParts.end());
-    }
-    JoinAlongEdges(triangleParts);
-    for (const CanvasRect& part : triangleParts) emit(part);
-  };
-  for (const FrameContext::Pass& pass : frame.Passes()) {
-    const DrawList& list = pass.list;
-    const std::vector<Vertex>& v = list.Vertices();
-    const std::vector<uint32_t>& in = list.Indices();
-    // The covers that meet each place, cut to it.
-    nearCovers.clear();
-    for (const Cover& c : list.Covers())
-      if (!Intersection(CanvasRect{c.min, c.max}, bound).Empty()) nearCovers.push_back(c);
-    placeCovers.clear();
-    coverStart.clear();
-    for (const CanvasRect& r : placeRects) {
-      coverStart.push_back(placeCovers.size());
-      for (const Cover& c : nearCovers) {
-        CanvasRect inPlace = Intersection(CanvasRect{c.min, c.max}, r);
-        if (!inPlace.Empty()) placeCovers.push_back({c.index, inPlace.min, inPlace.max});
-      }
-    }
+}
+
+void Renderer::Impl::GatherPlaceCovers(const DrawList& list, const CanvasRect& bound) {
+  nearCovers.clear();
+  for (const Cover& c : list.Covers())
+    if (!Intersection(CanvasRect{c.min, c.max}, bound).Empty()) nearCovers.push_back(c);
+  placeCovers.clear();
+  coverStart.clear();
+  for (const CanvasRect& r : placeRects) {
     coverStart.push_back(placeCovers.size());
-    for (const Batch& b : list.Batches()) {
-      glm::vec2 lo = glm::max(b.clip.min, -half), hi = glm::min(b.clip.max, half);
-      // A clip lets through the whole pixels it touches, as its scissor does
-      // when the frame is drawn whole.
-      CanvasRect clip{glm::floor((lo + half) * scale) / scale - half,
-                      glm::ceil((hi + half) * scale) / scale - half};
-      auto first = static_cast<uint32_t>(indices.size());
-      bool solid = b.blend == Blend::Normal && b.shader != Shader::Text;
-      uint32_t end = b.firstIndex + b.indexCount;
-      for (uint32_t i = b.firstIndex; i + 2 < end; i += 3) {
-        if (i + 5 < end) {
-          // Most pairs of triangles lie away from every place: passed by at a look.
-          glm::vec2 lo = v[in[i]].pos, hi = lo;
-          for (int k = 1; k < 6; ++k) {
-            lo = glm::min(lo, v[in[i + k]].pos);
-            hi = glm::max(hi, v[in[i + k]].pos);
-          }
-          if (lo.x >= bound.max.x || lo.y >= bound.max.y || hi.x <= bound.min.x || hi.y <= bound.min.y) {
-            i += 3;
-            continue;
-          }
-        }
-        if (i + 5 < end && UprightQuad(v, &in[i])) {
-          // A quad's parts are quads: two triangles each.
-          const Vertex &va = v[in[i]], &vc = v[in[i + 2]];
-          if (va.color.a <= 0.f) {
-            i += 3;
-            continue;
-          }
-          CanvasRect box{glm::min(va.pos, vc.pos), glm::max(va.pos, vc.pos)};
-          size_t before = indices.size();
-          forShownParts(box, clip, i + 3, [&](const CanvasRect& part) {
-            AddQuadPart(v, &in[i], box, part, placeVertices, indices);
-          });
-          if (indices.size() > before) solid = solid && va.color.a >= 1.f;
-          i += 3;
-          continue;
-        }
-        const Vertex &va = v[in[i]], &vb = v[in[i + 1]], &vc = v[in[i + 2]];
-        if (!Visible(va, vb, vc, glm::max(lo, bound.min), glm::min(hi, bound.max))) continue;
-        CanvasRect box{glm::min(va.pos, glm::min(vb.pos, vc.pos)),
-                       glm::max(va.pos, glm::max(vb.pos, vc.pos))};
-        size_t before = indices.size();
-        forShownParts(box, clip, i,
-                      [&](const CanvasRect& part) { AddCut(va, vb, vc, box, part, placeVertices, indices); });
-        if (indices.size() > before)
-          solid = solid && va.color.a >= 1.f && vb.color.a >= 1.f && vc.color.a >= 1.f;
-      }
-      auto count = static_cast<uint32_t>(indices.size()) - first;
-      if (count == 0) continue;
-      // Over a texture with clear texels a solid run blends all the same, so
-      // it joins the runs beside it.
-      if (!runs.empty() && runs.back().batch != &kClearBatch && SameState(*runs.back().batch, b) &&
-          (runs.back().solid == solid || !Opaque(b.texture))) {
-        runs.back().count += count;
-        runs.back().solid = runs.back().solid && solid;
-      } else {
-        runs.push_back({&b, first, count, solid});
-      }
+    for (const Cover& c : nearCovers) {
+      CanvasRect inPlace = Intersection(CanvasRect{c.min, c.max}, r);
+      if (!inPlace.Empty()) placeCovers.push_back({c.index, inPlace.min, inPlace.max});
     }
   }
-  UploadCanvas(placeVertices, indices);
-  for (const Run& run : runs) DrawRun(run, half, size, false);
-  glBindVertexArray(0);
+  coverStart.push_back(placeCovers.size());
+}
+
+void Renderer::Impl::CutBatch(const DrawList& list, const Batch& b, const PlaceMeasures& m) {
+  const std::vector<Vertex>& v = list.Vertices();
+  const std::vector<uint32_t>& in = list.Indices();
+  glm::vec2 lo = glm::max(b.clip.min, -m.half), hi = glm::min(b.clip.max, m.half);
+  // A clip lets through the whole pixels it touches, as its scissor does
+  // when the frame is drawn whole.
+  CanvasRect clip{glm::floor((lo + m.half) * m.scale) / m.scale - m.half,
+                  glm::ceil((hi + m.half) * m.scale) / m.scale - m.half};
+  CanvasRect seen{glm::max(lo, m.bound.min), glm::min(hi, m.bound.max)};
+  auto first = static_cast<uint32_t>(indices.size());
+  bool solid = b.blend == Blend::Normal && b.shader != Shader::Text;
+  uint32_t end = b.firstIndex + b.indexCount;
+  for (uint32_t i = b.firstIndex; i + 2 < end; i += 3) {
+    if (i + 5 < end) {
+      // Most pairs of triangles lie away from every place: passed by at a look.
+      if (Away(v, &in[i], m.bound)) {
+        i += 3;
+        continue;
+      }
+      if (UprightQuad(v, &in[i])) {
+        // A quad's parts are quads: two triangles each.
+        if (CutQuad(v, &in[i], clip, i + 3, m)) solid = solid && v[in[i]].color.a >= 1.f;
+        i += 3;
+        continue;
+      }
+    }
+    const Vertex &va = v[in[i]], &vb = v[in[i + 1]], &vc = v[in[i + 2]];
+    if (!Visible(va, vb, vc, seen.min, seen.max)) continue;
+    if (CutTriangle(va, vb, vc, clip, i, m))
+      solid = solid && va.color.a >= 1.f && vb.color.a >= 1.f && vc.color.a >= 1.f;
+  }
+  auto count = static_cast<uint32_t>(indices.size()) - first;
+  if (count == 0) return;
+  // Over a texture with clear texels a solid run blends all the same, so
+  // it joins the runs beside it.
+  if (!runs.empty() && runs.back().batch != &kClearBatch && SameState(*runs.back().batch, b) &&
+      (runs.back().solid == solid || !Opaque(b.texture))) {
+    runs.back().count += count;
+    runs.back().solid = runs.back().solid && solid;
+  } else {
+    runs.push_back({&b, first, count, solid});
+  }
+}
+
+bool Renderer::Impl::CutQuad(const std::vector<Vertex>& v, const uint32_t* quad, const CanvasRect& clip,
+                             uint32_t after, const PlaceMeasures& m) {
+  const Vertex &va = v[quad[0]], &vc = v[quad[2]];
+  if (va.color.a <= 0.f) return false;
+  CanvasRect box{glm::min(va.pos, vc.pos), glm::max(va.pos, vc.pos)};
+  size_t before = indices.size();
+  for (const CanvasRect& part : ShownParts(box, clip, after, m.worthCutting))
+    AddQuadPart(v, quad, box, part, placeVertices, indices);
+  return indices.size() > before;
+}
+
+bool Renderer::Impl::CutTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const CanvasRect& clip,
+                                 uint32_t index, const PlaceMeasures& m) {
+  CanvasRect box{glm::min(a.pos, glm::min(b.pos, c.pos)), glm::max(a.pos, glm::max(b.pos, c.pos))};
+  size_t before = indices.size();
+  for (const CanvasRect& part : ShownParts(box, clip, index, m.worthCutting))
+    AddCut(a, b, c, box, part, placeVertices, indices);
+  return indices.size() > before;
+}
+
+std::span<const CanvasRect> Renderer::Impl::ShownParts(const CanvasRect& box, const CanvasRect& clip,
+                                                       uint32_t index, float worthCutting) {
+  triangleParts.clear();
+  for (size_t k = 0; k < placeRects.size(); ++k) {
+    CanvasRect area = Intersection(Intersection(box, clip), placeRects[k]);
+    if (area.Empty()) continue;
+    std::span<const Cover> covers(placeCovers.data() + coverStart[k], placeCovers.data() + coverStart[k + 1]);
+    Uncovered(area, index, covers, shownParts, scratchParts, worthCutting);
+    triangleParts.insert(triangleParts.end(), shownParts.begin(), shownParts.end());
+  }
+  JoinAlongEdges(triangleParts);
+  return triangleParts;
 }
 
 }  // namespace gfx
