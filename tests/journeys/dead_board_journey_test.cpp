@@ -40,6 +40,8 @@ constexpr int kShuffleAtMove = 8;
 // A new player holds two shuffles; the player of its own order makes this many moves.
 constexpr int kShuffleStock = 2;
 constexpr int kOwnMoves = 40;
+// More pairs than the tiles beside the tower hold.
+constexpr int kTowerMoves = 12;
 
 // The text of a level file among the tests' own.
 std::string Fixture(const std::string& name) {
@@ -113,6 +115,10 @@ bool ClearableAsItLies(const json::Value& board) {
   return move && move->wins;
 }
 
+std::vector<json::Value> Dialogs(DriverClient& drive) {
+  return *drive.Send("screen").Find("dialogs")->AsArray();
+}
+
 // The analytics events by name since the last look.
 std::map<std::string, int> Events(DriverClient& drive) {
   std::map<std::string, int> out;
@@ -122,12 +128,12 @@ std::map<std::string, int> Events(DriverClient& drive) {
   return out;
 }
 
-// The board once it takes taps again.
+// The board once it takes taps again, or once the level is over.
 json::Value Settled(DriverClient& drive) {
   json::Value board;
   for (int i = 0; i < kSettleSteps; ++i) {
     board = drive.Send("board");
-    if (journey::State(board) == "Start") break;
+    if (journey::State(board) == "Start" || journey::State(board) == "GameOver") break;
     drive.Send("wait 0.25");
   }
   return board;
@@ -182,50 +188,93 @@ struct DeadBoardJourney : ::testing::Test {
   void SetUp() override { setenv("TZ", "UTC", 1); }
 };
 
-TEST_F(DeadBoardJourney, ATowerLeftWithTooFewPartnersIsReDealtWithAllItsSpecialTilesAndWon) {
-  journey::Overlay overlay({{kTowerLevel, Fixture("tall_tower.txt")}});
-  DriverClient drive({.seed = 5, .overlay = overlay.Path()});
-  Enter(drive, kTowerLevel);
-  Events(drive);
-  // The player pairs the plain tiles beside the tower among themselves and
-  // leaves the gold fish, the marks and the amber tile alone. A free shuffle
-  // on the way, when no move is left, keeps what the board held.
-  bool deadRedeal = false;
-  Counts held;
-  json::Value board = Settled(drive);
-  for (int move = 0; move < 12 && !deadRedeal; ++move) {
+// The tower level played into a board that no order clears: the player pairs
+// the plain tiles beside the tower among themselves and leaves the gold fish,
+// the marks and the amber tile alone. A free shuffle on the way, when no move
+// is left, must keep what the board held.
+struct DeadBoard {
+  json::Value board;
+  Counts held;           // what the board held before its re-deal
+  bool redealt = false;  // the game re-dealt it with a free shuffle
+};
+
+DeadBoard PlayIntoDeadBoard(DriverClient& drive) {
+  DeadBoard out;
+  out.board = Settled(drive);
+  for (int move = 0; move < kTowerMoves && journey::State(out.board) == "Start"; ++move) {
     std::vector<const json::Value*> apart;
-    for (const json::Value& t : Tiles(board))
+    for (const json::Value& t : Tiles(out.board))
       if (Tappable(t) && !InTower(t) && Kind(t) == "None") apart.push_back(&t);
     std::optional<std::pair<const json::Value*, const json::Value*>> pair;
     for (size_t i = 0; i < apart.size() && !pair; ++i)
       for (size_t j = i + 1; j < apart.size() && !pair; ++j)
         if (SamePair(*apart[i], *apart[j])) pair = {apart[i], apart[j]};
     if (!pair) break;
-    Counts expected = Without(CountsOf(board), *pair->first);
+    Counts expected = Without(CountsOf(out.board), *pair->first);
     bool shuffled = false;
-    std::tie(board, shuffled) = TapPair(drive, *pair->first, *pair->second);
+    std::tie(out.board, shuffled) = TapPair(drive, *pair->first, *pair->second);
+    out.held = expected;
     if (!shuffled) continue;
     SCOPED_TRACE("the free shuffle after move " + std::to_string(move));
-    ExpectKept(expected, board);
-    deadRedeal = !ClearableAsItLies(board);
-    held = expected;
+    ExpectKept(expected, out.board);
+    if (!ClearableAsItLies(out.board)) {
+      out.redealt = true;
+      break;
+    }
   }
-  if (!deadRedeal) {
+  return out;
+}
+
+TEST_F(DeadBoardJourney, ATowerLeftWithTooFewPartnersIsReDealtWithAllItsSpecialTilesAndWon) {
+  journey::Overlay overlay({{kTowerLevel, Fixture("tall_tower.txt")}});
+  DriverClient drive({.seed = 5, .overlay = overlay.Path()});
+  Enter(drive, kTowerLevel);
+  Events(drive);
+  DeadBoard dead = PlayIntoDeadBoard(drive);
+  if (!dead.redealt) {
     // The tower is left with too few partners, but a pair of kind still
     // answers: the player shuffles.
-    ASSERT_FALSE(ClearableAsItLies(board));
-    ASSERT_GT(Tiles(board).size(), size_t(kShuffleAbove));
-    held = CountsOf(board);
-    board = Shuffle(drive);
+    ASSERT_FALSE(ClearableAsItLies(dead.board));
+    ASSERT_GT(Tiles(dead.board).size(), size_t(kShuffleAbove));
+    dead.held = CountsOf(dead.board);
+    json::Value board = Shuffle(drive);
     SCOPED_TRACE("the shuffle by the player");
-    ExpectKept(held, board);
+    ExpectKept(dead.held, board);
   }
   // The dead board held what a re-deal used to lose.
-  EXPECT_GT(held.kinds["GoldFish"], 0);
-  EXPECT_GT(held.kinds["MoveTarget"], 0);
+  EXPECT_GT(dead.held.kinds["GoldFish"], 0);
+  EXPECT_GT(dead.held.kinds["MoveTarget"], 0);
   // What no order clears is won all the same: the player pairs what answers,
   // and the automatic bomb takes the pairs that lie one on the other.
+  ExpectWon(drive, kTowerLevel);
+}
+
+// In the player group that gets no free shuffle, the same board with no move
+// is lost; the free video revive re-deals it, and the level is won.
+TEST_F(DeadBoardJourney, WithoutFreeShufflesTheDeadBoardIsLostAndTheReviveReDealsIt) {
+  journey::Overlay overlay({{kTowerLevel, Fixture("tall_tower.txt")}});
+  DriverClient drive({.seed = 4, .overlay = overlay.Path()});
+  drive.Send("remote lumbrel_player_have_fail_group 2");
+  drive.Send("outcome ad earn");
+  Enter(drive, kTowerLevel);
+  Events(drive);
+  DeadBoard dead = PlayIntoDeadBoard(drive);
+  ASSERT_EQ(journey::State(dead.board), "GameOver");
+  ASSERT_FALSE(ClearableAsItLies(dead.board));
+  // The loss comes with its revive offer.
+  for (int i = 0; i < kSettleSteps && Dialogs(drive).empty(); ++i) drive.Send("wait 0.25");
+  drive.Send("wait 1");
+  ASSERT_TRUE(journey::TapItem(drive, "VideoBtn"));
+  // The video plays over everything; the revive re-deals once it ends.
+  json::Value board;
+  for (int i = 0; i < kSettleSteps; ++i) {
+    drive.Send("wait 0.5");
+    board = drive.Send("board");
+    if (journey::State(board) == "Start" && Dialogs(drive).empty()) break;
+  }
+  ASSERT_EQ(journey::State(board), "Start");
+  ExpectKept(dead.held, board);
+  EXPECT_GT(dead.held.kinds["MoveTarget"], 0);
   ExpectWon(drive, kTowerLevel);
 }
 

@@ -6,9 +6,11 @@
 #include <bit>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "board/model/grid.h"
 #include "board/model/level_data.h"
@@ -61,6 +63,11 @@ class Checker {
   // No goal tile that pairs by kind may stand in another's stack: paired
   // with the others first, those two would be left one on the other.
   void CheckStackedGoals();
+  // Nor may a preset tile stand in the stack of another with its face.
+  void CheckStackedPresets();
+  // Two of the tiles, the first in the stack of the second (over it, or over
+  // a tile that is over it), as the lifts stand at the start or switched.
+  std::optional<std::pair<Vector3Int, Vector3Int>> OneOverAnother(const std::vector<Vector3Int>& tiles);
   // Deals the board once with the game's own code (the shared random source
   // is left as it was) for the checks that need its faces.
   void CheckDeal();
@@ -141,6 +148,7 @@ std::vector<LevelFault> Checker::Run() {
   CheckPairs();
   CheckGoals();
   if (m_Faults.empty()) CheckStackedGoals();
+  if (m_Faults.empty()) CheckStackedPresets();
   if (m_Faults.empty()) CheckGoalPartners();
   if (m_Faults.empty()) CheckGoalsOpenAtStart();
   if (m_Faults.empty()) CheckDeal();
@@ -460,11 +468,8 @@ void Checker::CheckGoalPartners() {
   Fault("targetCardPosList", "the goal tiles can't all pair: too many of them stand in one stack");
 }
 
-void Checker::CheckStackedGoals() {
-  std::vector<Vector3Int> goals;
-  for (Vector3Int p : m_Order)
-    if (m_Kinds[p] == SpecialType::Target) goals.push_back(p);
-  if (goals.size() < 2 || goals.size() > kMaxPairGoals) return;
+std::optional<std::pair<Vector3Int, Vector3Int>> Checker::OneOverAnother(
+    const std::vector<Vector3Int>& tiles) {
   for (bool switched : {false, true}) {
     if (switched && !m_Level.upDownCardPosList) break;
     auto at = LiftedPositions(switched);
@@ -472,8 +477,8 @@ void Checker::CheckStackedGoals() {
       Vector3Int a = at[high], b = at[low], sa = m_Sizes[high], sb = m_Sizes[low];
       return a.z >= b.z + sb.z && std::abs(a.x - b.x) < sa.x + sb.x && std::abs(a.y - b.y) < sa.y + sb.y;
     };
-    for (Vector3Int low : goals) {
-      // Everything that must leave before this goal tile is free.
+    for (Vector3Int low : tiles) {
+      // Everything that must leave before this tile is free.
       std::unordered_set<Vector3Int, Vector3IntHash> above;
       std::vector<Vector3Int> open{low};
       while (!open.empty()) {
@@ -482,15 +487,44 @@ void Checker::CheckStackedGoals() {
         for (Vector3Int t : m_Order)
           if (!above.contains(t) && over(t, under)) above.insert(t), open.push_back(t);
       }
-      for (Vector3Int high : goals) {
-        if (!above.contains(high)) continue;
-        Fault(
-            "targetCardPosList",
-            fmt::format("the goal tile at ({}, {}, {}) stands in the stack of the goal tile at ({}, {}, {}): "
-                        "once the other goal tiles are paired, those two can't pair",
-                        high.x, high.y, high.z, low.x, low.y, low.z));
-        return;
-      }
+      for (Vector3Int high : tiles)
+        if (above.contains(high)) return std::pair{high, low};
+    }
+  }
+  return std::nullopt;
+}
+
+void Checker::CheckStackedGoals() {
+  std::vector<Vector3Int> goals;
+  for (Vector3Int p : m_Order)
+    if (m_Kinds[p] == SpecialType::Target) goals.push_back(p);
+  if (goals.size() < 2 || goals.size() > kMaxPairGoals) return;
+  if (auto stacked = OneOverAnother(goals)) {
+    auto [high, low] = *stacked;
+    Fault("targetCardPosList",
+          fmt::format("the goal tile at ({}, {}, {}) stands in the stack of the goal tile at ({}, {}, {}): "
+                      "once the other goal tiles are paired, those two can't pair",
+                      high.x, high.y, high.z, low.x, low.y, low.z));
+  }
+}
+
+void Checker::CheckStackedPresets() {
+  if (!m_Level.NormalSetValueList) return;
+  // The deal leaves preset tiles out of its order, so nothing else is sure
+  // to take their face.
+  std::map<int, std::vector<Vector3Int>> byFace;
+  for (const IntList& e : *m_Level.NormalSetValueList)
+    if (IsTile(Pos(e))) byFace[DecodePresetFace(e[3]).face].push_back(Pos(e));
+  for (const auto& [face, tiles] : byFace) {
+    if (tiles.size() < 2 || tiles.size() > kMaxPairGoals) continue;
+    if (auto stacked = OneOverAnother(tiles)) {
+      auto [high, low] = *stacked;
+      Fault("NormalSetValueList",
+            fmt::format(
+                "the preset tile at ({}, {}, {}) stands in the stack of the preset tile at ({}, {}, {}) "
+                "of the same face {}: once the other tiles of that face are paired, those two can't pair",
+                high.x, high.y, high.z, low.x, low.y, low.z, face));
+      return;
     }
   }
 }

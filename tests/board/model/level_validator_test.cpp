@@ -78,6 +78,15 @@ TEST(LevelValidator, NamesMemberAndFault) {
       {R"({"cardList":[[0,0,0],[2,0,0],[1,0,1],[6,0,0],[8,0,0],[10,0,0]],)"
        R"("targetCardPosList":[[0,0,0],[2,0,0],[8,0,0],[10,0,0]],"upDownCardPosList":[[2,0,0,2,0]]})",
        "targetCardPosList", "stands in the stack of"},
+      // Preset tiles play no part in the deal's order: two of one face in one
+      // stack strand as two goal tiles do, also beside two more of that face.
+      {R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[6,0,0],[8,0,0],[10,0,0]],)"
+       R"("NormalSetValueList":[[0,0,0,5],[0,0,1,5]]})",
+       "NormalSetValueList",
+       "(0, 0, 1) stands in the stack of the preset tile at (0, 0, 0) of the same face 5"},
+      {R"({"cardList":[[0,0,0],[1,1,1],[2,2,2],[6,0,0],[8,0,0],[10,0,0]],)"
+       R"("NormalSetValueList":[[0,0,0,351],[2,2,2,352],[6,0,0,353],[8,0,0,354]]})",
+       "NormalSetValueList", "those two can't pair"},
       {R"({"cardList":[[0,0,0],[0,0,1]]})", "cardList", "no order takes every tile off"},
       {R"({"cardList":[[0,0,0],[2,0,0],[0,0,1],[0,0,2],[0,0,3],[0,0,4]]})", "cardList", "no order"},
       // Counts and sizes are bounded by the board, so no sum overflows.
@@ -148,6 +157,9 @@ TEST(LevelValidator, PassesSoundLevelsAndIgnoresWhatPlayIgnores) {
            // A lying lift whose column rises clear of every other tile.
            std::string(R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[6,0,0]],"upDownCardPosList":[[0,0,1,1,0]]})"),
            Level(R"("SetOtherTargetValueList":[[5,2]],"HintSize":2)"),
+           // Preset tiles of two faces in one stack, each with a partner apart.
+           std::string(R"({"cardList":[[0,0,0],[0,0,1],[4,0,0],[6,0,0],[8,0,0],[10,0,0]],)"
+                       R"("NormalSetValueList":[[0,0,0,5],[0,0,1,6],[4,0,0,5],[6,0,0,6]]})"),
            // Goal tiles side by side and one over a plain tile beside another.
            std::string(R"({"cardList":[[0,0,0],[2,0,0],[4,0,0],[4,0,1],[8,0,0],[10,0,0]],)"
                        R"("targetCardPosList":[[0,0,0],[2,0,0],[4,0,1],[10,0,0]]})"),
