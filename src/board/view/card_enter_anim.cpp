@@ -1,6 +1,7 @@
 #include "board/view/card_enter_anim.h"
 
 #include <algorithm>
+#include <map>
 
 #include "board/view/card.h"
 #include "board/view/special_manager.h"
@@ -39,7 +40,7 @@ void CardEnterAnim::Play(std::function<void()> callBack) {
 
 void CardEnterAnim::InitCardData() {
   BottomCards.clear();
-  BottomSupportMap.clear();
+  BottomSupportMap.Clear();
   CompleteCardsCount1 = CompleteCardsCount2 = 0;
   m_Dealt = 0;
   if (!m_LevelData) return;
@@ -55,13 +56,12 @@ void CardEnterAnim::InitCardData() {
   registry.GetEnterCard(bottom, support, BottomCards, BottomSupportMap);
   // A tile whose supports all lack a view rests on nothing here: it starts
   // with the bottom tiles rather than waiting for ever.
-  for (auto it = BottomSupportMap.begin(); it != BottomSupportMap.end();) {
-    if (!it->second.empty()) {
-      ++it;
-      continue;
-    }
-    BottomCards.push_back(it->first);
-    it = BottomSupportMap.erase(it);
+  std::vector<Card*> unsupported;
+  for (const auto& slot : BottomSupportMap)
+    if (slot.value.empty()) unsupported.push_back(slot.key);
+  for (Card* card : unsupported) {
+    BottomCards.push_back(card);
+    BottomSupportMap.Remove(card);
   }
   m_Dealt = int(registry.GetCardList(remain).size());
 }
@@ -94,22 +94,23 @@ void CardEnterAnim::PlayAnim(Ref<Card> ref, int run) {
           logging::Info("CardEnterAnim total: {} ms", ms.count());
           if (m_Done) std::exchange(m_Done, nullptr)();
         });
-    BottomSupportMap.erase(card);
+    BottomSupportMap.Remove(card);
     if (onLanding) PlayOthertCardAnim(card, 0.f, run);
   });
 }
 
 void CardEnterAnim::PlayOthertCardAnim(Card* card, float insertDuration, int run) {
-  for (auto& [upper, supports] : BottomSupportMap) {
+  for (auto& slot : BottomSupportMap) {
+    std::vector<Card*>& supports = slot.value;
     auto it = std::find(supports.begin(), supports.end(), card);
     if (it == supports.end()) continue;
     supports.erase(it);
     if (supports.empty()) {
-      Ref<Card> next(upper);
+      Ref<Card> next(slot.key);
       Invoke(insertDuration, [this, next, run] { PlayAnim(next, run); });
     }
   }
-  BottomSupportMap.erase(card);
+  BottomSupportMap.Remove(card);
 }
 
 // The deal counts the tiles it dealt: a shuffle's removed tiles and tiles

@@ -5,9 +5,9 @@
 // once, when every remaining tile has landed and settled. Lives on the board.
 #include <chrono>
 #include <functional>
-#include <map>
 #include <vector>
 
+#include "board/model/insertion_map.h"
 #include "board/model/level_data.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -46,7 +46,9 @@ class CardEnterAnim : public Component {
   void RemoveCanvas(Card& card);
 
   std::vector<Card*> BottomCards;
-  std::map<Card*, std::vector<Card*>> BottomSupportMap;
+  // Kept in the order the seats were listed, never by address, so that a
+  // seed fixes which tile a release starts first and what it draws.
+  InsertionMap<Card*, std::vector<Card*>> BottomSupportMap;
   int CompleteCardsCount1 = 0;
   int CompleteCardsCount2 = 0;
   // The tiles this run deals: those that remain and have a view.

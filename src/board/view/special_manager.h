@@ -11,6 +11,7 @@
 
 #include "board/model/board_maps.h"
 #include "board/model/cover_geometry.h"
+#include "board/model/insertion_map.h"
 #include "board/model/level_data.h"
 #include "board/view/card_constant.h"
 #include "engine/core/ref.h"
@@ -89,7 +90,8 @@ class SpecialManager : public Component {
   void GetOriginalPositionMap(float sizeY, const std::vector<Vector3Int>& posList);
   void GetEnterCard(const std::vector<Vector3Int>& bottomPosList,
                     const std::map<std::array<int, 3>, std::vector<Vector3Int>>& supportDic,
-                    std::vector<Card*>& bottomCards, std::map<Card*, std::vector<Card*>>& supportMap) const;
+                    std::vector<Card*>& bottomCards,
+                    InsertionMap<Card*, std::vector<Card*>>& supportMap) const;
 
   void ClearAll();
 

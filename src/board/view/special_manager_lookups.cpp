@@ -163,9 +163,9 @@ void SpecialManager::GetOriginalPositionMap(float sizeY, const std::vector<Vecto
 void SpecialManager::GetEnterCard(const std::vector<Vector3Int>& bottomPosList,
                                   const std::map<std::array<int, 3>, std::vector<Vector3Int>>& supportDic,
                                   std::vector<Card*>& bottomCards,
-                                  std::map<Card*, std::vector<Card*>>& supportMap) const {
+                                  InsertionMap<Card*, std::vector<Card*>>& supportMap) const {
   for (Vector3Int pos : bottomPosList)
     if (Card* card = GetCard(pos)) bottomCards.push_back(card);
   for (const auto& [key, supports] : supportDic)
-    if (Card* card = GetCard({key[0], key[1], key[2]})) supportMap[card] = GetCardList(supports);
+    if (Card* card = GetCard({key[0], key[1], key[2]})) supportMap.Set(card, GetCardList(supports));
 }

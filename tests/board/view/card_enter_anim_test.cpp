@@ -4,6 +4,9 @@
 #include "board/view/card_enter_anim.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -102,6 +105,51 @@ TEST_F(DealIn, AnUpperTileWaitsForEveryTileUnderItEvenAcrossAnEmptyLayer) {
   const float top = starts[{4, 0, 2}], base = starts[{4, 0, 0}];
   EXPECT_GE(top, base + 0.02f - kFrame);
   EXPECT_LE(top, base + 0.2f + 2.f * kFrame);
+}
+
+// A seed fixes the whole deal: which tile starts when, and where the shared
+// random stream stands after it, whatever addresses the views happen to have.
+// Another board played before a deal hands the pooled views back in another
+// order, so the same seats get views that lie elsewhere in memory.
+TEST_F(DealIn, ASeedFixesTheDealWhereverTheViewsLie) {
+  // Each upper tile straddles four below, so one landing can free several.
+  EntryList board;
+  for (int z = 0; z < 4; ++z) {
+    EntryList layer = layouts::Slab(8 - z, 6 - z, z, z, z);
+    board.insert(board.end(), layer.begin(), layer.end());
+  }
+  struct Run {
+    std::map<std::array<int, 3>, float> starts;
+    std::map<std::array<int, 3>, const Card*> views;
+    uint64_t after = 0;
+  };
+  std::vector<Run> runs;
+  for (EntryList before : {EntryList{}, layouts::Slab(9, 5), layouts::Spires(6, 4, 3, 5)}) {
+    SCOPED_TRACE(runs.size());
+    if (!before.empty()) Load(layouts::FromCards(before));
+    starts.clear(), completions = 0, now = 0.f;
+    Random::SeedShared(7);
+    Deal(board);
+    ASSERT_EQ(completions, 1);
+    Run run;
+    for (auto& [pos, t] : starts) run.starts[{pos.x, pos.y, pos.z}] = t;
+    for (Card* view : SpecialManager::Instance().GetCardList()) {
+      Vector3Int pos = view->m_CardData->Pos();
+      run.views[{pos.x, pos.y, pos.z}] = view;
+    }
+    run.after = Random::Shared().Next();
+    runs.push_back(std::move(run));
+  }
+  ASSERT_EQ(runs[0].starts.size(), board.size());
+  for (size_t r = 1; r < runs.size(); ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_NE(runs[r].views, runs[0].views) << "the seats kept their views";
+    ASSERT_EQ(runs[r].starts.size(), runs[0].starts.size());
+    int moved = 0;
+    for (auto& [pos, t] : runs[0].starts) moved += std::abs(runs[r].starts[pos] - t) > 0.5f * kFrame;
+    EXPECT_EQ(moved, 0) << "tiles that started at another time";
+    EXPECT_EQ(runs[r].after, runs[0].after) << "the shared stream stands elsewhere after the deal";
+  }
 }
 
 // The falling tiles draw under the level's bars: they are lifted as the deal
