@@ -92,7 +92,7 @@ constexpr CommandHelp kCommands[] = {
     {"stats", "answers errors, missing, nodes, tweens, routines, textureBytes"},
     {"fit", "answers faults: texts whose ink runs past their box or under a neighbour"},
     {"shot FILE", "draws the frame and writes a PNG"},
-    {"bench FRAMES", "runs and draws that many frames; answers logicMs, frameMs, drawCalls"},
+    {"bench FRAMES", "runs and draws that many frames; answers logicMs, frameMs, drawCalls, layerMs"},
     {"help", "answers commands: this list"},
 };
 
