@@ -33,6 +33,8 @@ constexpr int kShippedMovingGoal = 858;
 // A shuffle needs more tiles than this on the board.
 constexpr int kShuffleAbove = 6;
 constexpr int kSettleSteps = 40;
+// Frames for a dialog to pop in.
+constexpr int kFramesToSettle = 120;
 constexpr int kSearchBudget = 200000;
 constexpr double kMoveWait = 0.7;
 // The move after which the player of its own order shuffles.
@@ -261,10 +263,15 @@ TEST_F(DeadBoardJourney, WithoutFreeShufflesTheDeadBoardIsLostAndTheReviveReDeal
   DeadBoard dead = PlayIntoDeadBoard(drive);
   ASSERT_EQ(journey::State(dead.board), "GameOver");
   ASSERT_FALSE(ClearableAsItLies(dead.board));
-  // The loss comes with its revive offer.
+  // The loss comes with its revive offer; the player takes the video the
+  // first frame the screen says a tap reaches its button.
   for (int i = 0; i < kSettleSteps && Dialogs(drive).empty(); ++i) drive.Send("wait 0.25");
-  drive.Send("wait 1");
-  ASSERT_TRUE(journey::TapItem(drive, "VideoBtn"));
+  bool tapped = false;
+  for (int frame = 0; frame < kFramesToSettle && !tapped; ++frame) {
+    tapped = journey::TapItem(drive, "VideoBtn");
+    if (!tapped) drive.Send("wait 0");
+  }
+  ASSERT_TRUE(tapped);
   // The video plays over everything; the revive re-deals once it ends.
   json::Value board;
   for (int i = 0; i < kSettleSteps; ++i) {

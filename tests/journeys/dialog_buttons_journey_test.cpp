@@ -24,6 +24,9 @@ using namespace journey;
 
 namespace {
 
+// Frames for a dialog to pop in, and more.
+constexpr int kPopInFrames = 90;
+
 // A dialog's route: the taps from the start that open it, each a full path.
 using Route = std::vector<std::string>;
 
@@ -105,6 +108,7 @@ class Crawl {
       if (stack.empty() || m_Explored.count(stack.front())) continue;
       const std::string dialog = stack.front();
       m_Explored.insert(dialog);
+      if (!route.empty()) ExpectEarlyTapClicks(route, dialog);
       const std::vector<std::string> buttons = Buttons(m_Drive->Send("screen"), dialog);
       for (const std::string& button : buttons) {
         SCOPED_TRACE(dialog + ": " + button);
@@ -150,7 +154,7 @@ class Crawl {
  private:
   // A fresh game at the start, then the route's taps: the dialogs open
   // after it, top first (empty when a tap of the route found no button).
-  std::vector<std::string> Open(const Route& route) {
+  std::vector<std::string> Open(const Route& route, bool settleLast = true) {
     m_Drive.reset();
     m_Drive = std::make_unique<DriverClient>(DriverClient::Options{.overlay = m_Start.overlay});
     DriverClient& drive = *m_Drive;
@@ -176,9 +180,30 @@ class Crawl {
         drive.Send("back");
       else if (!TapItem(drive, step))
         return {};
-      Settle();
+      if (settleLast || &step != &route.back()) Settle();
     }
     return Dialogs(drive.Send("screen"));
+  }
+
+  // The route's last tap opens `dialog`; from then on, frame by frame, the
+  // first of its buttons the screen offers answers a tap at once, while the
+  // dialog may still be popping in.
+  void ExpectEarlyTapClicks(const Route& route, const std::string& dialog) {
+    SCOPED_TRACE(dialog + " as it opens");
+    Open(route, false);
+    for (int frame = 0; frame < kPopInFrames; ++frame) {
+      json::Value screen = m_Drive->Send("screen");
+      if (Top(screen) == dialog)
+        for (const ScreenItem& item : ScreenItems(screen, "UIManager/" + dialog + "/")) {
+          if (!item.tap) continue;
+          Clicks(*m_Drive);
+          Tap(*m_Drive, *item.tap);
+          Settle();
+          EXPECT_EQ(Clicks(*m_Drive), 1) << item.path;
+          return;
+        }
+      m_Drive->Send("wait 0");
+    }
   }
 
   void CloseAll() {

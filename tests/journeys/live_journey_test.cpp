@@ -136,7 +136,8 @@ TEST_F(LiveJourney, WinningLevelFourteenShowsEachDueScreenInTurnThenPlayAnswers)
   // The drops taken on the board went into the season.
   EXPECT_GT(RecordField(drive, "WaterDropPlayerData", "WaterNum"), 0);
 
-  // The calendar claims; then the level button answers.
+  // The calendar, once it has popped in, claims; then the level button answers.
+  drive.Send("wait 1");
   ASSERT_TRUE(journey::TapTodayInCalendar(drive));
   drive.Send("wait 2");
   ASSERT_TRUE(journey::TapItem(drive, "Body/ClaimBtn"));

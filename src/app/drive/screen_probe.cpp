@@ -101,7 +101,11 @@ json::Array VisibleItems() {
       if (const Text* label = bn.GetInChildren<Text>()) o.emplace_back("text", label->PlainText());
       if (const Image* image = dynamic_cast<const Image*>(item->graphic); image && image->Sprite())
         o.emplace_back("sprite", image->Sprite()->key);
-      if (auto tap = TapPoint(item->bounds, bn); tap && b->IsInteractable())
+      // A dialog still popping in or out moves its buttons between the
+      // press and the release, so the release may miss the pressed button.
+      const UIBase* dialog = bn.GetInParent<UIBase>();
+      bool settled = !dialog || dialog->IsSettled();
+      if (auto tap = TapPoint(item->bounds, bn); tap && settled && b->IsInteractable())
         o.emplace_back("tap", json::Array{int64_t(std::lround(tap->x)), int64_t(std::lround(tap->y))});
       items.emplace_back(std::move(o));
       continue;

@@ -22,6 +22,7 @@ void UIBase::Invoke(const std::vector<Callback<>>& chain) {
 }
 
 void UIBase::Show(const IUIData* data) {
+  m_Shown = false;
   OnInit(data);
   GetNode().SetActive(true);
   Invoke(m_OnBeforeShow);
@@ -37,6 +38,7 @@ void UIBase::Show(const IUIData* data) {
 }
 
 void UIBase::OnShowAnimationComplete() {
+  m_Shown = true;
   Invoke(m_OnShowComplete);
   OnShowComplete();
 }

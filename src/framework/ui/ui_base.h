@@ -31,6 +31,10 @@ class UIBase : public Component {
   void Close();
 
   bool IsClosing() const { return m_IsClose; }
+  // Shown to the end of its show animation and not closing: its buttons
+  // stay where they are drawn. While a dialog pops in or out they grow or
+  // shrink under the finger, and a press may end on another button.
+  bool IsSettled() const { return m_Shown && !m_IsClose; }
   // The level transition and the loading overlay are screens rather than
   // pop-ups, which some stack queries pass over.
   virtual bool IsTransition() const { return false; }
@@ -58,5 +62,6 @@ class UIBase : public Component {
   std::vector<Callback<>> m_OnBeforeClose;
   std::vector<Callback<>> m_OnCloseed;
   bool m_IsClose = false;
+  bool m_Shown = false;
   bool m_Finished = false;
 };
