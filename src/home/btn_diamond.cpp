@@ -6,6 +6,7 @@
 
 #include "engine/ui/canvas.h"
 #include "framework/core/event_manager.h"
+#include "framework/core/util_numbers.h"
 #include "framework/data/level_manager.h"
 #include "home/stars/level_star_manager.h"
 
@@ -32,7 +33,7 @@ int BtnDiamond::Coins() const {
 
 void BtnDiamond::ShowValue(int value) {
   m_Shown = value;
-  if (TextDiamond) TextDiamond->SetText(std::to_string(value));
+  if (TextDiamond) TextDiamond->SetText(Dorvane::Util::GroupDigits(value));
 }
 
 void BtnDiamond::RefreshDiamond(const EventInfo& e) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/core/util_numbers.h"
 #include "framework/data/prop_type.h"
 #include "framework/data/status_manager.h"
 #include "framework/media/assets_manager.h"
@@ -63,7 +64,7 @@ void CellCoinShopItem::DrawGiftPackItemUI() {
   Img->GetNode().SetActive(true);
   if (!DrawCornerMark(row)) return;
   if (Text* main = MainText(true); main && !row.itemNum.empty())
-    main->SetText(std::to_string(row.itemNum[0]));
+    main->SetText(Dorvane::Util::GroupDigits(row.itemNum[0]));
   RectMain->SetActive(true);
   Node* slots = RectSub->Child(0);
   size_t extras = row.itemNum.size() > 1 ? row.itemNum.size() - 1 : 0;
@@ -78,7 +79,8 @@ void CellCoinShopItem::DrawGiftPackItemUI() {
       if (Node* icon = slot.Find("ImgIcon"))
         icon->Get<Image>()->SetSprite(
             AssetsManager::Instance().GetPropSprite(static_cast<PropType>(row.itemID[i])));
-      if (Node* t = slot.Find("Text")) t->Get<Text>()->SetText(fmt::format("x{}", row.itemNum[i]));
+      if (Node* t = slot.Find("Text"))
+        t->Get<Text>()->SetText(fmt::format("x{}", Dorvane::Util::GroupDigits(row.itemNum[i])));
     }
     slot.SetActive(true);
   }
@@ -95,7 +97,7 @@ void CellCoinShopItem::DrawRemoveAdItemUI() {
   RemoveAdCntant[0]->SetActive(bonus <= 0);
   RemoveAdCntant[1]->SetActive(bonus > 0);
   if (bonus > 0)
-    if (Text* main = MainText(false)) main->SetText(std::to_string(bonus));
+    if (Text* main = MainText(false)) main->SetText(Dorvane::Util::GroupDigits(bonus));
   TextPrice->SetText(PriceText(row.productId, row.price));
   BtnPrice->GetNode().SetActive(true);
   Content->SetActive(true);
@@ -105,7 +107,8 @@ void CellCoinShopItem::DrawCoinItemUI() {
   const IapTemplate& row = *_itemData.IapData;
   if (!DrawCornerMark(row)) return;
   int amount = row.itemNum.empty() ? 0 : row.itemNum[0];
-  if (Text* main = MainText(false)) main->SetText(fmt::format("x{0} Coins", amount));
+  if (Text* main = MainText(false))
+    main->SetText(fmt::format("x{0} Coins", Dorvane::Util::GroupDigits(amount)));
   RectMain->SetActive(true);
   // Each pack shows its own picture, the one its purchase message shows; a
   // pack without one keeps the template's pile of coins.

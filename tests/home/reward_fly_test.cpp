@@ -134,9 +134,9 @@ TEST_F(RewardFly, TheCoinFlyDialogShowsTheOldTotalFliesAndCloses) {
   auto& panel = UIManager::Instance().ShowUI<PanelRewardFly>(
       CoinFlyData(40, glm::vec3(0.f)), {.onCloseed = Callback<>([&] { closed = true; })});
   Run(0.25f);
-  EXPECT_EQ(panel.BtnDiamond->TextDiamond->GetText(), "1000");
+  EXPECT_EQ(panel.BtnDiamond->TextDiamond->GetText(), "1,000");
   Run(2.f);
-  EXPECT_EQ(panel.BtnDiamond->TextDiamond->GetText(), "1040");
+  EXPECT_EQ(panel.BtnDiamond->TextDiamond->GetText(), "1,040");
   EXPECT_FALSE(closed);
   Run(1.f);
   EXPECT_TRUE(closed);
@@ -157,5 +157,5 @@ TEST_F(RewardFly, TheCoinFlyBurstsIntoItsOwnCounterOnly) {
   EXPECT_GT(own, 0);
   EXPECT_EQ(elsewhere, 0);
   EXPECT_FALSE(counter->HasCanvas());
-  EXPECT_EQ(counter->TextDiamond->GetText(), "1040");
+  EXPECT_EQ(counter->TextDiamond->GetText(), "1,040");
 }

@@ -69,7 +69,7 @@ TEST_F(RewardPopups, ThePurchaseGridHoldsPowerUpsAndUnlimitedLivesOnly) {
   Run(6.f);
   EXPECT_EQ(arrivals["PlayGameBtnAni"], 6);
   EXPECT_EQ(arrivals["PlayLifeAni"], 1);
-  EXPECT_EQ(counter.TextDiamond->GetText(), "1000") << "the counter ends at the ledger";
+  EXPECT_EQ(counter.TextDiamond->GetText(), "1,000") << "the counter ends at the ledger";
 }
 
 TEST_F(RewardPopups, TheChestWaitsForATapThenSendsItsRewards) {

@@ -92,7 +92,7 @@ TEST_F(Shop, CellsDrawTheirRows) {
   CellCoinShopItem* bundle = CellNamed(shop, "NoAd2");
   EXPECT_TRUE(plain->RemoveAdCntant[0]->ActiveSelf());
   EXPECT_TRUE(bundle->RemoveAdCntant[1]->ActiveSelf());
-  EXPECT_EQ(CellNamed(shop, "Coin1000")->RectMain->Find("Text")->Get<Text>()->GetText(), "x1000 Coins");
+  EXPECT_EQ(CellNamed(shop, "Coin1000")->RectMain->Find("Text")->Get<Text>()->GetText(), "x1,000 Coins");
   EXPECT_EQ(CellNamed(shop, "AdToCoin100")->TextPrice->GetText(), "Free");
 
   const std::pair<int, const char*> times[] = {

@@ -80,7 +80,7 @@ class AquariumJourney : public ::testing::Test {
     const json::Value* count = record.Find("m_FreeCount");
     return count ? static_cast<int>(*count->AsInt()) : 0;
   }
-  int Coins() { return std::stoi(Text("BtnDiamond/Label")); }
+  int Coins() { return static_cast<int>(journey::CountShown(Text("BtnDiamond/Label"))); }
   void ExpectClean() {
     json::Value stats = drive.Send("stats");
     EXPECT_TRUE(stats.Find("errors")->AsArray()->empty());

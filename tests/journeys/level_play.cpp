@@ -134,6 +134,26 @@ std::string TextAt(const json::Value& screen, const std::string& pathEnd) {
   return {};
 }
 
+int64_t CountShown(const std::string& text) {
+  // The first group holds one to three digits, every later group three.
+  int64_t count = 0;
+  size_t group = 0;
+  bool first = true;
+  for (char c : text + ',') {
+    if (c == ',') {
+      if (group == 0 || group > 3 || (!first && group != 3)) return -1;
+      first = false;
+      group = 0;
+    } else if (c >= '0' && c <= '9') {
+      count = count * 10 + (c - '0');
+      ++group;
+    } else {
+      return -1;
+    }
+  }
+  return count;
+}
+
 std::string TopDialog(DriverClient& drive) {
   json::Value screen = drive.Send("screen");
   const json::Array& dialogs = Dialogs(screen);

@@ -29,6 +29,9 @@ struct ScreenItem {
 std::vector<ScreenItem> ScreenItems(const json::Value& screen, const std::string& under = "");
 // The text of the first item with a text whose path ends so; "" when none.
 std::string TextAt(const json::Value& screen, const std::string& pathEnd);
+// The number a counter's text shows, its thousands grouped ("1,040" is 1040);
+// -1 when the text is no count as the counters write it.
+int64_t CountShown(const std::string& text);
 // The dialog on top; "" when none is open.
 std::string TopDialog(DriverClient& drive);
 void Tap(DriverClient& drive, Point p);

@@ -31,9 +31,9 @@ constexpr Product kBundles[] = {
     {"lbr_bundle_40", "Ultra Bundle", 6500, 24, 1440},
 };
 constexpr Product kCoinPacks[] = {
-    {"lbr_diamond_2", "x200 Coins", 200, 0, 0},      {"lbr_diamond_8", "x1000 Coins", 1000, 0, 0},
-    {"lbr_diamond_15", "x2000 Coins", 2000, 0, 0},   {"lbr_diamond_30", "x5000 Coins", 5000, 0, 0},
-    {"lbr_diamond_55", "x10000 Coins", 10000, 0, 0}, {"lbr_diamond_100", "x20000 Coins", 20000, 0, 0},
+    {"lbr_diamond_2", "x200 Coins", 200, 0, 0},       {"lbr_diamond_8", "x1,000 Coins", 1000, 0, 0},
+    {"lbr_diamond_15", "x2,000 Coins", 2000, 0, 0},   {"lbr_diamond_30", "x5,000 Coins", 5000, 0, 0},
+    {"lbr_diamond_55", "x10,000 Coins", 10000, 0, 0}, {"lbr_diamond_100", "x20,000 Coins", 20000, 0, 0},
 };
 constexpr Product kRemoveAds{"lbr_noad_4", "Remove ADS", 0, 0, 0};
 constexpr Product kAdsBundle{"lbr_noadcoin_4", "ADS Bundle", 300, 0, 0};
@@ -149,8 +149,8 @@ std::vector<std::string> Calls(DriverClient& drive, const std::string& port, con
 void ExpectCountersAtLedger(DriverClient& drive) {
   json::Value screen = drive.Send("screen");
   json::Value data = UserData(drive);
-  EXPECT_EQ(TextOf(screen, "HomeCanvas/PanelHome/RectTop/BtnDiamond/Label"),
-            std::to_string(Int(data, "Coins")));
+  EXPECT_EQ(journey::CountShown(TextOf(screen, "HomeCanvas/PanelHome/RectTop/BtnDiamond/Label").value_or("")),
+            Int(data, "Coins"));
   if (Int(data, "UnConsumeLifePowerTime") == 0)
     EXPECT_EQ(TextOf(screen, "HomeCanvas/PanelHome/RectTop/BtnLife/Icon/Label"),
               std::to_string(Int(data, "LifePower")));
@@ -420,8 +420,9 @@ TEST_F(PurchaseJourney, ThreeCoinVideosFillTheDayAndTheNextDayOffersThreeAgain) 
   ASSERT_TRUE(full);
   EXPECT_EQ(full->text, "Times Full");
   // The shop's own counter agrees with the ledger too.
-  EXPECT_EQ(TextOf(drive.Send("screen"), "PanelPopShop/Top/BtnDiamond/Label"),
-            std::to_string(Int(UserData(drive), "Coins")));
+  EXPECT_EQ(
+      journey::CountShown(TextOf(drive.Send("screen"), "PanelPopShop/Top/BtnDiamond/Label").value_or("")),
+      Int(UserData(drive), "Coins"));
   // A tap on a full day plays nothing and pays nothing.
   int64_t coins = Int(UserData(drive), "Coins");
   drive.Send("journal");

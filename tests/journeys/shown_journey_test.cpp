@@ -162,9 +162,8 @@ int CoinsField(DriverClient& drive) {
 // The number a coin counter under `under` shows, or -1.
 int CounterAt(const json::Value& screen, const std::string& under) {
   for (const ScreenItem& item : ScreenItems(screen, under))
-    if (item.path.find("BtnDiamond") != std::string::npos && !item.text.empty() &&
-        item.text.find_first_not_of("0123456789") == std::string::npos)
-      return std::stoi(item.text);
+    if (item.path.find("BtnDiamond") != std::string::npos)
+      if (int64_t shown = CountShown(item.text); shown >= 0) return static_cast<int>(shown);
   return -1;
 }
 

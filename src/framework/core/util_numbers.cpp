@@ -29,6 +29,13 @@ std::string GetPropsCountText(int count) {
   return std::to_string(count);
 }
 
+std::string GroupDigits(long long count) {
+  std::string digits = std::to_string(count);
+  size_t first = digits[0] == '-' ? 1 : 0;
+  for (size_t i = digits.size(); i > first + 3; i -= 3) digits.insert(i - 3, 1, ',');
+  return digits;
+}
+
 std::string GetLevelNumberString(int level) { return (level <= 9 ? "0" : "") + std::to_string(level); }
 
 std::string GetColorStringText(const std::string& hexColour, const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/core/util_numbers.h"
 #include "framework/ui/kit/kit.h"
 #include "home/prop_icon.h"
 #include "home/signin/daily_reward_manager.h"
@@ -39,7 +40,7 @@ void DailyItem::ShowRewards() {
   for (const DailyConfig::DailyRewardInfo& info : m_DailyConfig.m_RewardList) {
     Node& cell = kit::Place(*m_Rewards, "Reward", 0, 0, {size, size + 40.f});
     kit::Icon(cell, PropIconKey(static_cast<int>(info.m_PropType), false), {.size = size, .y = 20.f});
-    kit::Label(cell, fmt::format("x{0}", info.m_Count),
+    kit::Label(cell, fmt::format("x{0}", Dorvane::Util::GroupDigits(info.m_Count)),
                {.size = m_Wide ? 40.f : 32.f, .y = -size / 2 - 4.f, .box = {size + 60, 44}});
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "framework/core/event_manager.h"
+#include "framework/core/util_numbers.h"
 #include "framework/ui/auto_pop_ui_manager.h"
 #include "framework/ui/kit/kit.h"
 #include "framework/ui/ui_manager.h"
@@ -40,7 +41,7 @@ void DailyRewardItem::InitUI(PropType kind, int count) {
 void DailyRewardItem::ShowText(bool doubled) {
   m_NoneText->GetNode().SetActive(!doubled);
   m_DoubleText->GetNode().SetActive(doubled);
-  std::string text = fmt::format("x{0}", m_Count);
+  std::string text = fmt::format("x{0}", Dorvane::Util::GroupDigits(m_Count));
   m_NoneText->SetText(text);
   m_DoubleText->SetText(text);
 }
@@ -53,10 +54,10 @@ void DailyRewardItem::HideText() {
 tween::Tween DailyRewardItem::DoTextChangeAni(float seconds) {
   ShowText(true);
   Ref<Text> text = m_DoubleText;
-  return tween::Counter(*this, static_cast<float>(m_Count), static_cast<float>(2 * m_Count), seconds,
-                        [text](float v) {
-                          if (text) text->SetText(fmt::format("x{0}", static_cast<int>(v)));
-                        });
+  return tween::Counter(
+      *this, static_cast<float>(m_Count), static_cast<float>(2 * m_Count), seconds, [text](float v) {
+        if (text) text->SetText(fmt::format("x{0}", Dorvane::Util::GroupDigits(static_cast<int>(v))));
+      });
 }
 
 void PanelPopDailyClaimReward::OnInit(const IUIData* data) {

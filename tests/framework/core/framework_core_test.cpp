@@ -10,6 +10,7 @@
 #include "framework/core/pre_load_manager.h"
 #include "framework/core/singleton.h"
 #include "framework/core/timer_manager.h"
+#include "framework/core/util_numbers.h"
 
 namespace {
 struct CountingManager : MonoSingleton<CountingManager> {
@@ -143,4 +144,18 @@ TEST(MainLog, TheContextIsNamedByItsTypeAndTheSwitchSilencesAll) {
                 {L::Info, "[Dorvane-Engine] [Tag] [String] n=3"},
                 {L::Info, "[Dorvane-Engine] [PanelHomeLike] plain"},
                 {L::Info, "[Dorvane-Engine] [Static] s"}}));
+}
+
+TEST(CountTexts, BigCountsAreGroupedByThousands) {
+  const std::pair<long long, const char*> cases[] = {{0, "0"},
+                                                     {7, "7"},
+                                                     {999, "999"},
+                                                     {1000, "1,000"},
+                                                     {10000, "10,000"},
+                                                     {100000, "100,000"},
+                                                     {1234567, "1,234,567"},
+                                                     {-1000, "-1,000"},
+                                                     {-999, "-999"},
+                                                     {2147483647, "2,147,483,647"}};
+  for (auto [count, text] : cases) EXPECT_EQ(Dorvane::Util::GroupDigits(count), text) << count;
 }
