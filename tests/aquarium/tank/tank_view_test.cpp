@@ -74,6 +74,23 @@ class TankPicture : public ::testing::Test {
         }
     return sum;
   }
+  // What a finger held at the middle of the water for 20 frames shows: the
+  // picture three frames in, as the touch began, and the picture at the end.
+  struct Held {
+    std::vector<uint8_t> started, rippled;
+  };
+  static Held HoldFingerAtMiddle(CameraWaterWaveProcess& ripples, glm::ivec2& size) {
+    gfx::Renderer& r = gfx::Renderer::Get();
+    Held held;
+    for (int frame = 0; frame < 20; ++frame) {
+      ripples.QueuePoint({0.5f, 0.5f});
+      ripples.Advance();
+      r.Draw(kScreen);
+      if (frame == 2) held.started = r.ReadPixels(size);
+    }
+    held.rippled = r.ReadPixels(size);
+    return held;
+  }
   static inline bool opened = false;
   Scene scene;
   TankView* view = nullptr;
@@ -114,14 +131,7 @@ TEST_F(TankPicture, AFingerHeldOnTheWaterBendsThePictureRoundIt) {
   r.Draw(kScreen);
   glm::ivec2 size;
   std::vector<uint8_t> still = r.ReadPixels(size);
-  std::vector<uint8_t> started;
-  for (int frame = 0; frame < 20; ++frame) {
-    ripples.QueuePoint({0.5f, 0.5f});
-    ripples.Advance();
-    r.Draw(kScreen);
-    if (frame == 2) started = r.ReadPixels(size);
-  }
-  std::vector<uint8_t> rippled = r.ReadPixels(size);
+  std::vector<uint8_t> rippled = HoldFingerAtMiddle(ripples, size).rippled;
   EXPECT_GT(ChangeNearMiddle(still, rippled, size), 120.0 * 120.0 * 3 * 0.5) << "the touch shows";
   const gfx::TextureImage* sim = gfx::TextureStore::Get().Find(r.TargetTexture(ripples.Texture().buffers[0]));
   ASSERT_NE(sim, nullptr);
@@ -156,14 +166,7 @@ TEST_F(TankPicture, ATouchRipplesTheFishUnderItAndNothingFarFromIt) {
   r.Draw(kScreen);
   std::vector<uint8_t> bare = r.ReadPixels(size);
   fish.SetTint(glm::vec4(1.f));
-  std::vector<uint8_t> started;
-  for (int frame = 0; frame < 20; ++frame) {
-    ripples.QueuePoint({0.5f, 0.5f});
-    ripples.Advance();
-    r.Draw(kScreen);
-    if (frame == 2) started = r.ReadPixels(size);
-  }
-  std::vector<uint8_t> rippled = r.ReadPixels(size);
+  auto [started, rippled] = HoldFingerAtMiddle(ripples, size);
   auto worst = [&](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) {
     size_t i = (static_cast<size_t>(y) * size.x + x) * 4;
     int most = 0;
